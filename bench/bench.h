@@ -1,0 +1,61 @@
+#pragma once
+// The benchmark harness: each case registers with TREMLIST_BENCH and gets a context with
+// a synthetic catalog of the size under test (in memory and, on demand, as a .csf file
+// in a scratch folder). The harness times repeated runs and prints one table.
+
+#include "catalogrecord.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class BenchContext
+{
+public:
+    BenchContext(const std::vector<CatalogRecord> &records, const QString &scratchDir);
+
+    const std::vector<CatalogRecord> &records() const { return catalog; }
+    std::size_t size() const { return catalog.size(); }
+    // The catalog as a standard binary catalog file, written on first use.
+    QString csfPath();
+    // A path in the scratch folder for the case's own files.
+    QString scratchPath(const QString &name) const;
+
+private:
+    const std::vector<CatalogRecord> &catalog;
+    QString dir;
+    QString csf;
+};
+
+namespace Bench {
+
+struct Case {
+    std::string name;
+    // Runs once before the timed runs (may prepare files); optional.
+    std::function<void(BenchContext &)> prepare;
+    // One timed run.
+    std::function<void(BenchContext &)> run;
+};
+
+std::vector<Case> &cases();
+
+struct Registrar {
+    Registrar(std::string name, std::function<void(BenchContext &)> run,
+              std::function<void(BenchContext &)> prepare = {})
+    {
+        cases().push_back({std::move(name), std::move(prepare), std::move(run)});
+    }
+};
+
+// Keeps a computed value alive so the optimiser cannot drop the work.
+void consume(double value);
+void consume(const QString &text);
+
+} // namespace Bench
+
+#define TREMLIST_BENCH_CAT2(a, b) a##b
+#define TREMLIST_BENCH_CAT(a, b) TREMLIST_BENCH_CAT2(a, b)
+#define TREMLIST_BENCH(...) \
+    static Bench::Registrar TREMLIST_BENCH_CAT(tremlistBench, __LINE__)(__VA_ARGS__);

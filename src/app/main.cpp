@@ -1,0 +1,14 @@
+#include "dictionary.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(appTitle());
+    window.resize(800, 600);
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The dictionary: every named constant of the program, read through one accessor per
+// constant. Integer and float constants are compile-time values; texts are shared
+// string objects that live for the whole run, so no accessor allocates or searches.
+
+#include <QString>
+
+#include "dictionary_rows.h"
+
+#define DICT_TEXT(name, text) QString name();
+#define DICT_INT(name, value) \
+    constexpr int name() { return value; }
+#define DICT_FLOAT(name, value) \
+    constexpr float name() { return value; }
+#include "dictionary_tables.def"
+#undef DICT_TEXT
+#undef DICT_INT
+#undef DICT_FLOAT
+
+// The open bounds of unbounded float parameters.
+constexpr float openLowerBound() { return -unlimitedBound(); }
+constexpr float openUpperBound() { return unlimitedBound(); }
+
+// The application directory and the help base URL; empty until start-up stores them.
+QString appPath();
+QString docPath();
+void setAppPaths(const QString &applicationPath, const QString &documentationPath);
+
+// The user's home and the system temporary directory as they were at start, '/'-separated.
+QString userHomePath();
+QString tempPath();

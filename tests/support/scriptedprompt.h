@@ -1,0 +1,63 @@
+#pragma once
+// A prompt for tests: answers message boxes, file, input and print dialogs from a script,
+// in order, and records what each one showed. Installed while it lives.
+
+#include "prompt.h"
+
+#include <QList>
+#include <QVariant>
+
+class ScriptedPrompt : public Prompt
+{
+public:
+    struct Shown {
+        enum Kind { Message, File, Input, Print } kind = Message;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title;
+        QString text;   // message text, input label
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+        FileKind fileKind = FileKind::OpenFile;
+        QString dir;
+        QString filter;
+        bool answered = true;  // false when the script had no fitting answer
+    };
+
+    ScriptedPrompt();
+    ~ScriptedPrompt() override;
+
+    // Script: each call queues one answer, used by the next prompt of its kind in order.
+    ScriptedPrompt &answer(QMessageBox::StandardButton button);
+    ScriptedPrompt &answerFile(const QString &name);         // an empty name cancels
+    ScriptedPrompt &answerFiles(const QStringList &names);   // empty list cancels
+    ScriptedPrompt &answerText(const QString &text);
+    ScriptedPrompt &answerInt(int value);
+    ScriptedPrompt &cancelInput();
+    ScriptedPrompt &answerPrint(bool accept);
+
+    QList<Shown> shown;
+    // Answers still queued.
+    int pending() const { return script.size(); }
+    // How many prompts found no fitting answer (they got Escape, Cancel or nothing).
+    int unanswered() const;
+    // The texts of the message boxes shown, in order.
+    QStringList messages() const;
+    // The titles of everything shown, in order.
+    QStringList titles() const;
+    void clear();
+
+    QMessageBox::StandardButton message(const Message &message) override;
+    QStringList files(const FileRequest &request) override;
+    bool input(InputRequest &request) override;
+    bool print(QPrinter *printer, QWidget *parent) override;
+
+private:
+    struct Answer {
+        Shown::Kind kind;
+        QVariant value;
+        bool accept = true;
+    };
+    QList<Answer> script;
+    bool take(Shown::Kind kind, Answer &answer);
+};
