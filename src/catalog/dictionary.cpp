@@ -2,15 +2,19 @@
 
 #include <QDir>
 
-#define DICT_TEXT(name, text)                                  \
-    static const QString dict_##name = QStringLiteral(text);  \
+// An empty text ("") is the null string, as QString() gives it: the project file
+// writes a null default differently from an empty one.
+#define DICT_TEXT(name, text)                                                              \
+    static const QString dict_##name = sizeof(text) > 1 ? QStringLiteral(text) : QString(); \
     QString name() { return dict_##name; }
 #define DICT_INT(name, value)
 #define DICT_FLOAT(name, value)
+#define DICT_TEXT_ALIAS(name, source)
 #include "dictionary_tables.def"
 #undef DICT_TEXT
 #undef DICT_INT
 #undef DICT_FLOAT
+#undef DICT_TEXT_ALIAS
 
 namespace {
 QString storedAppPath;

@@ -12,10 +12,13 @@
     constexpr int name() { return value; }
 #define DICT_FLOAT(name, value) \
     constexpr float name() { return value; }
+#define DICT_TEXT_ALIAS(name, source) \
+    inline QString name() { return source(); }
 #include "dictionary_tables.def"
 #undef DICT_TEXT
 #undef DICT_INT
 #undef DICT_FLOAT
+#undef DICT_TEXT_ALIAS
 
 // The open bounds of unbounded float parameters.
 constexpr float openLowerBound() { return -unlimitedBound(); }
