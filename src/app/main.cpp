@@ -1,10 +1,12 @@
 #include "dictionary.h"
+#include "resources.h"
 
 #include <QApplication>
 #include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
+    initTremlistResources();
     QApplication application(argc, argv);
     QMainWindow window;
     window.setWindowTitle(appTitle());
