@@ -4,8 +4,11 @@
 // one; only the time-span collection keeps state in it.
 
 #include "catalogrecord.h"
+#include "substitutemode.h"
+#include "timepoint.h"
 
 #include <QString>
+#include <QVector>
 
 class CatalogIO
 {
@@ -25,4 +28,50 @@ public:
     // recordToText through QString::arg: the reference form, used for values too wide for
     // the fast text.
     static QString recordToTextByArg(const CatalogRecord &record);
+
+    // Standard binary catalog files. "unnamed" or an empty name stands for the working
+    // catalog. Every failure has shown its message box when the result is false.
+
+    // True when the file opens and carries the format indicator.
+    bool isStandardCatalog(const QString &fileName) const;
+    // The header's record count and the file's first and last whole records; what the
+    // file does not hold comes back as zeros. False only when the file does not open.
+    bool readCatalogInfo(const QString &fileName, qint32 &count, CatalogRecord &first,
+                         CatalogRecord &last) const;
+    // Checks the format indicator and copies the file, byte for byte, onto the working
+    // catalog, which is replaced only once the copy is complete. Restores the caller's
+    // override cursor before any message.
+    bool openCatalogFile(const QString &fileName) const;
+    // Copies any file byte for byte onto target, which is replaced only once the copy is
+    // complete; on failure the target keeps its old content.
+    bool copyCatalogFile(const QString &source, const QString &target) const;
+
+    // One-line summaries of a catalog for the protocol: its record count and the times
+    // of its first and last records, from the header and the file's two end records.
+    QString catalogSummary(const QString &fileName) const;
+    QString catalogSummaryShort(const QString &fileName) const;
+    QString initialCatalogSummary(const QString &fileName) const;
+
+    // Reads the end times of two catalogs and classifies how the second's span lies to the
+    // first's into the members below. Expects an instance on which it has not run; false
+    // when either file does not open.
+    bool collectTimeSpans(const QString &firstFileName, const QString &secondFileName);
+
+    SubstituteMode substituteMode = SubstituteMode::Undefined;
+    TimePointSet timePoints;       // the distinct end times of the two catalogs
+    QVector<TimeKey> pointTimes;   // their times, ascending
+    QVector<qint32> pointTags;     // their tags, in the same order
+    qint32 firstCount = 0;         // header record counts of the two catalogs
+    qint32 secondCount = 0;
+
+private:
+    // What readCatalogInfo gives, and how many whole records the file holds.
+    struct CatalogEnds {
+        qint32 count = 0;
+        CatalogRecord first;
+        CatalogRecord last;
+        qint64 recordsInFile = 0;
+    };
+    bool readCatalogEnds(const QString &fileName, CatalogEnds &ends) const;
+    void classifyTimeSpans(bool firstHasRecords, bool secondHasRecords);
 };

@@ -1,0 +1,68 @@
+// The standard binary catalog file: opening and checking a catalog into the working
+// catalog, copying a catalog, the header reads behind the protocol summaries and the
+// time spans of two catalogs.
+
+#include "bench.h"
+
+#include "catalogio.h"
+#include "scriptedprompt.h"
+#include "workfolder.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+// Any message box would mean the case failed; it is answered at once and reported.
+ScriptedPrompt &silentPrompt()
+{
+    static ScriptedPrompt prompt;
+    return prompt;
+}
+
+void reportMessages()
+{
+    ScriptedPrompt &prompt = silentPrompt();
+    for (const QString &text : prompt.messages())
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+    prompt.clear();
+}
+
+void prepareWorkFolder(BenchContext &context)
+{
+    silentPrompt();
+    const QString folder = context.scratchPath(QStringLiteral("work"));
+    QDir().mkpath(folder);
+    WorkFolder::setPath(folder);
+    context.csfPath();
+}
+
+} // namespace
+
+TREMLIST_BENCH("catalog file: open and check", [](BenchContext &context) {
+    CatalogIO io;
+    Bench::consume(io.openCatalogFile(context.csfPath()) ? 1.0 : 0.0);
+    reportMessages();
+}, prepareWorkFolder)
+
+TREMLIST_BENCH("catalog file: copy", [](BenchContext &context) {
+    CatalogIO io;
+    Bench::consume(io.copyCatalogFile(context.csfPath(), context.scratchPath(QStringLiteral("copy.csf")))
+                       ? 1.0 : 0.0);
+    reportMessages();
+}, prepareWorkFolder)
+
+TREMLIST_BENCH("catalog file: the three summaries", [](BenchContext &context) {
+    CatalogIO io;
+    Bench::consume(io.catalogSummary(context.csfPath()));
+    Bench::consume(io.catalogSummaryShort(context.csfPath()));
+    Bench::consume(io.initialCatalogSummary(context.csfPath()));
+    reportMessages();
+}, prepareWorkFolder)
+
+TREMLIST_BENCH("catalog file: time spans of two catalogs", [](BenchContext &context) {
+    CatalogIO io;
+    Bench::consume(io.collectTimeSpans(context.csfPath(), context.csfPath()) ? 1.0 : 0.0);
+    reportMessages();
+}, prepareWorkFolder)

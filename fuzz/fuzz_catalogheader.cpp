@@ -1,0 +1,103 @@
+// The standard binary catalog header reader: the input is a whole catalog file. Checks
+// the format test, the header with the end records, the summaries, the time spans and
+// the copy onto the working catalog against what the bytes say.
+
+#include "catalogheader.h"
+#include "catalogio.h"
+#include "prompt.h"
+#include "workfolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Answers every prompt at once and counts the message boxes.
+class SilentPrompt : public Prompt
+{
+public:
+    int messages = 0;
+    QMessageBox::StandardButton message(const Message &) override
+    {
+        ++messages;
+        return QMessageBox::Ok;
+    }
+    QStringList files(const FileRequest &) override { return {}; }
+    bool input(InputRequest &) override { return false; }
+    bool print(QPrinter *, QWidget *) override { return false; }
+};
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+CatalogRecord recordAt(const uint8_t *data, size_t size, qint64 offset)
+{
+    CatalogRecord record;
+    if (offset >= 0 && size_t(offset) + sizeof record <= size)
+        std::memcpy(&record, data + offset, sizeof record);
+    return record;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static SilentPrompt prompt;
+    static QTemporaryDir scratch;
+    static const bool ready = [] {
+        Prompt::install(&prompt);
+        WorkFolder::setPath(scratch.path());
+        return scratch.isValid();
+    }();
+    require(ready);
+
+    const QString path = scratch.filePath(QStringLiteral("input.csf"));
+    {
+        QFile file(path);
+        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
+    }
+    const CatalogHeader header = CatalogHeader::fromBytes(reinterpret_cast<const char *>(data),
+                                                          qint64(size));
+    const bool standard = size >= 8 && header.isStandard();
+
+    CatalogIO io;
+    prompt.messages = 0;
+    require(io.isStandardCatalog(path) == standard);
+    require(prompt.messages == (standard ? 0 : 1));
+
+    qint32 count = -1;
+    CatalogRecord first, last;
+    require(io.readCatalogInfo(path, count, first, last));
+    require(count == (size >= 4 ? header.count : 0));
+    const qint64 records = CatalogHeader::recordsInFile(qint64(size));
+    require(first == (records > 0 ? recordAt(data, size, 32) : CatalogRecord()));
+    require(last == (records > 0 ? recordAt(data, size, CatalogHeader::recordOffset(records - 1))
+                                 : CatalogRecord()));
+
+    const QString summary = io.catalogSummary(path);
+    require(summary.startsWith(QLatin1String("\"input.csf\"  has ")) && summary.endsWith(QLatin1Char('\n')));
+
+    CatalogIO spans;
+    require(spans.collectTimeSpans(path, path));
+    require(spans.pointTimes.size() == int(spans.timePoints.size()) && spans.pointTimes.size() <= 4);
+    for (int i = 1; i < spans.pointTimes.size(); ++i)
+        require(spans.pointTimes.at(i - 1) < spans.pointTimes.at(i));
+
+    prompt.messages = 0;
+    require(io.openCatalogFile(path) == standard);
+    if (standard) {
+        QFile working(WorkFolder::openBinPath());
+        require(working.open(QIODevice::ReadOnly));
+        const QByteArray copied = working.readAll();
+        require(copied.size() == qint64(size) && std::memcmp(copied.constData(), data, size) == 0);
+    }
+    return 0;
+}

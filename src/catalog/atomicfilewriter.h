@@ -1,0 +1,32 @@
+#pragma once
+// Writes a file under a temporary name in the target's own folder and puts it in place
+// with one atomic rename once every byte has been written and the file closed cleanly.
+// Until commit() succeeds the target keeps its old content; an uncommitted temporary
+// file is removed when the writer goes.
+
+#include <QFile>
+#include <QString>
+
+class AtomicFileWriter
+{
+public:
+    explicit AtomicFileWriter(const QString &target);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter &) = delete;
+    AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
+
+    // Creates the temporary file; false when the target's folder takes no new file.
+    bool open();
+    // Appends `size` bytes; false unless all of them were written.
+    bool write(const char *data, qint64 size);
+    // Closes the temporary file and renames it over the target; false (and the target
+    // untouched) when a write, the close or the rename failed.
+    bool commit();
+    // Drops the temporary file; the target stays as it was.
+    void discard();
+
+private:
+    QString targetPath;
+    QFile temporary;
+    bool failed = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The messages of the standard binary catalog file operations. Each is shown through
+// showCriticalError, followed by a blank and a file name (or an empty name).
+
+#include <QString>
+
+namespace CatalogFileMessage {
+
+inline QString cannotOpenInput() { return QStringLiteral("cannot open input file"); }
+inline QString cannotOpenOutput() { return QStringLiteral("cannot open output file"); }
+// Shown with an empty name; %1 is the file name as the caller passed it.
+inline QString notStandardCatalog(const QString &fileName)
+{
+    return QStringLiteral("Opened file '%1' is not a standard binary catalog file. Bad Format.")
+        .arg(fileName);
+}
+// A copy that could not be read or written to its end; shown with the file's name.
+inline QString readingError() { return QStringLiteral("An reading error has occurred"); }
+inline QString writingError() { return QStringLiteral("An writing error has occurred"); }
+
+// Code that rewrites a catalog record by record reports with these, an empty name and
+// record numbers counted from 1.
+inline QString writingCountError()
+{
+    return QStringLiteral("An writing error has occurred (catalog size)");
+}
+inline QString writingIndicatorError()
+{
+    return QStringLiteral("An writing error has occurred (format indicator)");
+}
+inline QString readingRecordError(qint64 recordNumber)
+{
+    return QStringLiteral("An reading error has occurred (rec %1)").arg(recordNumber);
+}
+inline QString writingRecordError(qint64 recordNumber)
+{
+    return QStringLiteral("An writing buffer error has occurred (rec %1)").arg(recordNumber);
+}
+inline QString unexpectedEndError() { return QStringLiteral("An expected eof catalog has occurred"); }
+
+} // namespace CatalogFileMessage

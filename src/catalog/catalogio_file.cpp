@@ -1,0 +1,175 @@
+// Standard binary catalog files: the format check, the header with the two end records,
+// and the copies onto the working catalog and onto any file.
+
+#include "catalogio.h"
+
+#include "atomicfilewriter.h"
+#include "catalogfilemessages.h"
+#include "catalogheader.h"
+#include "prompt.h"
+#include "workfolder.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstring>
+#include <vector>
+
+using namespace CatalogFileMessage;
+
+namespace {
+
+// Whole-file copies move the bytes in blocks of this size.
+constexpr qint64 copyBlockSize = qint64(4) << 20;
+
+// The caller's wait cursor goes before a message box is shown.
+void restoreWaitCursor()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        && QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+// Reads the first 8 bytes; a file too short to hold them is not a standard catalog.
+bool hasFormatIndicator(QFile &file)
+{
+    char bytes[8];
+    const qint64 got = file.read(bytes, sizeof bytes);
+    return got == qint64(sizeof bytes) && CatalogHeader::fromBytes(bytes, got).isStandard();
+}
+
+enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
+
+// Copies `source` from its current position to its end into a complete new `target`,
+// which replaces the old one only when every byte has arrived.
+CopyFailure copyToFile(QFile &source, const QString &target)
+{
+    AtomicFileWriter out(target);
+    if (!out.open())
+        return CopyFailure::TargetNotOpened;
+    std::vector<char> block(static_cast<size_t>(copyBlockSize));
+    for (;;) {
+        const qint64 got = source.read(block.data(), copyBlockSize);
+        if (got < 0)
+            return CopyFailure::ReadFailed;
+        if (got == 0)
+            break;
+        if (!out.write(block.data(), got))
+            return CopyFailure::WriteFailed;
+    }
+    return out.commit() ? CopyFailure::None : CopyFailure::WriteFailed;
+}
+
+void reportCopyFailure(CopyFailure failure, const QString &source, const QString &target)
+{
+    switch (failure) {
+    case CopyFailure::TargetNotOpened:
+        showCriticalError(cannotOpenOutput(), target);
+        break;
+    case CopyFailure::ReadFailed:
+        showCriticalError(readingError(), source);
+        break;
+    case CopyFailure::WriteFailed:
+        showCriticalError(writingError(), target);
+        break;
+    case CopyFailure::None:
+        break;
+    }
+}
+
+} // namespace
+
+bool CatalogIO::isStandardCatalog(const QString &fileName) const
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showCriticalError(cannotOpenInput(), fileName);
+        return false;
+    }
+    if (!hasFormatIndicator(file)) {
+        showCriticalError(notStandardCatalog(fileName), QString());
+        return false;
+    }
+    return true;
+}
+
+bool CatalogIO::readCatalogEnds(const QString &fileName, CatalogEnds &ends) const
+{
+    ends = CatalogEnds();
+    QFile file(WorkFolder::catalogPath(fileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        showCriticalError(cannotOpenInput(), fileName);
+        return false;
+    }
+    // The header and the first record in one read; nothing past the end of the file is
+    // read, and what the file does not hold stays zero.
+    char head[sizeof(CatalogHeader) + sizeof(CatalogRecord)];
+    const qint64 got = file.read(head, sizeof head);
+    if (got >= qint64(sizeof ends.count))
+        std::memcpy(&ends.count, head, sizeof ends.count);
+    if (got < qint64(sizeof head))
+        return true;
+    ends.recordsInFile = CatalogHeader::recordsInFile(file.size());
+    if (ends.recordsInFile < 1) {
+        ends.recordsInFile = 0;
+        return true;
+    }
+    std::memcpy(&ends.first, head + sizeof(CatalogHeader), sizeof ends.first);
+    ends.last = ends.first;
+    // The last whole record: a trailing partial record is not a record.
+    if (ends.recordsInFile > 1) {
+        CatalogRecord last;
+        if (file.seek(CatalogHeader::recordOffset(ends.recordsInFile - 1))
+            && file.read(reinterpret_cast<char *>(&last), sizeof last) == qint64(sizeof last))
+            ends.last = last;
+        else
+            ends.last = CatalogRecord();
+    }
+    return true;
+}
+
+bool CatalogIO::readCatalogInfo(const QString &fileName, qint32 &count, CatalogRecord &first,
+                                CatalogRecord &last) const
+{
+    CatalogEnds ends;
+    const bool opened = readCatalogEnds(fileName, ends);
+    count = ends.count;
+    first = ends.first;
+    last = ends.last;
+    return opened;
+}
+
+bool CatalogIO::openCatalogFile(const QString &fileName) const
+{
+    QFile source(fileName);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        restoreWaitCursor();
+        showCriticalError(cannotOpenInput(), fileName);
+        return false;
+    }
+    if (!hasFormatIndicator(source)) {
+        restoreWaitCursor();
+        showCriticalError(notStandardCatalog(fileName), QString());
+        return false;
+    }
+    const QString target = WorkFolder::openBinPath();
+    const CopyFailure failure = source.seek(0) ? copyToFile(source, target)
+                                               : CopyFailure::ReadFailed;
+    if (failure == CopyFailure::None)
+        return true;
+    restoreWaitCursor();
+    reportCopyFailure(failure, fileName, target);
+    return false;
+}
+
+bool CatalogIO::copyCatalogFile(const QString &source, const QString &target) const
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        showCriticalError(cannotOpenInput(), source);
+        return false;
+    }
+    const CopyFailure failure = copyToFile(input, target);
+    reportCopyFailure(failure, source, target);
+    return failure == CopyFailure::None;
+}

@@ -1,0 +1,49 @@
+// One-line catalog summaries for the task protocols: the header's record count and the
+// times of the file's first and last records, without scanning the catalog.
+
+#include "catalogio.h"
+
+#include "filenames.h"
+#include "workfolder.h"
+
+namespace {
+
+// The name a summary shows: "unnamed" for the working catalog, else the file name part.
+QString shownName(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName == WorkFolder::unnamedCatalogName())
+        return WorkFolder::unnamedCatalogName();
+    return strippedName(fileName);
+}
+
+// "has N records from <first> to <last>" and the line end, or the failure text.
+QString summaryOf(const CatalogIO &io, const QString &fileName, const QString &lead,
+                  const char *lineEnd)
+{
+    qint32 count = 0;
+    CatalogRecord first;
+    CatalogRecord last;
+    if (!io.readCatalogInfo(fileName, count, first, last))
+        return QStringLiteral("cannot open input catalog file");
+    return lead + QStringLiteral("has %1 records ").arg(count) + QLatin1String("from ")
+        + io.recordTimeText(first) + QLatin1String(" to ") + io.recordTimeText(last)
+        + QLatin1String(lineEnd);
+}
+
+} // namespace
+
+QString CatalogIO::catalogSummary(const QString &fileName) const
+{
+    return summaryOf(*this, fileName, QStringLiteral("\"%1\"  ").arg(shownName(fileName)), "\n");
+}
+
+QString CatalogIO::catalogSummaryShort(const QString &fileName) const
+{
+    return summaryOf(*this, fileName, QString(), "\n\n");
+}
+
+QString CatalogIO::initialCatalogSummary(const QString &fileName) const
+{
+    return summaryOf(*this, fileName,
+                     QStringLiteral("Initial catalog \"%1\" ").arg(shownName(fileName)), "\n\n");
+}

@@ -1,0 +1,8 @@
+#include "filenames.h"
+
+#include <QFileInfo>
+
+QString strippedName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Where this run keeps its work files. The main window makes the work folder at start
+// and sets its path here; the catalog file operations and the tasks find the working
+// catalog ("openbin") and the other work files through it. Empty until it is set.
+
+#include <QString>
+
+class WorkFolder
+{
+public:
+    static void setPath(const QString &folder);
+    // The work folder in native separator form; empty while none is set.
+    static QString path();
+    // The folder, the native separator and `fileName`; empty while no folder is set.
+    static QString filePath(const QString &fileName);
+    // The working catalog, the catalog that is open.
+    static QString openBinPath();
+
+    // The name that stands for the working catalog where a catalog name is expected.
+    static QString unnamedCatalogName();
+    // The file a catalog name stands for: the working catalog for "unnamed" (exactly)
+    // or an empty name, else the name itself.
+    static QString catalogPath(const QString &catalogName);
+};
