@@ -1,0 +1,30 @@
+#pragma once
+// The typing and finishing rules that the value-bound line editors share: a validator
+// made from a value's limits, a filter that keeps the typed text able to become a number
+// in range, and the end of an edit that puts back the last good text when the final one
+// is of no use. Numbers are read and validated in the C locale, without group separators.
+
+#include <QLocale>
+
+class PropertyValue;
+class QLineEdit;
+class QObject;
+class QValidator;
+
+namespace NumberEdit {
+
+// The C locale with group separators rejected: every number text of the editors.
+QLocale numberLocale();
+
+// A QDoubleValidator for a PropertyFloatValue, a QIntValidator for a PropertyIntValue,
+// or null for any other value.
+QValidator *createValidator(const PropertyValue *value, QObject *parent);
+
+// The typing filter: run on every text change of edit, with the new text.
+void filterTypedText(QLineEdit *edit, const QString &text);
+
+// Ends an edit: keeps an acceptable text that reads as a number (an integer when
+// integer is set), else puts lastText back. Returns the good text.
+QString finishEdit(QLineEdit *edit, bool integer, const QString &lastText);
+
+} // namespace NumberEdit

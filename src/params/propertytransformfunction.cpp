@@ -1,0 +1,92 @@
+#include "propertytransformfunction.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+const QChar partSeparator = QLatin1Char('@');
+constexpr int lastMagnitudeIndex = 3;
+
+enum Part { EnabledPart, IndexPart, ThresholdPart, SlopePart, InterceptPart, BelowPart };
+
+// A part of a function text, or fallback when the text has fewer parts.
+QString partOf(const QStringList &parts, int index, const QString &fallback)
+{
+    return index < parts.size() ? parts.at(index) : fallback;
+}
+
+int indexOf(const QStringList &parts, int fallback)
+{
+    if (IndexPart >= parts.size())
+        return fallback;
+    return PropertyTransformFunction::boundedMagnitudeIndex(parts.at(IndexPart).toInt(nullptr, 10));
+}
+} // namespace
+
+PropertyTransformFunction::PropertyTransformFunction(int id, const QString &value,
+                                                     const QString &name)
+    : PropertyTransformFunction(id, value, value, name)
+{
+}
+
+PropertyTransformFunction::PropertyTransformFunction(int id, const QString &value,
+                                                     const QString &defaultValue,
+                                                     const QString &name)
+    : PropertyValue(id, value, defaultValue, name)
+{
+    type = TransformFunctionType;
+    // A default text short of parts (only a damaged text can be) falls back on the
+    // identity function f(m) = m.
+    const QStringList parts = defaultValue.split(partSeparator, Qt::KeepEmptyParts);
+    defaultMagnitudeIndex = indexOf(parts, 0);
+    defaultThreshold = partOf(parts, ThresholdPart, QStringLiteral("0.0"));
+    defaultSlope = partOf(parts, SlopePart, QStringLiteral("1.0"));
+    defaultIntercept = partOf(parts, InterceptPart, QStringLiteral("0.0"));
+    defaultBelow = partOf(parts, BelowPart, QStringLiteral("0.0"));
+    parseValue(value);
+}
+
+void PropertyTransformFunction::setValue(const QString &text)
+{
+    value = text;
+    parseValue(value);
+}
+
+void PropertyTransformFunction::restoreInitial() { setValue(initialValue); }
+
+void PropertyTransformFunction::restoreDefault() { setValue(defaultValue); }
+
+void PropertyTransformFunction::parseValue(const QString &text)
+{
+    const QStringList parts = text.split(partSeparator, Qt::KeepEmptyParts);
+    bool read = false;
+    enabled = parts.size() > EnabledPart && parts.at(EnabledPart).toInt(&read, 10) == 1 && read;
+    magnitudeIndex = indexOf(parts, defaultMagnitudeIndex);
+    threshold = partOf(parts, ThresholdPart, defaultThreshold);
+    slope = partOf(parts, SlopePart, defaultSlope);
+    intercept = partOf(parts, InterceptPart, defaultIntercept);
+    below = partOf(parts, BelowPart, defaultBelow);
+}
+
+void PropertyTransformFunction::assign(const PropertyTransformFunction &source)
+{
+    enabled = source.enabled;
+    magnitudeIndex = boundedMagnitudeIndex(source.magnitudeIndex);
+    threshold = source.threshold;
+    slope = source.slope;
+    intercept = source.intercept;
+    below = source.below;
+    defaultSlope = source.defaultSlope;
+    defaultIntercept = source.defaultIntercept;
+    defaultBelow = source.defaultBelow;
+    defaultThreshold = source.defaultThreshold;
+    value = QStringLiteral("%1@%2@%3@%4@%5@%6")
+                .arg(enabled ? QStringLiteral("1") : QStringLiteral("0"),
+                     QString::number(magnitudeIndex), threshold, slope, intercept, below);
+}
+
+int PropertyTransformFunction::boundedMagnitudeIndex(int index)
+{
+    return std::clamp(index, 0, lastMagnitudeIndex);
+}
