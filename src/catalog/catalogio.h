@@ -4,6 +4,7 @@
 // one; only the time-span collection keeps state in it.
 
 #include "catalogrecord.h"
+#include "shortrecord.h"
 #include "substitutemode.h"
 #include "timepoint.h"
 
@@ -24,6 +25,17 @@ public:
     // Field values in their units (degrees, km, magnitude units), single precision.
     void recordValues(const CatalogRecord &record, float &latitude, float &longitude,
                       float &depth, float &m1, float &m2, float &m3, float &m4) const;
+
+    // Previews of a catalog to import, each line led by a line end: up to three records of
+    // a text catalog in import format formatIndex (from 1, section formatIndex + 1 of the
+    // format description file), or the first two records of a 20-byte binary catalog.
+    // False when the file does not fit the format.
+    bool previewTextCatalog(const QString &fileName, int formatIndex, QString &text) const;
+    bool previewShortBinaryCatalog(const QString &fileName, QString &text) const;
+
+    // The 20-byte form of a record: minutes rounded up from 30.01 s on, coordinates and
+    // depth rounded half away from zero.
+    ShortRecord toShortRecord(const CatalogRecord &record) const;
 
     // recordToText through QString::arg: the reference form, used for values too wide for
     // the fast text.
