@@ -259,14 +259,17 @@ bool isBlankOrValid(std::string_view line, int column, int width)
 }
 
 // The whole part of a number passes when it is valid, or when the number lies wholly in
-// its decimals ("-50" for -0.50, "    5" for 0.05 degree): then it holds at most a sign and
-// the decimals are a valid number.
+// its decimals ("-50" for -0.50, "    5" for 0.05 degree): then it is blank and the
+// decimals are a valid number, or it is a lone sign and the decimals follow it at once.
 bool isWholePartValid(std::string_view line, int column, int width, int decimalColumn,
                       int decimals)
 {
-    return isValid(line, column, width)
-        || (decimals > 0 && isSignOnly(slice(line, column, width))
-            && isValid(line, decimalColumn, decimals));
+    if (isValid(line, column, width))
+        return true;
+    const std::string_view whole = slice(line, column, width);
+    if (decimals <= 0 || !isSignOnly(whole) || !isValid(line, decimalColumn, decimals))
+        return false;
+    return isAllBlank(whole) || isDigit(at(line, decimalColumn));
 }
 
 bool isCoordinateValid(std::string_view line, const CoordinateFormat &c)
