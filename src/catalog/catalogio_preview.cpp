@@ -4,6 +4,7 @@
 #include "catalogio.h"
 
 #include "calendar.h"
+#include "catalogfilemessages.h"
 #include "formatdescriptor.h"
 #include "overridecursor.h"
 #include "prompt.h"
@@ -30,7 +31,7 @@ bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QSt
     TextPieceReader catalog(textCatalogPieceLength, 1 << 16);
     if (!catalog.open(fileName)) {
         restoreOverrideCursor();
-        showCriticalError(QStringLiteral("cannot open input file"), fileName);
+        showCriticalError(CatalogFileMessage::cannotOpenInput(), fileName);
         return false;
     }
     FormatDescriptor format;
@@ -66,7 +67,7 @@ bool CatalogIO::previewShortBinaryCatalog(const QString &fileName, QString &text
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        showCriticalError(QStringLiteral("cannot open input file"), fileName);
+        showCriticalError(CatalogFileMessage::cannotOpenInput(), fileName);
         return false;
     }
     text.clear();

@@ -35,6 +35,6 @@ void WaitCursor::restore()
 
 void restoreOverrideCursor()
 {
-    if (guiRunning())
+    if (guiRunning() && QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }

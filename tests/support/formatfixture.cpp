@@ -1,6 +1,7 @@
 #include "formatfixture.h"
 
 #include "dictionary.h"
+#include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,13 +35,16 @@ AppFolder::AppFolder(const QByteArray &list)
     : savedAppPath(appPath()), savedDocPath(docPath())
 {
     QDir(dir.path()).mkpath(QStringLiteral("ref"));
+    QDir(dir.path()).mkpath(QStringLiteral("work"));
     writeBytes(formatListPath(), list);
     setAppPaths(dir.path(), savedDocPath);
+    WorkFolder::setPath(workPath());
 }
 
 AppFolder::~AppFolder()
 {
     setAppPaths(savedAppPath, savedDocPath);
+    WorkFolder::setPath(QString());
 }
 
 QString AppFolder::formatListPath() const
@@ -60,7 +64,7 @@ bool writeShortBinary(const QString &path, const QVector<ShortRecord> &records,
                       qint64 blockCount, const QByteArray &extra)
 {
     QByteArray bytes(shortRecordSize, '\0');
-    const qint32 blocks = qint32(blockCount < 0 ? records.size() + 1 : blockCount);
+    const qint32 blocks = qint32(blockCount == trueBlockCount ? records.size() + 1 : blockCount);
     std::memcpy(bytes.data(), &blocks, sizeof blocks);
     bytes.append(reinterpret_cast<const char *>(records.constData()),
                  records.size() * shortRecordSize);

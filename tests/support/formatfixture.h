@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <limits>
+
 namespace Fixture {
 
 // Writes bytes to path; false when the file cannot be written.
@@ -20,7 +22,8 @@ QByteArray readBytes(const QString &path);
 QByteArray shippedFormatList();
 
 // An application folder in a temporary directory whose ref/standardformat.list holds the
-// given text. It is the application path (appPath) while the object lives.
+// given text, with a work folder beside it. While the object lives they are the application
+// path (appPath) and the work folder of the working catalog.
 class AppFolder
 {
 public:
@@ -33,6 +36,7 @@ public:
     // A path in the folder for the test's own files.
     QString file(const QString &name) const { return dir.filePath(name); }
     QString formatListPath() const;
+    QString workPath() const { return file(QStringLiteral("work")); }
 
 private:
     QTemporaryDir dir;
@@ -46,7 +50,8 @@ QByteArray formatList(const QList<QByteArray> &sections);
 
 // Writes a 20-byte binary catalog: the header block (block count = records + 1, unless
 // blockCount is given) and the records, then extra bytes.
+constexpr qint64 trueBlockCount = std::numeric_limits<qint64>::min();
 bool writeShortBinary(const QString &path, const QVector<ShortRecord> &records,
-                      qint64 blockCount = -1, const QByteArray &extra = QByteArray());
+                      qint64 blockCount = trueBlockCount, const QByteArray &extra = QByteArray());
 
 } // namespace Fixture
