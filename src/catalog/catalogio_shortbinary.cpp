@@ -74,7 +74,8 @@ bool CatalogIO::exportShortBinary(const QString &outputFileName) const
     // The block count comes from the working catalog's header, which keeps it equal to
     // the records that follow.
     char header[shortRecordSize] = {};
-    const qint32 blocks = qint32(qMin<qint64>(qint64(count) + 1, std::numeric_limits<qint32>::max()));
+    const qint32 blocks =
+        qint32(qMin<qint64>(qint64(count) + 1, std::numeric_limits<qint32>::max()));
     std::memcpy(header, &blocks, sizeof blocks);
     if (!input.seek(CatalogHeader::recordOffset(0)) || !output.write(header, sizeof header))
         return fail(writingCountError(), QString());

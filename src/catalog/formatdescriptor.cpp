@@ -23,26 +23,28 @@ void reportFormatProblem(const QString &text)
     Prompt::critical(nullptr, QStringLiteral("Checking Format"), text, QMessageBox::Ok);
 }
 
-std::string_view withoutLineEnd(std::string_view line)
+// The column right after the first '(' of a keyword line, from 1 up to the longest line,
+// and the text after the first ',' that follows the '(', without the line end. False for a
+// line that has no '(', no such column or no ','.
+bool readColumnAndText(std::string_view line, int &column, std::string_view &text)
 {
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
-    return line;
-}
-
-// The column that follows the first '(' of a keyword line, from 1 up to the longest line.
-bool readColumn(std::string_view line, std::size_t open, int &column)
-{
+    line = withoutLineEnd(line);
+    const std::size_t open = line.find('(');
+    if (open == std::string_view::npos)
+        return false;
     const Number number = readNumber(line.substr(open + 1));
-    if (number.negative || number.magnitude < 1 || number.magnitude > textCatalogPieceLength)
+    const std::size_t comma = line.find(',', open);
+    if (number.negative || number.magnitude < 1 || number.magnitude > textCatalogPieceLength
+        || comma == std::string_view::npos)
         return false;
     column = int(number.magnitude);
+    text = line.substr(comma + 1);
     return true;
 }
 
 // A keyword line "KEY(col,picture);": the 0-based column where the picture starts and the
-// picture, up to the first ");" or the end of the line. False for a line that has no '(',
-// no column from 1 on, no ',' after the '(', or a picture beyond the longest line.
+// picture, up to the first ");" or the end of the line. False also for a picture beyond the
+// longest line.
 struct Keyword {
     int base = 0;
     std::string_view picture;
@@ -50,15 +52,10 @@ struct Keyword {
 
 bool readKeyword(std::string_view line, Keyword &keyword)
 {
-    line = withoutLineEnd(line);
-    const std::size_t open = line.find('(');
     int column = 0;
-    if (open == std::string_view::npos || !readColumn(line, open, column))
+    std::string_view picture;
+    if (!readColumnAndText(line, column, picture))
         return false;
-    const std::size_t comma = line.find(',', open);
-    if (comma == std::string_view::npos)
-        return false;
-    std::string_view picture = line.substr(comma + 1);
     picture = picture.substr(0, picture.find(");"));
     if (column - 1 + qint64(picture.size()) > textCatalogPieceLength)
         return false;
@@ -213,15 +210,10 @@ bool readIntensity(std::string_view line, FormatDescriptor &f)
 // SKIP(col,text) or SKIP(col,!text).
 bool readSkip(std::string_view line, FormatDescriptor &f)
 {
-    line = withoutLineEnd(line);
-    const std::size_t open = line.find('(');
     int column = 0;
-    if (open == std::string_view::npos || !readColumn(line, open, column))
+    std::string_view text;
+    if (!readColumnAndText(line, column, text))
         return false;
-    const std::size_t comma = line.find(',', open);
-    if (comma == std::string_view::npos)
-        return false;
-    std::string_view text = line.substr(comma + 1);
     const bool inverted = !text.empty() && text.front() == '!';
     if (inverted)
         text.remove_prefix(1);

@@ -30,6 +30,14 @@ inline std::string_view slice(std::string_view line, int column, int width)
     return line.substr(std::size_t(column), std::size_t(width));
 }
 
+// A line piece without the line end that ends it.
+inline std::string_view withoutLineEnd(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\n')
+        line.remove_suffix(1);
+    return line;
+}
+
 // The character at column, or NUL beyond the line.
 inline char at(std::string_view line, int column)
 {

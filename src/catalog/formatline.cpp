@@ -72,6 +72,20 @@ qint64 readCoordinate(std::string_view line, const CoordinateFormat &c, int scal
     return negative ? -magnitude : magnitude;
 }
 
+// Whether the character of the sign column turns the coordinate's sign, by the sign
+// convention of the format ("Latitude Extra", "Longitude Extra").
+bool turnsLatitude(qint32 convention, char c)
+{
+    const bool south = c == 'S' || c == 's';
+    return (convention == 0 && (c == '-' || south)) || (convention == 1 && south);
+}
+
+bool turnsLongitude(qint32 convention, char c)
+{
+    return (convention == 0 && (c == '-' || c == 'W' || c == 'w'))
+        || (convention == 1 && c == ' ');
+}
+
 // A value of whole digits and decimals in 1/scale units, its sign taken from either part,
 // as a magnitude and a sign.
 struct Scaled {
@@ -217,15 +231,10 @@ int parseFormatLine(CatalogRecord &record, std::string_view line, const FormatDe
     }
 
     qint64 latitude = readCoordinate(line, f.latitude, fieldLatitudeScale());
-    const char latitudeSign = at(line, f.latitude.signColumn);
-    if ((f.latitudeExtra == 0 && (latitudeSign == '-' || latitudeSign == 'S' || latitudeSign == 's'))
-        || (f.latitudeExtra == 1 && (latitudeSign == 'S' || latitudeSign == 's')))
+    if (turnsLatitude(f.latitudeExtra, at(line, f.latitude.signColumn)))
         latitude = -latitude;
     qint64 longitude = readCoordinate(line, f.longitude, fieldLongitudeScale());
-    const char longitudeSign = at(line, f.longitude.signColumn);
-    if ((f.longitudeExtra == 0
-         && (longitudeSign == '-' || longitudeSign == 'W' || longitudeSign == 'w'))
-        || (f.longitudeExtra == 1 && longitudeSign == ' '))
+    if (turnsLongitude(f.longitudeExtra, at(line, f.longitude.signColumn)))
         longitude = -longitude;
 
     record.year = saturate16(year);

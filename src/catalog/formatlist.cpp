@@ -1,6 +1,7 @@
 #include "formatlist.h"
 
 #include "dictionary.h"
+#include "formatfield.h"
 #include "textpiecereader.h"
 
 #include <QDir>
@@ -17,13 +18,6 @@ bool startsWith(std::string_view line, std::string_view prefix)
 bool contains(std::string_view line, std::string_view text)
 {
     return line.find(text) != std::string_view::npos;
-}
-
-std::string_view withoutLineEnd(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
-    return line;
 }
 
 const std::string_view separatorText()
@@ -103,7 +97,7 @@ bool readFormatTitles(const QString &listPath, QStringList &titles)
             break;
         case FormatLineKind::Title:
             if (!titled.back()) {
-                const std::string_view text = withoutLineEnd(line).substr(5);
+                const std::string_view text = FormatField::withoutLineEnd(line).substr(5);
                 titles.last() = QString::fromLocal8Bit(text.data(), int(text.size()));
                 titled.back() = true;
             }

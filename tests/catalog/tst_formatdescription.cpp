@@ -175,7 +175,8 @@ private slots:
         QCOMPARE(prompt.shown.first().icon, QMessageBox::Critical);
         QCOMPARE(prompt.shown.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(prompt.shown.first().text,
-                 QStringLiteral("bad format string: '%1'").arg(QString::fromLatin1(line.constData(), line.size())));
+                 QStringLiteral("bad format string: '%1'")
+                     .arg(QString::fromLatin1(line.constData(), line.size())));
         // Reading goes on after the bad line.
         QCOMPARE(f.latitude.degreeColumn, 5);
     }
@@ -210,7 +211,8 @@ private slots:
         ScriptedPrompt prompt;
         const QByteArray list = "head\nTITLE in the head\n"
                                 "--------------------------\nTITLE A\n"
-                                "------------------------------ more dashes\nTITLE B\nTIME(3,YYYY);\n"
+                                "------------------------------ more dashes\n"
+                                "TITLE B\nTIME(3,YYYY);\n"
                                 "--------------------------\nTIME(9,YY);";
         FormatDescriptor f;
         QVERIFY(loadFormatDescriptionText(list, 2, f));

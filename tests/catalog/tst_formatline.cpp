@@ -78,7 +78,8 @@ private slots:
             << QByteArray("TIME(1,YYMMDD HHmmSS);\n") << QByteArray("150312 010203\n")
             << "1915 3 12 1 2 300 0 0 0 0 0 0 0 0";
         QTest::newRow("one decimal of the second")
-            << QByteArray("TIME(1,YYYY MM DD HH mm SS.s);\n") << QByteArray("2001 01 02 03 04 07.5\n")
+            << QByteArray("TIME(1,YYYY MM DD HH mm SS.s);\n")
+            << QByteArray("2001 01 02 03 04 07.5\n")
             << "2001 1 2 3 4 750 0 0 0 0 0 0 0 0";
         QTest::newRow("three decimals carry into the second, not the minute")
             << QByteArray("TIME(1,YYYY MM DD HH mm SS.sss);\n")
@@ -115,16 +116,21 @@ private slots:
             << "0 * * * * * 0 0 0 0 -120 0 0 0";
         QTest::newRow("depth and magnitude too large saturate")
             << QByteArray("DEP(1,DDDDD.d);\nM1(9,DDDD.dd);\nM2(17,DDDD.dd);\n")
-            << QByteArray("99999.9 9999.99 -999.99\n") << "* * * * * * 0 0 32767 32767 -32768 0 0 0";
+            << QByteArray("99999.9 9999.99 -999.99\n")
+            << "* * * * * * 0 0 32767 32767 -32768 0 0 0";
         QTest::newRow("huge numbers saturate")
-            << QByteArray("TIME(1,YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY);\nLAT(41,DDDDDDDDDDDDDDDDDDDDDD);\n")
+            << QByteArray("TIME(1,YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY);\n"
+                          "LAT(41,DDDDDDDDDDDDDDDDDDDDDD);\n")
             << QByteArray(80, '9') + "\n" << "32767 * * * * * 2147483647 0 0 0 0 0 0 0";
         QTest::newRow("letter intensity 11")
-            << QByteArray("INT(3,a:XEL);\n") << QByteArray("  E\n") << "0 * * * * * 0 0 0 0 0 0 0 11";
+            << QByteArray("INT(3,a:XEL);\n") << QByteArray("  E\n")
+            << "0 * * * * * 0 0 0 0 0 0 0 11";
         QTest::newRow("letter intensity digit")
-            << QByteArray("INT(3,a:XEL);\n") << QByteArray("  7\n") << "0 * * * * * 0 0 0 0 0 0 0 7";
+            << QByteArray("INT(3,a:XEL);\n") << QByteArray("  7\n")
+            << "0 * * * * * 0 0 0 0 0 0 0 7";
         QTest::newRow("letter intensity unknown")
-            << QByteArray("INT(3,a:XEL);\n") << QByteArray("  ?\n") << "0 * * * * * 0 0 0 0 0 0 0 0";
+            << QByteArray("INT(3,a:XEL);\n") << QByteArray("  ?\n")
+            << "0 * * * * * 0 0 0 0 0 0 0 0";
         QTest::newRow("a missing letter matches nothing")
             << QByteArray("INT(1,a);\n") << QByteArray("\0\n", 2) << "0 * * * * * 0 0 0 0 0 0 0 0";
         QTest::newRow("digit intensity left-aligned")
@@ -221,10 +227,12 @@ private slots:
             << QByteArray("TIME(1,MM DD HH mm SS);\nLAT(16,DD);\nLON(19,DD);\n")
             << QByteArray("01 02 03 04 05 10 20\n") << false;
         QTest::newRow("letter intensity")
-            << QByteArray("TIME(1,YYYY MM DD HH mm SS);\nLAT(21,DD);\nLON(24,DD);\nINT(27,a:XEL);\n")
+            << QByteArray("TIME(1,YYYY MM DD HH mm SS);\nLAT(21,DD);\nLON(24,DD);\n"
+                          "INT(27,a:XEL);\n")
             << QByteArray("2001 01 02 03 04 05 10 20 L\n") << true;
         QTest::newRow("unknown intensity letter")
-            << QByteArray("TIME(1,YYYY MM DD HH mm SS);\nLAT(21,DD);\nLON(24,DD);\nINT(27,a:XEL);\n")
+            << QByteArray("TIME(1,YYYY MM DD HH mm SS);\nLAT(21,DD);\nLON(24,DD);\n"
+                          "INT(27,a:XEL);\n")
             << QByteArray("2001 01 02 03 04 05 10 20 Q\n") << false;
     }
 

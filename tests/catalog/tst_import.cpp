@@ -214,7 +214,8 @@ private slots:
             << "text" << 7 << QStringList("Error in format file format number 7 ");
         QTest::newRow("broken format")
             << "text" << 2
-            << QStringList({"bad format string: 'TIME 1\n'", "Error in format file format number 2 "});
+            << QStringList({"bad format string: 'TIME 1\n'",
+                            "Error in format file format number 2 "});
     }
 
     void failuresKeepTheWorkingCatalog()

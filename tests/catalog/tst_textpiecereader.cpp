@@ -50,7 +50,8 @@ private slots:
             << QByteArray("abcd\nx\n") << 4 << QByteArray("abcd|$|x$");
         QTest::newRow("CRLF just beyond a full piece")
             << QByteArray("abcd\r\nx\n") << 4 << QByteArray("abcd|$|x$");
-        QTest::newRow("line end filling the piece") << QByteArray("abc\n") << 4 << QByteArray("abc$");
+        QTest::newRow("line end filling the piece")
+            << QByteArray("abc\n") << 4 << QByteArray("abc$");
         QTest::newRow("full piece at the end without line end")
             << QByteArray("abcd") << 4 << QByteArray("abcd");
         QTest::newRow("NUL and high bytes are kept")

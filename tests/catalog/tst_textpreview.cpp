@@ -68,7 +68,8 @@ private slots:
         QTest::newRow("no record") << QByteArray("x\ny\n") << false << QString();
         QTest::newRow("empty file") << QByteArray() << false << QString();
         QTest::newRow("51 lines with two records")
-            << recordLine(1) + recordLine(2) + lines(49, "x\n") + recordLine(3) << false << QString();
+            << recordLine(1) + recordLine(2) + lines(49, "x\n") + recordLine(3) << false
+            << QString();
         QTest::newRow("the third record on line 50")
             << recordLine(1) + recordLine(2) + lines(47, "x\n") + recordLine(3) << true << three;
     }
