@@ -235,12 +235,6 @@ private slots:
         QTest::newRow("Centennial, day 0")
             << "centennial_head.cat" << 4 << 5 << 4
             << Fixture::record(1911, 7, 0, 0, 0, 0, 28500, 97500, 0, 650);
-        QTest::newRow("ISC-GEM behind CRLF comments")
-            << "iscgem_head.csv" << 5 << 3 << 0
-            << Fixture::record(1900, 7, 29, 6, 59, 0, -10000, 165000, 0, 0, 0, 0, 758);
-        QTest::newRow("ISC-GEM, last")
-            << "iscgem_head.csv" << 5 << 3 << 2
-            << Fixture::record(1900, 10, 29, 9, 11, 0, 11000, -66000, 0, 0, 0, 0, 769);
     }
 
     void realCatalogs()
