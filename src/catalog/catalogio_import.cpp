@@ -11,6 +11,7 @@
 #include "overridecursor.h"
 #include "prompt.h"
 #include "recordblockreader.h"
+#include "saturate.h"
 #include "textpiecereader.h"
 #include "workfolder.h"
 
@@ -24,14 +25,6 @@
 using namespace CatalogFileMessage;
 
 namespace {
-
-const qint32 importMarker = 43;
-
-qint16 saturate16(qint64 v)
-{
-    return qint16(qBound<qint64>(std::numeric_limits<qint16>::min(), v,
-                                 std::numeric_limits<qint16>::max()));
-}
 
 // The new working catalog, written as "tempbin" in the work folder behind a header that is
 // completed at the end, and put in the place of "openbin" only once all of it is written.
@@ -178,7 +171,7 @@ bool importText(TextPieceReader &input, const QString &fileName, const FormatDes
 
 bool loadImportFormat(int formatIndex, FormatDescriptor &format)
 {
-    format.marker = importMarker;
+    format.marker = formatRecordMarker;
     if (loadFormatDescription(formatIndex + 1, format))
         return true;
     ImportTarget::report(QStringLiteral("Error in format file format number %1").arg(formatIndex),

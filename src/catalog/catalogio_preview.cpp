@@ -22,7 +22,6 @@ const int textPreviewRecords = 3;
 const int textPreviewLines = 50;
 const int shortPreviewRecords = 2;
 
-const qint32 previewMarker = 43;
 
 } // namespace
 
@@ -35,7 +34,7 @@ bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QSt
         return false;
     }
     FormatDescriptor format;
-    format.marker = previewMarker;
+    format.marker = formatRecordMarker;
     if (!loadFormatDescription(formatIndex + 1, format)) {
         restoreOverrideCursor();
         showCriticalError(QStringLiteral("Error in format file format number %1").arg(formatIndex),

@@ -10,6 +10,7 @@
 #include "overridecursor.h"
 #include "prompt.h"
 #include "recordblockreader.h"
+#include "saturate.h"
 #include "workfolder.h"
 
 #include <QFile>
@@ -26,9 +27,7 @@ namespace {
 qint16 roundedShort(qint64 value, int divisor)
 {
     const qint64 half = divisor / 2;
-    const qint64 q = (value >= 0 ? value + half : value - half) / divisor;
-    return qint16(qBound<qint64>(std::numeric_limits<qint16>::min(), q,
-                                 std::numeric_limits<qint16>::max()));
+    return saturate16((value >= 0 ? value + half : value - half) / divisor);
 }
 
 } // namespace

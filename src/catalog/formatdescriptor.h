@@ -27,6 +27,9 @@ struct CoordinateFormat {
 // read as a line of its own. No column of a format lies beyond it.
 constexpr int textCatalogPieceLength = 499;
 
+// The marker that a descriptor's creator sets and parseFormatLine returns for a record.
+constexpr qint32 formatRecordMarker = 43;
+
 constexpr int formatSkipRuleLimit = 10;
 constexpr int formatSkipTextLength = 9;
 

@@ -5,10 +5,10 @@
 #include "calendar.h"
 #include "dictionary.h"
 #include "formatfield.h"
+#include "saturate.h"
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 using namespace FormatField;
 
@@ -33,19 +33,6 @@ qint64 truncated(double v)
     if (v > limit)
         return qint64(limit);
     return qint64(v);
-}
-
-qint16 saturate16(qint64 v)
-{
-    return qint16(qBound<qint64>(std::numeric_limits<qint16>::min(), v,
-                                 std::numeric_limits<qint16>::max()));
-}
-
-// Symmetric, so that negating never overflows.
-qint32 saturate32(qint64 v)
-{
-    const qint64 limit = std::numeric_limits<qint32>::max();
-    return qint32(qBound<qint64>(-limit, v, limit));
 }
 
 Number field(std::string_view line, int column, int width)
