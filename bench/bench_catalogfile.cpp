@@ -3,42 +3,12 @@
 // time spans of two catalogs.
 
 #include "bench.h"
+#include "benchsupport.h"
 
 #include "catalogio.h"
-#include "scriptedprompt.h"
-#include "workfolder.h"
 
-#include <QDir>
-
-#include <cstdio>
-
-namespace {
-
-// Any message box would mean the case failed; it is answered at once and reported.
-ScriptedPrompt &silentPrompt()
-{
-    static ScriptedPrompt prompt;
-    return prompt;
-}
-
-void reportMessages()
-{
-    ScriptedPrompt &prompt = silentPrompt();
-    for (const QString &text : prompt.messages())
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-    prompt.clear();
-}
-
-void prepareWorkFolder(BenchContext &context)
-{
-    silentPrompt();
-    const QString folder = context.scratchPath(QStringLiteral("work"));
-    QDir().mkpath(folder);
-    WorkFolder::setPath(folder);
-    context.csfPath();
-}
-
-} // namespace
+using BenchSupport::prepareWorkFolder;
+using BenchSupport::reportMessages;
 
 TREMLIST_BENCH("catalog file: open and check", [](BenchContext &context) {
     CatalogIO io;

@@ -67,6 +67,19 @@ bool AtomicFileWriter::write(const char *data, qint64 size)
     return true;
 }
 
+bool AtomicFileWriter::writeAt(qint64 offset, const char *data, qint64 size)
+{
+    if (failed || !temporary.isOpen())
+        return false;
+    const qint64 end = temporary.pos();
+    if (!temporary.seek(offset) || !write(data, size)
+        || !temporary.seek(qMax(end, temporary.pos()))) {
+        failed = true;
+        return false;
+    }
+    return true;
+}
+
 bool AtomicFileWriter::commit()
 {
     if (failed || !temporary.isOpen()) {

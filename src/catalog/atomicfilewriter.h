@@ -19,6 +19,9 @@ public:
     bool open();
     // Appends `size` bytes; false unless all of them were written.
     bool write(const char *data, qint64 size);
+    // Writes `size` bytes at `offset` of what has been written (a header completed at the
+    // end) and goes on appending after it; false unless all of them were written.
+    bool writeAt(qint64 offset, const char *data, qint64 size);
     // Closes the temporary file and renames it over the target; false (and the target
     // untouched) when a write, the close or the rename failed.
     bool commit();

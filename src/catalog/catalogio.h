@@ -4,6 +4,7 @@
 // one; only the time-span collection keeps state in it.
 
 #include "catalogrecord.h"
+#include "shortrecord.h"
 #include "substitutemode.h"
 #include "timepoint.h"
 
@@ -45,6 +46,24 @@ public:
     // Copies any file byte for byte onto target, which is replaced only once the copy is
     // complete; on failure the target keeps its old content.
     bool copyCatalogFile(const QString &source, const QString &target) const;
+
+    // Previews of a catalog to import, each line led by a line end: up to three records of
+    // a text catalog in import format formatIndex (from 1, section formatIndex + 1 of the
+    // format description file), or the first two records of a 20-byte binary catalog.
+    // False when the file does not fit the format.
+    bool previewTextCatalog(const QString &fileName, int formatIndex, QString &text) const;
+    bool previewShortBinaryCatalog(const QString &fileName, QString &text) const;
+    // Imports a 20-byte binary catalog (formatIndex 0 or less) or a text catalog in import
+    // format formatIndex into the working catalog, which is replaced only once the whole
+    // import has succeeded. Restores the caller's override cursor before any message.
+    bool importCatalog(const QString &fileName, int formatIndex) const;
+
+    // The 20-byte form of a record: minutes rounded up from 30.01 s on, coordinates and
+    // depth rounded half away from zero.
+    ShortRecord toShortRecord(const CatalogRecord &record) const;
+    // Writes the working catalog as a 20-byte binary catalog; the output file is replaced
+    // only once it is complete.
+    bool exportShortBinary(const QString &outputFileName) const;
 
     // One-line summaries of a catalog for the protocol: its record count and the times
     // of its first and last records, from the header and the file's two end records.

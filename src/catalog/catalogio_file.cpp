@@ -6,11 +6,11 @@
 #include "atomicfilewriter.h"
 #include "catalogfilemessages.h"
 #include "catalogheader.h"
+#include "overridecursor.h"
 #include "prompt.h"
 #include "workfolder.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 #include <cstring>
 #include <vector>
@@ -21,14 +21,6 @@ namespace {
 
 // Whole-file copies move the bytes in blocks of this size.
 constexpr qint64 copyBlockSize = qint64(4) << 20;
-
-// The caller's wait cursor goes before a message box is shown.
-void restoreWaitCursor()
-{
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        && QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
 
 // Reads the first 8 bytes; a file too short to hold them is not a standard catalog.
 bool hasFormatIndicator(QFile &file)
@@ -143,12 +135,12 @@ bool CatalogIO::openCatalogFile(const QString &fileName) const
 {
     QFile source(fileName);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        restoreWaitCursor();
+        restoreOverrideCursor();
         showCriticalError(cannotOpenInput(), fileName);
         return false;
     }
     if (!hasFormatIndicator(source)) {
-        restoreWaitCursor();
+        restoreOverrideCursor();
         showCriticalError(notStandardCatalog(fileName), QString());
         return false;
     }
@@ -157,7 +149,7 @@ bool CatalogIO::openCatalogFile(const QString &fileName) const
                                                : CopyFailure::ReadFailed;
     if (failure == CopyFailure::None)
         return true;
-    restoreWaitCursor();
+    restoreOverrideCursor();
     reportCopyFailure(failure, fileName, target);
     return false;
 }

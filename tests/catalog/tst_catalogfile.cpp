@@ -1,5 +1,6 @@
 #include "catalogio.h"
 #include "csffixture.h"
+#include "filesizelimit.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
 #include "workfolder.h"
@@ -12,11 +13,6 @@
 
 #include <cstring>
 #include <memory>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -100,30 +96,6 @@ bool writeInput(const QString &kind, const QString &path)
     return false;
 }
 
-#ifdef Q_OS_UNIX
-// Makes writes beyond `limit` bytes of any file fail while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit saved {};
-    void (*previousHandler)(int) = nullptr;
-};
-#endif
 
 } // namespace
 

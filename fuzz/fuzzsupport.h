@@ -1,0 +1,66 @@
+#pragma once
+// What the fuzz targets share: a prompt that answers every question at once and counts
+// the message boxes, a scratch folder that is also the work folder, and a check that
+// aborts, so the fuzzer reports the input.
+
+#include "prompt.h"
+#include "workfolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace Fuzz {
+
+class SilentPrompt : public Prompt
+{
+public:
+    int messages = 0;
+    QMessageBox::StandardButton message(const Message &) override
+    {
+        ++messages;
+        return QMessageBox::Ok;
+    }
+    QStringList files(const FileRequest &) override { return {}; }
+    bool input(InputRequest &) override { return false; }
+    bool print(QPrinter *, QWidget *) override { return false; }
+};
+
+inline void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// The prompt and the scratch folder, installed on first use.
+struct Session {
+    SilentPrompt prompt;
+    QTemporaryDir scratch;
+
+    Session()
+    {
+        Prompt::install(&prompt);
+        WorkFolder::setPath(scratch.path());
+        require(scratch.isValid());
+    }
+
+    // Writes the input into a scratch file and returns its path.
+    QString write(const QString &name, const uint8_t *data, size_t size)
+    {
+        const QString path = scratch.filePath(name);
+        QFile file(path);
+        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
+        return path;
+    }
+};
+
+inline Session &session()
+{
+    static Session instance;
+    return instance;
+}
+
+} // namespace Fuzz

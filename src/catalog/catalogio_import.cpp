@@ -1,0 +1,205 @@
+// Import of a text catalog or a 20-byte binary catalog into the working catalog.
+
+#include "catalogio.h"
+
+#include "atomicfilewriter.h"
+#include "calendar.h"
+#include "catalogfilemessages.h"
+#include "catalogheader.h"
+#include "dictionary.h"
+#include "formatdescriptor.h"
+#include "overridecursor.h"
+#include "prompt.h"
+#include "recordblockreader.h"
+#include "saturate.h"
+#include "textpiecereader.h"
+#include "workfolder.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+using namespace CatalogFileMessage;
+
+namespace {
+
+// The new working catalog, written as "tempbin" in the work folder behind a header that is
+// completed at the end, and put in the place of "openbin" only once all of it is written.
+class ImportTarget
+{
+public:
+    ImportTarget()
+        : workingPath(WorkFolder::openBinPath()),
+          tempPath(WorkFolder::filePath(tempBinFileName())), writer(tempPath)
+    {
+        pending.reserve(pendingLimit);
+    }
+
+    bool open()
+    {
+        const CatalogHeader blank;
+        if (tempPath.isEmpty() || !writer.open()
+            || !writer.write(reinterpret_cast<const char *>(&blank), sizeof blank)) {
+            report(cannotOpenOutput(), workingPath);
+            return false;
+        }
+        return true;
+    }
+
+    bool add(const CatalogRecord &record)
+    {
+        pending.push_back(record);
+        ++count;
+        return pending.size() < pendingLimit || flush();
+    }
+
+    // Completes the header and puts the catalog in place of the working catalog.
+    bool finish()
+    {
+        if (!flush())
+            return false;
+        if (count > std::numeric_limits<qint32>::max()) {
+            report(writingCountError(), QString());
+            return false;
+        }
+        CatalogHeader header;
+        header.count = qint32(count);
+        header.indicator = CatalogHeader::formatIndicator;
+        if (!writer.writeAt(0, reinterpret_cast<const char *>(&header), sizeof header)
+            || !writer.commit()) {
+            report(writingError(), workingPath);
+            return false;
+        }
+        if (std::rename(QFile::encodeName(tempPath).constData(),
+                        QFile::encodeName(workingPath).constData())
+            != 0) {
+            QFile::remove(tempPath);
+            report(writingError(), workingPath);
+            return false;
+        }
+        return true;
+    }
+
+    static void report(const QString &message, const QString &name)
+    {
+        restoreOverrideCursor();
+        showCriticalError(message, name);
+    }
+
+private:
+    bool flush()
+    {
+        const qint64 bytes = qint64(pending.size()) * qint64(sizeof(CatalogRecord));
+        const bool written =
+            writer.write(reinterpret_cast<const char *>(pending.data()), bytes);
+        pending.clear();
+        if (!written)
+            report(writingError(), workingPath);
+        return written;
+    }
+
+    static constexpr std::size_t pendingLimit = 32768;
+    const QString workingPath;
+    const QString tempPath;
+    AtomicFileWriter writer;
+    std::vector<CatalogRecord> pending;
+    qint64 count = 0;
+};
+
+CatalogRecord fromShortRecord(const ShortRecord &s)
+{
+    CatalogRecord r;
+    minutesToDate(s.minutes, r.year, r.month, r.day, r.hour, r.minute);
+    r.second = 0;
+    r.latitude = qint32(s.latitude) * (fieldLatitudeScale() / 100);
+    r.longitude = qint32(s.longitude) * (fieldLongitudeScale() / 100);
+    // A depth beyond 3276 km does not fit the record: it saturates, so the range check
+    // flags it.
+    r.depth = saturate16(qint64(s.depth) * fieldDepthScale());
+    const int magnitudeFactor = fieldMagnitudeScale() / 100;
+    r.m1 = saturate16(qint64(s.m1) * magnitudeFactor);
+    r.m2 = saturate16(qint64(s.m2) * magnitudeFactor);
+    r.m3 = saturate16(qint64(s.m3) * magnitudeFactor);
+    r.m4 = saturate16(qint64(s.m4) * magnitudeFactor);
+    r.intensity = s.intensity;
+    return r;
+}
+
+// Every whole 20-byte block after the header block; the header's count plays no part.
+bool importShortBinary(QFile &input, ImportTarget &target)
+{
+    if (!input.seek(shortRecordSize))
+        return true;
+    RecordBlockReader reader(input, shortRecordSize);
+    const char *block = nullptr;
+    for (;;) {
+        const qint64 n = reader.next(block);
+        if (n < 0) {
+            ImportTarget::report(readingError(), input.fileName());
+            return false;
+        }
+        if (n == 0)
+            return true;
+        for (qint64 i = 0; i < n; ++i) {
+            ShortRecord s;
+            std::memcpy(&s, block + i * shortRecordSize, sizeof s);
+            if (!target.add(fromShortRecord(s)))
+                return false;
+        }
+    }
+}
+
+// Every line that the format turns into a record; the others are left out silently.
+bool importText(TextPieceReader &input, const QString &fileName, const FormatDescriptor &format,
+                ImportTarget &target)
+{
+    std::string_view line;
+    CatalogRecord record;
+    while (input.next(line)) {
+        if (parseFormatLine(record, line, format) != 0 && !target.add(record))
+            return false;
+    }
+    if (input.failed()) {
+        ImportTarget::report(readingError(), fileName);
+        return false;
+    }
+    return true;
+}
+
+bool loadImportFormat(int formatIndex, FormatDescriptor &format)
+{
+    format.marker = formatRecordMarker;
+    if (loadFormatDescription(formatIndex + 1, format))
+        return true;
+    ImportTarget::report(QStringLiteral("Error in format file format number %1").arg(formatIndex),
+                         QString());
+    return false;
+}
+
+} // namespace
+
+bool CatalogIO::importCatalog(const QString &fileName, int formatIndex) const
+{
+    if (formatIndex <= 0) {
+        QFile input(fileName);
+        if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            ImportTarget::report(cannotOpenInput(), fileName);
+            return false;
+        }
+        ImportTarget target;
+        return target.open() && importShortBinary(input, target) && target.finish();
+    }
+    TextPieceReader input(textCatalogPieceLength);
+    if (!input.open(fileName)) {
+        ImportTarget::report(cannotOpenInput(), fileName);
+        return false;
+    }
+    FormatDescriptor format;
+    if (!loadImportFormat(formatIndex, format))
+        return false;
+    ImportTarget target;
+    return target.open() && importText(input, fileName, format, target) && target.finish();
+}

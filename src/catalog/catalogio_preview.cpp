@@ -1,0 +1,104 @@
+// Previews of the catalogs that the import dialog offers: a text catalog in a format of
+// the format description file, and a 20-byte binary catalog.
+
+#include "catalogio.h"
+
+#include "calendar.h"
+#include "catalogfilemessages.h"
+#include "formatdescriptor.h"
+#include "overridecursor.h"
+#include "prompt.h"
+#include "textpiecereader.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// A preview shows at most this many records and gives up after this many lines.
+const int textPreviewRecords = 3;
+const int textPreviewLines = 50;
+const int shortPreviewRecords = 2;
+
+
+} // namespace
+
+bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QString &text) const
+{
+    TextPieceReader catalog(textCatalogPieceLength, 1 << 16);
+    if (!catalog.open(fileName)) {
+        restoreOverrideCursor();
+        showCriticalError(CatalogFileMessage::cannotOpenInput(), fileName);
+        return false;
+    }
+    FormatDescriptor format;
+    format.marker = formatRecordMarker;
+    if (!loadFormatDescription(formatIndex + 1, format)) {
+        restoreOverrideCursor();
+        showCriticalError(QStringLiteral("Error in format file format number %1").arg(formatIndex),
+                          QString());
+        return false;
+    }
+    text.clear();
+    int lines = 0;
+    int shown = 0;
+    std::string_view line;
+    while (catalog.next(line)) {
+        CatalogRecord record;
+        if (parseFormatLine(record, line, format) != 0) {
+            if (!checkFormatLine(line, format))
+                return false;
+            text += QStringLiteral("\n%1: %2").arg(shown + 1).arg(recordToLine(record));
+            ++shown;
+        }
+        ++lines;
+        if (lines > textPreviewLines)
+            return false;
+        if (shown >= textPreviewRecords)
+            break;
+    }
+    return !catalog.failed() && !text.isEmpty();
+}
+
+bool CatalogIO::previewShortBinaryCatalog(const QString &fileName, QString &text) const
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showCriticalError(CatalogFileMessage::cannotOpenInput(), fileName);
+        return false;
+    }
+    text.clear();
+    char header[shortRecordSize];
+    if (file.read(header, shortRecordSize) != shortRecordSize)
+        return false;
+    qint32 blocks = 0;
+    std::memcpy(&blocks, header, sizeof blocks);
+    const quint32 count = quint32(blocks) - 1u;
+    if (count == 0) {
+        Prompt::critical(nullptr, QStringLiteral("Check 20byte-binary format"),
+                         QStringLiteral("Number of catalog records equal zero"), QMessageBox::Ok);
+        return false;
+    }
+    if (file.size() != qint64(count) * shortRecordSize + shortRecordSize)
+        return false;
+
+    QString preview = QStringLiteral("\n  -------- Number of Records: %1  -------- ").arg(count);
+    for (quint32 i = 1; i <= count && i <= quint32(shortPreviewRecords); ++i) {
+        ShortRecord r;
+        if (file.read(reinterpret_cast<char *>(&r), shortRecordSize) != shortRecordSize)
+            return false;
+        qint16 year = 0, month = 0, day = 0, hour = 0, minute = 0;
+        minutesToDate(r.minutes, year, month, day, hour, minute);
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "\n%2d: %d/%d/%d %d:%d:00 %6.2f %7.2f %d %4.2f %4.2f %4.2f %4.2f %d", int(i),
+                      year, month, day, hour, minute, r.latitude / 100.0, r.longitude / 100.0,
+                      r.depth, r.m1 / 100.0, r.m2 / 100.0, r.m3 / 100.0, r.m4 / 100.0,
+                      r.intensity);
+        preview += QString::fromLatin1(line);
+    }
+    text = preview;
+    return true;
+}

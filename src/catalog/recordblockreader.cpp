@@ -1,0 +1,32 @@
+#include "recordblockreader.h"
+
+#include <cstring>
+
+RecordBlockReader::RecordBlockReader(QFile &file, int recordSize, int recordsPerBlock)
+    : file(file), recordSize(recordSize),
+      buffer(std::size_t(recordSize) * std::size_t(qMax(1, recordsPerBlock)))
+{
+}
+
+qint64 RecordBlockReader::next(const char *&records)
+{
+    // The partial record left behind by the last block moves to the front.
+    const qint64 rest = held - handed;
+    if (rest > 0 && handed > 0)
+        std::memmove(buffer.data(), buffer.data() + handed, std::size_t(rest));
+    held = rest;
+    handed = 0;
+    const qint64 capacity = qint64(buffer.size());
+    while (!atEnd && held < capacity) {
+        const qint64 got = file.read(buffer.data() + held, capacity - held);
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            atEnd = true;
+        held += got;
+    }
+    const qint64 count = held / recordSize;
+    handed = count * recordSize;
+    records = buffer.data();
+    return count;
+}

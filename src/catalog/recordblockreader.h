@@ -1,0 +1,27 @@
+#pragma once
+// Reads a binary file of fixed-size records in large blocks, so a whole-catalog pass
+// makes a few hundred reads instead of one per record. A partial record at the end of the
+// file is not handed out.
+
+#include <QFile>
+
+#include <vector>
+
+class RecordBlockReader
+{
+public:
+    // Reads from file's current position; blocks hold recordsPerBlock records.
+    RecordBlockReader(QFile &file, int recordSize, int recordsPerBlock = 32768);
+
+    // The next block of whole records: their count, 0 at the end of the file, or -1 when a
+    // read failed. `records` points at the first of them until the next call.
+    qint64 next(const char *&records);
+
+private:
+    QFile &file;
+    const qint64 recordSize;
+    std::vector<char> buffer;
+    qint64 held = 0;      // bytes in the buffer, from its start
+    qint64 handed = 0;    // bytes handed out in the last block
+    bool atEnd = false;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Reads a text file, or a text held in memory, as the lines that the catalog code parses:
+// pieces of at most maxPiece bytes, the line end included. LF, CRLF and a lone CR each end
+// a line and are handed on as one '\n'; a last line without a line end gets one. A longer
+// line is cut into pieces, each handed on as a line of its own. The file is read in large
+// blocks, so memory stays bounded whatever the file holds.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+class TextPieceReader
+{
+public:
+    explicit TextPieceReader(int maxPiece, int blockSize = 1 << 20);
+
+    TextPieceReader(const TextPieceReader &) = delete;
+    TextPieceReader &operator=(const TextPieceReader &) = delete;
+
+    // Starts reading a file; false when it does not open.
+    bool open(const QString &fileName);
+    // Starts reading a text in memory.
+    void setText(const char *text, std::size_t size);
+
+    // The next piece; false at the end of the input or after a read error. The piece
+    // stays valid until the next call.
+    bool next(std::string_view &piece);
+
+    // True when a read error ended the input early.
+    bool failed() const { return readFailed; }
+
+private:
+    void fill();
+
+    const std::size_t maxPiece;
+    const std::size_t blockSize;
+    QFile file;
+    std::vector<char> buffer;
+    char *pos = nullptr;
+    char *end = nullptr;
+    bool atEnd = true;
+    bool readFailed = false;
+};

@@ -1,0 +1,128 @@
+#include "catalogio.h"
+#include "csffixture.h"
+#include "formatfixture.h"
+#include "scriptedprompt.h"
+#include "testregistry.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+namespace {
+
+QByteArray previewList()
+{
+    return Fixture::formatList(
+        {"TITLE dat - binary\n",
+         "TITLE txt - short\nTIME(1,YYYY MM DD HH mm SS);\nLAT(21,DD.dd);\nLON(27,DDD.dd);\n",
+         "TITLE bad - broken\nLAT(0,DD);\n"});
+}
+
+QByteArray recordLine(int day)
+{
+    return QByteArray("2001 02 ") + QByteArray::number(day).rightJustified(2, '0')
+        + " 12 30 05 12.50 100.25\n";
+}
+
+QByteArray lines(int count, const QByteArray &line)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += line;
+    return text;
+}
+
+QString previewLine(int number, int day)
+{
+    return QStringLiteral("\n%1: %2")
+        .arg(number)
+        .arg(CatalogIO().recordToLine(Fixture::record(2001, 2, day, 12, 30, 500, 12500, 100250)));
+}
+
+} // namespace
+
+class TestTextPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+    void preview_data()
+    {
+        QTest::addColumn<QByteArray>("catalog");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("text");
+        const QString three = previewLine(1, 1) + previewLine(2, 2) + previewLine(3, 3);
+        QTest::newRow("three records of many")
+            << recordLine(1) + recordLine(2) + recordLine(3) + recordLine(4) << true << three;
+        QTest::newRow("two records and nothing else")
+            << recordLine(1) + recordLine(2) << true << previewLine(1, 1) + previewLine(2, 2);
+        QTest::newRow("short lines give no record")
+            << "x\n" + recordLine(1) + "\n" + recordLine(2) + recordLine(3) << true << three;
+        QTest::newRow("a parsed line that fails the check")
+            << recordLine(1) + "2001 02 0x 12 30 05 12.50 100.25\n" << false << QString();
+        QTest::newRow("no record") << QByteArray("x\ny\n") << false << QString();
+        QTest::newRow("empty file") << QByteArray() << false << QString();
+        QTest::newRow("51 lines with two records")
+            << recordLine(1) + recordLine(2) + lines(49, "x\n") + recordLine(3) << false
+            << QString();
+        QTest::newRow("the third record on line 50")
+            << recordLine(1) + recordLine(2) + lines(47, "x\n") + recordLine(3) << true << three;
+    }
+
+    void preview()
+    {
+        QFETCH(QByteArray, catalog);
+        QFETCH(bool, ok);
+        QFETCH(QString, text);
+        Fixture::AppFolder app(previewList());
+        const QString path = app.file(QStringLiteral("catalog.txt"));
+        QVERIFY(Fixture::writeBytes(path, catalog));
+        ScriptedPrompt prompt;
+        QString shown;
+        QCOMPARE(CatalogIO().previewTextCatalog(path, 1, shown), ok);
+        if (ok)
+            QCOMPARE(shown, text);
+        QVERIFY(prompt.shown.isEmpty());
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<bool>("missingFile");
+        QTest::addColumn<int>("formatIndex");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("missing catalog")
+            << true << 1 << QStringList("cannot open input file CATALOG");
+        QTest::newRow("no such format")
+            << false << 5 << QStringList("Error in format file format number 5 ");
+        QTest::newRow("broken format")
+            << false << 2
+            << QStringList({"bad format string: 'LAT(0,DD);\n'",
+                            "Error in format file format number 2 "});
+    }
+
+    void failures()
+    {
+        QFETCH(bool, missingFile);
+        QFETCH(int, formatIndex);
+        QFETCH(QStringList, messages);
+        Fixture::AppFolder app(previewList());
+        const QString path = app.file(QStringLiteral("catalog.txt"));
+        if (!missingFile)
+            QVERIFY(Fixture::writeBytes(path, recordLine(1)));
+        messages.replaceInStrings(QStringLiteral("CATALOG"), path);
+        ScriptedPrompt prompt;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        QString shown;
+        QVERIFY(!CatalogIO().previewTextCatalog(path, formatIndex, shown));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(prompt.messages(), messages);
+    }
+};
+
+TREMLIST_TEST(TestTextPreview)
+#include "tst_textpreview.moc"
