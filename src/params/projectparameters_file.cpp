@@ -68,19 +68,29 @@ int ProjectParameters::streamVersionFor(int fileVersion)
 
 bool ProjectParameters::save(const QString &fileName) const
 {
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(writeStreamVersion);
+        out << quint32(fileMagic) << qint32(projectFileVersion().toInt(nullptr, 10));
+        writeValues(out);
+    }
+    // Unbuffered, the file reports a short write at once: a buffered save file that
+    // fails only while it flushes on commit would still put the cut file in place.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reportIoError(file, QStringLiteral("Cannot open file %1 for writing"));
         return false;
     }
-    QDataStream out(&file);
-    out.setVersion(writeStreamVersion);
-    out << quint32(fileMagic) << qint32(projectFileVersion().toInt(nullptr, 10));
-    writeValues(out);
     // Until commit() the old file stays as it was; an uncommitted save file removes its
     // temporary file when it goes.
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        reportIoError(file, QStringLiteral("Error writing to file %1"));
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString writeError = QStringLiteral("Error writing to file %1");
+        // A short write (a full disk, a size limit) leaves no error on the device.
+        if (file.error() == QFileDevice::NoError)
+            reportError(file, writeError + QStringLiteral(": the file could not be written completely"));
+        else
+            reportIoError(file, writeError);
         return false;
     }
     return true;

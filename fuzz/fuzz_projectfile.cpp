@@ -1,0 +1,168 @@
+// The project file reader: the input is a whole project file. Checks, against a model of
+// the format walked here byte by byte, whether the file loads, how many values the set
+// then holds, that a loaded set is complete, and that saving and loading it again gives
+// the same values and the same bytes.
+
+#include "projectparameters.h"
+#include "prompt.h"
+#include "propertyenumvalue.h"
+#include "propertytransformfunction.h"
+#include "propertyvalue.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+// Answers every prompt at once and counts the message boxes.
+class SilentPrompt : public Prompt
+{
+public:
+    int messages = 0;
+    QMessageBox::StandardButton message(const Message &) override
+    {
+        ++messages;
+        return QMessageBox::Ok;
+    }
+    QStringList files(const FileRequest &) override { return {}; }
+    bool input(InputRequest &) override { return false; }
+    bool print(QPrinter *, QWidget *) override { return false; }
+};
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+quint32 bigEndian32(const uint8_t *data)
+{
+    return quint32(data[0]) << 24 | quint32(data[1]) << 16 | quint32(data[2]) << 8 | data[3];
+}
+
+struct Model {
+    bool valid = false;
+    int pairs = 0;
+    std::vector<qint32> ids;
+};
+
+// Magic, version, then pairs of an id and a text (a byte count, 0xFFFFFFFF for none,
+// and that many bytes, an even number) that fill the file exactly.
+Model modelOf(const uint8_t *data, size_t size)
+{
+    Model model;
+    if (size < 8 || bigEndian32(data) != ProjectParameters::fileMagic)
+        return model;
+    size_t position = 8;
+    while (position < size) {
+        if (size - position < 8)
+            return model;
+        model.ids.push_back(qint32(bigEndian32(data + position)));
+        const quint32 bytes = bigEndian32(data + position + 4);
+        position += 8;
+        if (bytes == 0xFFFFFFFFu)
+            continue;
+        if ((bytes & 1) || bytes > size - position)
+            return model;
+        position += bytes;
+    }
+    model.valid = true;
+    return model;
+}
+
+bool sameValues(const ProjectParameters &a, const ProjectParameters &b)
+{
+    if (a.values.size() != b.values.size())
+        return false;
+    for (size_t i = 0; i < a.values.size(); ++i) {
+        const PropertyValue *x = a.values[i];
+        const PropertyValue *y = b.values[i];
+        if (x->id != y->id || x->type != y->type || x->value != y->value
+            || x->value.isNull() != y->value.isNull())
+            return false;
+    }
+    return true;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    require(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static SilentPrompt prompt;
+    static QTemporaryDir scratch;
+    static const bool ready = [] {
+        Prompt::install(&prompt);
+        return scratch.isValid();
+    }();
+    require(ready);
+    static const std::set<int> knownIds = [] {
+        const ProjectParameters defaults;
+        std::set<int> ids;
+        for (const PropertyValue *value : defaults.values)
+            ids.insert(value->id);
+        return ids;
+    }();
+
+    const QString input = scratch.filePath(QStringLiteral("input.pro"));
+    {
+        QFile file(input);
+        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
+    }
+
+    const Model model = modelOf(data, size);
+    prompt.messages = 0;
+    const ProjectParameters set(input);
+    require(set.valid == model.valid);
+    require(prompt.messages == (model.valid ? 0 : 1));
+    if (!set.valid) {
+        require(set.values.empty() && set.convertModes.isEmpty() && !set.projectAction);
+        return 0;
+    }
+
+    // Every pair of a known id, then every parameter that the file lacked.
+    std::set<int> present;
+    size_t known = 0;
+    for (qint32 id : model.ids) {
+        if (knownIds.count(id)) {
+            ++known;
+            present.insert(id);
+        }
+    }
+    require(set.values.size() == known + knownIds.size() - present.size());
+    require(set.convertModes.size() == 4);
+    for (int k = 0; k < 4; ++k) {
+        require(set.convertModes[k] && set.convertModes[k]->id == 1001 + k);
+        require(set.convertFunctions[size_t(k)].size() == 4);
+        for (int j = 0; j < 4; ++j) {
+            const PropertyTransformFunction *function = set.convertFunctions[size_t(k)][j];
+            require(function && function->id == 1005 + 4 * k + j);
+            require(function->magnitudeIndex >= 0 && function->magnitudeIndex <= 3);
+        }
+    }
+    require(set.projectAction && set.projectCatalog && set.mergeAddInList
+            && set.substituteAddInList && set.compareReference && set.compareMode
+            && set.curDocDefDoc && set.projectKind && set.rangeLatMin
+            && set.subcatalogMagnitudeFunction4);
+
+    const QString first = scratch.filePath(QStringLiteral("first.pro"));
+    const QString second = scratch.filePath(QStringLiteral("second.pro"));
+    require(set.save(first));
+    const ProjectParameters reloaded(first);
+    require(reloaded.valid && sameValues(set, reloaded));
+    require(reloaded.save(second));
+    require(fileBytes(first) == fileBytes(second));
+    require(prompt.messages == 0);
+    return 0;
+}
