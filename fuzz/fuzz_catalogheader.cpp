@@ -4,38 +4,15 @@
 
 #include "catalogheader.h"
 #include "catalogio.h"
-#include "prompt.h"
+#include "fuzzsupport.h"
 #include "workfolder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
-
-// Answers every prompt at once and counts the message boxes.
-class SilentPrompt : public Prompt
-{
-public:
-    int messages = 0;
-    QMessageBox::StandardButton message(const Message &) override
-    {
-        ++messages;
-        return QMessageBox::Ok;
-    }
-    QStringList files(const FileRequest &) override { return {}; }
-    bool input(InputRequest &) override { return false; }
-    bool print(QPrinter *, QWidget *) override { return false; }
-};
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 CatalogRecord recordAt(const uint8_t *data, size_t size, qint64 offset)
 {
@@ -49,21 +26,15 @@ CatalogRecord recordAt(const uint8_t *data, size_t size, qint64 offset)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static SilentPrompt prompt;
-    static QTemporaryDir scratch;
+    static FuzzSession session;
     static const bool ready = [] {
-        Prompt::install(&prompt);
-        WorkFolder::setPath(scratch.path());
-        return scratch.isValid();
+        WorkFolder::setPath(session.scratch.path());
+        return true;
     }();
     require(ready);
+    SilentPrompt &prompt = session.prompt;
 
-    const QString path = scratch.filePath(QStringLiteral("input.csf"));
-    {
-        QFile file(path);
-        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
-    }
+    const QString path = session.writeInput(QStringLiteral("input.csf"), data, size);
     const CatalogHeader header = CatalogHeader::fromBytes(reinterpret_cast<const char *>(data),
                                                           qint64(size));
     const bool standard = size >= 8 && header.isStandard();

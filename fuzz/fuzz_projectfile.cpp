@@ -3,41 +3,18 @@
 // then holds, that a loaded set is complete, and that saving and loading it again gives
 // the same values and the same bytes.
 
+#include "fuzzsupport.h"
 #include "projectparameters.h"
-#include "prompt.h"
 #include "propertyenumvalue.h"
 #include "propertytransformfunction.h"
 #include "propertyvalue.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 
 namespace {
-
-// Answers every prompt at once and counts the message boxes.
-class SilentPrompt : public Prompt
-{
-public:
-    int messages = 0;
-    QMessageBox::StandardButton message(const Message &) override
-    {
-        ++messages;
-        return QMessageBox::Ok;
-    }
-    QStringList files(const FileRequest &) override { return {}; }
-    bool input(InputRequest &) override { return false; }
-    bool print(QPrinter *, QWidget *) override { return false; }
-};
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 quint32 bigEndian32(const uint8_t *data)
 {
@@ -99,13 +76,8 @@ QByteArray fileBytes(const QString &path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static SilentPrompt prompt;
-    static QTemporaryDir scratch;
-    static const bool ready = [] {
-        Prompt::install(&prompt);
-        return scratch.isValid();
-    }();
-    require(ready);
+    static FuzzSession session;
+    SilentPrompt &prompt = session.prompt;
     static const std::set<int> knownIds = [] {
         const ProjectParameters defaults;
         std::set<int> ids;
@@ -114,12 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return ids;
     }();
 
-    const QString input = scratch.filePath(QStringLiteral("input.pro"));
-    {
-        QFile file(input);
-        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        require(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
-    }
+    const QString input = session.writeInput(QStringLiteral("input.pro"), data, size);
 
     const Model model = modelOf(data, size);
     prompt.messages = 0;
@@ -156,8 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             && set.curDocDefDoc && set.projectKind && set.rangeLatMin
             && set.subcatalogMagnitudeFunction4);
 
-    const QString first = scratch.filePath(QStringLiteral("first.pro"));
-    const QString second = scratch.filePath(QStringLiteral("second.pro"));
+    const QString first = session.scratch.filePath(QStringLiteral("first.pro"));
+    const QString second = session.scratch.filePath(QStringLiteral("second.pro"));
     require(set.save(first));
     const ProjectParameters reloaded(first);
     require(reloaded.valid && sameValues(set, reloaded));

@@ -51,6 +51,21 @@ struct ProjectParameters::Row {
     void (*make)(ProjectParameters &set, const Row &row, const QString *text);
 };
 
+template <class Value>
+void ProjectParameters::add(Value *&member, Value *value)
+{
+    member = value;
+    values.push_back(value);
+}
+
+template <class Value>
+Value *&ProjectParameters::slot(QList<Value *> &list, int index)
+{
+    while (list.size() <= index)
+        list.append(nullptr);
+    return list[index];
+}
+
 // The rows of the default project in creation order. Each row names, as the dictionary
 // does, the accessor of its id, the prefix P of its label and default (P##Label,
 // P##Default) and the prefix B of its bounds (B##Lower, B##Upper, B##Decimals) or the
@@ -77,83 +92,71 @@ const std::vector<ProjectParameters::Row> &ProjectParameters::table()
 #define LIST_ROW(member, Id, P) \
     ROW(Id, s.add(s.member, new PropertyStringListValue(Id(), VALUE_OF(P))))
 
+// The groups that recur: a minimum and maximum of the range check; the five proximity
+// limits of the duplicate and two-catalog tasks (member prefix T, id prefix Q); the use
+// flag and magnitude of duplicate priority n; the four priority magnitude functions of
+// a task; the switch, minimum and maximum of subcatalog magnitude Mn.
+#define RANGE_ROWS(S, B)                                                   \
+    FLOAT_ROW(range##S##Min, paramRange##S##MinId, paramRange##S##Min, B), \
+        FLOAT_ROW(range##S##Max, paramRange##S##MaxId, paramRange##S##Max, B)
+#define DELTA_ROWS(T, Q)                                                                    \
+    INT_ROW(T##DeltaTime, param##Q##DeltaTimeId, paramDeltaTime, paramDeltaTime),           \
+        INT_ROW(T##DeltaDepth, param##Q##DeltaDepthId, paramDeltaDepth, paramDeltaDepth),   \
+        FLOAT_ROW(T##DeltaLatitude, param##Q##DeltaLatitudeId, paramDeltaLatitude,          \
+                  paramDeltaLatitude),                                                      \
+        FLOAT_ROW(T##DeltaLongitude, param##Q##DeltaLongitudeId, paramDeltaLongitude,       \
+                  paramDeltaLongitude),                                                     \
+        FLOAT_ROW(T##DeltaMagnitude, param##Q##DeltaMagnitudeId, paramDeltaMagnitude,       \
+                  paramDeltaMagnitude)
+#define PRIORITY_ROWS(n)                                                                  \
+    ENUM_ROW(duplicatePriorityUsed##n, paramDuplicatePriorityUsed##n##Id,                 \
+             paramDuplicatePriorityUsed, paramBooleanItems),                              \
+        ENUM_ROW(duplicatePriorityMagnitude##n, paramDuplicatePriorityMagnitude##n##Id,   \
+                 paramDuplicatePriorityMagnitude##n, magnitudeNames)
+#define FUNCTION_ROWS(T, Q)                                                                       \
+    FUNCTION_ROW(T##MagnitudeFunction1, param##Q##MagnitudeFunction1Id, paramMagnitudeFunction1), \
+        FUNCTION_ROW(T##MagnitudeFunction2, param##Q##MagnitudeFunction2Id,                       \
+                     paramMagnitudeFunction2),                                                    \
+        FUNCTION_ROW(T##MagnitudeFunction3, param##Q##MagnitudeFunction3Id,                       \
+                     paramMagnitudeFunction3),                                                    \
+        FUNCTION_ROW(T##MagnitudeFunction4, param##Q##MagnitudeFunction4Id,                       \
+                     paramMagnitudeFunction4)
+#define MAGNITUDE_ROWS(n)                                                                     \
+    ENUM_ROW(subcatalogM##n, paramSubcatalogM##n##Id, paramSubcatalogM##n, paramBooleanItems), \
+        FLOAT_ROW(subcatalogM##n##Min, paramSubcatalogM##n##MinId, paramSubcatalogM##n##Min,  \
+                  fieldM##n),                                                                 \
+        FLOAT_ROW(subcatalogM##n##Max, paramSubcatalogM##n##MaxId, paramSubcatalogM##n##Max,  \
+                  fieldM##n)
+
     static const std::vector<Row> rows = [] {
         std::vector<Row> list = {
-            FLOAT_ROW(rangeLatMin, paramRangeLatMinId, paramRangeLatMin, paramRangeLat),
-            FLOAT_ROW(rangeLatMax, paramRangeLatMaxId, paramRangeLatMax, paramRangeLat),
-            FLOAT_ROW(rangeLonMin, paramRangeLonMinId, paramRangeLonMin, paramRangeLon),
-            FLOAT_ROW(rangeLonMax, paramRangeLonMaxId, paramRangeLonMax, paramRangeLon),
-            FLOAT_ROW(rangeDepthMin, paramRangeDepthMinId, paramRangeDepthMin, paramRangeDepth),
-            FLOAT_ROW(rangeDepthMax, paramRangeDepthMaxId, paramRangeDepthMax, paramRangeDepth),
-            FLOAT_ROW(rangeM1Min, paramRangeM1MinId, paramRangeM1Min, paramRangeMagnitude),
-            FLOAT_ROW(rangeM1Max, paramRangeM1MaxId, paramRangeM1Max, paramRangeMagnitude),
-            FLOAT_ROW(rangeM2Min, paramRangeM2MinId, paramRangeM2Min, paramRangeMagnitude),
-            FLOAT_ROW(rangeM2Max, paramRangeM2MaxId, paramRangeM2Max, paramRangeMagnitude),
-            FLOAT_ROW(rangeM3Min, paramRangeM3MinId, paramRangeM3Min, paramRangeMagnitude),
-            FLOAT_ROW(rangeM3Max, paramRangeM3MaxId, paramRangeM3Max, paramRangeMagnitude),
-            FLOAT_ROW(rangeM4Min, paramRangeM4MinId, paramRangeM4Min, paramRangeMagnitude),
-            FLOAT_ROW(rangeM4Max, paramRangeM4MaxId, paramRangeM4Max, paramRangeMagnitude),
+            RANGE_ROWS(Lat, paramRangeLat),
+            RANGE_ROWS(Lon, paramRangeLon),
+            RANGE_ROWS(Depth, paramRangeDepth),
+            RANGE_ROWS(M1, paramRangeMagnitude),
+            RANGE_ROWS(M2, paramRangeMagnitude),
+            RANGE_ROWS(M3, paramRangeMagnitude),
+            RANGE_ROWS(M4, paramRangeMagnitude),
 
-            INT_ROW(duplicateDeltaTime, paramDuplicateDeltaTimeId, paramDeltaTime, paramDeltaTime),
-            INT_ROW(duplicateDeltaDepth, paramDuplicateDeltaDepthId, paramDeltaDepth, paramDeltaDepth),
-            FLOAT_ROW(duplicateDeltaLatitude, paramDuplicateDeltaLatitudeId, paramDeltaLatitude,
-                      paramDeltaLatitude),
-            FLOAT_ROW(duplicateDeltaLongitude, paramDuplicateDeltaLongitudeId, paramDeltaLongitude,
-                      paramDeltaLongitude),
-            FLOAT_ROW(duplicateDeltaMagnitude, paramDuplicateDeltaMagnitudeId, paramDeltaMagnitude,
-                      paramDeltaMagnitude),
+            DELTA_ROWS(duplicate, Duplicate),
             ENUM_ROW(duplicateRemoveAction, paramDuplicateRemoveActionId,
                      paramDuplicateRemoveAction, paramDuplicateRemoveActionItems),
             ENUM_ROW(duplicateRemoveEqual, paramDuplicateRemoveEqualId, paramDuplicateRemoveEqual,
                      paramDuplicateRemoveEqualItems),
             ENUM_ROW(duplicateRemoveFunction, paramDuplicateRemoveFunctionId,
                      paramDuplicateRemoveFunction, paramDuplicateRemoveFunctionItems),
-            ENUM_ROW(duplicatePriorityUsed1, paramDuplicatePriorityUsed1Id,
-                     paramDuplicatePriorityUsed, paramBooleanItems),
-            ENUM_ROW(duplicatePriorityMagnitude1, paramDuplicatePriorityMagnitude1Id,
-                     paramDuplicatePriorityMagnitude1, magnitudeNames),
-            ENUM_ROW(duplicatePriorityUsed2, paramDuplicatePriorityUsed2Id,
-                     paramDuplicatePriorityUsed, paramBooleanItems),
-            ENUM_ROW(duplicatePriorityMagnitude2, paramDuplicatePriorityMagnitude2Id,
-                     paramDuplicatePriorityMagnitude2, magnitudeNames),
-            ENUM_ROW(duplicatePriorityUsed3, paramDuplicatePriorityUsed3Id,
-                     paramDuplicatePriorityUsed, paramBooleanItems),
-            ENUM_ROW(duplicatePriorityMagnitude3, paramDuplicatePriorityMagnitude3Id,
-                     paramDuplicatePriorityMagnitude3, magnitudeNames),
-            ENUM_ROW(duplicatePriorityUsed4, paramDuplicatePriorityUsed4Id,
-                     paramDuplicatePriorityUsed, paramBooleanItems),
-            ENUM_ROW(duplicatePriorityMagnitude4, paramDuplicatePriorityMagnitude4Id,
-                     paramDuplicatePriorityMagnitude4, magnitudeNames),
+            PRIORITY_ROWS(1),
+            PRIORITY_ROWS(2),
+            PRIORITY_ROWS(3),
+            PRIORITY_ROWS(4),
             ENUM_ROW(duplicateDeltaMagnitudeFunction, paramDuplicateDeltaMagnitudeFunctionId,
                      paramDeltaMagnitudeFunction, paramDeltaMagnitudeFunctionItems),
-            FUNCTION_ROW(duplicateMagnitudeFunction1, paramDuplicateMagnitudeFunction1Id,
-                         paramMagnitudeFunction1),
-            FUNCTION_ROW(duplicateMagnitudeFunction2, paramDuplicateMagnitudeFunction2Id,
-                         paramMagnitudeFunction2),
-            FUNCTION_ROW(duplicateMagnitudeFunction3, paramDuplicateMagnitudeFunction3Id,
-                         paramMagnitudeFunction3),
-            FUNCTION_ROW(duplicateMagnitudeFunction4, paramDuplicateMagnitudeFunction4Id,
-                         paramMagnitudeFunction4),
+            FUNCTION_ROWS(duplicate, Duplicate),
 
-            INT_ROW(twoCatalogDeltaTime, paramTwoCatalogDeltaTimeId, paramDeltaTime, paramDeltaTime),
-            INT_ROW(twoCatalogDeltaDepth, paramTwoCatalogDeltaDepthId, paramDeltaDepth,
-                    paramDeltaDepth),
-            FLOAT_ROW(twoCatalogDeltaLatitude, paramTwoCatalogDeltaLatitudeId, paramDeltaLatitude,
-                      paramDeltaLatitude),
-            FLOAT_ROW(twoCatalogDeltaLongitude, paramTwoCatalogDeltaLongitudeId,
-                      paramDeltaLongitude, paramDeltaLongitude),
-            FLOAT_ROW(twoCatalogDeltaMagnitude, paramTwoCatalogDeltaMagnitudeId,
-                      paramDeltaMagnitude, paramDeltaMagnitude),
+            DELTA_ROWS(twoCatalog, TwoCatalog),
             ENUM_ROW(twoCatalogDeltaMagnitudeFunction, paramTwoCatalogDeltaMagnitudeFunctionId,
                      paramDeltaMagnitudeFunction, paramDeltaMagnitudeFunctionItems),
-            FUNCTION_ROW(twoCatalogMagnitudeFunction1, paramTwoCatalogMagnitudeFunction1Id,
-                         paramMagnitudeFunction1),
-            FUNCTION_ROW(twoCatalogMagnitudeFunction2, paramTwoCatalogMagnitudeFunction2Id,
-                         paramMagnitudeFunction2),
-            FUNCTION_ROW(twoCatalogMagnitudeFunction3, paramTwoCatalogMagnitudeFunction3Id,
-                         paramMagnitudeFunction3),
-            FUNCTION_ROW(twoCatalogMagnitudeFunction4, paramTwoCatalogMagnitudeFunction4Id,
-                         paramMagnitudeFunction4),
+            FUNCTION_ROWS(twoCatalog, TwoCatalog),
             ENUM_ROW(twoCatalogAssignMagnitudes, paramTwoCatalogAssignMagnitudesId,
                      paramTwoCatalogAssignMagnitudes, paramBooleanItems),
             ENUM_ROW(twoCatalogSelectedMagnitude, paramTwoCatalogSelectedMagnitudeId,
@@ -211,18 +214,10 @@ const std::vector<ProjectParameters::Row> &ProjectParameters::table()
                       fieldDepth),
             FLOAT_ROW(subcatalogDepthMax, paramSubcatalogDepthMaxId, paramSubcatalogDepthMax,
                       fieldDepth),
-            ENUM_ROW(subcatalogM1, paramSubcatalogM1Id, paramSubcatalogM1, paramBooleanItems),
-            FLOAT_ROW(subcatalogM1Min, paramSubcatalogM1MinId, paramSubcatalogM1Min, fieldM1),
-            FLOAT_ROW(subcatalogM1Max, paramSubcatalogM1MaxId, paramSubcatalogM1Max, fieldM1),
-            ENUM_ROW(subcatalogM2, paramSubcatalogM2Id, paramSubcatalogM2, paramBooleanItems),
-            FLOAT_ROW(subcatalogM2Min, paramSubcatalogM2MinId, paramSubcatalogM2Min, fieldM2),
-            FLOAT_ROW(subcatalogM2Max, paramSubcatalogM2MaxId, paramSubcatalogM2Max, fieldM2),
-            ENUM_ROW(subcatalogM3, paramSubcatalogM3Id, paramSubcatalogM3, paramBooleanItems),
-            FLOAT_ROW(subcatalogM3Min, paramSubcatalogM3MinId, paramSubcatalogM3Min, fieldM3),
-            FLOAT_ROW(subcatalogM3Max, paramSubcatalogM3MaxId, paramSubcatalogM3Max, fieldM3),
-            ENUM_ROW(subcatalogM4, paramSubcatalogM4Id, paramSubcatalogM4, paramBooleanItems),
-            FLOAT_ROW(subcatalogM4Min, paramSubcatalogM4MinId, paramSubcatalogM4Min, fieldM4),
-            FLOAT_ROW(subcatalogM4Max, paramSubcatalogM4MaxId, paramSubcatalogM4Max, fieldM4),
+            MAGNITUDE_ROWS(1),
+            MAGNITUDE_ROWS(2),
+            MAGNITUDE_ROWS(3),
+            MAGNITUDE_ROWS(4),
             ENUM_ROW(subcatalogIntensity, paramSubcatalogIntensityId, paramSubcatalogIntensity,
                      paramBooleanItems),
             INT_ROW(subcatalogIntensityMin, paramSubcatalogIntensityMinId,
@@ -240,14 +235,7 @@ const std::vector<ProjectParameters::Row> &ProjectParameters::table()
             ENUM_ROW(subcatalogSampleMagnitudeFunction, paramSubcatalogSampleMagnitudeFunctionId,
                      paramSubcatalogSampleMagnitudeFunction,
                      paramSubcatalogSampleMagnitudeFunctionItems),
-            FUNCTION_ROW(subcatalogMagnitudeFunction1, paramSubcatalogMagnitudeFunction1Id,
-                         paramMagnitudeFunction1),
-            FUNCTION_ROW(subcatalogMagnitudeFunction2, paramSubcatalogMagnitudeFunction2Id,
-                         paramMagnitudeFunction2),
-            FUNCTION_ROW(subcatalogMagnitudeFunction3, paramSubcatalogMagnitudeFunction3Id,
-                         paramMagnitudeFunction3),
-            FUNCTION_ROW(subcatalogMagnitudeFunction4, paramSubcatalogMagnitudeFunction4Id,
-                         paramMagnitudeFunction4),
+            FUNCTION_ROWS(subcatalog, Subcatalog),
         };
 
         for (int output = 0; output < convertOutputs; ++output)
@@ -295,6 +283,11 @@ const std::vector<ProjectParameters::Row> &ProjectParameters::table()
 #undef DATETIME_ROW
 #undef STRING_ROW
 #undef LIST_ROW
+#undef RANGE_ROWS
+#undef DELTA_ROWS
+#undef PRIORITY_ROWS
+#undef FUNCTION_ROWS
+#undef MAGNITUDE_ROWS
 }
 
 const ProjectParameters::Row *ProjectParameters::rowOf(int id)
@@ -311,21 +304,6 @@ const ProjectParameters::Row *ProjectParameters::rowOf(int id)
     const auto found = std::lower_bound(byId.begin(), byId.end(), id,
                                         [](const Row *row, int key) { return row->id < key; });
     return found != byId.end() && (*found)->id == id ? *found : nullptr;
-}
-
-template <class Value>
-void ProjectParameters::add(Value *&member, Value *value)
-{
-    member = value;
-    values.push_back(value);
-}
-
-template <class Value>
-Value *&ProjectParameters::slot(QList<Value *> &list, int index)
-{
-    while (list.size() <= index)
-        list.append(nullptr);
-    return list[index];
 }
 
 void ProjectParameters::create(const Row &row, const QString *text) { row.make(*this, row, text); }

@@ -2,7 +2,9 @@
 // A project: the complete set of the parameters of the catalog tasks and of the project
 // definition, one typed value per parameter, and the project file (".pro") that stores
 // the set as (id, value text) pairs. Every set that a caller keeps is complete: each
-// named member and each entry of the conversion lists holds a value.
+// named member and each entry of the conversion lists holds a value. A value read from
+// a file keeps the file's text, which may lie outside its limits or choice items, so
+// every user bounds the number or index that it takes from a value.
 
 #include <QList>
 #include <QString>
@@ -188,6 +190,7 @@ private:
     void create(const Row &row, const QString *text);
     template <class Value>
     void add(Value *&member, Value *value);
+    // Entry `index` of a conversion list, which grows to hold it.
     template <class Value>
     static Value *&slot(QList<Value *> &list, int index);
 

@@ -345,11 +345,20 @@ private slots:
         QCOMPARE(prompt.unanswered(), 0);
     }
 
-    void missingFileIsReported()
+    void unreadableFileIsReported_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing file") << QStringLiteral("missing.pro");
+        QTest::newRow("folder") << QStringLiteral("folder.pro");
+    }
+
+    void unreadableFileIsReported()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("folder.pro")));
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Ok);
-        const QString name = path(QStringLiteral("missing.pro"));
+        name = path(name);
         const ProjectParameters set(name);
         QVERIFY(!set.valid);
         QVERIFY(set.values.empty());
