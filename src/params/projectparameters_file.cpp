@@ -1,0 +1,149 @@
+// The project file: a big-endian Qt data stream of the magic number, the file version
+// and one (id, value text) pair per value of the set, up to the end of the file.
+
+#include "projectparameters.h"
+
+#include "dictionary.h"
+#include "prompt.h"
+#include "propertyvalue.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString reportTitle = QStringLiteral("Project Parameters");
+
+// The files that the Qt 4 program wrote and read: stream version 9 encodes the 32-bit
+// integers and the texts of this file exactly as version 7 does.
+constexpr int writeStreamVersion = QDataStream::Qt_4_3;
+
+void warn(const QString &text)
+{
+    Prompt::warning(nullptr, reportTitle, text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+// Whether version lies in a range text "lowest highest" of the dictionary.
+bool inVersionRange(int version, const QString &range)
+{
+    const QStringList bounds = range.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    bool lowRead = false;
+    bool highRead = false;
+    const int lowest = bounds.value(0).toInt(&lowRead, 10);
+    const int highest = bounds.value(1).toInt(&highRead, 10);
+    return lowRead && highRead && version >= lowest && version <= highest;
+}
+
+// Reads the pairs up to the end of the stream. False as soon as the stream fails: the
+// file ends inside a pair, or a text has a byte count that is odd or reaches past the
+// end of the file.
+bool readPairs(QDataStream &in, std::vector<std::pair<int, QString>> &pairs)
+{
+    PropertyValue scratch(0, QString(), QString());
+    while (!in.atEnd()) {
+        in >> scratch;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        pairs.emplace_back(scratch.id, scratch.initialValue);
+    }
+    return true;
+}
+
+QString damageText(QDataStream::Status status)
+{
+    return status == QDataStream::ReadPastEnd ? QStringLiteral("the file is truncated")
+                                              : QStringLiteral("the file is damaged");
+}
+
+} // namespace
+
+int ProjectParameters::streamVersionFor(int fileVersion)
+{
+    if (inVersionRange(fileVersion, projectVersionRangeStream7()))
+        return QDataStream::Qt_4_0;
+    // The versions of projectVersionRangeStream9(), and every version of neither range.
+    return QDataStream::Qt_4_3;
+}
+
+bool ProjectParameters::save(const QString &fileName) const
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(writeStreamVersion);
+        out << quint32(fileMagic) << qint32(projectFileVersion().toInt(nullptr, 10));
+        writeValues(out);
+    }
+    // Unbuffered, the file reports a short write at once: a buffered save file that
+    // fails only while it flushes on commit would still put the cut file in place.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reportIoError(file, QStringLiteral("Cannot open file %1 for writing"));
+        return false;
+    }
+    // Until commit() the old file stays as it was; an uncommitted save file removes its
+    // temporary file when it goes.
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString writeError = QStringLiteral("Error writing to file %1");
+        // A short write (a full disk, a size limit) leaves no error on the device.
+        if (file.error() == QFileDevice::NoError)
+            reportError(file, writeError + QStringLiteral(": the file could not be written completely"));
+        else
+            reportIoError(file, writeError);
+        return false;
+    }
+    return true;
+}
+
+void ProjectParameters::writeValues(QDataStream &out) const
+{
+    for (const PropertyValue *value : values)
+        out << *value;
+}
+
+bool ProjectParameters::load(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportIoError(file, QStringLiteral("Cannot open file %1 for reading"));
+        return false;
+    }
+    QDataStream in(&file);
+    in.setVersion(writeStreamVersion);
+    quint32 magic = 0;
+    in >> magic;
+    if (magic != fileMagic && file.error() == QFileDevice::NoError) {
+        reportError(file, QStringLiteral("File %1 is not a project file. Bad Format."));
+        return false;
+    }
+    qint32 version = 0;
+    in >> version;
+    std::vector<std::pair<int, QString>> pairs;
+    if (in.status() == QDataStream::Ok) {
+        in.setVersion(streamVersionFor(version));
+        readPairs(in, pairs);
+    }
+
+    const QString readError = QStringLiteral("Error reading from file %1");
+    if (file.error() != QFileDevice::NoError) {
+        reportIoError(file, readError);
+        return false;
+    }
+    if (in.status() != QDataStream::Ok) {
+        reportError(file, readError + QStringLiteral(": ") + damageText(in.status()));
+        return false;
+    }
+    readValues(pairs);
+    return true;
+}
+
+void ProjectParameters::reportError(const QFileDevice &file, const QString &message)
+{
+    warn(message.arg(file.fileName()));
+}
+
+void ProjectParameters::reportIoError(const QFileDevice &file, const QString &message)
+{
+    warn(message.arg(file.fileName()) + QStringLiteral(": ") + file.errorString());
+}
