@@ -2,6 +2,9 @@
 
 #include "bottomwindow.h"
 #include "dictionary.h"
+#include "propertyintspinvalue.h"
+#include "settingsparameters.h"
+#include "workfolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,6 +80,7 @@ void MainWindow::createTempDir()
     // fails instead of landing somewhere else.
     sessionFolder.create(tempPath(), QDateTime::currentSecsSinceEpoch());
     sessionDirPath = sessionFolder.path();
+    WorkFolder::setPath(sessionDirPath);
     if (sessionDirPath.isEmpty()) {
         sessionDir = QDir();
         openBinPath.clear();
@@ -104,6 +108,7 @@ void MainWindow::removeTempDir()
     }
     sessionFolder.release();
     sessionDirPath = QString();
+    WorkFolder::setPath(QString());
 }
 
 void MainWindow::createCentralWidget()
@@ -125,10 +130,13 @@ void MainWindow::createCentralWidget()
 void MainWindow::createParameterSets()
 {
     // The application settings and the default project are made here, in this order.
+    appSettings = new SettingsParameters;
 }
 
 void MainWindow::deleteParameterSets()
 {
+    delete appSettings;
+    appSettings = nullptr;
 }
 
 QWidget *MainWindow::createProjectPanel()
@@ -149,7 +157,7 @@ QWidget *MainWindow::createCatalogView()
                               fieldLatitudeName(),  fieldLongitudeName(), fieldDepthName(),
                               fieldM1Name(),        fieldM2Name(),     fieldM3Name(),
                               fieldM4Name(),        fieldIntensityName(), fieldNumberName()};
-    auto *table = new QTableWidget(0, fieldCount());
+    auto *table = new QTableWidget(appSettings->segmentSize->value.toInt(nullptr, 10), fieldCount());
     table->setFont(font());
     table->setHorizontalHeaderLabels(columns);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

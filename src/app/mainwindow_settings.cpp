@@ -3,6 +3,8 @@
 
 #include "mainwindow.h"
 
+#include "filenames.h"
+
 #include <QFileInfo>
 
 void MainWindow::readSettings()
@@ -30,5 +32,5 @@ QString MainWindow::directoryOf(const QString &path) const
 
 QString MainWindow::strippedName(const QString &path) const
 {
-    return QFileInfo(path).fileName();
+    return ::strippedName(path);
 }

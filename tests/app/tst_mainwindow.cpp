@@ -4,7 +4,11 @@
 #include "dictionary.h"
 #include "formattitles.h"
 #include "mainwindow.h"
+#include "workfolder.h"
 #include "messagetab.h"
+#include "propertyintspinvalue.h"
+#include "resources.h"
+#include "settingsparameters.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -127,6 +131,7 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase()
     {
+        initTremlistResources();
         setFormatTitles(standardTitles);
     }
 
@@ -157,6 +162,31 @@ private slots:
         QCOMPARE(window->protocolFilter, QStringLiteral("Protocol files (*.protocol);;All Files (*)"));
         QVERIFY(window->timerId > 0);
         QVERIFY(window->savedStatusTexts.isEmpty());
+    }
+
+    void everyIconResolves()
+    {
+        QVERIFY(!window->windowIcon().pixmap(32, 32).isNull());
+        int withIcon = 0;
+        for (QAction *act : window->findChildren<QAction *>()) {
+            if (act->icon().isNull())
+                continue;
+            ++withIcon;
+            QVERIFY2(!act->icon().pixmap(22, 22).isNull(), qPrintable(act->text()));
+        }
+        QVERIFY(withIcon >= 45);
+        QVERIFY(!window->exportMenu->icon().pixmap(22, 22).isNull());
+        for (int tab = 0; tab < 3; ++tab)
+            QVERIFY(!window->bottomWindow->tabWidget->tabIcon(tab).pixmap(22, 22).isNull());
+    }
+
+    void parameterSets()
+    {
+        // The settings are read from the store when the window is built.
+        QVERIFY(window->appSettings);
+        const SettingsParameters stored;
+        QCOMPARE(window->appSettings->segmentSize->value, stored.segmentSize->value);
+        QCOMPARE(window->appSettings->values.size(), std::size_t(6));
     }
 
     void centralArea()
@@ -618,6 +648,9 @@ private slots:
                  folder + QDir::separator() + QStringLiteral("tempbin"));
         QCOMPARE(QDir::cleanPath(window->sessionDir.absolutePath()), info.absoluteFilePath());
         QCOMPARE(QDir::cleanPath(window->tempDir.absolutePath()), tempPath());
+        // The catalog file layer finds the working catalog in the same folder.
+        QCOMPARE(WorkFolder::path(), folder);
+        QCOMPARE(WorkFolder::openBinPath(), window->openBinPath);
     }
 
     void removeTempDirRemovesTheWorkFiles()
@@ -631,6 +664,7 @@ private slots:
         window->removeTempDir();
         QVERIFY(window->sessionDirPath.isNull());
         QVERIFY(!folder.exists());
+        QVERIFY(WorkFolder::path().isEmpty());
 
         // A second call does nothing.
         window->removeTempDir();
