@@ -18,7 +18,8 @@ ComTable::ComTable(int rows, int columns, QWidget *panel)
     model = new QStandardItemModel(rows, columns, this);
     model->setHorizontalHeaderItem(errorColumnRecordIndex(),
                                    new QStandardItem(errorColumnRecordTitle()));
-    model->setHorizontalHeaderItem(errorColumnIconIndex(), new QStandardItem(errorColumnIconTitle()));
+    model->setHorizontalHeaderItem(errorColumnIconIndex(),
+                                   new QStandardItem(errorColumnIconTitle()));
     model->setHorizontalHeaderItem(errorColumnDescriptionIndex(),
                                    new QStandardItem(errorColumnDescriptionTitle()));
     model->setHorizontalHeaderItem(errorColumnNumberIndex(),

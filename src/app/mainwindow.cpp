@@ -19,8 +19,7 @@
 
 MainWindow *MainWindow::instance = nullptr;
 
-MainWindow::MainWindow()
-    : QMainWindow(nullptr)
+MainWindow::MainWindow() : QMainWindow(nullptr)
 {
     timerId = startTimer(500);
     createTempDir();
@@ -152,12 +151,13 @@ QWidget *MainWindow::createProjectPanel()
 QWidget *MainWindow::createCatalogView()
 {
     // Stands in for the catalog view: an empty table with the catalog's columns.
-    const QStringList columns{fieldYearName(),      fieldMonthName(),  fieldDayName(),
-                              fieldHourName(),      fieldMinuteName(), fieldSecondName(),
-                              fieldLatitudeName(),  fieldLongitudeName(), fieldDepthName(),
-                              fieldM1Name(),        fieldM2Name(),     fieldM3Name(),
-                              fieldM4Name(),        fieldIntensityName(), fieldNumberName()};
-    auto *table = new QTableWidget(appSettings->segmentSize->value.toInt(nullptr, 10), fieldCount());
+    const QStringList columns{fieldYearName(),     fieldMonthName(),     fieldDayName(),
+                              fieldHourName(),     fieldMinuteName(),    fieldSecondName(),
+                              fieldLatitudeName(), fieldLongitudeName(), fieldDepthName(),
+                              fieldM1Name(),       fieldM2Name(),        fieldM3Name(),
+                              fieldM4Name(),       fieldIntensityName(), fieldNumberName()};
+    auto *table
+        = new QTableWidget(appSettings->segmentSize->value.toInt(nullptr, 10), fieldCount());
     table->setFont(font());
     table->setHorizontalHeaderLabels(columns);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -326,6 +326,10 @@ private:
     void createStatusBar();
     QAction *makeAction(const QString &text, const QKeySequence &shortcut, const QString &icon,
                         const QString &statusTip);
+    // The same, with the slot that the action triggers.
+    template <typename Slot>
+    QAction *makeAction(const QString &text, const QKeySequence &shortcut, const QString &icon,
+                        const QString &statusTip, Slot slot);
     void connectCatalogTableActions();
 
     // The parts whose classes come with later work: the settings, the default project,

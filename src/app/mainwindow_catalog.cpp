@@ -7,17 +7,11 @@
 #include <QAction>
 #include <QCloseEvent>
 
-void MainWindow::newFile()
-{
-}
+void MainWindow::newFile() { }
 
-void MainWindow::open()
-{
-}
+void MainWindow::open() { }
 
-void MainWindow::openRecentFile()
-{
-}
+void MainWindow::openRecentFile() { }
 
 bool MainWindow::closeFile()
 {

@@ -11,38 +11,38 @@ void MainWindow::connectCatalogTableActions()
     // commands; they are connected to it once the table exists.
 }
 
-void MainWindow::cut() {}
-void MainWindow::copy() {}
-void MainWindow::paste() {}
-void MainWindow::del() {}
-void MainWindow::insert() {}
-void MainWindow::undo() {}
-void MainWindow::redo() {}
-void MainWindow::selectAll() {}
-void MainWindow::zoomin() {}
-void MainWindow::zoomout() {}
-void MainWindow::viewinfo() {}
-void MainWindow::viewfind() {}
-void MainWindow::viewsave() {}
-void MainWindow::viewcancel() {}
-void MainWindow::checkerror() {}
-void MainWindow::duplicate() {}
-void MainWindow::magnitude() {}
-void MainWindow::sample() {}
-void MainWindow::merge() {}
-void MainWindow::add() {}
-void MainWindow::comp() {}
-void MainWindow::checksort() {}
-void MainWindow::sort() {}
-void MainWindow::drawHist() {}
-void MainWindow::buildProfile() {}
-void MainWindow::viewbuf() {}
-void MainWindow::errbuf() {}
-void MainWindow::correctline() {}
-void MainWindow::settingsParameters() {}
-void MainWindow::mainHelpSlot() {}
-void MainWindow::about() {}
-void MainWindow::aboutQwt() {}
+void MainWindow::cut() { }
+void MainWindow::copy() { }
+void MainWindow::paste() { }
+void MainWindow::del() { }
+void MainWindow::insert() { }
+void MainWindow::undo() { }
+void MainWindow::redo() { }
+void MainWindow::selectAll() { }
+void MainWindow::zoomin() { }
+void MainWindow::zoomout() { }
+void MainWindow::viewinfo() { }
+void MainWindow::viewfind() { }
+void MainWindow::viewsave() { }
+void MainWindow::viewcancel() { }
+void MainWindow::checkerror() { }
+void MainWindow::duplicate() { }
+void MainWindow::magnitude() { }
+void MainWindow::sample() { }
+void MainWindow::merge() { }
+void MainWindow::add() { }
+void MainWindow::comp() { }
+void MainWindow::checksort() { }
+void MainWindow::sort() { }
+void MainWindow::drawHist() { }
+void MainWindow::buildProfile() { }
+void MainWindow::viewbuf() { }
+void MainWindow::errbuf() { }
+void MainWindow::correctline() { }
+void MainWindow::settingsParameters() { }
+void MainWindow::mainHelpSlot() { }
+void MainWindow::about() { }
+void MainWindow::aboutQwt() { }
 
 void MainWindow::timerEvent(QTimerEvent *event)
 {

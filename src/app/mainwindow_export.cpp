@@ -13,6 +13,4 @@ bool MainWindow::exportStandardFormat(const QByteArray &formatTitle)
     return false;
 }
 
-void MainWindow::exportUserDefined()
-{
-}
+void MainWindow::exportUserDefined() { }

@@ -4,21 +4,13 @@
 
 #include <QAction>
 
-void MainWindow::newProfile()
-{
-}
+void MainWindow::newProfile() { }
 
-void MainWindow::openProfile()
-{
-}
+void MainWindow::openProfile() { }
 
-void MainWindow::openRecentProjectFile()
-{
-}
+void MainWindow::openRecentProjectFile() { }
 
-void MainWindow::editProfile()
-{
-}
+void MainWindow::editProfile() { }
 
 bool MainWindow::closeProfile()
 {
@@ -60,9 +52,7 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
         action->setEnabled(enabled);
 }
 
-void MainWindow::resetProject()
-{
-}
+void MainWindow::resetProject() { }
 
 void MainWindow::loadProject(const QString &fileName)
 {

@@ -14,9 +14,7 @@ bool MainWindow::saveAsComment()
     return false;
 }
 
-void MainWindow::previewProtocol()
-{
-}
+void MainWindow::previewProtocol() { }
 
 void MainWindow::saveProtocolFile(const QString &name)
 {
@@ -27,7 +25,8 @@ void MainWindow::setCurrentProtocol(const QString &name)
 {
     curProtocolFile = name;
     protocolModified = false;
-    protocolLabel->setText(tr("Protocol: %1").arg(name.isEmpty() ? tr("unnamed") : strippedName(name)));
+    protocolLabel->setText(
+        tr("Protocol: %1").arg(name.isEmpty() ? tr("unnamed") : strippedName(name)));
 }
 
 bool MainWindow::maybeSaveProtocol()

@@ -7,21 +7,13 @@
 
 #include <QFileInfo>
 
-void MainWindow::readSettings()
-{
-}
+void MainWindow::readSettings() { }
 
-void MainWindow::writeSettings()
-{
-}
+void MainWindow::writeSettings() { }
 
-void MainWindow::updateRecentFileActions()
-{
-}
+void MainWindow::updateRecentFileActions() { }
 
-void MainWindow::updateRecentProjectFileActions()
-{
-}
+void MainWindow::updateRecentProjectFileActions() { }
 
 QString MainWindow::directoryOf(const QString &path) const
 {

@@ -17,7 +17,8 @@ namespace {
 // process that wrote it.
 std::unique_ptr<QLockFile> lockFolder(const QString &folder)
 {
-    auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + SessionFolder::lockFileName());
+    auto lock
+        = std::make_unique<QLockFile>(folder + QLatin1Char('/') + SessionFolder::lockFileName());
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
         return nullptr;
@@ -39,8 +40,8 @@ bool ownedByUser(const QFileInfo &info)
 void removeFiles(const QString &folder)
 {
     QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList entries
+        = dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
         if (entry.fileName() == SessionFolder::lockFileName())
             continue;
@@ -114,8 +115,8 @@ bool SessionFolder::isStale(quint32 folderTime, qint64 nowSeconds)
 void SessionFolder::removeStale(const QString &baseDir, qint64 nowSeconds)
 {
     const QDir base(baseDir);
-    const QFileInfoList folders =
-        base.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    const QFileInfoList folders
+        = base.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &folder : folders) {
         const QString name = folder.fileName();
         if (!name.contains(tempDirPrefix()) || folder.isSymLink() || !ownedByUser(folder))
@@ -125,7 +126,7 @@ void SessionFolder::removeStale(const QString &baseDir, qint64 nowSeconds)
         const QString path = folder.absoluteFilePath();
         std::unique_ptr<QLockFile> lock = lockFolder(path);
         if (!lock)
-            continue;  // a running program still works in it
+            continue; // a running program still works in it
         removeFiles(path);
         lock->unlock();
         lock.reset();

@@ -74,8 +74,7 @@ bool loadStandardFormatList()
     QStringList titles;
     if (!readFormatTitles(appPath() + QStringLiteral("/ref/standardformat.list"), titles)) {
         Prompt::critical(nullptr, appTitle(),
-                         QStringLiteral("Can't find file standardformat.list \n"),
-                         QMessageBox::Ok);
+                         QStringLiteral("Can't find file standardformat.list \n"), QMessageBox::Ok);
         return false;
     }
     setFormatTitles(titles);

@@ -6,9 +6,18 @@ QStringList filterList;
 QStringList exportList;
 } // namespace
 
-const QStringList &formatTitles() { return titleList; }
-const QStringList &formatFilters() { return filterList; }
-const QStringList &exportFormats() { return exportList; }
+const QStringList &formatTitles()
+{
+    return titleList;
+}
+const QStringList &formatFilters()
+{
+    return filterList;
+}
+const QStringList &exportFormats()
+{
+    return exportList;
+}
 
 QString formatFilterOf(const QString &title)
 {

@@ -126,7 +126,10 @@ class TestMainWindow : public QObject
 
     std::unique_ptr<MainWindow> window;
 
-    QAction *action(const QString &member) const { return window.get()->*actionMembers().at(member); }
+    QAction *action(const QString &member) const
+    {
+        return window.get()->*actionMembers().at(member);
+    }
 
 private slots:
     void initTestCase()
@@ -135,15 +138,9 @@ private slots:
         setFormatTitles(standardTitles);
     }
 
-    void init()
-    {
-        window = std::make_unique<MainWindow>();
-    }
+    void init() { window = std::make_unique<MainWindow>(); }
 
-    void cleanup()
-    {
-        window.reset();
-    }
+    void cleanup() { window.reset(); }
 
     void stateAfterConstruction()
     {
@@ -159,7 +156,8 @@ private slots:
         QCOMPARE(window->protocolLabel->text(), QStringLiteral("Protocol: unnamed"));
         QCOMPARE(window->catalogFilter, QStringLiteral("Catalog files (*.csf);;All Files (*)"));
         QCOMPARE(window->projectFilter, QStringLiteral("Project files (*.pro);;All Files (*)"));
-        QCOMPARE(window->protocolFilter, QStringLiteral("Protocol files (*.protocol);;All Files (*)"));
+        QCOMPARE(window->protocolFilter,
+                 QStringLiteral("Protocol files (*.protocol);;All Files (*)"));
         QVERIFY(window->timerId > 0);
         QVERIFY(window->savedStatusTexts.isEmpty());
     }
@@ -209,31 +207,59 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         const QString recent;
         QTest::newRow("File") << 0 << "&File"
-                              << QStringList{"&Open", "&Import", "&Save", "Save &As...", "Save All...",
-                                             "Export ...>", "-", recent, recent, recent, recent, recent,
-                                             "-", "C&lose", "-", "E&xit"};
+                              << QStringList{"&Open",       "&Import",     "&Save", "Save &As...",
+                                             "Save All...", "Export ...>", "-",     recent,
+                                             recent,        recent,        recent,  recent,
+                                             "-",           "C&lose",      "-",     "E&xit"};
         QTest::newRow("Edit") << 1 << "&Edit"
-                              << QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "&Delete",
-                                             "&Insert row", "-", "Select &All"};
-        QTest::newRow("View") << 2 << "&View"
-                              << QStringList{"&Find record", "Save &view segment changes",
-                                             "&Cancel view segment changes", "-", "Zoom &In", "Zoom &Out"};
+                              << QStringList{"&Undo",       "&Redo",  "Cu&t",
+                                             "&Copy",       "&Paste", "&Delete",
+                                             "&Insert row", "-",      "Select &All"};
+        QTest::newRow("View") << 2 << "&View" << QStringList{"&Find record",
+                                                             "Save &view segment changes",
+                                                             "&Cancel view segment changes",
+                                                             "-",
+                                                             "Zoom &In",
+                                                             "Zoom &Out"};
         QTest::newRow("Project") << 3 << "&Project"
-                                 << QStringList{"&New project", "&Open project", "&Edit project",
-                                                "Execute &project", "&Save project", "Save project &As...",
-                                                "-", recent, recent, recent, recent, recent, "-",
+                                 << QStringList{"&New project",
+                                                "&Open project",
+                                                "&Edit project",
+                                                "Execute &project",
+                                                "&Save project",
+                                                "Save project &As...",
+                                                "-",
+                                                recent,
+                                                recent,
+                                                recent,
+                                                recent,
+                                                recent,
+                                                "-",
                                                 "C&lose project"};
         QTest::newRow("Protocol") << 4 << "P&rotocol"
-                                  << QStringList{"P&review protocol", "Save pro&tocol", "Save protocol As ..."};
-        QTest::newRow("Tools") << 5 << "&Tools"
-                               << QStringList{"Chec&k order", "Sort by t&ime", "-", "Co&nvert magnitudes",
-                                              "Remove &duplicates", "&Select", "&Merge", "S&ubstitute", "-",
-                                              "&Check ranges", "Compare cata&logs", "-", "Draw histo&grams"};
+                                  << QStringList{"P&review protocol", "Save pro&tocol",
+                                                 "Save protocol As ..."};
+        QTest::newRow("Tools") << 5 << "&Tools" << QStringList{"Chec&k order",
+                                                               "Sort by t&ime",
+                                                               "-",
+                                                               "Co&nvert magnitudes",
+                                                               "Remove &duplicates",
+                                                               "&Select",
+                                                               "&Merge",
+                                                               "S&ubstitute",
+                                                               "-",
+                                                               "&Check ranges",
+                                                               "Compare cata&logs",
+                                                               "-",
+                                                               "Draw histo&grams"};
         QTest::newRow("Options") << 6 << "&Options"
-                                 << QStringList{"Change view catalog segment size", "Change errors page size",
-                                                "Change corrections page size", "-", "Se&ttings..."};
+                                 << QStringList{"Change view catalog segment size",
+                                                "Change errors page size",
+                                                "Change corrections page size", "-",
+                                                "Se&ttings..."};
         QTest::newRow("Help") << 7 << "&Help"
-                              << QStringList{"&Content", "&What's This?", "&About", "&About Q&wt", "About &Qt"};
+                              << QStringList{"&Content", "&What's This?", "&About", "&About Q&wt",
+                                             "About &Qt"};
     }
 
     void menuBar()
@@ -274,27 +300,52 @@ private slots:
         QTest::addColumn<int>("area");
         QTest::addColumn<int>("allowedAreas");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("File") << "fileToolBar" << "File" << int(Qt::TopToolBarArea) << int(Qt::TopToolBarArea)
-                              << QStringList{"&Open", "&Import", "&Save", "Save &As...", "Save All...",
-                                             "Export ...", "-", "&New project", "&Open project",
-                                             "&Edit project", "Execute &project", "&Save project",
+        QTest::newRow("File") << "fileToolBar"
+                              << "File" << int(Qt::TopToolBarArea) << int(Qt::TopToolBarArea)
+                              << QStringList{"&Open",
+                                             "&Import",
+                                             "&Save",
+                                             "Save &As...",
+                                             "Save All...",
+                                             "Export ...",
+                                             "-",
+                                             "&New project",
+                                             "&Open project",
+                                             "&Edit project",
+                                             "Execute &project",
+                                             "&Save project",
                                              "Save project &As..."};
-        QTest::newRow("Edit") << "editToolBar" << "Edit" << int(Qt::TopToolBarArea) << int(Qt::TopToolBarArea)
-                              << QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "&Delete",
-                                             "&Insert row", "Zoom &In", "Zoom &Out", "&What's This?", "-",
-                                             "E&xit"};
-        QTest::newRow("View") << "viewToolBar" << "View" << int(Qt::RightToolBarArea)
-                              << int(Qt::AllToolBarAreas)
-                              << QStringList{"&Info on catalog", "&Find record", "Save &view segment changes",
+        QTest::newRow("Edit") << "editToolBar"
+                              << "Edit" << int(Qt::TopToolBarArea) << int(Qt::TopToolBarArea)
+                              << QStringList{"&Undo",         "&Redo",    "Cu&t",
+                                             "&Copy",         "&Paste",   "&Delete",
+                                             "&Insert row",   "Zoom &In", "Zoom &Out",
+                                             "&What's This?", "-",        "E&xit"};
+        QTest::newRow("View") << "viewToolBar"
+                              << "View" << int(Qt::RightToolBarArea) << int(Qt::AllToolBarAreas)
+                              << QStringList{"&Info on catalog", "&Find record",
+                                             "Save &view segment changes",
                                              "&Cancel view segment changes"};
-        QTest::newRow("Tool") << "toolToolBar" << "Tool" << int(Qt::LeftToolBarArea) << int(Qt::AllToolBarAreas)
-                              << QStringList{"Chec&k order", "Sort by t&ime", "-", "Co&nvert magnitudes",
-                                             "Remove &duplicates", "&Select", "&Merge", "S&ubstitute", "-",
-                                             "&Check ranges", "Compare cata&logs", "-", "Draw histo&grams"};
-        QTest::newRow("Protocol") << "protocolToolBar" << "Protocol" << int(Qt::BottomToolBarArea)
+        QTest::newRow("Tool") << "toolToolBar"
+                              << "Tool" << int(Qt::LeftToolBarArea) << int(Qt::AllToolBarAreas)
+                              << QStringList{"Chec&k order",
+                                             "Sort by t&ime",
+                                             "-",
+                                             "Co&nvert magnitudes",
+                                             "Remove &duplicates",
+                                             "&Select",
+                                             "&Merge",
+                                             "S&ubstitute",
+                                             "-",
+                                             "&Check ranges",
+                                             "Compare cata&logs",
+                                             "-",
+                                             "Draw histo&grams"};
+        QTest::newRow("Protocol") << "protocolToolBar"
+                                  << "Protocol" << int(Qt::BottomToolBarArea)
                                   << int(Qt::AllToolBarAreas)
-                                  << QStringList{"P&review protocol", "Save pro&tocol", "Save protocol As ...",
-                                                 "-", "Protocol: unnamed"};
+                                  << QStringList{"P&review protocol", "Save pro&tocol",
+                                                 "Save protocol As ...", "-", "Protocol: unnamed"};
     }
 
     void toolBars()
@@ -323,8 +374,8 @@ private slots:
         QCOMPARE(window->viewToolBar->orientation(), Qt::Vertical);
         QCOMPARE(window->toolToolBar->orientation(), Qt::Vertical);
         // The Export button opens the export menu.
-        auto *exportButton =
-            qobject_cast<QToolButton *>(window->fileToolBar->widgetForAction(window->exportUserAct));
+        auto *exportButton = qobject_cast<QToolButton *>(
+            window->fileToolBar->widgetForAction(window->exportUserAct));
         QVERIFY(exportButton);
         QCOMPARE(exportButton->defaultAction(), window->exportUserAct);
         QCOMPARE(exportButton->popupMode(), QToolButton::InstantPopup);
@@ -339,8 +390,8 @@ private slots:
         QTest::addColumn<bool>("enabled");
         const auto row = [](const char *member, const char *text, const QKeySequence &shortcut,
                             const char *statusTip, bool enabled) {
-            QTest::newRow(member) << QString::fromLatin1(member) << QString::fromLatin1(text) << shortcut
-                                  << QString::fromLatin1(statusTip) << enabled;
+            QTest::newRow(member) << QString::fromLatin1(member) << QString::fromLatin1(text)
+                                  << shortcut << QString::fromLatin1(statusTip) << enabled;
         };
         const QKeySequence none;
         row("importAct", "&Import", QKeySequence("Ctrl+M"), "Import a  catalog file", true);
@@ -348,20 +399,28 @@ private slots:
         row("closeAct", "C&lose", QKeySequence("Ctrl+L"), "Close an catalog file", true);
         row("saveAct", "&Save", QKeySequence("Ctrl+S"), "Save the catalog to disk", false);
         row("saveAsAct", "Save &As...", none, "Save the catalog under a new name", false);
-        row("newProjectAct", "&New project", QKeySequence("Shift+N"), "Generate a new project", true);
-        row("openProjectAct", "&Open project", QKeySequence("Shift+O"), "Open an existing project", true);
-        row("editProjectAct", "&Edit project", QKeySequence("Shift+E"), "Edit an opened project", false);
-        row("executeProjectAct", "Execute &project", QKeySequence("Shift+P"), "Execute project task list", false);
-        row("closeProjectAct", "C&lose project", QKeySequence("Shift+L"), "Close an project", false);
-        row("saveProjectAct", "&Save project", QKeySequence("Shift+S"), "Save the project to disk", false);
-        row("saveProjectAsAct", "Save project &As...", none, "Save the project under a new name", false);
+        row("newProjectAct", "&New project", QKeySequence("Shift+N"), "Generate a new project",
+            true);
+        row("openProjectAct", "&Open project", QKeySequence("Shift+O"), "Open an existing project",
+            true);
+        row("editProjectAct", "&Edit project", QKeySequence("Shift+E"), "Edit an opened project",
+            false);
+        row("executeProjectAct", "Execute &project", QKeySequence("Shift+P"),
+            "Execute project task list", false);
+        row("closeProjectAct", "C&lose project", QKeySequence("Shift+L"), "Close an project",
+            false);
+        row("saveProjectAct", "&Save project", QKeySequence("Shift+S"), "Save the project to disk",
+            false);
+        row("saveProjectAsAct", "Save project &As...", none, "Save the project under a new name",
+            false);
         row("exportUserAct", "Export ...", none, "Export a  catalog file ", false);
-        row("saveAllAct", "Save All...", none, "Save catalog project and protocol files to disk ", false);
+        row("saveAllAct", "Save All...", none, "Save catalog project and protocol files to disk ",
+            false);
         row("exitAct", "E&xit", QKeySequence("Ctrl+Q"), "Exit the application", true);
         row("contentAct", "&Content", QKeySequence("F1"), "Show the content of manual", true);
         row("drawHistAct", "Draw histo&grams", QKeySequence("Alt+G"), "Draw histograms", true);
-        row("cutAct", "Cu&t", QKeySequence("Ctrl+X"), "Cut the current selection's contents to the clipboard",
-            true);
+        row("cutAct", "Cu&t", QKeySequence("Ctrl+X"),
+            "Cut the current selection's contents to the clipboard", true);
         row("copyAct", "&Copy", QKeySequence("Ctrl+C"),
             "Copy the current selection's contents to the clipboard", true);
         row("pasteAct", "&Paste", QKeySequence("Ctrl+V"),
@@ -370,40 +429,49 @@ private slots:
         row("redoAct", "&Redo", QKeySequence("Ctrl+Y"), "Redo edit action", false);
         row("zoomInAct", "Zoom &In", QKeySequence(Qt::CTRL + Qt::Key_Plus), "Zoom in", true);
         row("zoomOutAct", "Zoom &Out", QKeySequence(Qt::CTRL + Qt::Key_Minus), "Zoom out", true);
-        row("deleteAct", "&Delete", QKeySequence(QKeySequence::Delete), "Delete the current selection's contents",
-            true);
-        row("insertRowAct", "&Insert row", QKeySequence("Ctrl+I"), "Insert row before the selected row", true);
+        row("deleteAct", "&Delete", QKeySequence(QKeySequence::Delete),
+            "Delete the current selection's contents", true);
+        row("insertRowAct", "&Insert row", QKeySequence("Ctrl+I"),
+            "Insert row before the selected row", true);
         row("selectAllAct", "Select &All", none, "Select all the cells in the View Buffer", true);
-        row("findRecordAct", "&Find record", QKeySequence("Shift+F"), "Find catalog record by date or by number",
-            true);
+        row("findRecordAct", "&Find record", QKeySequence("Shift+F"),
+            "Find catalog record by date or by number", true);
         row("catalogInfoAct", "&Info on catalog", QKeySequence("Shift+I"),
             "The information on the catalog and the view segment", true);
         row("saveSegmentAct", "Save &view segment changes", QKeySequence("Shift+V"),
             "Save view catalog segment changes", true);
         row("cancelSegmentAct", "&Cancel view segment changes", QKeySequence("Shift+C"),
             "Cancel view catalog segment changes", true);
-        row("checkRangesAct", "&Check ranges", QKeySequence("Alt+C"), "Check specified ranges ", true);
+        row("checkRangesAct", "&Check ranges", QKeySequence("Alt+C"), "Check specified ranges ",
+            true);
         row("removeDuplicatesAct", "Remove &duplicates", QKeySequence("Alt+D"),
             "Check and remove duplicate records ", true);
         row("convertMagnitudesAct", "Co&nvert magnitudes", QKeySequence("Alt+N"),
             "Convert magnitudes to common type", true);
         row("selectSubcatalogAct", "&Select", QKeySequence("Alt+S"), "Select subcatalog", true);
         row("mergeAct", "&Merge", QKeySequence("Alt+M"), "Merge catalogs", true);
-        row("substituteAct", "S&ubstitute", QKeySequence("Alt+U"), "Substitute parts of the initial catalog", true);
+        row("substituteAct", "S&ubstitute", QKeySequence("Alt+U"),
+            "Substitute parts of the initial catalog", true);
         row("compareAct", "Compare cata&logs", QKeySequence("Alt+L"), "Compare two catalogs", true);
         row("checkOrderAct", "Chec&k order", QKeySequence("Alt+K"), "Check time order", true);
-        row("sortAct", "Sort by t&ime", QKeySequence("Alt+I"), "Sort catalog records by ascending time", true);
-        row("viewBufAct", "Change view catalog segment size", none, "Change view catalog segment size", true);
+        row("sortAct", "Sort by t&ime", QKeySequence("Alt+I"),
+            "Sort catalog records by ascending time", true);
+        row("viewBufAct", "Change view catalog segment size", none,
+            "Change view catalog segment size", true);
         row("errBufAct", "Change errors page size", none, "Change errors page size", true);
-        row("correctLineAct", "Change corrections page size", none, "Change corrections page size", true);
+        row("correctLineAct", "Change corrections page size", none, "Change corrections page size",
+            true);
         row("settingsAct", "Se&ttings...", none, "Configuration of  parameters ", true);
         row("aboutAct", "&About", none, "Show the application's About box", true);
         row("aboutQwtAct", "&About Q&wt", none, "Show the Qwt library's About box", true);
         row("aboutQtAct", "About &Qt", none, "Show the Qt library's About box", true);
         row("whatsThisAct", "&What's This?", QKeySequence("Shift+F1"), "", true);
-        row("saveProtocolAct", "Save pro&tocol", QKeySequence("Shift+T"), "Save the protocol to disk", true);
-        row("saveProtocolAsAct", "Save protocol As ...", none, "Save the protocol under a new name", true);
-        row("previewProtocolAct", "P&review protocol", QKeySequence("Shift+R"), "Preview protocol", true);
+        row("saveProtocolAct", "Save pro&tocol", QKeySequence("Shift+T"),
+            "Save the protocol to disk", true);
+        row("saveProtocolAsAct", "Save protocol As ...", none, "Save the protocol under a new name",
+            true);
+        row("previewProtocolAct", "P&review protocol", QKeySequence("Shift+R"), "Preview protocol",
+            true);
     }
 
     void actions()
@@ -471,11 +539,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("two formats") << QStringList{"BIN - binary", "CMP - compact"}
-                                     << QStringList{"BIN - BINARY", "CMP - COMPACT", "User defined TEXT output"};
+        QTest::newRow("two formats")
+            << QStringList{"BIN - binary", "CMP - compact"}
+            << QStringList{"BIN - BINARY", "CMP - COMPACT", "User defined TEXT output"};
         QTest::newRow("none") << QStringList{} << QStringList{"User defined TEXT output"};
-        QTest::newRow("untitled section") << QStringList{"BIN - binary", "", "W68 - wide"}
-                                          << QStringList{"BIN - BINARY", "W68 - WIDE", "User defined TEXT output"};
+        QTest::newRow("untitled section")
+            << QStringList{"BIN - binary", "", "W68 - wide"}
+            << QStringList{"BIN - BINARY", "W68 - WIDE", "User defined TEXT output"};
     }
 
     void exportActionsFollowTheFormatList()
@@ -494,23 +564,27 @@ private slots:
 
     void whatsThisTexts()
     {
-        QCOMPARE(window->pasteAct->whatsThis(),
-                 QStringLiteral("<p><img source=\":/images/paste.png\"> Click this button to paste the "
-                                "<em>clipboard's contents into the current selection</em>.You can also "
-                                "select the <b>Paste</b> command from the <b>Edit</b> menu. Keyboard "
-                                "shortcut is <b>(Ctrl+V)</b></p>"));
+        QCOMPARE(
+            window->pasteAct->whatsThis(),
+            QStringLiteral("<p><img source=\":/images/paste.png\"> Click this button to paste the "
+                           "<em>clipboard's contents into the current selection</em>.You can also "
+                           "select the <b>Paste</b> command from the <b>Edit</b> menu. Keyboard "
+                           "shortcut is <b>(Ctrl+V)</b></p>"));
         QCOMPARE(window->exitAct->whatsThis(),
-                 QStringLiteral("<p><img source=\":/images/exit.png\"> Click this button to <em>exit the "
-                                "application</em>.You can also select the <b>Exit</b> command from the "
-                                "<b>File</b> menu. Keyboard shortcut is <b>(Ctrl+Q)</b></p>"));
+                 QStringLiteral(
+                     "<p><img source=\":/images/exit.png\"> Click this button to <em>exit the "
+                     "application</em>.You can also select the <b>Exit</b> command from the "
+                     "<b>File</b> menu. Keyboard shortcut is <b>(Ctrl+Q)</b></p>"));
         QCOMPARE(window->saveAsAct->whatsThis(),
-                 QStringLiteral("<p><img source=\":/images/saveas.png\"> Click this button to save a "
-                                "<em>currently catalog to disk under a new name</em>.You can also select the "
-                                "<b>Save as ... </b> command from the <b>File</b> menu.</p>"));
+                 QStringLiteral(
+                     "<p><img source=\":/images/saveas.png\"> Click this button to save a "
+                     "<em>currently catalog to disk under a new name</em>.You can also select the "
+                     "<b>Save as ... </b> command from the <b>File</b> menu.</p>"));
         QCOMPARE(window->catalogInfoAct->whatsThis(),
-                 QStringLiteral("<p><img source=\":/images/view-segment-info.png\"> Click this button to get "
-                                "the information on the <em>catalog and the view segment</em>. Keyboard "
-                                "shortcut is <b>(Shift+I)</b></p>"));
+                 QStringLiteral(
+                     "<p><img source=\":/images/view-segment-info.png\"> Click this button to get "
+                     "the information on the <em>catalog and the view segment</em>. Keyboard "
+                     "shortcut is <b>(Shift+I)</b></p>"));
         QCOMPARE(window->whatsThisAct->whatsThis(), QStringLiteral("Enter What's This? mode."));
 
         // Every toolbar button but What's This itself explains itself: 39 of them.
@@ -557,7 +631,8 @@ private slots:
         QVERIFY(window->operationLabel->width() > window->stateLabel->width());
         // A status tip shows while the pointer rests on an action.
         window->openAct->showStatusText(window.get());
-        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Open an existing catalog file"));
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QStringLiteral("Open an existing catalog file"));
     }
 
     void saveAndRestoreStatus()
@@ -604,7 +679,8 @@ private slots:
         QCOMPARE(table->model->index(0, 2).data().toString(), QStringLiteral("No input catalog"));
         QCOMPARE(table->model->headerData(0, Qt::Vertical).toString(), QString());
         QCOMPARE(table->model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Record"));
-        QCOMPARE(table->model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Description"));
+        QCOMPARE(table->model->headerData(2, Qt::Horizontal).toString(),
+                 QStringLiteral("Description"));
         QCOMPARE(table->model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("#"));
         QVERIFY(table->isColumnHidden(1));
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -621,8 +697,9 @@ private slots:
         QCOMPARE(panel->tabWidget->currentIndex(), 0);
         // Switching pages leaves the texts alone; successive writes follow one another.
         panel->messageTab->insertPlainText(QStringLiteral("*** End of Task: Merge catalogs ***\n"));
-        QCOMPARE(panel->messageTab->toPlainText(),
-                 QStringLiteral("*** Task: Merge catalogs ***\n*** End of Task: Merge catalogs ***\n"));
+        QCOMPARE(
+            panel->messageTab->toPlainText(),
+            QStringLiteral("*** Task: Merge catalogs ***\n*** End of Task: Merge catalogs ***\n"));
 
         panel->comTable->model->insertRows(1, 2);
         panel->showMessages();
@@ -631,7 +708,8 @@ private slots:
         QVERIFY(panel->messageTab->toPlainText().isEmpty());
         QVERIFY(panel->correctionTab->toPlainText().isEmpty());
         QCOMPARE(panel->comTable->model->rowCount(), 1);
-        QCOMPARE(panel->comTable->model->index(0, 2).data().toString(), QStringLiteral("No input catalog"));
+        QCOMPARE(panel->comTable->model->index(0, 2).data().toString(),
+                 QStringLiteral("No input catalog"));
     }
 
     void workFolder()
@@ -656,7 +734,8 @@ private slots:
     void removeTempDirRemovesTheWorkFiles()
     {
         const QDir folder(QDir::fromNativeSeparators(window->sessionDirPath));
-        const QStringList workFiles{"openbin", "tempbin", "secondbin", "tempmergebin", "projectbin"};
+        const QStringList workFiles{"openbin", "tempbin", "secondbin", "tempmergebin",
+                                    "projectbin"};
         for (const QString &name : workFiles) {
             QFile file(folder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -45,15 +45,15 @@ class TestSessionFolder : public QObject
     Q_OBJECT
 
     enum Setup {
-        Files,            // two plain files
+        Files, // two plain files
         FilesAndSubfolder,
         HiddenFile,
-        SymlinkFolder,    // the candidate itself is a link to a folder elsewhere
-        LinkInside,       // a link inside points to a file elsewhere
-        HeldLock,         // a running program holds the folder's lock
-        LockOfEndedRun,   // the lock file of a program that has ended
+        SymlinkFolder, // the candidate itself is a link to a folder elsewhere
+        LinkInside, // a link inside points to a file elsewhere
+        HeldLock, // a running program holds the folder's lock
+        LockOfEndedRun, // the lock file of a program that has ended
         ForeignOwner,
-        PlainFile         // a file, not a folder, with the prefix
+        PlainFile // a file, not a folder, with the prefix
     };
 
 private slots:
@@ -122,7 +122,7 @@ private slots:
                     .hasMatch());
         QCOMPARE(SessionFolder::folderTime(info.fileName()), 1700000123u);
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
         QCOMPARE(info.permissions() & others, QFile::Permissions());
         QVERIFY(info.permissions().testFlag(QFile::WriteOwner));
 
@@ -172,8 +172,8 @@ private slots:
         QTest::newRow("with random part") << "qlpTemp-100-Ab12Cd" << int(Files) << false << false;
         QTest::newRow("exactly a day old")
             << QStringLiteral("qlpTemp-%1").arg(now - 86400) << int(Files) << true << true;
-        QTest::newRow("running now") << QStringLiteral("qlpTemp-%1-x1").arg(now) << int(Files) << true
-                                     << true;
+        QTest::newRow("running now")
+            << QStringLiteral("qlpTemp-%1-x1").arg(now) << int(Files) << true << true;
         QTest::newRow("future-dated")
             << QStringLiteral("qlpTemp-%1").arg(now + 10) << int(Files) << false << false;
         QTest::newRow("other name") << "Temp-100" << int(Files) << true << true;
@@ -181,12 +181,16 @@ private slots:
             << "qlpTemp-200" << int(FilesAndSubfolder) << true << false;
         QTest::newRow("hidden file stays and keeps the folder")
             << "qlpTemp-300" << int(HiddenFile) << true << false;
-        QTest::newRow("symbolic link to a folder") << "qlpTemp-400" << int(SymlinkFolder) << true << true;
+        QTest::newRow("symbolic link to a folder")
+            << "qlpTemp-400" << int(SymlinkFolder) << true << true;
         QTest::newRow("link inside is removed, not followed")
             << "qlpTemp-500" << int(LinkInside) << false << false;
-        QTest::newRow("locked by a running program") << "qlpTemp-600" << int(HeldLock) << true << true;
-        QTest::newRow("lock of an ended run") << "qlpTemp-700" << int(LockOfEndedRun) << false << false;
-        QTest::newRow("another user's folder") << "qlpTemp-800" << int(ForeignOwner) << true << true;
+        QTest::newRow("locked by a running program")
+            << "qlpTemp-600" << int(HeldLock) << true << true;
+        QTest::newRow("lock of an ended run")
+            << "qlpTemp-700" << int(LockOfEndedRun) << false << false;
+        QTest::newRow("another user's folder")
+            << "qlpTemp-800" << int(ForeignOwner) << true << true;
         QTest::newRow("a file, not a folder") << "qlpTemp-900" << int(PlainFile) << true << true;
     }
 
@@ -228,7 +232,8 @@ private slots:
             QVERIFY(QFile::link(outsideFile, folder + QStringLiteral("/link")));
             break;
         case HeldLock:
-            heldLock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + SessionFolder::lockFileName());
+            heldLock = std::make_unique<QLockFile>(folder + QLatin1Char('/')
+                                                   + SessionFolder::lockFileName());
             heldLock->setStaleLockTime(0);
             QVERIFY(heldLock->tryLock(0));
             break;

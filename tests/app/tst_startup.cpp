@@ -50,14 +50,22 @@ private slots:
     {
         QTest::addColumn<QString>("executableDir");
         QTest::addColumn<QString>("appPath");
-        QTest::newRow("installed") << "/opt/tremlist/bin" << "/opt/tremlist";
-        QTest::newRow("drive letter") << "C:/Programs/Catalogs/bin" << "C:/Programs/Catalogs";
-        QTest::newRow("bin inside the path") << "/opt/bin/tools" << "/opt/bin/tools";
-        QTest::newRow("bin as part of a name") << "/opt/binaries" << "/opt/binaries";
-        QTest::newRow("name ending in bin") << "/opt/robin" << "/opt/robin";
-        QTest::newRow("two bins") << "/bin/x/bin" << "/bin/x";
-        QTest::newRow("no bin") << "/home/user/build" << "/home/user/build";
-        QTest::newRow("root bin") << "/bin" << "";
+        QTest::newRow("installed") << "/opt/tremlist/bin"
+                                   << "/opt/tremlist";
+        QTest::newRow("drive letter") << "C:/Programs/Catalogs/bin"
+                                      << "C:/Programs/Catalogs";
+        QTest::newRow("bin inside the path") << "/opt/bin/tools"
+                                             << "/opt/bin/tools";
+        QTest::newRow("bin as part of a name") << "/opt/binaries"
+                                               << "/opt/binaries";
+        QTest::newRow("name ending in bin") << "/opt/robin"
+                                            << "/opt/robin";
+        QTest::newRow("two bins") << "/bin/x/bin"
+                                  << "/bin/x";
+        QTest::newRow("no bin") << "/home/user/build"
+                                << "/home/user/build";
+        QTest::newRow("root bin") << "/bin"
+                                  << "";
     }
 
     void applicationPath()
@@ -71,10 +79,14 @@ private slots:
     {
         QTest::addColumn<QString>("appPath");
         QTest::addColumn<QString>("docPath");
-        QTest::newRow("absolute path") << "/opt/tremlist" << "file:///opt/tremlist/doc";
-        QTest::newRow("blank in the path") << "/opt/my tools" << "file:///opt/my tools/doc";
-        QTest::newRow("hash in the path") << "/opt/a#b" << "file:///opt/a%23b/doc";
-        QTest::newRow("program in the root") << "" << "file:///doc";
+        QTest::newRow("absolute path") << "/opt/tremlist"
+                                       << "file:///opt/tremlist/doc";
+        QTest::newRow("blank in the path") << "/opt/my tools"
+                                           << "file:///opt/my tools/doc";
+        QTest::newRow("hash in the path") << "/opt/a#b"
+                                          << "file:///opt/a%23b/doc";
+        QTest::newRow("program in the root") << ""
+                                             << "file:///doc";
     }
 
     void helpBaseUrl()
@@ -94,10 +106,12 @@ private slots:
         const QString any = QStringLiteral(" Any files (*)");
         QTest::newRow("three formats and more")
             << QStringList{" BIN - binary", " CMP - compact", " W68 - wide", " ABC - Some catalog"}
-            << QStringList{any, " binary (*.BIN)", " compact (*.CMP)", " wide (*.W68)", " Some catalog (*.ABC)"}
+            << QStringList{any, " binary (*.BIN)", " compact (*.CMP)", " wide (*.W68)",
+                           " Some catalog (*.ABC)"}
             << QStringList{" BIN - binary", " CMP - compact", " W68 - wide"};
         QTest::newRow("title without dash adds no filter")
-            << QStringList{" XYZ", " ABC - Some catalog"} << QStringList{any, " Some catalog (*.ABC)"}
+            << QStringList{" XYZ", " ABC - Some catalog"}
+            << QStringList{any, " Some catalog (*.ABC)"}
             << QStringList{" XYZ", " ABC - Some catalog"};
         QTest::newRow("several dashes")
             << QStringList{" A B - Some text - more"} << QStringList{any, " more (*.AB)"}
@@ -119,22 +133,24 @@ private slots:
     void loadFormatList()
     {
         QTemporaryDir root;
-        QVERIFY(installFormatList(root, "Head: how to write a section.\n"
-                                        "TITLE HEAD - not a format\n"
-                                        "--------------------------------\n"
-                                        "TITLE BIN - Binary catalog\n"
-                                        "--------------------------\n"
-                                        "TITLE CMP - Compact text\n"
-                                        "TIME (1,4)\n"
-                                        "--------------------------\n"
-                                        "TITLE W68 - Wide text\n"));
+        QVERIFY(installFormatList(root,
+                                  "Head: how to write a section.\n"
+                                  "TITLE HEAD - not a format\n"
+                                  "--------------------------------\n"
+                                  "TITLE BIN - Binary catalog\n"
+                                  "--------------------------\n"
+                                  "TITLE CMP - Compact text\n"
+                                  "TIME (1,4)\n"
+                                  "--------------------------\n"
+                                  "TITLE W68 - Wide text\n"));
         ScriptedPrompt prompt;
         QVERIFY(loadStandardFormatList());
         QCOMPARE(prompt.shown.size(), 0);
         QCOMPARE(formatTitles(),
                  (QStringList{" BIN - Binary catalog", " CMP - Compact text", " W68 - Wide text"}));
-        QCOMPARE(formatFilters(), (QStringList{" Any files (*)", " Binary catalog (*.BIN)",
-                                               " Compact text (*.CMP)", " Wide text (*.W68)"}));
+        QCOMPARE(formatFilters(),
+                 (QStringList{" Any files (*)", " Binary catalog (*.BIN)", " Compact text (*.CMP)",
+                              " Wide text (*.W68)"}));
         QCOMPARE(exportFormats(), formatTitles());
     }
 
@@ -166,8 +182,8 @@ private slots:
     void style()
     {
         applyAppStyle(*qApp);
-        const bool plastique =
-            QStyleFactory::keys().contains(QStringLiteral("plastique"), Qt::CaseInsensitive);
+        const bool plastique
+            = QStyleFactory::keys().contains(QStringLiteral("plastique"), Qt::CaseInsensitive);
         const QString expected = plastique ? QStringLiteral("plastique") : QStringLiteral("fusion");
         QCOMPARE(QApplication::style()->objectName().toLower(), expected);
         QCOMPARE(QApplication::palette(), QApplication::style()->standardPalette());
