@@ -2,7 +2,6 @@
 #include "sessionfolder.h"
 #include "testregistry.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +42,9 @@ qint64 endedProcessId()
 class TestSessionFolder : public QObject
 {
     Q_OBJECT
+
+    // The clock of the removal runs; fixed, so that no row depends on how long a test takes.
+    static constexpr qint64 removalTime = 1700000000;
 
     enum Setup {
         Files, // two plain files
@@ -161,7 +163,7 @@ private slots:
 
     void removeStale_data()
     {
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 now = removalTime;
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("setup");
         QTest::addColumn<bool>("folderStays");
@@ -267,7 +269,7 @@ private slots:
             break;
         }
 
-        SessionFolder::removeStale(base.path(), QDateTime::currentSecsSinceEpoch());
+        SessionFolder::removeStale(base.path(), removalTime);
 
         const QFileInfo info(folder);
         QCOMPARE(info.exists() || info.isSymLink(), folderStays);
