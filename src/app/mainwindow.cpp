@@ -2,6 +2,7 @@
 
 #include "bottomwindow.h"
 #include "dictionary.h"
+#include "projectparameters.h"
 #include "propertyintspinvalue.h"
 #include "settingsparameters.h"
 #include "workfolder.h"
@@ -123,17 +124,20 @@ void MainWindow::createCentralWidget()
     setCentralWidget(splitterVert);
 }
 
-// ---- The parts whose classes come with later work. Each is made, tested and released
-// only here, so that connecting the real class touches these functions alone.
+// ---- The parameter sets, and the parts whose classes come with later work (the project
+// panel and the catalog view). Each is made, tested and released only here, so that
+// connecting the real class touches these functions alone.
 
 void MainWindow::createParameterSets()
 {
-    // The application settings and the default project are made here, in this order.
     appSettings = new SettingsParameters;
+    projectParameters = new ProjectParameters;
 }
 
 void MainWindow::deleteParameterSets()
 {
+    delete projectParameters;
+    projectParameters = nullptr;
     delete appSettings;
     appSettings = nullptr;
 }

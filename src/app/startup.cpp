@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "dictionary.h"
+#include "formatlist.h"
 #include "formattitles.h"
 #include "prompt.h"
 #include "sessionfolder.h"
@@ -8,10 +9,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTextStream>
 #include <QUrl>
 
 QString appPathOf(const QString &executableDir)
@@ -43,36 +42,11 @@ void cleanStaleTempDirs()
     SessionFolder::removeStale(tempPath(), QDateTime::currentSecsSinceEpoch());
 }
 
-namespace {
-
-// ---- Format title reader: stands in for the shared reader of the format description
-// file until that lands; start-up must read titles exactly as the import reads sections.
-bool readFormatTitles(const QString &listPath, QStringList &titles)
-{
-    titles.clear();
-    QFile file(listPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QTextStream in(&file);
-    QString line;
-    while (in.readLineInto(&line)) {
-        if (line.startsWith(formatListSeparator()))
-            break;
-    }
-    while (in.readLineInto(&line)) {
-        if (line.startsWith(QStringLiteral("TITLE")))
-            titles << line.mid(5);
-    }
-    return true;
-}
-// ---- end of the stand-in reader.
-
-} // namespace
-
 bool loadStandardFormatList()
 {
     QStringList titles;
-    if (!readFormatTitles(appPath() + QStringLiteral("/ref/standardformat.list"), titles)) {
+    // The import reads its sections with the same reader, so both always agree.
+    if (!readFormatTitles(formatListPath(), titles)) {
         Prompt::critical(nullptr, appTitle(),
                          QStringLiteral("Can't find file standardformat.list \n"), QMessageBox::Ok);
         return false;

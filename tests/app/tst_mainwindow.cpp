@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "workfolder.h"
 #include "messagetab.h"
+#include "projectparameters.h"
 #include "propertyintspinvalue.h"
 #include "resources.h"
 #include "settingsparameters.h"
@@ -185,6 +186,10 @@ private slots:
         const SettingsParameters stored;
         QCOMPARE(window->appSettings->segmentSize->value, stored.segmentSize->value);
         QCOMPARE(window->appSettings->values.size(), std::size_t(6));
+        // The current project is a default one, unnamed and not modified.
+        QVERIFY(window->projectParameters);
+        QVERIFY(window->projectParameters->valid);
+        QVERIFY(!window->projectParameters->updateModified());
     }
 
     void centralArea()

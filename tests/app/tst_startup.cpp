@@ -154,6 +154,23 @@ private slots:
         QCOMPARE(exportFormats(), formatTitles());
     }
 
+    void shippedFormatList()
+    {
+        setAppPaths(QStringLiteral(TREMLIST_SOURCE_DIR), docPathOf(QStringLiteral(TREMLIST_SOURCE_DIR)));
+        ScriptedPrompt prompt;
+        QVERIFY(loadStandardFormatList());
+        QCOMPARE(prompt.shown.size(), 0);
+        QVERIFY(formatTitles().size() >= 3);
+        QCOMPARE(exportFormats(),
+                 (QStringList{" dat - 20 byte binary catalog", " dat - Compact text catalog",
+                              " 68 bytes - Standard Wide Text Format File"}));
+        QCOMPARE(formatFilters().mid(0, 4),
+                 (QStringList{" Any files (*)", " 20 byte binary catalog (*.dat)",
+                              " Compact text catalog (*.dat)",
+                              " Standard Wide Text Format File (*.68bytes)"}));
+        QCOMPARE(formatFilters().size(), formatTitles().size() + 1);
+    }
+
     void loadFormatListWithoutSeparator()
     {
         QTemporaryDir root;
