@@ -119,6 +119,11 @@ const QStringList standardTitles{QStringLiteral(" BIN - 20-byte binary catalog")
                                  QStringLiteral(" W68 - wide text catalog (68 bytes)"),
                                  QStringLiteral(" XYZ - another catalog")};
 
+// The Tools menu and the Tool toolbar offer the same commands in the same order.
+const QStringList toolEntries{"Chec&k order", "Sort by t&ime", "-", "Co&nvert magnitudes",
+                              "Remove &duplicates", "&Select", "&Merge", "S&ubstitute", "-",
+                              "&Check ranges", "Compare cata&logs", "-", "Draw histo&grams"};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -210,58 +215,31 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("entries");
-        const QString recent;
+        const QString recent; // the recent-file entries have no text until a file is used
         QTest::newRow("File") << 0 << "&File"
-                              << QStringList{"&Open",       "&Import",     "&Save", "Save &As...",
-                                             "Save All...", "Export ...>", "-",     recent,
-                                             recent,        recent,        recent,  recent,
-                                             "-",           "C&lose",      "-",     "E&xit"};
+                              << QStringList{"&Open", "&Import", "&Save", "Save &As...",
+                                             "Save All...", "Export ...>", "-", recent, recent,
+                                             recent, recent, recent, "-", "C&lose", "-", "E&xit"};
         QTest::newRow("Edit") << 1 << "&Edit"
-                              << QStringList{"&Undo",       "&Redo",  "Cu&t",
-                                             "&Copy",       "&Paste", "&Delete",
-                                             "&Insert row", "-",      "Select &All"};
-        QTest::newRow("View") << 2 << "&View" << QStringList{"&Find record",
-                                                             "Save &view segment changes",
-                                                             "&Cancel view segment changes",
-                                                             "-",
-                                                             "Zoom &In",
-                                                             "Zoom &Out"};
+                              << QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste",
+                                             "&Delete", "&Insert row", "-", "Select &All"};
+        QTest::newRow("View") << 2 << "&View"
+                              << QStringList{"&Find record", "Save &view segment changes",
+                                             "&Cancel view segment changes", "-", "Zoom &In",
+                                             "Zoom &Out"};
         QTest::newRow("Project") << 3 << "&Project"
-                                 << QStringList{"&New project",
-                                                "&Open project",
-                                                "&Edit project",
-                                                "Execute &project",
-                                                "&Save project",
-                                                "Save project &As...",
-                                                "-",
-                                                recent,
-                                                recent,
-                                                recent,
-                                                recent,
-                                                recent,
-                                                "-",
-                                                "C&lose project"};
+                                 << QStringList{"&New project", "&Open project", "&Edit project",
+                                                "Execute &project", "&Save project",
+                                                "Save project &As...", "-", recent, recent, recent,
+                                                recent, recent, "-", "C&lose project"};
         QTest::newRow("Protocol") << 4 << "P&rotocol"
                                   << QStringList{"P&review protocol", "Save pro&tocol",
                                                  "Save protocol As ..."};
-        QTest::newRow("Tools") << 5 << "&Tools" << QStringList{"Chec&k order",
-                                                               "Sort by t&ime",
-                                                               "-",
-                                                               "Co&nvert magnitudes",
-                                                               "Remove &duplicates",
-                                                               "&Select",
-                                                               "&Merge",
-                                                               "S&ubstitute",
-                                                               "-",
-                                                               "&Check ranges",
-                                                               "Compare cata&logs",
-                                                               "-",
-                                                               "Draw histo&grams"};
+        QTest::newRow("Tools") << 5 << "&Tools" << toolEntries;
         QTest::newRow("Options") << 6 << "&Options"
                                  << QStringList{"Change view catalog segment size",
                                                 "Change errors page size",
-                                                "Change corrections page size", "-",
-                                                "Se&ttings..."};
+                                                "Change corrections page size", "-", "Se&ttings..."};
         QTest::newRow("Help") << 7 << "&Help"
                               << QStringList{"&Content", "&What's This?", "&About", "&About Q&wt",
                                              "About &Qt"};
@@ -305,50 +283,25 @@ private slots:
         QTest::addColumn<int>("area");
         QTest::addColumn<int>("allowedAreas");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("File") << "fileToolBar"
-                              << "File" << int(Qt::TopToolBarArea) << int(Qt::TopToolBarArea)
-                              << QStringList{"&Open",
-                                             "&Import",
-                                             "&Save",
-                                             "Save &As...",
-                                             "Save All...",
-                                             "Export ...",
-                                             "-",
-                                             "&New project",
-                                             "&Open project",
-                                             "&Edit project",
-                                             "Execute &project",
-                                             "&Save project",
-                                             "Save project &As..."};
-        QTest::newRow("Edit") << "editToolBar"
-                              << "Edit" << int(Qt::TopToolBarArea) << int(Qt::TopToolBarArea)
-                              << QStringList{"&Undo",         "&Redo",    "Cu&t",
-                                             "&Copy",         "&Paste",   "&Delete",
-                                             "&Insert row",   "Zoom &In", "Zoom &Out",
-                                             "&What's This?", "-",        "E&xit"};
-        QTest::newRow("View") << "viewToolBar"
-                              << "View" << int(Qt::RightToolBarArea) << int(Qt::AllToolBarAreas)
+        const int top = Qt::TopToolBarArea;
+        const int any = Qt::AllToolBarAreas;
+        QTest::newRow("File") << "fileToolBar" << "File" << top << top
+                              << QStringList{"&Open", "&Import", "&Save", "Save &As...",
+                                             "Save All...", "Export ...", "-", "&New project",
+                                             "&Open project", "&Edit project", "Execute &project",
+                                             "&Save project", "Save project &As..."};
+        QTest::newRow("Edit") << "editToolBar" << "Edit" << top << top
+                              << QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste",
+                                             "&Delete", "&Insert row", "Zoom &In", "Zoom &Out",
+                                             "&What's This?", "-", "E&xit"};
+        QTest::newRow("View") << "viewToolBar" << "View" << int(Qt::RightToolBarArea) << any
                               << QStringList{"&Info on catalog", "&Find record",
                                              "Save &view segment changes",
                                              "&Cancel view segment changes"};
-        QTest::newRow("Tool") << "toolToolBar"
-                              << "Tool" << int(Qt::LeftToolBarArea) << int(Qt::AllToolBarAreas)
-                              << QStringList{"Chec&k order",
-                                             "Sort by t&ime",
-                                             "-",
-                                             "Co&nvert magnitudes",
-                                             "Remove &duplicates",
-                                             "&Select",
-                                             "&Merge",
-                                             "S&ubstitute",
-                                             "-",
-                                             "&Check ranges",
-                                             "Compare cata&logs",
-                                             "-",
-                                             "Draw histo&grams"};
-        QTest::newRow("Protocol") << "protocolToolBar"
-                                  << "Protocol" << int(Qt::BottomToolBarArea)
-                                  << int(Qt::AllToolBarAreas)
+        QTest::newRow("Tool") << "toolToolBar" << "Tool" << int(Qt::LeftToolBarArea) << any
+                              << toolEntries;
+        QTest::newRow("Protocol") << "protocolToolBar" << "Protocol" << int(Qt::BottomToolBarArea)
+                                  << any
                                   << QStringList{"P&review protocol", "Save pro&tocol",
                                                  "Save protocol As ...", "-", "Protocol: unnamed"};
     }
