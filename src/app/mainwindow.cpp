@@ -1,0 +1,184 @@
+#include "mainwindow.h"
+
+#include "bottomwindow.h"
+#include "dictionary.h"
+#include "projectparameters.h"
+#include "propertyintspinvalue.h"
+#include "settingsparameters.h"
+#include "workfolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFile>
+#include <QHeaderView>
+#include <QIcon>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+MainWindow *MainWindow::instance = nullptr;
+
+MainWindow::MainWindow() : QMainWindow(nullptr)
+{
+    timerId = startTimer(500);
+    createTempDir();
+    instance = this;
+    createParameterSets();
+    createCentralWidget();
+
+    createActions();
+    createWhatsThis();
+    createMenus();
+    createToolBars();
+    createStatusBar();
+    undoAct->setEnabled(false);
+    redoAct->setEnabled(false);
+
+    readSettings();
+    setWindowTitle(appTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    catalogFilter = tr("Catalog files (*%1);;All Files (*)").arg(catalogFileExtension());
+    projectFilter = tr("Project files (*%1);;All Files (*)").arg(projectFileExtension());
+    protocolFilter = tr("Protocol files (*%1);;All Files (*)").arg(protocolFileExtension());
+
+    setCurrentFile(QString());
+    setCurrentProjectFile(QString());
+    setCurrentProtocol(QString());
+    setCatalogActionsEnabled(false);
+    setProjectActionsEnabled(false);
+}
+
+MainWindow::~MainWindow()
+{
+    // Normally the close handling has removed the work folder already; a run that ends
+    // without it must not leave its folder behind.
+    removeTempDir();
+    deleteCatalogView();
+    delete bottomWindow;
+    bottomWindow = nullptr;
+    deleteParameterSets();
+    // The help window and the project panel are children of the window and go with it.
+    exportFormatActs.clear();
+    catalogActions.clear();
+    projectActions.clear();
+    // Drop what this program put on the clipboard, never what another program put there.
+    QClipboard *clipboard = QApplication::clipboard();
+    if (clipboard->ownsSelection())
+        clipboard->clear(QClipboard::Selection);
+    if (clipboard->ownsClipboard())
+        clipboard->clear(QClipboard::Clipboard);
+    if (instance == this)
+        instance = nullptr;
+}
+
+void MainWindow::createTempDir()
+{
+    tempDir = QDir(tempPath());
+    // A folder that cannot be made leaves the paths empty, so that writing a work file
+    // fails instead of landing somewhere else.
+    sessionFolder.create(tempPath(), QDateTime::currentSecsSinceEpoch());
+    sessionDirPath = sessionFolder.path();
+    WorkFolder::setPath(sessionDirPath);
+    if (sessionDirPath.isEmpty()) {
+        sessionDir = QDir();
+        openBinPath.clear();
+        projectBinPath.clear();
+        return;
+    }
+    sessionDir = QDir(sessionDirPath);
+    openBinPath = sessionDirPath + QDir::separator() + openBinFileName();
+    projectBinPath = sessionDirPath + QDir::separator() + projectBinFileName();
+}
+
+void MainWindow::removeTempDir()
+{
+    if (sessionDirPath.isNull())
+        return;
+    deleteCatalogView();
+    if (QFileInfo::exists(sessionDirPath)) {
+        // The work files are named in the folder itself, so that a folder path that
+        // happens to contain a work file's name cannot lead elsewhere.
+        for (const QString &name : {openBinFileName(), tempBinFileName(), secondBinFileName(),
+                                    tempMergeBinFileName(), projectBinFileName()}) {
+            if (sessionDir.exists(name))
+                sessionDir.remove(name);
+        }
+    }
+    sessionFolder.release();
+    sessionDirPath = QString();
+    WorkFolder::setPath(QString());
+}
+
+void MainWindow::createCentralWidget()
+{
+    splitterVert = new QSplitter(Qt::Vertical, this);
+    splitter = new QSplitter(Qt::Horizontal, splitterVert);
+    QWidget *projectPanel = createProjectPanel();
+    QWidget *catalogView = createCatalogView();
+    splitter->addWidget(projectPanel);
+    splitter->addWidget(catalogView);
+    bottomWindow = new BottomWindow(this);
+    splitterVert->addWidget(bottomWindow);
+    setCentralWidget(splitterVert);
+}
+
+// ---- The parameter sets, and the parts whose classes come with later work (the project
+// panel and the catalog view). Each is made, tested and released only here, so that
+// connecting the real class touches these functions alone.
+
+void MainWindow::createParameterSets()
+{
+    appSettings = new SettingsParameters;
+    projectParameters = new ProjectParameters;
+}
+
+void MainWindow::deleteParameterSets()
+{
+    delete projectParameters;
+    projectParameters = nullptr;
+    delete appSettings;
+    appSettings = nullptr;
+}
+
+QWidget *MainWindow::createProjectPanel()
+{
+    // Stands in for the project panel: the project tree with its single line.
+    auto *tree = new QTreeWidget;
+    tree->setFont(font());
+    tree->setHeaderHidden(true);
+    tree->addTopLevelItem(new QTreeWidgetItem(QStringList{tr("No Project")}));
+    return tree;
+}
+
+QWidget *MainWindow::createCatalogView()
+{
+    // Stands in for the catalog view: an empty table with the catalog's columns.
+    const QStringList columns{fieldYearName(),     fieldMonthName(),     fieldDayName(),
+                              fieldHourName(),     fieldMinuteName(),    fieldSecondName(),
+                              fieldLatitudeName(), fieldLongitudeName(), fieldDepthName(),
+                              fieldM1Name(),       fieldM2Name(),        fieldM3Name(),
+                              fieldM4Name(),       fieldIntensityName(), fieldNumberName()};
+    auto *table
+        = new QTableWidget(appSettings->segmentSize->value.toInt(nullptr, 10), fieldCount());
+    table->setFont(font());
+    table->setHorizontalHeaderLabels(columns);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    catalogViewWidget = table;
+    return table;
+}
+
+void MainWindow::deleteCatalogView()
+{
+    delete catalogViewWidget;
+    catalogViewWidget = nullptr;
+    viewCatalog = nullptr;
+}
+
+bool MainWindow::catalogOpen() const
+{
+    return false;
+}
+
+// ---- end of the parts that come later.

@@ -1,0 +1,346 @@
+#pragma once
+// The program's one top-level window and its application context: every part of the
+// program reaches the catalog view, the protocol panel, the status labels, the modified
+// flags, the remembered dialog geometries and folders, the file filters, the work folder
+// with the paths of the work files, and the two parameter sets through
+// MainWindow::instance.
+//
+// The implementation is split by concern: start-up and context (mainwindow.cpp), actions
+// and menus (mainwindow_actions.cpp), settings and recent files (mainwindow_settings.cpp),
+// catalog commands (mainwindow_catalog.cpp), project commands (mainwindow_project.cpp),
+// protocol (mainwindow_protocol.cpp), view, edit and tool commands
+// (mainwindow_commands.cpp) and exports (mainwindow_export.cpp).
+
+#include "sessionfolder.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class BottomWindow;
+class HelpWindow;
+class ProfileList;
+class ProjectParameters;
+class QAction;
+class QKeySequence;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QToolBar;
+class SettingsParameters;
+class ViewCatalogImpl;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // The one main window; null until its constructor has made the work folder.
+    static MainWindow *instance;
+
+    // Work folder.
+    void createTempDir();
+    void removeTempDir();
+
+    // Status line: keep and give back the three label texts around a task.
+    void saveStatus();
+    void restoreStatus();
+
+    // Settings store and recent files.
+    void readSettings();
+    void writeSettings();
+    void updateRecentFileActions();
+    void updateRecentProjectFileActions();
+    QString directoryOf(const QString &path) const;
+    QString strippedName(const QString &path) const;
+
+    // Catalog files.
+    void setCurrentFile(const QString &fileName);
+    bool maybeSaveCatalog();
+    bool loadCatalogFile(const QString &fileName);
+    void saveCatalogFile(const QString &fileName);
+    void resetCatalogView(int mode);
+    void setCatalogActionsEnabled(bool enabled);
+    void openFromCommandLine(const QString &fileName);
+
+    // Project files.
+    void setCurrentProjectFile(const QString &fileName);
+    void saveProjectFile(const QString &fileName);
+    bool maybeSaveProject();
+    void setProjectActionsEnabled(bool enabled);
+    void resetProject();
+    void loadProject(const QString &fileName);
+    bool collectMissingProjectInputs();
+
+    // Protocol.
+    void saveProtocolFile(const QString &name);
+    void setCurrentProtocol(const QString &name);
+    bool maybeSaveProtocol();
+
+    // Exports.
+    bool exportStandardFormat(const QByteArray &formatTitle);
+    void exportUserDefined();
+
+    // Parts the window owns.
+    ViewCatalogImpl *viewCatalog = nullptr;
+    BottomWindow *bottomWindow = nullptr;
+    ProfileList *profileList = nullptr;
+    HelpWindow *helpWindow = nullptr;
+    SettingsParameters *appSettings = nullptr;
+    ProjectParameters *projectParameters = nullptr;
+    QSplitter *splitter = nullptr;
+    QSplitter *splitterVert = nullptr;
+
+    // Work folder and work files.
+    QDir tempDir;
+    QDir sessionDir;
+    QString sessionDirPath;
+    QString openBinPath;
+    QString projectBinPath;
+
+    // Catalog, project and protocol state.
+    QString curFile;
+    QString curProjectFile;
+    QString curProtocolFile;
+    QString catalogFilter;
+    QString projectFilter;
+    QString protocolFilter;
+    bool catalogModified = false;
+    bool segmentModified = false;
+    bool projectModified = false;
+    bool protocolModified = false;
+    QStringList missingInputs;
+    int timerId = 0;
+
+    // Status line.
+    QLabel *modeLabel = nullptr;
+    QLabel *stateLabel = nullptr;
+    QLabel *operationLabel = nullptr;
+    QStringList savedStatusTexts;
+
+    // Actions.
+    QAction *importAct = nullptr;
+    QAction *openAct = nullptr;
+    QAction *closeAct = nullptr;
+    QAction *saveAct = nullptr;
+    QAction *saveAsAct = nullptr;
+    static constexpr int maxRecentFiles = 5;
+    QAction *recentFileActs[maxRecentFiles] = {};
+    QAction *recentProjectFileActs[maxRecentFiles] = {};
+    QAction *recentFilesSeparatorAct = nullptr;
+    QAction *recentProjectsSeparatorAct = nullptr;
+    QAction *newProjectAct = nullptr;
+    QAction *openProjectAct = nullptr;
+    QAction *editProjectAct = nullptr;
+    QAction *executeProjectAct = nullptr;
+    QAction *closeProjectAct = nullptr;
+    QAction *saveProjectAct = nullptr;
+    QAction *saveProjectAsAct = nullptr;
+    QAction *exportUserAct = nullptr;
+    QAction *saveAllAct = nullptr;
+    QAction *exitAct = nullptr;
+    QAction *contentAct = nullptr;
+    QAction *drawHistAct = nullptr;
+    QAction *cutAct = nullptr;
+    QAction *copyAct = nullptr;
+    QAction *pasteAct = nullptr;
+    QAction *undoAct = nullptr;
+    QAction *redoAct = nullptr;
+    QAction *zoomInAct = nullptr;
+    QAction *zoomOutAct = nullptr;
+    QAction *deleteAct = nullptr;
+    QAction *insertRowAct = nullptr;
+    QAction *selectAllAct = nullptr;
+    QAction *findRecordAct = nullptr;
+    QAction *catalogInfoAct = nullptr;
+    QAction *saveSegmentAct = nullptr;
+    QAction *cancelSegmentAct = nullptr;
+    QAction *checkRangesAct = nullptr;
+    QAction *removeDuplicatesAct = nullptr;
+    QAction *convertMagnitudesAct = nullptr;
+    QAction *selectSubcatalogAct = nullptr;
+    QAction *mergeAct = nullptr;
+    QAction *substituteAct = nullptr;
+    QAction *compareAct = nullptr;
+    QAction *checkOrderAct = nullptr;
+    QAction *sortAct = nullptr;
+    QAction *viewBufAct = nullptr;
+    QAction *errBufAct = nullptr;
+    QAction *correctLineAct = nullptr;
+    QAction *settingsAct = nullptr;
+    QAction *aboutAct = nullptr;
+    QAction *aboutQwtAct = nullptr;
+    QAction *aboutQtAct = nullptr;
+    QAction *whatsThisAct = nullptr;
+    QAction *saveProtocolAct = nullptr;
+    QAction *saveProtocolAsAct = nullptr;
+    QAction *previewProtocolAct = nullptr;
+
+    // Action lists (they do not own their actions).
+    QList<QAction *> exportFormatActs;
+    QList<QAction *> catalogActions;
+    QList<QAction *> projectActions;
+
+    // Menus and toolbars.
+    QMenu *exportMenu = nullptr;
+    QMenu *fileMenu = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *viewMenu = nullptr;
+    QMenu *projectMenu = nullptr;
+    QMenu *protocolMenu = nullptr;
+    QMenu *toolsMenu = nullptr;
+    QMenu *optionsMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QToolBar *fileToolBar = nullptr;
+    QToolBar *editToolBar = nullptr;
+    QToolBar *viewToolBar = nullptr;
+    QToolBar *toolToolBar = nullptr;
+    QToolBar *protocolToolBar = nullptr;
+    QLabel *protocolLabel = nullptr;
+
+    // Positions and sizes of the dialogs, kept in the settings store.
+    QPoint doubleIdentificationPos;
+    QSize doubleIdentificationSize;
+    QPoint twoCatalogActionPos;
+    QSize twoCatalogActionSize;
+    QPoint transfMagnitudePos;
+    QSize transfMagnitudeSize;
+    QPoint subCatalogPos;
+    QSize subCatalogSize;
+    QPoint projectWizardPos;
+    QSize projectWizardSize;
+    QPoint openFileDialogPos;
+    QSize openFileDialogSize;
+    QPoint protocolViewPos;
+    QSize protocolViewSize;
+    QPoint viewSegmentCatalogPos;
+    QSize viewSegmentCatalogSize;
+    QPoint repairProjectPos;
+    QSize repairProjectSize;
+    QPoint drawHistogramPos;
+    QSize drawHistogramSize;
+    QPoint substituteCatalogPos;
+    QSize substituteCatalogSize;
+    QPoint checkRangeCatalogPos;
+    QSize checkRangeCatalogSize;
+    QPoint exportUserPos;
+    QSize exportUserSize;
+    QByteArray splitterPlotState;
+    QByteArray splitterImportFileState;
+
+    // The folders last chosen in each kind of file dialog.
+    QString importUserDirectory;
+    QString exportUserDirectory;
+    QString openUserFileDirectory;
+    QString saveUserFileDirectory;
+    QString exportUserFileDirectory;
+    QString poligonOpenFileDirectory;
+    QString openUserProjectDirectory;
+    QString saveUserProjectDirectory;
+    QString saveUserProtocolDirectory;
+
+public slots:
+    // Catalog files.
+    void newFile();
+    void open();
+    void openRecentFile();
+    bool closeFile();
+    bool save();
+    bool saveAs();
+    bool saveAll();
+    bool exportSlot();
+
+    // Projects.
+    void newProfile();
+    void openProfile();
+    void openRecentProjectFile();
+    void editProfile();
+    void buildProfile();
+    bool closeProfile();
+    bool saveProfile();
+    bool saveAsProfile();
+
+    // Protocol.
+    bool saveComment();
+    bool saveAsComment();
+    void previewProtocol();
+
+    // Edit and view.
+    void cut();
+    void copy();
+    void paste();
+    void del();
+    void insert();
+    void undo();
+    void redo();
+    void selectAll();
+    void zoomin();
+    void zoomout();
+    void viewinfo();
+    void viewfind();
+    void viewsave();
+    void viewcancel();
+
+    // Tools and options.
+    void checkerror();
+    void duplicate();
+    void magnitude();
+    void sample();
+    void merge();
+    void add();
+    void comp();
+    void checksort();
+    void sort();
+    void drawHist();
+    void viewbuf();
+    void errbuf();
+    void correctline();
+    void settingsParameters();
+
+    // Help.
+    void mainHelpSlot();
+    void about();
+    void aboutQwt();
+    void onWhatsThis();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createCentralWidget();
+    void createActions();
+    void createExportActions();
+    void createRecentFileActions();
+    void createWhatsThis();
+    void createMenus();
+    void createToolBars();
+    void createStatusBar();
+    QAction *makeAction(const QString &text, const QKeySequence &shortcut, const QString &icon,
+                        const QString &statusTip);
+    // The same, with the slot that the action triggers.
+    template <typename Slot>
+    QAction *makeAction(const QString &text, const QKeySequence &shortcut, const QString &icon,
+                        const QString &statusTip, Slot slot);
+    void connectCatalogTableActions();
+
+    // The parts whose classes come with later work: the settings, the default project,
+    // the project panel and the catalog view.
+    void createParameterSets();
+    void deleteParameterSets();
+    QWidget *createProjectPanel();
+    QWidget *createCatalogView();
+    void deleteCatalogView();
+    bool catalogOpen() const;
+
+    SessionFolder sessionFolder;
+    QWidget *catalogViewWidget = nullptr;
+};
