@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+class PassProgress;
+
 class CatalogIO
 {
 public:
@@ -70,6 +72,28 @@ public:
     QString catalogSummary(const QString &fileName) const;
     QString catalogSummaryShort(const QString &fileName) const;
     QString initialCatalogSummary(const QString &fileName) const;
+
+    // Exports. Each reads the catalog `source` ("unnamed" or empty: the working catalog)
+    // from its first record to its last whole one and writes the output completely under
+    // a temporary name before it takes the chosen name; on failure it has shown its
+    // message, returns false and leaves the chosen name as it was. `progress`, when
+    // given, sees the records done and can stop the export (false without a message).
+
+    // The standard format whose title (any letter case) is formatTitle, one of
+    // exportFormats; false, writing nothing, for any other title.
+    bool exportCatalog(const QString &fileName, const QString &formatTitle,
+                       const QString &source = QString(), PassProgress *progress = nullptr) const;
+    // 41-character lines of blank-padded integers, no header.
+    bool exportCompactText(const QString &fileName, const QString &source = QString(),
+                           PassProgress *progress = nullptr) const;
+    // Three header lines, then a 68-character line per record.
+    bool exportWideText(const QString &fileName, const QString &source = QString(),
+                        PassProgress *progress = nullptr) const;
+    // The chosen fields (CatalogField numbers 0 to 13, in output order) under a comment
+    // header that names currentFile, the catalog's file as the user knows it.
+    bool exportCatalogText(const QString &fileName, const QVector<int> &fieldOrder,
+                           const QString &currentFile, const QString &source = QString(),
+                           PassProgress *progress = nullptr) const;
 
     // Reads the end times of two catalogs and classifies how the second's span lies to the
     // first's into the members below. Expects an instance on which it has not run; false

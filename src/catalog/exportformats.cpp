@@ -1,0 +1,3 @@
+#include "exportformats.h"
+
+QStringList exportFormats;
