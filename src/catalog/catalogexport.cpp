@@ -3,13 +3,13 @@
 #include "atomicfilewriter.h"
 #include "catalogfilemessages.h"
 #include "catalogheader.h"
+#include "overridecursor.h"
 #include "passprogress.h"
 #include "prompt.h"
+#include "recordblockreader.h"
 #include "workfolder.h"
 
-#include <QCursor>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <cstring>
 #include <vector>
@@ -18,48 +18,9 @@ using namespace CatalogFileMessage;
 
 namespace {
 
-// Records read per block, and the output bytes gathered before each write.
-constexpr qint64 blockRecords = 32768;
+// The output bytes gathered before each write.
 constexpr qint64 outputBlockBytes = qint64(1) << 20;
 constexpr qint64 recordSize = qint64(sizeof(CatalogRecord));
-
-// The application-wide wait cursor for the length of an export.
-class BusyCursor
-{
-public:
-    BusyCursor()
-    {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            active = true;
-        }
-    }
-    ~BusyCursor() { restore(); }
-    void restore()
-    {
-        if (active)
-            QGuiApplication::restoreOverrideCursor();
-        active = false;
-    }
-
-private:
-    bool active = false;
-};
-
-// Reads up to `size` bytes, as many as the file still holds; -1 when a read fails.
-qint64 readFull(QFile &file, char *data, qint64 size)
-{
-    qint64 filled = 0;
-    while (filled < size) {
-        const qint64 got = file.read(data + filled, size - filled);
-        if (got < 0)
-            return -1;
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    return filled;
-}
 
 // The output side of an export: gathers record bytes and writes them in large blocks,
 // remembering the first record whose bytes have not reached the file yet.
@@ -126,6 +87,13 @@ private:
 
 ExportFormat::~ExportFormat() = default;
 
+void ExportFormat::headerWriteError(const QString &outputName, QString &message,
+                                    QString &name) const
+{
+    message = writingExportRecordError(1);
+    name = outputName;
+}
+
 QString ExportFormat::refusal(const CatalogRecord &, qint64 number) const
 {
     return QStringLiteral("Record #%1 cannot be written in this format.").arg(number);
@@ -134,7 +102,7 @@ QString ExportFormat::refusal(const CatalogRecord &, qint64 number) const
 bool runCatalogExport(const ExportFormat &format, const QString &outputName,
                       const QString &source, PassProgress *progress)
 {
-    BusyCursor waitCursor;
+    WaitCursor waitCursor;
     const QString catalogPath = WorkFolder::catalogPath(source);
     ExportOutput output(outputName, format.recordBytesBound());
     // Every failure drops the unfinished output and takes the wait cursor back before it
@@ -152,7 +120,7 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
     // The header: the record count for the formats that carry it. A file too short for a
     // whole header holds no record.
     char headerBytes[sizeof(CatalogHeader)];
-    const qint64 headerGot = readFull(input, headerBytes, sizeof headerBytes);
+    const qint64 headerGot = input.read(headerBytes, sizeof headerBytes);
     if (headerGot < 0)
         return fail(readingError(), catalogPath);
     ExportSource info;
@@ -165,22 +133,24 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
     QByteArray header;
     if (!format.header(info, header))
         return fail(readingError(), catalogPath);
-    if (!output.append(header))
-        return fail(writingExportRecordError(1), outputName);
+    if (!output.append(header)) {
+        QString message, name;
+        format.headerWriteError(outputName, message, name);
+        return fail(message, name);
+    }
 
-    std::vector<char> block(size_t(blockRecords * recordSize));
+    RecordBlockReader reader(input, int(recordSize));
     qint64 done = 0;
-    bool atEnd = headerGot < qint64(sizeof headerBytes);
-    while (!atEnd) {
-        const qint64 got = readFull(input, block.data(), qint64(block.size()));
-        if (got < 0)
+    const char *block = nullptr;
+    for (;;) {
+        const qint64 count = reader.next(block);
+        if (count < 0)
             return fail(readingExportRecordError(done + 1), catalogPath);
-        // A partial record at the end of the file is not a record.
-        atEnd = got < qint64(block.size());
-        const qint64 whole = got / recordSize;
-        for (qint64 i = 0; i < whole; ++i) {
+        if (count == 0)
+            break;
+        for (qint64 i = 0; i < count; ++i) {
             CatalogRecord record;
-            std::memcpy(&record, block.data() + i * recordSize, sizeof record);
+            std::memcpy(&record, block + i * recordSize, sizeof record);
             const qint64 number = done + i + 1;
             if (!output.reserve())
                 return fail(writingExportRecordError(output.failedRecord()), outputName);
@@ -189,7 +159,7 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
                 return fail(format.refusal(record, number), outputName);
             output.advance(end, number);
         }
-        done += whole;
+        done += count;
         if (progress && !progress->advance(done, info.records)) {
             output.discard();
             return false;

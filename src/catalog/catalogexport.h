@@ -33,6 +33,10 @@ public:
     // Writes the record at p and returns the end, or nullptr (having written nothing
     // that counts) when the format cannot hold the record.
     virtual char *writeRecord(char *p, const CatalogRecord &record) const = 0;
+    // What is shown when the header could not be written: by default the write failure of
+    // the first record, with the output's name.
+    virtual void headerWriteError(const QString &outputName, QString &message,
+                                  QString &name) const;
     // Why writeRecord refused a record: the message shown for record `number` (from 1).
     virtual QString refusal(const CatalogRecord &record, qint64 number) const;
 };

@@ -63,9 +63,6 @@ public:
     // The 20-byte form of a record: minutes rounded up from 30.01 s on, coordinates and
     // depth rounded half away from zero.
     ShortRecord toShortRecord(const CatalogRecord &record) const;
-    // Writes the working catalog as a 20-byte binary catalog; the output file is replaced
-    // only once it is complete.
-    bool exportShortBinary(const QString &outputFileName) const;
 
     // One-line summaries of a catalog for the protocol: its record count and the times
     // of its first and last records, from the header and the file's two end records.
@@ -83,6 +80,10 @@ public:
     // exportFormats; false, writing nothing, for any other title.
     bool exportCatalog(const QString &fileName, const QString &formatTitle,
                        const QString &source = QString(), PassProgress *progress = nullptr) const;
+    // The 20-byte binary catalog. A record whose time or coordinates the format cannot
+    // hold stops the export with a message that names it.
+    bool exportShortBinary(const QString &fileName, const QString &source = QString(),
+                           PassProgress *progress = nullptr) const;
     // 41-character lines of blank-padded integers, no header.
     bool exportCompactText(const QString &fileName, const QString &source = QString(),
                            PassProgress *progress = nullptr) const;

@@ -90,6 +90,8 @@ bool CatalogIO::exportCatalog(const QString &fileName, const QString &formatTitl
     const auto names = [&](ExportFormatIndex index) {
         return index < exportFormats.size() && title == exportFormats.at(index).toUpper();
     };
+    if (names(ExportShortBinary))
+        return exportShortBinary(fileName, source, progress);
     if (names(ExportCompactText))
         return exportCompactText(fileName, source, progress);
     if (names(ExportWideText))
