@@ -27,6 +27,11 @@ void prepareCatalog(BenchContext &context)
 
 } // namespace
 
+TREMLIST_BENCH("export: 20-byte binary catalog", [](BenchContext &context) {
+    const QString output = context.scratchPath(QStringLiteral("export.dat"));
+    finish(CatalogIO().exportShortBinary(output, context.csfPath()), output);
+}, prepareCatalog)
+
 TREMLIST_BENCH("export: compact text", [](BenchContext &context) {
     const QString output = context.scratchPath(QStringLiteral("export.dat"));
     finish(CatalogIO().exportCompactText(output, context.csfPath()), output);

@@ -42,9 +42,9 @@ QString shortRecordMisfit(const CatalogRecord &r)
         return QStringLiteral("its time lies outside the format's minute count, which ends at "
                               "4083/12/25 02:07");
     if (!fits16(roundedQuotient(r.latitude, fieldLatitudeScale() / 100)))
-        return QStringLiteral("its latitude lies beyond 327.67 degrees");
+        return QStringLiteral("its latitude lies outside the format's -327.68 to 327.67 degrees");
     if (!fits16(roundedQuotient(r.longitude, fieldLongitudeScale() / 100)))
-        return QStringLiteral("its longitude lies beyond 327.67 degrees");
+        return QStringLiteral("its longitude lies outside the format's -327.68 to 327.67 degrees");
     return QString();
 }
 

@@ -3,6 +3,7 @@
 #include "csffixture.h"
 #include "exportformats.h"
 #include "filesizelimit.h"
+#include "formatfixture.h"
 #include "passprogress.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
@@ -31,20 +32,10 @@ using Fixture::record;
 // intensity 5.
 const CatalogRecord example = record(2008, 3, 29, 1, 5, 725, 45123, -122456, 100, 450, 0, 0, 0, 5);
 
-enum class Writer { Compact, Wide, User };
+enum class Writer { Compact, Wide, User, Short };
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
+using Fixture::readBytes;
+using Fixture::writeBytes;
 
 QList<QByteArray> linesOf(const QByteArray &bytes)
 {
@@ -68,15 +59,34 @@ bool runWriter(Writer writer, const QString &output, const QString &source = QSt
     case Writer::User:
         return io.exportCatalogText(output, allFields, QStringLiteral("/data/north.csf"), source,
                                     progress);
+    case Writer::Short:
+        return io.exportShortBinary(output, source, progress);
     }
     return false;
 }
 
-// The header lines each writer puts in front of the records.
+// The header lines each text writer puts in front of the records.
 int headerLines(Writer writer)
 {
     return writer == Writer::Compact ? 0 : writer == Writer::Wide ? 3 : 6;
 }
+
+// The records in an exported file, told by its lines or by its size.
+qint64 recordsIn(Writer writer, const QByteArray &bytes)
+{
+    if (writer == Writer::Short)
+        return bytes.size() % 20 == 0 && !bytes.isEmpty() ? bytes.size() / 20 - 1 : -1;
+    return linesOf(bytes).size() - headerLines(writer);
+}
+
+// Every writer, for the tests that all of them must pass.
+const struct {
+    const char *name;
+    Writer writer;
+} everyWriter[] = {{"compact", Writer::Compact},
+                   {"wide", Writer::Wide},
+                   {"user", Writer::User},
+                   {"20-byte", Writer::Short}};
 
 // The creation time of a header line, checked against the time the export ran.
 void verifyCreationTime(const QByteArray &line, const QByteArray &lead,
@@ -225,7 +235,7 @@ private:
         ScriptedPrompt prompt;
         if (!runWriter(writer, output) || !prompt.shown.isEmpty())
             return {QByteArray("export failed")};
-        return linesOf(fileBytes(output)).mid(headerLines(writer));
+        return linesOf(readBytes(output)).mid(headerLines(writer));
     }
 
 private slots:
@@ -357,9 +367,9 @@ private slots:
         const QDateTime after = QDateTime::currentDateTime();
         QCOMPARE(prompt.shown.size(), 0);
 
-        QList<QByteArray> lines = fileBytes(output).split('\n');
+        QList<QByteArray> lines = readBytes(output).split('\n');
         QList<QByteArray> expected =
-            fileBytes(Fixture::testDataPath(QStringLiteral("catalog/data/export/") + golden)).split('\n');
+            readBytes(Fixture::testDataPath(QStringLiteral("catalog/data/export/") + golden)).split('\n');
         QVERIFY(expected.size() > 9);
         QCOMPARE(lines.size(), expected.size());
         if (Writer(writer) != Writer::Compact) {
@@ -382,7 +392,7 @@ private slots:
         const QDateTime before = QDateTime::currentDateTime();
         QVERIFY(CatalogIO().exportWideText(output));
         const QDateTime after = QDateTime::currentDateTime();
-        const QList<QByteArray> lines = fileBytes(output).split('\n');
+        const QList<QByteArray> lines = readBytes(output).split('\n');
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0], QByteArray("#    68 bytes - Standard Wide Text Format File"));
         verifyCreationTime(lines[1], "# created on ", before, after);
@@ -429,7 +439,7 @@ private slots:
         QVERIFY(CatalogIO().exportCatalogText(output, order, currentFile));
         const QDateTime after = QDateTime::currentDateTime();
         QCOMPARE(prompt.shown.size(), 0);
-        const QList<QByteArray> lines = fileBytes(output).split('\n');
+        const QList<QByteArray> lines = readBytes(output).split('\n');
         QCOMPARE(lines.size(), 9);
         verifyCreationTime(lines[0], "# Created on ", before, after);
         QCOMPARE(lines.mid(1), (QList<QByteArray>{words, "# extracted from file", name, "#", "",
@@ -443,11 +453,7 @@ private slots:
         QTest::addColumn<int>("writer");
         QTest::addColumn<QString>("shape");
         QTest::addColumn<int>("records");
-        const struct {
-            const char *name;
-            Writer writer;
-        } writers[] = {{"compact", Writer::Compact}, {"wide", Writer::Wide}, {"user", Writer::User}};
-        for (const auto &w : writers) {
+        for (const auto &w : everyWriter) {
             QTest::addRow("%s, header only", w.name) << int(w.writer) << "header only" << 0;
             QTest::addRow("%s, shorter than a header", w.name) << int(w.writer) << "short" << 0;
             QTest::addRow("%s, trailing partial record", w.name) << int(w.writer) << "partial" << 2;
@@ -477,9 +483,7 @@ private slots:
         ScriptedPrompt prompt;
         QVERIFY(runWriter(Writer(writer), output));
         QCOMPARE(prompt.shown.size(), 0);
-        const QList<QByteArray> lines = linesOf(fileBytes(output));
-        QCOMPARE(lines.size(), headerLines(Writer(writer)) + records);
-        QVERIFY(QFile::exists(output));
+        QCOMPARE(recordsIn(Writer(writer), readBytes(output)), qint64(records));
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
@@ -489,11 +493,7 @@ private slots:
     {
         QTest::addColumn<int>("writer");
         QTest::addColumn<QString>("failure");
-        const struct {
-            const char *name;
-            Writer writer;
-        } writers[] = {{"compact", Writer::Compact}, {"wide", Writer::Wide}, {"user", Writer::User}};
-        for (const auto &w : writers) {
+        for (const auto &w : everyWriter) {
             for (const char *failure : {"no working catalog", "no output folder",
                                         "output is a folder"})
                 QTest::addRow("%s, %s", w.name, failure) << int(w.writer) << failure;
@@ -534,22 +534,24 @@ private slots:
     {
         QTest::addColumn<int>("writer");
         QTest::addColumn<int>("lineBytes");
-        QTest::newRow("compact") << int(Writer::Compact) << 42;
-        QTest::newRow("wide") << int(Writer::Wide) << 69;
-        QTest::newRow("user") << int(Writer::User) << 71;
+        QTest::addColumn<int>("limit");  // more than one and less than two output blocks
+        QTest::newRow("compact") << int(Writer::Compact) << 42 << 1536 * 1024;
+        QTest::newRow("wide") << int(Writer::Wide) << 69 << 1536 * 1024;
+        QTest::newRow("user") << int(Writer::User) << 71 << 1536 * 1024;
+        QTest::newRow("20-byte") << int(Writer::Short) << 20 << 1100 * 1024;
     }
 
     void fullDisk()
     {
         QFETCH(int, writer);
         QFETCH(int, lineBytes);
+        QFETCH(int, limit);
         QVERIFY(setWorkingCatalog(QVector<CatalogRecord>(60000, example)));
         const QString output = scratchPath(QStringLiteral("out.txt"));
         QVERIFY(writeBytes(output, "old content\n"));
-        const rlim_t limit = 1536 * 1024;
         ScriptedPrompt prompt;
         {
-            FileSizeLimit full(limit);
+            FileSizeLimit full{rlim_t(limit)};
             QVERIFY(!runWriter(Writer(writer), output));
         }
         QCOMPARE(prompt.messages().size(), 1);
@@ -560,8 +562,9 @@ private slots:
         QCOMPARE(match.captured(2), output);
         const qint64 failed = match.captured(1).toLongLong();
         QVERIFY(failed > 1);
-        QVERIFY(qint64(headerLines(Writer(writer))) * 100 + (failed - 1) * lineBytes <= qint64(limit));
-        QCOMPARE(fileBytes(output), QByteArray("old content\n"));
+        QVERIFY(qint64(headerLines(Writer(writer))) * 100 + 20 + (failed - 1) * lineBytes
+                <= qint64(limit));
+        QCOMPARE(readBytes(output), QByteArray("old content\n"));
         verifyFolder({QStringLiteral("out.txt")});
     }
 
@@ -580,6 +583,70 @@ private slots:
     }
 #endif
 
+    // A record that the 20-byte format cannot hold stops the export with a message that
+    // names it, instead of a wrong value in the file; the old file under the name stays.
+    void shortBinaryRefusals_data()
+    {
+        QTest::addColumn<CatalogRecord>("r");
+        QTest::addColumn<QString>("reason");  // empty: the record is written
+        const QString time = QStringLiteral("its time lies outside the format's minute count, "
+                                            "which ends at 4083/12/25 02:07");
+        const QString latitude = QStringLiteral("its latitude lies outside the format's "
+                                                "-327.68 to 327.67 degrees");
+        const QString longitude = QStringLiteral("its longitude lies outside the format's "
+                                                 "-327.68 to 327.67 degrees");
+        QTest::newRow("the last minute, 30.00 s") << record(4083, 12, 25, 2, 7, 3000) << "";
+        QTest::newRow("the last minute, 30.01 s") << record(4083, 12, 25, 2, 7, 3001) << time;
+        QTest::newRow("after the last minute") << record(4083, 12, 25, 2, 8, 0) << time;
+        QTest::newRow("year 8000") << record(8000, 1, 1, 0, 0, 0) << time;
+        QTest::newRow("year 0 counts below zero") << record(0, 6, 1, 0, 0, 0) << "";
+        QTest::newRow("latitude 327.674") << record(2001, 1, 1, 0, 0, 0, 327674) << "";
+        QTest::newRow("latitude 327.675") << record(2001, 1, 1, 0, 0, 0, 327675) << latitude;
+        QTest::newRow("longitude -327.684") << record(2001, 1, 1, 0, 0, 0, 0, -327684) << "";
+        QTest::newRow("longitude -327.685")
+            << record(2001, 1, 1, 0, 0, 0, 0, -327685) << longitude;
+    }
+
+    void shortBinaryRefusals()
+    {
+        QFETCH(CatalogRecord, r);
+        QFETCH(QString, reason);
+        QVERIFY(setWorkingCatalog({example, r, example}));
+        const QString output = scratchPath(QStringLiteral("out.dat"));
+        QVERIFY(writeBytes(output, "old content"));
+        ScriptedPrompt prompt;
+        CatalogIO io;
+        QCOMPARE(io.exportShortBinary(output), reason.isEmpty());
+        if (reason.isEmpty()) {
+            QCOMPARE(prompt.messages(), QStringList());
+            const ShortRecord s = io.toShortRecord(r);
+            QCOMPARE(readBytes(output).mid(40, 20),
+                     QByteArray(reinterpret_cast<const char *>(&s), sizeof s));
+        } else {
+            QCOMPARE(prompt.messages(),
+                     QStringList(QStringLiteral("Record #2 (%1) cannot be written in the 20-byte "
+                                                "binary format: %2. %3")
+                                     .arg(io.recordTimeText(r), reason, output)));
+            QCOMPARE(readBytes(output), QByteArray("old content"));
+        }
+        verifyFolder({QStringLiteral("out.dat")});
+    }
+
+    // The 20-byte header carries the record count; a catalog too short to hold one cannot
+    // be written in it, while the text formats write a catalog without records.
+    void catalogWithoutRecordCount()
+    {
+        QVERIFY(writeBytes(WorkFolder::openBinPath(), QByteArray(3, '\1')));
+        const QString output = scratchPath(QStringLiteral("out.dat"));
+        ScriptedPrompt prompt;
+        QVERIFY(!CatalogIO().exportShortBinary(output));
+        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("An reading error has occurred ")
+                                                + WorkFolder::openBinPath()));
+        QVERIFY(CatalogIO().exportCompactText(output));
+        QCOMPARE(readBytes(output), QByteArray());
+        QCOMPARE(prompt.messages().size(), 1);
+    }
+
     // A progress report after every block of records; a stop drops the unfinished file.
     void progressAndStop_data()
     {
@@ -589,6 +656,8 @@ private slots:
         QTest::newRow("compact stopped") << int(Writer::Compact) << true;
         QTest::newRow("wide stopped") << int(Writer::Wide) << true;
         QTest::newRow("user stopped") << int(Writer::User) << true;
+        QTest::newRow("20-byte runs to the end") << int(Writer::Short) << false;
+        QTest::newRow("20-byte stopped") << int(Writer::Short) << true;
     }
 
     void progressAndStop()
@@ -604,11 +673,11 @@ private slots:
         QCOMPARE(prompt.shown.size(), 0);
         if (stop) {
             QCOMPARE(progress.reports.size(), 1);
-            QCOMPARE(fileBytes(output), QByteArray("old content\n"));
+            QCOMPARE(readBytes(output), QByteArray("old content\n"));
         } else {
             QCOMPARE(progress.reports.last(), (QPair<qint64, qint64>(40000, 40000)));
             QVERIFY(progress.reports.first().first < 40000);
-            QCOMPARE(linesOf(fileBytes(output)).size(), 40000);
+            QCOMPARE(recordsIn(Writer(writer), readBytes(output)), qint64(40000));
         }
         QCOMPARE(progress.reports.first().second, qint64(40000));
         verifyFolder({QStringLiteral("out.txt")});
@@ -623,7 +692,7 @@ private slots:
         const QString output = scratchPath(QStringLiteral("out.txt"));
         ScriptedPrompt prompt;
         QVERIFY(CatalogIO().exportCompactText(output, source));
-        QCOMPARE(linesOf(fileBytes(output)),
+        QCOMPARE(linesOf(readBytes(output)),
                  QList<QByteArray>{"2008 329 1 5 7 4512-12246 10450  0  0  05"});
     }
 
@@ -633,12 +702,14 @@ private slots:
     {
         QTest::addColumn<QStringList>("formats");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QByteArray>("firstLine");  // empty: nothing written
+        QTest::addColumn<QByteArray>("start");  // the output's first bytes; empty: nothing written
         const QStringList three = {QStringLiteral(" DAT - 20byte-binary format"),
                                    QStringLiteral(" Cmp - Compact text"),
                                    QStringLiteral(" WIDE68 - Standard wide text")};
         const QByteArray compact = "2008 329 1 5 7 4512-12246 10450  0  0  05";
         const QByteArray wide = "#    68 bytes - Standard Wide Text Format File";
+        QTest::newRow("20-byte title as listed")
+            << three << " DAT - 20byte-binary format" << QByteArray("\x02\0\0\0\0", 5);
         QTest::newRow("compact title as listed") << three << " Cmp - Compact text" << compact;
         QTest::newRow("compact title in capitals") << three << " CMP - COMPACT TEXT" << compact;
         QTest::newRow("wide title in small letters") << three << " wide68 - standard wide text" << wide;
@@ -653,15 +724,15 @@ private slots:
     {
         QFETCH(QStringList, formats);
         QFETCH(QString, title);
-        QFETCH(QByteArray, firstLine);
+        QFETCH(QByteArray, start);
         exportFormats = formats;
         QVERIFY(setWorkingCatalog({example}));
         const QString output = scratchPath(QStringLiteral("out.dat"));
         ScriptedPrompt prompt;
-        QCOMPARE(CatalogIO().exportCatalog(output, title), !firstLine.isEmpty());
+        QCOMPARE(CatalogIO().exportCatalog(output, title), !start.isEmpty());
         QCOMPARE(prompt.shown.size(), 0);
-        QCOMPARE(linesOf(fileBytes(output)).value(0), firstLine);
-        QCOMPARE(QFile::exists(output), !firstLine.isEmpty());
+        QCOMPARE(readBytes(output).left(start.size()), start);
+        QCOMPARE(QFile::exists(output), !start.isEmpty());
     }
 };
 
