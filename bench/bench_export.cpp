@@ -9,43 +9,49 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
-// Counts the bytes written, so a failed export shows up as well as its message.
-void finish(bool written, const QString &output)
+using Exporter = std::function<bool(const CatalogIO &, const QString &output, const QString &source)>;
+
+// One timed case: exports the catalog into fileName in the scratch folder; the bytes
+// written are consumed, so a failed export shows up as well as its message.
+Bench::Registrar exportCase(const char *name, const char *fileName, Exporter exporter)
 {
-    Bench::consume(written ? double(QFileInfo(output).size()) : -1.0);
-    BenchSupport::reportMessages();
-    QFile::remove(output);
+    return Bench::Registrar(
+        name,
+        [fileName, exporter](BenchContext &context) {
+            const QString output = context.scratchPath(QLatin1String(fileName));
+            const bool written = exporter(CatalogIO(), output, context.csfPath());
+            Bench::consume(written ? double(QFileInfo(output).size()) : -1.0);
+            BenchSupport::reportMessages();
+            QFile::remove(output);
+        },
+        [](BenchContext &context) {
+            BenchSupport::silentPrompt();
+            context.csfPath();
+        });
 }
 
-void prepareCatalog(BenchContext &context)
-{
-    BenchSupport::silentPrompt();
-    context.csfPath();
-}
+const Bench::Registrar exportCases[] = {
+    exportCase("export: 20-byte binary catalog", "export.dat",
+               [](const CatalogIO &io, const QString &output, const QString &source) {
+                   return io.exportShortBinary(output, source);
+               }),
+    exportCase("export: compact text", "export.dat",
+               [](const CatalogIO &io, const QString &output, const QString &source) {
+                   return io.exportCompactText(output, source);
+               }),
+    exportCase("export: wide text", "export.68bytes",
+               [](const CatalogIO &io, const QString &output, const QString &source) {
+                   return io.exportWideText(output, source);
+               }),
+    exportCase("export: user-defined text, every field", "export.txt",
+               [](const CatalogIO &io, const QString &output, const QString &source) {
+                   return io.exportCatalogText(output, {13, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                               QStringLiteral("synthetic.csf"), source);
+               }),
+};
 
 } // namespace
-
-TREMLIST_BENCH("export: 20-byte binary catalog", [](BenchContext &context) {
-    const QString output = context.scratchPath(QStringLiteral("export.dat"));
-    finish(CatalogIO().exportShortBinary(output, context.csfPath()), output);
-}, prepareCatalog)
-
-TREMLIST_BENCH("export: compact text", [](BenchContext &context) {
-    const QString output = context.scratchPath(QStringLiteral("export.dat"));
-    finish(CatalogIO().exportCompactText(output, context.csfPath()), output);
-}, prepareCatalog)
-
-TREMLIST_BENCH("export: wide text", [](BenchContext &context) {
-    const QString output = context.scratchPath(QStringLiteral("export.68bytes"));
-    finish(CatalogIO().exportWideText(output, context.csfPath()), output);
-}, prepareCatalog)
-
-TREMLIST_BENCH("export: user-defined text, every field", [](BenchContext &context) {
-    const QString output = context.scratchPath(QStringLiteral("export.txt"));
-    const QVector<int> fields = {13, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    finish(CatalogIO().exportCatalogText(output, fields, QStringLiteral("synthetic.csf"),
-                                         context.csfPath()),
-           output);
-}, prepareCatalog)

@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <climits>
@@ -209,10 +208,10 @@ class TestExport : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> scratch;
-    QString workDir;
+    // A temporary folder with the work folder in it; the outputs go beside the work folder.
+    std::unique_ptr<Fixture::AppFolder> folder;
 
-    QString scratchPath(const QString &name) const { return scratch->filePath(name); }
+    QString scratchPath(const QString &name) const { return folder->file(name); }
 
     bool setWorkingCatalog(const QVector<CatalogRecord> &records,
                            const Fixture::CsfOptions &options = Fixture::CsfOptions())
@@ -223,7 +222,7 @@ private:
     // The files in the output folder: nothing but the expected ones, no temporary file.
     void verifyFolder(const QStringList &expected)
     {
-        QCOMPARE(QDir(scratch->path())
+        QCOMPARE(QDir(folder->path())
                      .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
                  expected);
     }
@@ -241,21 +240,16 @@ private:
 private slots:
     void init()
     {
-        scratch.reset(new QTemporaryDir);
-        QVERIFY(scratch->isValid());
-        workDir = scratchPath(QStringLiteral("work"));
-        QVERIFY(QDir().mkpath(workDir));
-        WorkFolder::setPath(workDir);
+        folder.reset(new Fixture::AppFolder);
         exportFormats.clear();
     }
 
     void cleanup()
     {
-        WorkFolder::setPath(QString());
         exportFormats.clear();
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
-        scratch.reset();
+        folder.reset();
     }
 
     // Record lines byte for byte, from the definitions' worked examples and edge cases.
