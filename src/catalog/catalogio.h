@@ -77,7 +77,7 @@ public:
     // given, sees the records done and can stop the export (false without a message).
 
     // The standard format whose title (any letter case) is formatTitle, one of
-    // exportFormats; false, writing nothing, for any other title.
+    // exportFormats(); false, writing nothing, for any other title.
     bool exportCatalog(const QString &fileName, const QString &formatTitle,
                        const QString &source = QString(), PassProgress *progress = nullptr) const;
     // The 20-byte binary catalog. A record whose time or coordinates the format cannot

@@ -5,14 +5,21 @@
 #include "calendar.h"
 #include "catalogexport.h"
 #include "dictionary.h"
-#include "exportformats.h"
 #include "exporttext.h"
 #include "fixedpoint.h"
 #include "fixedtext.h"
+#include "formattitles.h"
 
 using namespace FixedText;
 
 namespace {
+
+// Where each standard format stands in exportFormats().
+enum ExportFormatIndex : int {
+    ExportShortBinary = 0,
+    ExportCompactText = 1,
+    ExportWideText = 2
+};
 
 // One line of 41 characters per record, blank-padded integers without separators: the
 // time to the rounded second, coordinates in 1/100 degree, depth in whole kilometres.
@@ -88,7 +95,7 @@ bool CatalogIO::exportCatalog(const QString &fileName, const QString &formatTitl
 {
     const QString title = formatTitle.toUpper();
     const auto names = [&](ExportFormatIndex index) {
-        return index < exportFormats.size() && title == exportFormats.at(index).toUpper();
+        return index < exportFormats().size() && title == exportFormats().at(index).toUpper();
     };
     if (names(ExportShortBinary))
         return exportShortBinary(fileName, source, progress);

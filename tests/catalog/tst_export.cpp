@@ -1,9 +1,9 @@
 #include "calendar.h"
 #include "catalogio.h"
 #include "csffixture.h"
-#include "exportformats.h"
 #include "filesizelimit.h"
 #include "formatfixture.h"
+#include "formattitles.h"
 #include "passprogress.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
@@ -210,6 +210,7 @@ class TestExport : public QObject
 private:
     // A temporary folder with the work folder in it; the outputs go beside the work folder.
     std::unique_ptr<Fixture::AppFolder> folder;
+    QStringList savedTitles;  // the format titles before the test set its own
 
     QString scratchPath(const QString &name) const { return folder->file(name); }
 
@@ -241,12 +242,12 @@ private slots:
     void init()
     {
         folder.reset(new Fixture::AppFolder);
-        exportFormats.clear();
+        savedTitles = formatTitles();
     }
 
     void cleanup()
     {
-        exportFormats.clear();
+        setFormatTitles(savedTitles);
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
         folder.reset();
@@ -719,7 +720,7 @@ private slots:
         QFETCH(QStringList, formats);
         QFETCH(QString, title);
         QFETCH(QByteArray, start);
-        exportFormats = formats;
+        setFormatTitles(formats);
         QVERIFY(setWorkingCatalog({example}));
         const QString output = scratchPath(QStringLiteral("out.dat"));
         ScriptedPrompt prompt;

@@ -1,10 +1,10 @@
 #include "calendar.h"
 #include "catalogio.h"
 #include "csffixture.h"
-#include "exportformats.h"
 #include "fixedpoint.h"
 #include "formatfixture.h"
 #include "formatlist.h"
+#include "formattitles.h"
 #include "scriptedprompt.h"
 #include "synthcatalog.h"
 #include "testregistry.h"
@@ -123,16 +123,17 @@ private slots:
         Fixture::AppFolder app;
         QStringList titles;
         QVERIFY(readFormatTitles(app.formatListPath(), titles));
-        exportFormats = titles.mid(0, 3);
+        const QStringList savedTitles = formatTitles();
+        setFormatTitles(titles);
         QVERIFY(Fixture::writeCsf(WorkFolder::openBinPath(), records));
 
         const QString exported = app.file(QStringLiteral("exported"));
         ScriptedPrompt prompt;
         CatalogIO io;
-        QVERIFY2(io.exportCatalog(exported, exportFormats.value(format).toUpper()),
+        QVERIFY2(io.exportCatalog(exported, exportFormats().value(format).toUpper()),
                  qPrintable(prompt.messages().join(QLatin1Char('\n'))));
         QVERIFY(io.importCatalog(exported, format));
-        exportFormats.clear();
+        setFormatTitles(savedTitles);
         QCOMPARE(prompt.messages(), QStringList());
         const QVector<CatalogRecord> imported = Fixture::readCsfRecords(WorkFolder::openBinPath());
         QCOMPARE(imported.size(), expected.size());

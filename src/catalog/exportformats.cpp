@@ -1,3 +1,0 @@
-#include "exportformats.h"
-
-QStringList exportFormats;
