@@ -51,11 +51,10 @@ public:
         lastRecord = recordNumber;
     }
 
+    // Writes bytes that belong to no record (a header) after what has been gathered.
     bool append(const QByteArray &bytes)
     {
-        if (!flush())
-            return false;
-        return writer.write(bytes.constData(), bytes.size());
+        return flush() && writer.write(bytes.constData(), bytes.size());
     }
 
     bool flush()
@@ -71,7 +70,8 @@ public:
     // The record reported when a write fails: the first one not yet written out.
     qint64 failedRecord() const { return firstPending; }
 
-    bool commit() { return flush() && writer.commit(); }
+    // Puts the file in place; the gathered bytes must have been flushed.
+    bool commit() { return writer.commit(); }
     void discard() { writer.discard(); }
 
 private:

@@ -77,8 +77,9 @@ public:
 
     char *writeRecord(char *p, const CatalogRecord &r) const override
     {
-        // What follows each field, in CatalogField order.
-        static const char followers[] = "// :: ";
+        // What follows year, month, day, hour and minute; a blank follows every later field
+        // but the last.
+        static const char followers[] = "// ::";
         for (int field = FieldYear; field < FieldIntensity; ++field) {
             p = ExportText::putField(p, r, CatalogField(field));
             *p++ = field < FieldSecond ? followers[field] : ' ';
