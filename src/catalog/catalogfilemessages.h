@@ -8,6 +8,10 @@ namespace CatalogFileMessage {
 
 inline QString cannotOpenInput() { return QStringLiteral("cannot open input file"); }
 inline QString cannotOpenOutput() { return QStringLiteral("cannot open output file"); }
+inline QString cannotOpenTemporaryOutput()
+{
+    return QStringLiteral("cannot open temporary output file");
+}
 // Shown with an empty name; %1 is the file name as the caller passed it.
 inline QString notStandardCatalog(const QString &fileName)
 {
@@ -35,6 +39,16 @@ inline QString readingRecordError(qint64 recordNumber)
 inline QString writingRecordError(qint64 recordNumber)
 {
     return QStringLiteral("An writing buffer error has occurred (rec %1)").arg(recordNumber);
+}
+// The exports report the record (from 1) whose read or write failed with these, and the
+// name of the catalog or of the output file.
+inline QString readingExportRecordError(qint64 recordNumber)
+{
+    return QStringLiteral("An reading error has occurred (#%1)").arg(recordNumber);
+}
+inline QString writingExportRecordError(qint64 recordNumber)
+{
+    return QStringLiteral("An writing error has occurred (#%1)").arg(recordNumber);
 }
 inline QString unexpectedEndError() { return QStringLiteral("An expected eof catalog has occurred"); }
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+class PassProgress;
+
 class CatalogIO
 {
 public:
@@ -61,15 +63,38 @@ public:
     // The 20-byte form of a record: minutes rounded up from 30.01 s on, coordinates and
     // depth rounded half away from zero.
     ShortRecord toShortRecord(const CatalogRecord &record) const;
-    // Writes the working catalog as a 20-byte binary catalog; the output file is replaced
-    // only once it is complete.
-    bool exportShortBinary(const QString &outputFileName) const;
 
     // One-line summaries of a catalog for the protocol: its record count and the times
     // of its first and last records, from the header and the file's two end records.
     QString catalogSummary(const QString &fileName) const;
     QString catalogSummaryShort(const QString &fileName) const;
     QString initialCatalogSummary(const QString &fileName) const;
+
+    // Exports. Each reads the catalog `source` ("unnamed" or empty: the working catalog)
+    // from its first record to its last whole one and writes the output completely under
+    // a temporary name before it takes the chosen name; on failure it has shown its
+    // message, returns false and leaves the chosen name as it was. `progress`, when
+    // given, sees the records done and can stop the export (false without a message).
+
+    // The standard format whose title (any letter case) is formatTitle, one of
+    // exportFormats(); false, writing nothing, for any other title.
+    bool exportCatalog(const QString &fileName, const QString &formatTitle,
+                       const QString &source = QString(), PassProgress *progress = nullptr) const;
+    // The 20-byte binary catalog. A record whose time or coordinates the format cannot
+    // hold stops the export with a message that names it.
+    bool exportShortBinary(const QString &fileName, const QString &source = QString(),
+                           PassProgress *progress = nullptr) const;
+    // 41-character lines of blank-padded integers, no header.
+    bool exportCompactText(const QString &fileName, const QString &source = QString(),
+                           PassProgress *progress = nullptr) const;
+    // Three header lines, then a 68-character line per record.
+    bool exportWideText(const QString &fileName, const QString &source = QString(),
+                        PassProgress *progress = nullptr) const;
+    // The chosen fields (CatalogField numbers 0 to 13, in output order) under a comment
+    // header that names currentFile, the catalog's file as the user knows it.
+    bool exportCatalogText(const QString &fileName, const QVector<int> &fieldOrder,
+                           const QString &currentFile, const QString &source = QString(),
+                           PassProgress *progress = nullptr) const;
 
     // Reads the end times of two catalogs and classifies how the second's span lies to the
     // first's into the members below. Expects an instance on which it has not run; false

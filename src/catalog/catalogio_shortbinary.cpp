@@ -2,22 +2,15 @@
 
 #include "catalogio.h"
 
-#include "atomicfilewriter.h"
 #include "calendar.h"
+#include "catalogexport.h"
 #include "catalogfilemessages.h"
-#include "catalogheader.h"
 #include "dictionary.h"
-#include "overridecursor.h"
-#include "prompt.h"
-#include "recordblockreader.h"
+#include "fixedpoint.h"
 #include "saturate.h"
-#include "workfolder.h"
-
-#include <QFile>
 
 #include <cstring>
 #include <limits>
-#include <vector>
 
 using namespace CatalogFileMessage;
 
@@ -26,20 +19,88 @@ namespace {
 // value / divisor rounded half away from zero, saturated to 16 bits.
 qint16 roundedShort(qint64 value, int divisor)
 {
-    const qint64 half = divisor / 2;
-    return saturate16((value >= 0 ? value + half : value - half) / divisor);
+    return saturate16(roundedQuotient(value, divisor));
 }
+
+// The record's minute count with the carry of more than 30 s, in full width.
+qint64 shortMinutes(const CatalogRecord &r)
+{
+    const float seconds = float(r.second) / float(fieldSecondScale());
+    return dateToMinutes64(r.year, r.month, r.day, r.hour, r.minute) + (seconds > 30.0f ? 1 : 0);
+}
+
+bool fits16(qint64 v)
+{
+    return v >= std::numeric_limits<qint16>::min() && v <= std::numeric_limits<qint16>::max();
+}
+
+// What of a record the 20-byte form cannot hold: empty when it holds all of it.
+QString shortRecordMisfit(const CatalogRecord &r)
+{
+    const qint64 minutes = shortMinutes(r);
+    if (minutes < std::numeric_limits<qint32>::min() || minutes > std::numeric_limits<qint32>::max())
+        return QStringLiteral("its time lies outside the format's minute count, which ends at "
+                              "4083/12/25 02:07");
+    if (!fits16(roundedQuotient(r.latitude, fieldLatitudeScale() / 100)))
+        return QStringLiteral("its latitude lies outside the format's -327.68 to 327.67 degrees");
+    if (!fits16(roundedQuotient(r.longitude, fieldLongitudeScale() / 100)))
+        return QStringLiteral("its longitude lies outside the format's -327.68 to 327.67 degrees");
+    return QString();
+}
+
+// The 20-byte binary catalog: a header block with the block count, then one 20-byte
+// record per record.
+class ShortBinaryFormat : public ExportFormat
+{
+public:
+    bool header(const ExportSource &source, QByteArray &bytes) const override
+    {
+        if (!source.countRead)
+            return false;
+        // The block count comes from the catalog's header, which keeps it equal to the
+        // records that follow.
+        const qint32 blocks = qint32(
+            qMin<qint64>(qint64(source.headerCount) + 1, std::numeric_limits<qint32>::max()));
+        bytes = QByteArray(shortRecordSize, '\0');
+        std::memcpy(bytes.data(), &blocks, sizeof blocks);
+        return true;
+    }
+
+    void headerWriteError(const QString &, QString &message, QString &name) const override
+    {
+        message = writingCountError();
+        name.clear();
+    }
+
+    int recordBytesBound() const override { return shortRecordSize; }
+
+    char *writeRecord(char *p, const CatalogRecord &record) const override
+    {
+        if (!shortRecordMisfit(record).isEmpty())
+            return nullptr;
+        const ShortRecord s = io.toShortRecord(record);
+        std::memcpy(p, &s, sizeof s);
+        return p + sizeof s;
+    }
+
+    QString refusal(const CatalogRecord &record, qint64 number) const override
+    {
+        return QStringLiteral("Record #%1 (%2) cannot be written in the 20-byte binary format: %3.")
+            .arg(number)
+            .arg(io.recordTimeText(record), shortRecordMisfit(record));
+    }
+
+private:
+    CatalogIO io;
+};
 
 } // namespace
 
 ShortRecord CatalogIO::toShortRecord(const CatalogRecord &r) const
 {
     ShortRecord s;
-    const float seconds = float(r.second) / float(fieldSecondScale());
-    qint64 minutes = dateToMinutes(r.year, r.month, r.day, r.hour, r.minute);
-    if (seconds > 30.0f)
-        ++minutes;
-    s.minutes = qint32(qMin<qint64>(minutes, std::numeric_limits<qint32>::max()));
+    s.minutes = qint32(qBound<qint64>(std::numeric_limits<qint32>::min(), shortMinutes(r),
+                                      std::numeric_limits<qint32>::max()));
     s.latitude = roundedShort(r.latitude, fieldLatitudeScale() / 100);
     s.longitude = roundedShort(r.longitude, fieldLongitudeScale() / 100);
     s.depth = roundedShort(r.depth, fieldDepthScale());
@@ -51,57 +112,8 @@ ShortRecord CatalogIO::toShortRecord(const CatalogRecord &r) const
     return s;
 }
 
-bool CatalogIO::exportShortBinary(const QString &outputFileName) const
+bool CatalogIO::exportShortBinary(const QString &fileName, const QString &source,
+                                  PassProgress *progress) const
 {
-    WaitCursor waitCursor;
-    const auto fail = [&](const QString &message, const QString &name) {
-        waitCursor.restore();
-        showCriticalError(message, name);
-        return false;
-    };
-    const QString workingPath = WorkFolder::openBinPath();
-    QFile input(workingPath);
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(cannotOpenInput(), workingPath);
-    AtomicFileWriter output(outputFileName);
-    if (!output.open())
-        return fail(QStringLiteral("cannot open temporary output file"), outputFileName);
-    qint32 count = 0;
-    if (input.read(reinterpret_cast<char *>(&count), sizeof count) != qint64(sizeof count))
-        return fail(readingError(), workingPath);
-
-    // The block count comes from the working catalog's header, which keeps it equal to
-    // the records that follow.
-    char header[shortRecordSize] = {};
-    const qint32 blocks =
-        qint32(qMin<qint64>(qint64(count) + 1, std::numeric_limits<qint32>::max()));
-    std::memcpy(header, &blocks, sizeof blocks);
-    if (!input.seek(CatalogHeader::recordOffset(0)) || !output.write(header, sizeof header))
-        return fail(writingCountError(), QString());
-
-    RecordBlockReader reader(input, sizeof(CatalogRecord));
-    std::vector<ShortRecord> converted;
-    qint64 done = 0;
-    const char *block = nullptr;
-    for (;;) {
-        const qint64 n = reader.next(block);
-        if (n < 0)
-            return fail(QStringLiteral("An reading error has occurred (#%1)").arg(done + 1),
-                        workingPath);
-        if (n == 0)
-            break;
-        converted.resize(std::size_t(n));
-        for (qint64 i = 0; i < n; ++i) {
-            CatalogRecord r;
-            std::memcpy(&r, block + i * qint64(sizeof r), sizeof r);
-            converted[std::size_t(i)] = toShortRecord(r);
-        }
-        if (!output.write(reinterpret_cast<const char *>(converted.data()), n * shortRecordSize))
-            return fail(QStringLiteral("An writing error has occurred (#%1)").arg(done + 1),
-                        outputFileName);
-        done += n;
-    }
-    if (!output.commit())
-        return fail(writingError(), outputFileName);
-    return true;
+    return runCatalogExport(ShortBinaryFormat(), fileName, source, progress);
 }

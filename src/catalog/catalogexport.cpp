@@ -1,0 +1,174 @@
+#include "catalogexport.h"
+
+#include "atomicfilewriter.h"
+#include "catalogfilemessages.h"
+#include "catalogheader.h"
+#include "overridecursor.h"
+#include "passprogress.h"
+#include "prompt.h"
+#include "recordblockreader.h"
+#include "workfolder.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <vector>
+
+using namespace CatalogFileMessage;
+
+namespace {
+
+// The output bytes gathered before each write.
+constexpr qint64 outputBlockBytes = qint64(1) << 20;
+constexpr qint64 recordSize = qint64(sizeof(CatalogRecord));
+
+// The output side of an export: gathers record bytes and writes them in large blocks,
+// remembering the first record whose bytes have not reached the file yet.
+class ExportOutput
+{
+public:
+    ExportOutput(const QString &name, int recordBound)
+        : writer(name), buffer(size_t(outputBlockBytes + recordBound)),
+          bound(recordBound)
+    {
+        next = buffer.data();
+    }
+
+    bool open() { return writer.open(); }
+
+    // Room for one more record; false when the write of the gathered bytes failed.
+    bool reserve()
+    {
+        if (buffer.data() + buffer.size() - next >= bound)
+            return true;
+        return flush();
+    }
+
+    char *position() const { return next; }
+    void advance(char *end, qint64 recordNumber)
+    {
+        next = end;
+        lastRecord = recordNumber;
+    }
+
+    // Writes bytes that belong to no record (a header) after what has been gathered.
+    bool append(const QByteArray &bytes)
+    {
+        return flush() && writer.write(bytes.constData(), bytes.size());
+    }
+
+    bool flush()
+    {
+        const qint64 size = next - buffer.data();
+        next = buffer.data();
+        if (size > 0 && !writer.write(buffer.data(), size))
+            return false;
+        firstPending = lastRecord + 1;
+        return true;
+    }
+
+    // The record reported when a write fails: the first one not yet written out.
+    qint64 failedRecord() const { return firstPending; }
+
+    // Puts the file in place; the gathered bytes must have been flushed.
+    bool commit() { return writer.commit(); }
+    void discard() { writer.discard(); }
+
+private:
+    AtomicFileWriter writer;
+    std::vector<char> buffer;
+    int bound;
+    char *next = nullptr;
+    qint64 lastRecord = 0;
+    qint64 firstPending = 1;
+};
+
+} // namespace
+
+ExportFormat::~ExportFormat() = default;
+
+void ExportFormat::headerWriteError(const QString &outputName, QString &message,
+                                    QString &name) const
+{
+    message = writingExportRecordError(1);
+    name = outputName;
+}
+
+QString ExportFormat::refusal(const CatalogRecord &, qint64 number) const
+{
+    return QStringLiteral("Record #%1 cannot be written in this format.").arg(number);
+}
+
+bool runCatalogExport(const ExportFormat &format, const QString &outputName,
+                      const QString &source, PassProgress *progress)
+{
+    WaitCursor waitCursor;
+    const QString catalogPath = WorkFolder::catalogPath(source);
+    ExportOutput output(outputName, format.recordBytesBound());
+    // Every failure drops the unfinished output and takes the wait cursor back before it
+    // shows its message.
+    const auto fail = [&](const QString &message, const QString &name) {
+        output.discard();
+        waitCursor.restore();
+        showCriticalError(message, name);
+        return false;
+    };
+
+    QFile input(catalogPath);
+    if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fail(cannotOpenInput(), catalogPath);
+    // The header: the record count for the formats that carry it. A file too short for a
+    // whole header holds no record.
+    char headerBytes[sizeof(CatalogHeader)];
+    const qint64 headerGot = input.read(headerBytes, sizeof headerBytes);
+    if (headerGot < 0)
+        return fail(readingError(), catalogPath);
+    ExportSource info;
+    info.countRead = headerGot >= qint64(sizeof info.headerCount);
+    info.headerCount = CatalogHeader::fromBytes(headerBytes, headerGot).count;
+    info.records = CatalogHeader::recordsInFile(input.size());
+
+    if (!output.open())
+        return fail(cannotOpenTemporaryOutput(), outputName);
+    QByteArray header;
+    if (!format.header(info, header))
+        return fail(readingError(), catalogPath);
+    if (!output.append(header)) {
+        QString message, name;
+        format.headerWriteError(outputName, message, name);
+        return fail(message, name);
+    }
+
+    RecordBlockReader reader(input, int(recordSize));
+    qint64 done = 0;
+    const char *block = nullptr;
+    for (;;) {
+        const qint64 count = reader.next(block);
+        if (count < 0)
+            return fail(readingExportRecordError(done + 1), catalogPath);
+        if (count == 0)
+            break;
+        for (qint64 i = 0; i < count; ++i) {
+            CatalogRecord record;
+            std::memcpy(&record, block + i * recordSize, sizeof record);
+            const qint64 number = done + i + 1;
+            if (!output.reserve())
+                return fail(writingExportRecordError(output.failedRecord()), outputName);
+            char *end = format.writeRecord(output.position(), record);
+            if (!end)
+                return fail(format.refusal(record, number), outputName);
+            output.advance(end, number);
+        }
+        done += count;
+        if (progress && !progress->advance(done, info.records)) {
+            output.discard();
+            return false;
+        }
+    }
+
+    if (!output.flush())
+        return fail(writingExportRecordError(output.failedRecord()), outputName);
+    if (!output.commit())
+        return fail(writingError(), outputName);
+    return true;
+}

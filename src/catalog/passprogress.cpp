@@ -1,0 +1,3 @@
+#include "passprogress.h"
+
+PassProgress::~PassProgress() = default;
