@@ -299,51 +299,41 @@ void CatTable::closeCatalog()
     view->catalogOpen = false;
 }
 
-void CatTable::moveSegment(int start, bool load, int selectRow)
+void CatTable::moveSegment(const SegmentPaging::Move &move)
 {
-    segmentStart = start;
-    if (load)
+    segmentStart = move.start;
+    if (move.load)
         loadSegment();
-    if (selectRow >= 0)
-        selectRecordRow(selectRow);
+    selectRecordRow(move.selectLastRow ? segmentSize - 1 : move.selectRow);
 }
 
 // The paging buttons work on an attached catalog only: after Close the stream stays open
 // until the next catalog, and paging must not bring the closed catalog back.
-
-void CatTable::ButtonHome()
+void CatTable::page(PagingRule rule)
 {
     if (!view->catalogOpen || !maybeSaveSegment())
         return;
-    const SegmentPaging::Move move = SegmentPaging::home(segmentStart, segmentSize, recordCount);
-    moveSegment(move.start, move.load, move.selectRow);
+    moveSegment(rule(segmentStart, segmentSize, recordCount));
+}
+
+void CatTable::ButtonHome()
+{
+    page(SegmentPaging::home);
 }
 
 void CatTable::ButtonEnd()
 {
-    if (!view->catalogOpen || !maybeSaveSegment())
-        return;
-    const SegmentPaging::Move move = SegmentPaging::end(segmentStart, segmentSize, recordCount);
-    segmentStart = move.start;
-    if (move.load)
-        loadSegment();
-    selectRecordRow(move.load ? segmentSize - 1 : move.selectRow);
+    page(SegmentPaging::end);
 }
 
 void CatTable::ButtonDown()
 {
-    if (!view->catalogOpen || !maybeSaveSegment())
-        return;
-    const SegmentPaging::Move move = SegmentPaging::down(segmentStart, segmentSize, recordCount);
-    moveSegment(move.start, move.load, move.selectRow);
+    page(SegmentPaging::down);
 }
 
 void CatTable::ButtonUp()
 {
-    if (!view->catalogOpen || !maybeSaveSegment())
-        return;
-    const SegmentPaging::Move move = SegmentPaging::up(segmentStart, segmentSize, recordCount);
-    moveSegment(move.start, move.load, move.selectRow);
+    page(SegmentPaging::up);
 }
 
 void CatTable::gotoRecord(int number)
@@ -370,8 +360,7 @@ void CatTable::gotoRecord(int number)
     }
     if (!maybeSaveSegment())
         return;
-    const SegmentPaging::Move move = SegmentPaging::jump(number, segmentSize, recordCount);
-    moveSegment(move.start, move.load, move.selectRow);
+    moveSegment(SegmentPaging::jump(number, segmentSize, recordCount));
 }
 
 void CatTable::selectRecordRow(int row)

@@ -12,6 +12,7 @@
 
 #include "catalogrecord.h"
 #include "editcommand.h"
+#include "segmentpaging.h"
 #include "timeindex.h"
 
 #include <QList>
@@ -170,7 +171,10 @@ private:
     // Shows the entries of a record check in the Errors tab.
     void showRecordCheckResult(bool truncated);
     // Puts the segment where a paging step says, loads it and selects the row.
-    void moveSegment(int start, bool load, int selectRow);
+    void moveSegment(const SegmentPaging::Move &move);
+    using PagingRule = SegmentPaging::Move (*)(int start, int size, int count);
+    // A paging button: on an attached catalog whose segment may be left, the rule's move.
+    void page(PagingRule rule);
     // Selects the whole row and makes it current.
     void selectRecordRow(int row);
     // The record at a byte offset of the working catalog; zeros where the file has none.

@@ -47,6 +47,7 @@ Move end(int start, int size, int count)
     if (size < count) {
         move.load = true;
         move.start = count - size;
+        move.selectLastRow = true;
     }
     return move;
 }

@@ -11,6 +11,7 @@ struct Move {
     bool load = false;    // load the segment at start
     int start = 0;        // the segment start afterwards
     int selectRow = -1;   // the row to select afterwards; -1 selects nothing
+    bool selectLastRow = false;   // select the last row of the segment as loaded instead
 };
 
 Move down(int start, int size, int count);
