@@ -82,7 +82,7 @@ void loadMiddleSegment(BenchContext &context)
 
 } // namespace
 
-TREMLIST_BENCH("view: attach (open, index, order check, segment)", [](BenchContext &) {
+TREMLIST_BENCH("view: attach (open, index, order, segment)", [](BenchContext &) {
     bench->view->table->setCatalog(nullptr, &bench->settings, 1);
     Bench::consume(double(bench->view->table->timeIndex.size()));
     reportMessages();
