@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 #include <QTimerEvent>
@@ -53,6 +54,23 @@ private slots:
         QVERIFY(!window.viewCatalog->catalogOpen);
         QCOMPARE(CatTable::current, window.viewCatalog->table);
         QCOMPARE(window.viewCatalog->table->model->rowCount(), 50);
+    }
+
+    // Escape goes to the view's own action (it cancels an open cell editor); the panel, a
+    // dialog embedded in the window, must not take it as a reason to close.
+    void escapeKeepsThePanel()
+    {
+        MainWindow window;
+        QVERIFY(Fixture::writeCsf(window.openBinPath, catalogOf(10)));
+        window.resetCatalogView(1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        CatTable *table = window.viewCatalog->table;
+        table->setFocus();
+        QSignalSpy escapes(window.viewCatalog->escapeAction, &QAction::triggered);
+        QTest::keyClick(table, Qt::Key_Escape);
+        QCOMPARE(escapes.count(), 1);
+        QVERIFY(window.viewCatalog->isVisible());
     }
 
     void aCatalogAttachedThroughTheMainWindow()
