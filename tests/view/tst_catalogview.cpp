@@ -4,9 +4,11 @@
 #include "csffixture.h"
 #include "dictionary.h"
 #include "mainwindow.h"
+#include "propertyintspinvalue.h"
 #include "propertymodel.h"
 #include "resources.h"
 #include "scriptedprompt.h"
+#include "settingsparameters.h"
 #include "testregistry.h"
 #include "viewcatalogimpl.h"
 
@@ -53,7 +55,8 @@ private slots:
         QCOMPARE(window.splitter->indexOf(window.viewCatalog), 1);
         QVERIFY(!window.viewCatalog->catalogOpen);
         QCOMPARE(CatTable::current, window.viewCatalog->table);
-        QCOMPARE(window.viewCatalog->table->model->rowCount(), 50);
+        QCOMPARE(window.viewCatalog->table->model->rowCount(),
+                 window.appSettings->segmentSize->value.toInt());
     }
 
     // Escape goes to the view's own action (it cancels an open cell editor); the panel, a
@@ -77,6 +80,8 @@ private slots:
     {
         ScriptedPrompt prompt;
         MainWindow window;
+        // The settings store is shared with other tests; the segment size is this test's own.
+        window.appSettings->segmentSize->value = QStringLiteral("50");
         QVERIFY(Fixture::writeCsf(window.openBinPath, catalogOf(120)));
         window.bottomWindow->correctionTab->setPlainText(QStringLiteral("old corrections"));
         window.setCatalogActionsEnabled(false);
