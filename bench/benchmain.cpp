@@ -6,7 +6,7 @@
 #include "synthcatalog.h"
 #include "csffixture.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,7 +99,10 @@ QString BenchContext::scratchPath(const QString &name) const
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    // Cases that time widgets (the catalog view) need a GUI application; no display is used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     std::vector<std::size_t> sizes{100000, 2500000};
     int repeat = 5;
     std::string filter;

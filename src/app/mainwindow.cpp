@@ -1,10 +1,12 @@
 #include "mainwindow.h"
 
 #include "bottomwindow.h"
+#include "cattable.h"
 #include "dictionary.h"
 #include "projectparameters.h"
 #include "propertyintspinvalue.h"
 #include "settingsparameters.h"
+#include "viewcatalogimpl.h"
 #include "workfolder.h"
 
 #include <QAction>
@@ -15,7 +17,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QTreeWidget>
 
 MainWindow *MainWindow::instance = nullptr;
@@ -124,9 +125,9 @@ void MainWindow::createCentralWidget()
     setCentralWidget(splitterVert);
 }
 
-// ---- The parameter sets, and the parts whose classes come with later work (the project
-// panel and the catalog view). Each is made, tested and released only here, so that
-// connecting the real class touches these functions alone.
+// ---- The parameter sets, the catalog view, and the part whose class comes with later work
+// (the project panel). Each is made, tested and released only here, so that connecting the
+// real class touches these functions alone.
 
 void MainWindow::createParameterSets()
 {
@@ -154,31 +155,20 @@ QWidget *MainWindow::createProjectPanel()
 
 QWidget *MainWindow::createCatalogView()
 {
-    // Stands in for the catalog view: an empty table with the catalog's columns.
-    const QStringList columns{fieldYearName(),     fieldMonthName(),     fieldDayName(),
-                              fieldHourName(),     fieldMinuteName(),    fieldSecondName(),
-                              fieldLatitudeName(), fieldLongitudeName(), fieldDepthName(),
-                              fieldM1Name(),       fieldM2Name(),        fieldM3Name(),
-                              fieldM4Name(),       fieldIntensityName(), fieldNumberName()};
-    auto *table
-        = new QTableWidget(appSettings->segmentSize->value.toInt(nullptr, 10), fieldCount());
-    table->setFont(font());
-    table->setHorizontalHeaderLabels(columns);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    catalogViewWidget = table;
-    return table;
+    viewCatalog = new ViewCatalogImpl(this, appSettings->segmentSize->value.toInt(nullptr, 10));
+    return viewCatalog;
 }
 
 void MainWindow::deleteCatalogView()
 {
-    delete catalogViewWidget;
-    catalogViewWidget = nullptr;
+    // The table closes the working catalog, so the view goes before the work files.
+    delete viewCatalog;
     viewCatalog = nullptr;
 }
 
 bool MainWindow::catalogOpen() const
 {
-    return false;
+    return viewCatalog && viewCatalog->catalogOpen;
 }
 
 // ---- end of the parts that come later.

@@ -332,8 +332,8 @@ private:
                         const QString &statusTip, Slot slot);
     void connectCatalogTableActions();
 
-    // The parts whose classes come with later work: the settings, the default project,
-    // the project panel and the catalog view.
+    // The settings, the default project, the catalog view, and the part whose class comes
+    // with later work: the project panel.
     void createParameterSets();
     void deleteParameterSets();
     QWidget *createProjectPanel();
@@ -342,5 +342,4 @@ private:
     bool catalogOpen() const;
 
     SessionFolder sessionFolder;
-    QWidget *catalogViewWidget = nullptr;
 };

@@ -2,7 +2,11 @@
 
 #include "mainwindow.h"
 
+#include "bottomwindow.h"
+#include "cattable.h"
+#include "correctiontab.h"
 #include "dictionary.h"
+#include "viewcatalogimpl.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -61,7 +65,8 @@ void MainWindow::saveCatalogFile(const QString &fileName)
 
 void MainWindow::resetCatalogView(int mode)
 {
-    Q_UNUSED(mode);
+    viewCatalog->table->setCatalog(projectParameters, appSettings, mode);
+    bottomWindow->correctionTab->clear();
 }
 
 void MainWindow::setCatalogActionsEnabled(bool enabled)

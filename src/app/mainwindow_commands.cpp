@@ -3,12 +3,21 @@
 
 #include "mainwindow.h"
 
+#include "cattable.h"
+#include "dictionary.h"
+#include "prompt.h"
+#include "viewcatalogimpl.h"
+
+#include <QAction>
 #include <QTimerEvent>
 
 void MainWindow::connectCatalogTableActions()
 {
-    // Find record, Save and Cancel view segment changes are the catalog table's own
-    // commands; they are connected to it once the table exists.
+    // Find record, Save and Cancel view segment changes are the catalog table's own commands.
+    CatTable *table = viewCatalog->table;
+    connect(findRecordAct, &QAction::triggered, table, &CatTable::viewfind);
+    connect(saveSegmentAct, &QAction::triggered, table, &CatTable::buttonSaveArea);
+    connect(cancelSegmentAct, &QAction::triggered, table, &CatTable::buttonCancelArea);
 }
 
 void MainWindow::cut() { }
@@ -21,7 +30,16 @@ void MainWindow::redo() { }
 void MainWindow::selectAll() { }
 void MainWindow::zoomin() { }
 void MainWindow::zoomout() { }
-void MainWindow::viewinfo() { }
+void MainWindow::viewinfo()
+{
+    if (!catalogOpen())
+        return;
+    const QString text = viewCatalog->table->catalogInfo();
+    if (text.isEmpty())
+        return;
+    Prompt::information(this, appTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 void MainWindow::viewfind() { }
 void MainWindow::viewsave() { }
 void MainWindow::viewcancel() { }
@@ -46,6 +64,14 @@ void MainWindow::aboutQwt() { }
 
 void MainWindow::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != timerId)
+    if (event->timerId() != timerId) {
         QMainWindow::timerEvent(event);
+        return;
+    }
+    // Undo and Redo follow the catalog table's edit history, catalog open or not.
+    const CatTable *table = viewCatalog ? viewCatalog->table : nullptr;
+    const int position = table ? table->historyPosition : -1;
+    const int commands = table ? table->editHistory.size() : 0;
+    undoAct->setEnabled(position >= 0);
+    redoAct->setEnabled(position + 1 != commands);
 }

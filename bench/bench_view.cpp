@@ -1,0 +1,104 @@
+// The catalog view: attaching the working catalog (open, time index, order check, first
+// segment), the indexing pass alone, and loading one view segment of the default and of the
+// largest size.
+
+#include "bench.h"
+
+#include "catalogindexer.h"
+#include "catalogio.h"
+#include "catalogheader.h"
+#include "cattable.h"
+#include "propertyintspinvalue.h"
+#include "resources.h"
+#include "scriptedprompt.h"
+#include "settingsparameters.h"
+#include "viewcatalogimpl.h"
+#include "workfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The catalog view of the cases, with the case's catalog as the working catalog.
+struct ViewBench {
+    ScriptedPrompt prompt;   // any message box would mean the case failed
+    SettingsParameters settings;
+    std::unique_ptr<ViewCatalogImpl> view;
+};
+
+std::unique_ptr<ViewBench> bench;
+
+// The view goes while the application still exists.
+void releaseBench()
+{
+    bench.reset();
+}
+
+void reportMessages()
+{
+    for (const QString &text : bench->prompt.messages())
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+    bench->prompt.clear();
+}
+
+void prepareView(BenchContext &context, int segment)
+{
+    initTremlistResources();
+    static const bool released = (qAddPostRoutine(releaseBench), true);
+    Q_UNUSED(released)
+    bench.reset();
+    const QString folder = context.scratchPath(QStringLiteral("work"));
+    QDir().mkpath(folder);
+    WorkFolder::setPath(folder);
+    QFile::remove(WorkFolder::openBinPath());
+    CatalogIO io;
+    io.copyCatalogFile(context.csfPath(), WorkFolder::openBinPath());
+    bench = std::make_unique<ViewBench>();
+    bench->settings.segmentSize->value = QString::number(segment);
+    bench->view = std::make_unique<ViewCatalogImpl>(nullptr, segment);
+}
+
+void prepareAttached(BenchContext &context, int segment)
+{
+    prepareView(context, segment);
+    bench->view->table->setCatalog(nullptr, &bench->settings, 1);
+    reportMessages();
+}
+
+// A segment in the middle of the catalog.
+void loadMiddleSegment(BenchContext &context)
+{
+    CatTable *table = bench->view->table;
+    table->segmentSize = bench->settings.segmentSize->value.toInt();
+    table->segmentStart = int(context.size() / 2);
+    Bench::consume(table->loadSegment() ? 1.0 : 0.0);
+    reportMessages();
+}
+
+} // namespace
+
+TREMLIST_BENCH("view: attach (open, index, order, segment)", [](BenchContext &) {
+    bench->view->table->setCatalog(nullptr, &bench->settings, 1);
+    Bench::consume(double(bench->view->table->timeIndex.size()));
+    reportMessages();
+}, [](BenchContext &context) { prepareView(context, 50); })
+
+TREMLIST_BENCH("view: time index pass alone", [](BenchContext &context) {
+    QFile file(context.csfPath());
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(sizeof(CatalogHeader)))
+        return;
+    TimeIndex index;
+    QVector<QString> errors;
+    Bench::consume(double(CatalogIndexer::indexRecords(file, index, {}, 0, errors).records));
+}, [](BenchContext &context) { context.csfPath(); })
+
+TREMLIST_BENCH("view: load one segment of 50 rows", loadMiddleSegment,
+               [](BenchContext &context) { prepareAttached(context, 50); })
+
+TREMLIST_BENCH("view: load one segment of 10000 rows", loadMiddleSegment,
+               [](BenchContext &context) { prepareAttached(context, 10000); })

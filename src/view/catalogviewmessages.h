@@ -1,0 +1,31 @@
+#pragma once
+// The texts the catalog table shows: its message boxes and the catalog information.
+
+#include <QString>
+
+namespace CatalogViewMessage {
+
+// The jump to a record found no row carrying the number; %1 is the number.
+inline QString recordNotFound(int number)
+{
+    return QStringLiteral("Has not found record  (# %1)  ").arg(number);
+}
+
+// The Info text: the catalog's end records and size, then the view segment's.
+inline QString catalogInfoText(const QString &firstDate, const QString &lastDate, int count)
+{
+    return QStringLiteral("Current catalog:\n\nFirst record:\ndate: %1\n").arg(firstDate)
+        + QStringLiteral("Last record:\ndate: %1\nCatalog size: %2\n")
+              .arg(lastDate, QString::number(count));
+}
+inline QString segmentInfoText(const QString &firstDate, int firstNumber, const QString &lastDate,
+                               int lastNumber, int size)
+{
+    return QStringLiteral("View segment:\n\nFirst record:\ndate: %1  number: %2\n")
+               .arg(firstDate, QString::number(firstNumber))
+        + QStringLiteral("Last record:\ndate: %1  number: %2\n")
+              .arg(lastDate, QString::number(lastNumber))
+        + QStringLiteral("Segment size: %1").arg(size);
+}
+
+} // namespace CatalogViewMessage

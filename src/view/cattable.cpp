@@ -1,0 +1,491 @@
+#include "cattable.h"
+
+#include "bottomwindow.h"
+#include "catalogindexer.h"
+#include "catalogfilemessages.h"
+#include "catalogheader.h"
+#include "catalogio.h"
+#include "catalogviewmessages.h"
+#include "dictionary.h"
+#include "mainwindow.h"
+#include "prompt.h"
+#include "propertydelegate.h"
+#include "propertyintspinvalue.h"
+#include "propertymodel.h"
+#include "recordcolumns.h"
+#include "segmentpaging.h"
+#include "settingsparameters.h"
+#include "viewcatalogimpl.h"
+#include "workfolder.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QProgressDialog>
+
+#include <cstring>
+#include <vector>
+
+CatTable *CatTable::current = nullptr;
+
+namespace {
+
+constexpr qint64 recordBytes = qint64(sizeof(CatalogRecord));
+
+// A wait cursor goes before a message box is shown; the callers' own cursors stay.
+void restoreOverrideCursor()
+{
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+int settingValue(const PropertyIntSpinValue *value, const QString &fallback)
+{
+    return (value ? value->value : fallback).toInt(nullptr, 10);
+}
+
+// The header's record count, or 0 when the file is too short to hold one. A negative
+// count in a damaged header counts as an empty catalog.
+int readHeaderCount(QFile &file)
+{
+    qint32 count = 0;
+    if (!file.seek(0) || file.read(reinterpret_cast<char *>(&count), sizeof count) != sizeof count)
+        return 0;
+    return qMax<qint32>(0, count);
+}
+
+} // namespace
+
+CatTable::CatTable(int columns, int rows, ViewCatalogImpl *view)
+    : QTableView(nullptr), columnCount(columns), view(view)
+{
+    setFont(view->font());
+    current = this;
+    setSelectionMode(QAbstractItemView::NoSelection);
+
+    model = new PropertyModel(rows, columns, this);
+    setAlternatingRowColors(true);
+    setModel(model);
+    delegate = new PropertyDelegate(this);
+    setItemDelegate(delegate);
+    selection = selectionModel();
+
+    resizeColumns(horizontalHeader());
+    fitRowHeights();
+    verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    connect(this, &QAbstractItemView::clicked, this, &CatTable::clickedRowCol);
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this,
+            &CatTable::clickedVerticalHeader);
+    connect(verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &CatTable::verticalContextMenu);
+    connect(view->toolButtonHome, &QToolButton::clicked, this, &CatTable::ButtonHome);
+    connect(view->toolButtonEnd, &QToolButton::clicked, this, &CatTable::ButtonEnd);
+    connect(view->toolButtonDown, &QToolButton::clicked, this, &CatTable::ButtonDown);
+    connect(view->toolButtonUp, &QToolButton::clicked, this, &CatTable::ButtonUp);
+}
+
+CatTable::~CatTable()
+{
+    releaseCatalog();
+    if (current == this)
+        current = nullptr;
+}
+
+int CatTable::segmentSizeSetting() const
+{
+    return settingValue(settings ? settings->segmentSize : nullptr, settingSegmentSizeDefault());
+}
+
+int CatTable::errorPageSizeSetting() const
+{
+    return settingValue(settings ? settings->errorPageSize : nullptr,
+                        settingErrorPageSizeDefault());
+}
+
+void CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settings, int mode)
+{
+    this->project = project;
+    this->settings = settings;
+    segmentSize = segmentSizeSetting();
+
+    setFont(view->font());
+    current = this;
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked);
+
+    historyPosition = -1;
+    if (mode == 0)
+        checkRecords = true;
+    else if (mode == 1)
+        checkRecords = false;
+
+    unsorted = true;
+    releaseCatalog();
+    correctionsHeaderPending = true;
+    useRangeLimits = false;
+
+    model->removeRows(0, model->rowCount());
+    segmentStart = 0;
+
+    openAndCheckCatalog();   // a failure has been reported; the load below shows what is left
+    loadSegment();
+    selectRecordRow(0);
+
+    resizeColumns(horizontalHeader());
+    view->catalogOpen = true;
+}
+
+bool CatTable::openAndCheckCatalog()
+{
+    MainWindow *window = MainWindow::instance;
+    if (checkRecords && window && window->bottomWindow)
+        window->bottomWindow->showErrors();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+
+    delete catalogStream;
+    catalogStream = nullptr;
+    const QString path = WorkFolder::openBinPath();
+    auto *file = new QFile(path);
+    if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        delete file;
+        restoreOverrideCursor();
+        showCriticalError(CatalogFileMessage::cannotOpenInput(), path);
+        return false;
+    }
+    catalogStream = file;
+    recordCount = readHeaderCount(*file);
+
+    timeIndex.clear();
+    checkErrors.clear();
+    bool errorsCut = false;
+    indexCatalog(errorsCut);
+
+    if (checkErrors.isEmpty())
+        checkRecords = false;
+    else
+        showRecordCheckResult(errorsCut);
+    if (!checkRecords)
+        checkOrder();
+
+    restoreOverrideCursor();
+    if (window)
+        window->setCatalogActionsEnabled(!checkRecords);
+    return true;
+}
+
+void CatTable::indexCatalog(bool &errorsCut)
+{
+    errorsCut = false;
+    if (!catalogStream->seek(sizeof(CatalogHeader)))
+        return;
+    CatalogIndexer::RecordCheck check;
+    if (checkRecords)
+        check = [this](const CatalogRecord &record, int number) {
+            return checkRecord(record, number);
+        };
+    errorsCut = CatalogIndexer::indexRecords(*catalogStream, timeIndex, check,
+                                             errorPageSizeSetting(), checkErrors)
+                    .errorsCut;
+}
+
+bool CatTable::loadSegment()
+{
+    if (catalogStream)
+        recordCount = readHeaderCount(*catalogStream);
+    clearSegment();
+    if (recordCount < segmentSize)
+        segmentSize = recordCount;
+    model->insertRows(0, segmentSize);
+
+    std::vector<CatalogRecord> records(static_cast<size_t>(qMax(0, segmentSize)));
+    qint64 got = -1;
+    if (catalogStream && catalogStream->seek(CatalogHeader::recordOffset(segmentStart)))
+        got = catalogStream->read(reinterpret_cast<char *>(records.data()),
+                                  qint64(records.size()) * recordBytes);
+    if (got < 0 && segmentSize > 0) {
+        restoreOverrideCursor();
+        showCriticalError(CatalogFileMessage::readingRecordError(qint64(segmentStart) + 1),
+                          WorkFolder::openBinPath());
+        return false;
+    }
+    // The end of the file leaves the remaining rows empty.
+    const int filled = int(qMax<qint64>(0, got) / recordBytes);
+    CatalogIO io;
+    for (int row = 0; row < filled; ++row)
+        model->setRecordRow(row, segmentStart + row + 1, io.recordToText(records[size_t(row)]));
+
+    fitRowHeights();
+    if (findDialog)
+        updateFindDialog(false);
+    updateNavigationButtons();
+    if (MainWindow *window = MainWindow::instance; window && window->catalogInfoAct) {
+        window->catalogInfoAct->setFont(font());
+        window->catalogInfoAct->setText(catalogInfo());
+    }
+    return true;
+}
+
+void CatTable::reload()
+{
+    segmentSize = segmentSizeSetting();
+    reloadCatalog();
+}
+
+void CatTable::reloadCatalog()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    openAndCheckCatalog();
+    segmentStart = SegmentPaging::reloadStart(segmentStart, segmentSize, recordCount);
+    loadSegment();
+    selectRecordRow(0);
+    restoreOverrideCursor();
+}
+
+void CatTable::setSegmentSize(int size)
+{
+    if (size == segmentSize)
+        return;
+    segmentSize = size;
+    reloadCatalog();
+}
+
+void CatTable::clearSegment()
+{
+    if (model->rowCount() > 0)
+        model->removeRows(0, model->rowCount());
+    model->clearCells();
+    if (!editHistory.isEmpty())
+        clearEditHistory(editHistory, historyPosition);
+    if (MainWindow *window = MainWindow::instance) {
+        if (window->undoAct)
+            window->undoAct->setEnabled(false);
+        if (window->redoAct)
+            window->redoAct->setEnabled(false);
+        window->segmentModified = false;
+    }
+}
+
+void CatTable::releaseCatalog()
+{
+    delete catalogStream;
+    catalogStream = nullptr;
+    clearEditHistory(editHistory, historyPosition);
+    delete clipboard;
+    clipboard = nullptr;
+    timeIndex.clear();
+    releaseDialogs();
+    checkErrors.clear();
+    delete progressDialog;
+    progressDialog = nullptr;
+}
+
+void CatTable::closeCatalog()
+{
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    model->removeRows(0, model->rowCount());
+    // The empty rows must not show the marks of the closed catalog's cells.
+    model->clearCells();
+    segmentSize = segmentSizeSetting();
+    model->insertRows(0, segmentSize);
+    fitRowHeights();
+    resizeColumns(horizontalHeader());
+    view->catalogOpen = false;
+}
+
+void CatTable::moveSegment(const SegmentPaging::Move &move)
+{
+    segmentStart = move.start;
+    if (move.load)
+        loadSegment();
+    selectRecordRow(move.selectLastRow ? segmentSize - 1 : move.selectRow);
+}
+
+// The paging buttons work on an attached catalog only: after Close the stream stays open
+// until the next catalog, and paging must not bring the closed catalog back.
+void CatTable::page(PagingRule rule)
+{
+    if (!view->catalogOpen || !maybeSaveSegment())
+        return;
+    moveSegment(rule(segmentStart, segmentSize, recordCount));
+}
+
+void CatTable::ButtonHome()
+{
+    page(SegmentPaging::home);
+}
+
+void CatTable::ButtonEnd()
+{
+    page(SegmentPaging::end);
+}
+
+void CatTable::ButtonDown()
+{
+    page(SegmentPaging::down);
+}
+
+void CatTable::ButtonUp()
+{
+    page(SegmentPaging::up);
+}
+
+void CatTable::gotoRecord(int number)
+{
+    if (!view->catalogOpen)
+        return;
+    if (segmentSize == recordCount) {
+        segmentStart = 0;
+        selectRecordRow(number - 1);
+        return;
+    }
+    const int firstNumber = model->recordNumber(0);
+    const int rows = model->rowCount();
+    if (SegmentPaging::isInUpperHalf(number, firstNumber, rows)) {
+        const int last = qMin(rows - 1, SegmentPaging::upperHalfSearchEnd(firstNumber, rows));
+        for (int row = 0; row <= last; ++row) {
+            if (model->recordNumber(row) == number) {
+                selectRecordRow(row);
+                return;
+            }
+        }
+        Prompt::information(this, appTitle(), CatalogViewMessage::recordNotFound(number));
+        return;
+    }
+    if (!maybeSaveSegment())
+        return;
+    moveSegment(SegmentPaging::jump(number, segmentSize, recordCount));
+}
+
+void CatTable::selectRecordRow(int row)
+{
+    if (row < 0 || row >= model->rowCount())
+        return;
+    const QModelIndex index = model->index(row, 0);
+    selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void CatTable::updateNavigationButtons()
+{
+    const SegmentPaging::Buttons buttons =
+        SegmentPaging::navigation(segmentStart, segmentSize, recordCount);
+    view->toolButtonHome->setEnabled(buttons.home);
+    view->toolButtonEnd->setEnabled(buttons.end);
+    view->toolButtonUp->setEnabled(buttons.up);
+    view->toolButtonDown->setEnabled(buttons.down);
+}
+
+CatalogRecord CatTable::recordAtOffset(qint64 offset)
+{
+    CatalogRecord record;
+    if (catalogStream && offset >= 0 && catalogStream->seek(offset)
+        && catalogStream->read(reinterpret_cast<char *>(&record), recordBytes) != recordBytes)
+        record = CatalogRecord();
+    return record;
+}
+
+QString CatTable::catalogInfo()
+{
+    const int rows = model->rowCount();
+    if (rows == 0)
+        return QString();
+    CatalogIO io;
+    const qint64 fileSize = catalogStream ? catalogStream->size() : 0;
+    const CatalogRecord first = recordAtOffset(sizeof(CatalogHeader));
+    const CatalogRecord last = recordAtOffset(fileSize - recordBytes);
+    return CatalogViewMessage::catalogInfoText(io.recordTimeText(first), io.recordTimeText(last),
+                                               recordCount)
+        + QStringLiteral("\n\n")
+        + CatalogViewMessage::segmentInfoText(rowDateText(0), recordNumberAt(0),
+                                              rowDateText(rows - 1), recordNumberAt(rows - 1),
+                                              segmentSize);
+}
+
+int CatTable::recordNumberAt(int row)
+{
+    return model->recordNumber(row);
+}
+
+QString CatTable::rowDateText(int row)
+{
+    QStringList texts;
+    for (int column = FieldYear; column <= FieldSecond; ++column)
+        texts.append(model->data(model->index(row, column)).toString());
+    return QStringLiteral("%1/%2/%3 %4:%5:%6")
+        .arg(texts.at(0), texts.at(1), texts.at(2), texts.at(3), texts.at(4), texts.at(5));
+}
+
+void CatTable::resizeColumns(QHeaderView *header)
+{
+    QFont normal = font();
+    normal.setWeight(QFont::Normal);
+    const QFontMetrics metrics(normal);
+    for (int column = FieldYear; column < FieldNumber; ++column)
+        header->resizeSection(column, metrics.horizontalAdvance(recordColumn(column).mask));
+    header->setStretchLastSection(true);
+}
+
+void CatTable::fitRowHeights()
+{
+    // Every row holds one line of text in the table's font, so every row fits the height that
+    // fits the first: measure that row, then give its height to all rows at once instead of
+    // laying out the text of every cell of a segment that may hold thousands of rows.
+    if (model->rowCount() == 0)
+        return;
+    resizeRowToContents(0);
+    verticalHeader()->setDefaultSectionSize(rowHeight(0));
+}
+
+void CatTable::applyFont()
+{
+    if (MainWindow::instance)
+        setFont(MainWindow::instance->font());
+    resizeColumns(horizontalHeader());
+    fitRowHeights();
+}
+
+void CatTable::showEditMenu(const QPoint &globalPos)
+{
+    MainWindow *window = MainWindow::instance;
+    if (!window || !selection->hasSelection())
+        return;
+    QMenu menu(this);
+    menu.addAction(window->cutAct);
+    menu.addAction(window->copyAct);
+    menu.addAction(window->pasteAct);
+    menu.addSeparator();
+    menu.addAction(window->deleteAct);
+    menu.addAction(window->insertRowAct);
+    menu.exec(globalPos);
+}
+
+void CatTable::contextMenuEvent(QContextMenuEvent *event)
+{
+    showEditMenu(event->globalPos());
+}
+
+void CatTable::verticalContextMenu(const QPoint &)
+{
+    showEditMenu(QCursor::pos());
+}
+
+void CatTable::clickedRowCol(const QModelIndex &)
+{
+}
+
+void CatTable::clickedVerticalHeader(int)
+{
+}
+
+void CatTable::TimeOutShot()
+{
+    if (progressDialog)
+        progressDialog->repaint();
+}

@@ -1,0 +1,184 @@
+#pragma once
+// The catalog table: the working catalog shown one view segment (a window of consecutive
+// records) at a time. While a catalog is attached the table keeps the working catalog open
+// for reading and writing, indexes every record by its time key, runs the record and order
+// checks, and owns the edit history of the segment, the clipboard, the corrections log and
+// the dialogs of the tasks opened from the Tools menu. CatTable::current names the table of
+// the open catalog for the cell editors and the tasks.
+//
+// The implementation is split by concern: attaching, indexing, segments and paging
+// (cattable.cpp), the checks (cattable_checks.cpp), segment saving (cattable_saving.cpp),
+// the cell editors (cattable_editors.cpp) and the task dialogs (cattable_tasks.cpp).
+
+#include "catalogrecord.h"
+#include "editcommand.h"
+#include "segmentpaging.h"
+#include "timeindex.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTableView>
+#include <QVector>
+
+class AppendImpl;
+class CatalBaseImpl;
+class DoubleBaseImpl;
+class FindRecord;
+class ProjectParameters;
+class PropertyDelegate;
+class PropertyModel;
+class QContextMenuEvent;
+class QFile;
+class QHeaderView;
+class QItemSelectionModel;
+class QProgressDialog;
+class QTextEdit;
+class RangeLimitImpl;
+class SettingsParameters;
+class SubCatalogImpl;
+class ViewCatalogImpl;
+
+class CatTable : public QTableView
+{
+    Q_OBJECT
+
+public:
+    // columns: fieldCount() for the catalog view; rows: the model's rows before a catalog
+    // is attached; view: the panel whose buttons page the table.
+    CatTable(int columns, int rows, ViewCatalogImpl *view);
+    ~CatTable() override;
+
+    // The table of the open catalog.
+    static CatTable *current;
+
+    // Attaching and closing (the main window's catalog commands).
+
+    // Attaches the working catalog just written: mode 0 checks every record (after an
+    // import), mode 1 only the order (after opening a catalog file).
+    void setCatalog(ProjectParameters *project, SettingsParameters *settings, int mode);
+    // An empty table after File > Close.
+    void closeCatalog();
+    // The segment-size setting changed.
+    void setSegmentSize(int size);
+    // The Info text: the catalog's end records and size and the segment's; empty without rows.
+    QString catalogInfo();
+
+    // Reading the working catalog again (the tasks, segment saving, sorting).
+
+    // Re-reads the segment-size setting, then reloadCatalog.
+    void reload();
+    // Reopens, re-indexes and re-checks the working catalog and loads the segment again.
+    void reloadCatalog();
+    // False when the working catalog cannot be opened (the message has been shown).
+    bool openAndCheckCatalog();
+    // False after a read error (the message has been shown).
+    bool loadSegment();
+    // Shows and selects the record with this number (counted from 1).
+    void gotoRecord(int number);
+    void clearSegment();
+    void releaseCatalog();
+
+    // Rows, columns and fonts.
+    int recordNumberAt(int row);
+    QString rowDateText(int row);
+    void updateNavigationButtons();
+    void updateFindDialog(bool force);
+    void resizeColumns(QHeaderView *header);
+    void fitRowHeights();
+    void applyFont();
+    // The edit menu at a global position, when something is selected.
+    void showEditMenu(const QPoint &globalPos);
+
+    // Catalog checks.
+
+    // The error entries of one record; empty when it passes.
+    QStringList checkRecord(CatalogRecord record, int recordNumber);
+    // Judges the time order on the time index, shows the result and sets unsorted.
+    void checkOrder();
+
+    // Segment saving.
+
+    // Before anything leaves the segment: true when the caller may go on.
+    bool maybeSaveSegment();
+
+    // Cell editors.
+    void commitOpenEditor();
+    void cancelOpenEditor();
+
+    int historyPosition = -1;                     // last applied command of editHistory
+    QFile *catalogStream = nullptr;               // the working catalog, read-write; owned
+    QList<EditCommand *> editHistory;             // owned
+    DoubleBaseImpl *duplicateDialog = nullptr;    // owned task dialogs
+    CatalBaseImpl *twoCatalogDialog = nullptr;
+    AppendImpl *substituteDialog = nullptr;
+    SubCatalogImpl *subcatalogDialog = nullptr;
+    RangeLimitImpl *rangeDialog = nullptr;
+    FindRecord *findDialog = nullptr;             // owned
+    ProjectParameters *project = nullptr;         // not owned
+    SettingsParameters *settings = nullptr;       // not owned
+    // On entry to openAndCheckCatalog: check every record; on return: record errors found.
+    bool checkRecords = false;
+    // The working catalog may not be in time order; the Tools commands refuse it then.
+    bool unsorted = true;
+    int segmentSize = 0;      // rows of the view segment, at most recordCount once loaded
+    int columnCount;
+    int segmentStart = 0;     // record index of the first row
+    int recordCount = 0;      // the working catalog's header count
+    PropertyModel *model = nullptr;
+    PropertyDelegate *delegate = nullptr;
+    QItemSelectionModel *selection = nullptr;
+    ViewCatalogImpl *view;
+    TimeIndex timeIndex;
+    QVector<QString> checkErrors;                 // entries of the last check
+    EditCommand *clipboard = nullptr;             // the last Copy; owned
+    QTextEdit *messageEdit = nullptr;
+    QString correctionSummary;
+    QTextEdit *correctionEdit = nullptr;
+    QString correctionsLog;
+    QString correctionsTitle;
+    bool correctionsHeaderPending = true;
+    // The record check compares with the project's range-check limits.
+    bool useRangeLimits = false;
+    int correctionLineCount = 0;
+    int correctionLineLimit = 0;
+    QProgressDialog *progressDialog = nullptr;    // of the project run; owned
+
+public slots:
+    void verticalContextMenu(const QPoint &pos);
+    void clickedRowCol(const QModelIndex &index);
+    void clickedVerticalHeader(int section);
+    void ButtonHome();
+    void ButtonEnd();
+    void ButtonDown();
+    void ButtonUp();
+    void buttonSaveArea();
+    void buttonCancelArea();
+    void TimeOutShot();
+    void viewfind();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // The segment-size and errors-page-size settings as integers.
+    int segmentSizeSetting() const;
+    int errorPageSizeSetting() const;
+    // Reads the records of the open working catalog in one sequential pass into the time
+    // index and, while checkRecords is set, the record check's entries into checkErrors;
+    // errorsCut tells that the entries outgrew the errors page.
+    void indexCatalog(bool &errorsCut);
+    // Shows the entries of a record check in the Errors tab.
+    void showRecordCheckResult(bool truncated);
+    // Puts the segment where a paging step says, loads it and selects the row.
+    void moveSegment(const SegmentPaging::Move &move);
+    using PagingRule = SegmentPaging::Move (*)(int start, int size, int count);
+    // A paging button: on an attached catalog whose segment may be left, the rule's move.
+    void page(PagingRule rule);
+    // Selects the whole row and makes it current.
+    void selectRecordRow(int row);
+    // The record at a byte offset of the working catalog; zeros where the file has none.
+    CatalogRecord recordAtOffset(qint64 offset);
+    // Deletes the task dialogs and the find dialog the table holds.
+    void releaseDialogs();
+};

@@ -1,0 +1,124 @@
+#include "calendar.h"
+#include "catalogindexer.h"
+#include "csffixture.h"
+#include "testregistry.h"
+
+#include <QBuffer>
+#include <QTest>
+
+namespace {
+
+QByteArray recordBytes(const QVector<CatalogRecord> &records, int trailing = 0)
+{
+    QByteArray bytes(reinterpret_cast<const char *>(records.constData()),
+                     records.size() * int(sizeof(CatalogRecord)));
+    bytes.append(QByteArray(trailing, '\x07'));
+    return bytes;
+}
+
+QVector<CatalogRecord> minutes(int count)
+{
+    QVector<CatalogRecord> records;
+    for (int i = 0; i < count; ++i)
+        records.append(Fixture::record(2001, 3, 1 + i / 1440, (i / 60) % 24, i % 60, 0));
+    return records;
+}
+
+} // namespace
+
+class TestCatalogIndexer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void equalKeysKeepFileOrder()
+    {
+        const CatalogRecord early = Fixture::record(1999, 8, 17, 0, 1, 3700);
+        const CatalogRecord middle = Fixture::record(1999, 8, 17, 0, 2, 0);
+        const CatalogRecord late = Fixture::record(1999, 11, 12, 16, 57, 1900);
+        const QVector<CatalogRecord> records = {late, early, middle, early, middle, early};
+        QByteArray bytes = recordBytes(records);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        TimeIndex index;
+        QVector<QString> errors;
+        const CatalogIndexer::Result result =
+            CatalogIndexer::indexRecords(buffer, index, {}, 25, errors);
+        QCOMPARE(result.records, 6);
+        QVERIFY(!result.errorsCut);
+        QList<int> order;
+        QList<TimeKey> keys;
+        for (const auto &entry : index) {
+            order.append(entry.second);
+            keys.append(entry.first);
+        }
+        QCOMPARE(order, (QList<int>{1, 3, 5, 2, 4, 0}));
+        QCOMPARE(keys.first(), recordTimeKey(early));
+        QCOMPARE(keys.last(), recordTimeKey(late));
+    }
+
+    void aFullErrorsPageStopsTheListNotTheIndex_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("entriesPerRecord");
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("one entry each, page 25") << 100 << 1 << 25 << 26 << true;
+        QTest::newRow("two entries each") << 100 << 2 << 25 << 26 << true;
+        QTest::newRow("exactly a page and one") << 26 << 1 << 25 << 26 << false;
+        QTest::newRow("one entry too many") << 27 << 1 << 25 << 26 << true;
+        QTest::newRow("no entries") << 100 << 0 << 25 << 0 << false;
+        QTest::newRow("a long read, past one block") << 40000 << 1 << 200 << 201 << true;
+    }
+
+    void aFullErrorsPageStopsTheListNotTheIndex()
+    {
+        QFETCH(int, records);
+        QFETCH(int, entriesPerRecord);
+        QFETCH(int, pageSize);
+        QFETCH(int, listed);
+        QFETCH(bool, cut);
+        QByteArray bytes = recordBytes(minutes(records));
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        int checked = 0;
+        const auto check = [&](const CatalogRecord &, int number) {
+            ++checked;
+            QStringList entries;
+            for (int i = 0; i < entriesPerRecord; ++i)
+                entries.append(QStringLiteral("entry %1.%2").arg(number).arg(i));
+            return entries;
+        };
+        TimeIndex index;
+        QVector<QString> errors;
+        const CatalogIndexer::Result result =
+            CatalogIndexer::indexRecords(buffer, index, check, pageSize, errors);
+        QCOMPARE(result.errorsCut, cut);
+        QCOMPARE(errors.size(), listed);
+        QCOMPARE(int(index.size()), records);
+        QCOMPARE(result.records, records);
+        if (listed > 0)
+            QCOMPARE(errors.first(), QStringLiteral("entry 1.0"));
+        // Once the list is full the check is not asked any more: the last record checked is
+        // the one whose entry found the list full.
+        if (cut)
+            QCOMPARE(checked, (pageSize + entriesPerRecord) / entriesPerRecord + 1);
+        else
+            QCOMPARE(checked, records);
+    }
+
+    void aTrailingPartialRecordEndsThePass()
+    {
+        QByteArray bytes = recordBytes(minutes(3), 17);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        TimeIndex index;
+        QVector<QString> errors;
+        QCOMPARE(CatalogIndexer::indexRecords(buffer, index, {}, 25, errors).records, 3);
+        QCOMPARE(int(index.size()), 3);
+    }
+};
+
+TREMLIST_TEST(TestCatalogIndexer)
+#include "tst_catalogindexer.moc"

@@ -1,0 +1,509 @@
+#include "calendar.h"
+#include "catalogio.h"
+#include "cattable.h"
+#include "csffixture.h"
+#include "iproperty.h"
+#include "propertyintspinvalue.h"
+#include "propertymodel.h"
+#include "resources.h"
+#include "scriptedprompt.h"
+#include "settingsparameters.h"
+#include "synthcatalog.h"
+#include "testregistry.h"
+#include "viewcatalogimpl.h"
+#include "workfolder.h"
+
+#include <QAction>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QVector<CatalogRecord> synthetic(int count)
+{
+    const std::vector<CatalogRecord> records = makeSyntheticCatalog(std::size_t(count));
+    return QVector<CatalogRecord>(records.begin(), records.end());
+}
+
+// A work folder with the working catalog, the settings and the catalog view of one test.
+class ViewFixture
+{
+public:
+    explicit ViewFixture(int segment = 50)
+    {
+        WorkFolder::setPath(dir.path());
+        settings.segmentSize->value = QString::number(segment);
+        view = std::make_unique<ViewCatalogImpl>(nullptr, segment);
+        table = view->table;
+    }
+    ~ViewFixture()
+    {
+        view.reset();
+        WorkFolder::setPath(QString());
+    }
+
+    bool write(const QVector<CatalogRecord> &records,
+               const Fixture::CsfOptions &options = Fixture::CsfOptions())
+    {
+        return Fixture::writeCsf(WorkFolder::openBinPath(), records, options);
+    }
+
+    void attach(int mode = 1) { table->setCatalog(nullptr, &settings, mode); }
+
+    // The rows selected as whole rows, and the current row.
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex &index : table->selection->selectedRows())
+            rows.append(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    int currentRow() const { return table->selection->currentIndex().row(); }
+    int rows() const { return table->model->rowCount(); }
+
+    QString buttons() const
+    {
+        QString shown;
+        shown += view->toolButtonHome->isEnabled() ? 'H' : '-';
+        shown += view->toolButtonEnd->isEnabled() ? 'E' : '-';
+        shown += view->toolButtonUp->isEnabled() ? 'U' : '-';
+        shown += view->toolButtonDown->isEnabled() ? 'D' : '-';
+        return shown;
+    }
+
+    // Shows the segment starting at start, as after paging there.
+    void showSegmentAt(int start)
+    {
+        table->segmentStart = start;
+        QVERIFY(table->loadSegment());
+    }
+
+    QTemporaryDir dir;
+    SettingsParameters settings;
+    std::unique_ptr<ViewCatalogImpl> view;
+    CatTable *table = nullptr;
+};
+
+} // namespace
+
+class TestCatTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTremlistResources(); }
+
+    void attachCatalogsOfEverySize_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("buttons");
+        QTest::newRow("empty") << 0 << 0 << "HE--";
+        QTest::newRow("one record") << 1 << 1 << "HE--";
+        QTest::newRow("fewer than a segment") << 30 << 30 << "HE--";
+        QTest::newRow("exactly a segment") << 50 << 50 << "HE--";
+        QTest::newRow("one more than a segment") << 51 << 50 << "-E-D";
+        QTest::newRow("many segments") << 1000 << 50 << "-E-D";
+    }
+
+    void attachCatalogsOfEverySize()
+    {
+        QFETCH(int, records);
+        QFETCH(int, rows);
+        QFETCH(QString, buttons);
+        ScriptedPrompt prompt;
+        ViewFixture view;
+        const QVector<CatalogRecord> catalog = synthetic(records);
+        QVERIFY(view.write(catalog));
+        QVERIFY(!view.view->catalogOpen);
+        view.attach();
+
+        QVERIFY(prompt.shown.isEmpty());
+        QVERIFY(view.view->catalogOpen);
+        QCOMPARE(CatTable::current, view.table);
+        QCOMPARE(view.table->recordCount, records);
+        QCOMPARE(view.table->segmentSize, rows);
+        QCOMPARE(view.table->segmentStart, 0);
+        QCOMPARE(view.rows(), rows);
+        QCOMPARE(int(view.table->timeIndex.size()), records);
+        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->catalogStream);
+        QCOMPARE(view.buttons(), buttons);
+        QCOMPARE(view.table->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(view.table->editTriggers(), QAbstractItemView::DoubleClicked);
+        if (rows == 0) {
+            QVERIFY(view.table->catalogInfo().isEmpty());
+            QVERIFY(view.selectedRows().isEmpty());
+            return;
+        }
+        QCOMPARE(view.selectedRows(), QList<int>{0});
+        QCOMPARE(view.currentRow(), 0);
+        CatalogIO io;
+        QCOMPARE(view.table->recordNumberAt(0), 1);
+        QCOMPARE(view.table->recordNumberAt(rows - 1), rows);
+        QCOMPARE(view.table->model->rowText(rows - 1), io.recordToText(catalog.at(rows - 1)));
+        QCOMPARE(view.table->model->cells.size(), rows * 16);
+    }
+
+    void infoTextDescribesCatalogAndSegment()
+    {
+        ViewFixture view;
+        const QVector<CatalogRecord> catalog = {
+            Fixture::record(1994, 1, 17, 12, 30, 5539, 34213, -118537, 182, 670),
+            Fixture::record(1994, 1, 17, 12, 31, 5812, 34275, -118493, 53, 589),
+            Fixture::record(1995, 1, 16, 20, 46, 5210, 34583, 135018, 160, 690),
+        };
+        QVERIFY(view.write(catalog));
+        view.attach();
+        QCOMPARE(view.table->rowDateText(2), QStringLiteral("1995/1/16 20:46:52.1"));
+        QCOMPARE(view.table->catalogInfo(),
+                 QStringLiteral("Current catalog:\n\nFirst record:\ndate: 1994/ 1/17 12:30:55.39\n"
+                                "Last record:\ndate: 1995/ 1/16 20:46:52.10\nCatalog size: 3\n"
+                                "\n\n"
+                                "View segment:\n\nFirst record:\ndate: 1994/1/17 12:30:55.39  number: 1\n"
+                                "Last record:\ndate: 1995/1/16 20:46:52.1  number: 3\n"
+                                "Segment size: 3"));
+    }
+
+    void pagingFiftyOneRecords()
+    {
+        ViewFixture view;
+        QVERIFY(view.write(synthetic(51)));
+        view.attach();
+
+        view.table->ButtonDown();
+        QCOMPARE(view.table->segmentStart, 1);
+        QCOMPARE(view.table->recordNumberAt(0), 2);
+        QCOMPARE(view.table->recordNumberAt(49), 51);
+        QCOMPARE(view.selectedRows(), QList<int>{0});
+        QCOMPARE(view.buttons(), QStringLiteral("H-U-"));
+
+        view.table->selection->clearSelection();
+        view.table->ButtonDown();
+        QCOMPARE(view.table->segmentStart, 1);
+        QVERIFY(view.selectedRows().isEmpty());
+
+        view.table->ButtonUp();
+        QCOMPARE(view.table->segmentStart, 0);
+        QCOMPARE(view.selectedRows(), QList<int>{49});
+        QCOMPARE(view.currentRow(), 49);
+
+        view.table->ButtonEnd();
+        QCOMPARE(view.table->segmentStart, 1);
+        QCOMPARE(view.selectedRows(), QList<int>{49});
+        QCOMPARE(view.table->recordNumberAt(49), 51);
+
+        view.table->ButtonHome();
+        QCOMPARE(view.table->segmentStart, 0);
+        QCOMPARE(view.selectedRows(), QList<int>{0});
+        QCOMPARE(view.buttons(), QStringLiteral("-E-D"));
+    }
+
+    void pagingBackAndForth()
+    {
+        ViewFixture view;
+        QVERIFY(view.write(synthetic(1000)));
+        view.attach();
+        view.showSegmentAt(10);
+        view.table->ButtonUp();
+        QCOMPARE(view.table->segmentStart, 0);
+        QCOMPARE(view.selectedRows(), QList<int>{49});
+
+        view.showSegmentAt(500);
+        view.table->ButtonUp();
+        QCOMPARE(view.table->segmentStart, 451);
+        QCOMPARE(view.table->recordNumberAt(49), 501);   // the first record shown is now last
+        view.table->ButtonDown();
+        QCOMPARE(view.table->segmentStart, 500);
+        QCOMPARE(view.table->recordNumberAt(0), 501);   // and back to the first
+
+        view.showSegmentAt(940);
+        view.table->ButtonDown();
+        QCOMPARE(view.table->segmentStart, 950);
+        QCOMPARE(view.buttons(), QStringLiteral("H-U-"));
+        QCOMPARE(view.table->recordNumberAt(49), 1000);
+    }
+
+    void oneSegmentCatalogOnlySelects()
+    {
+        ViewFixture view;
+        QVERIFY(view.write(synthetic(30)));
+        view.attach();
+        view.table->ButtonEnd();
+        QCOMPARE(view.selectedRows(), QList<int>{29});
+        view.table->ButtonHome();
+        QCOMPARE(view.selectedRows(), QList<int>{0});
+        view.table->ButtonDown();
+        view.table->ButtonUp();
+        QCOMPARE(view.table->segmentStart, 0);
+        QCOMPARE(view.selectedRows(), QList<int>{0});
+        ScriptedPrompt prompt;
+        view.table->gotoRecord(17);
+        QCOMPARE(view.selectedRows(), QList<int>{16});
+        QVERIFY(prompt.shown.isEmpty());
+    }
+
+    void gotoRecord_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("newStart");
+        QTest::addColumn<int>("row");
+        QTest::newRow("upper half: in place") << 100 << 110 << 100 << 9;
+        QTest::newRow("first row: in place") << 100 << 101 << 100 << 0;
+        QTest::newRow("lower half: to the middle") << 100 << 130 << 105 << 24;
+        QTest::newRow("before the segment") << 100 << 40 << 15 << 24;
+        QTest::newRow("near the start") << 500 << 12 << 0 << 11;
+        QTest::newRow("near the end: last segment") << 0 << 990 << 950 << 39;
+        QTest::newRow("the last record") << 0 << 1000 << 950 << 49;
+    }
+
+    void gotoRecord()
+    {
+        QFETCH(int, start);
+        QFETCH(int, number);
+        QFETCH(int, newStart);
+        QFETCH(int, row);
+        ScriptedPrompt prompt;
+        ViewFixture view;
+        QVERIFY(view.write(synthetic(1000)));
+        view.attach();
+        view.showSegmentAt(start);
+        view.table->gotoRecord(number);
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(view.table->segmentStart, newStart);
+        QCOMPARE(view.selectedRows(), QList<int>{row});
+        QCOMPARE(view.currentRow(), row);
+        QCOMPARE(view.table->recordNumberAt(row), number);
+    }
+
+    void gotoRecordInPlaceThatNoRowCarries()
+    {
+        ScriptedPrompt prompt;
+        ViewFixture view;
+        QVERIFY(view.write(synthetic(1000)));
+        view.attach();
+        view.showSegmentAt(100);
+        // A row whose header holds no number, as a newly inserted row has.
+        view.table->model->setHeaderData(5, Qt::Vertical, QString());
+        view.table->gotoRecord(106);
+        QCOMPARE(prompt.messages(), QStringList{QStringLiteral("Has not found record  (# 106)  ")});
+        QCOMPARE(prompt.titles(), QStringList{QStringLiteral("Zemlar Panel")});
+        QCOMPARE(prompt.shown.first().icon, QMessageBox::Information);
+        QCOMPARE(view.table->segmentStart, 100);
+    }
+
+    void timeIndexOrdersEqualKeysByFilePosition()
+    {
+        ViewFixture view;
+        const CatalogRecord a = Fixture::record(2011, 3, 11, 5, 46, 2400, 38297, 142373, 290, 910);
+        const CatalogRecord b = Fixture::record(2011, 3, 11, 6, 15, 4000, 36281, 141111, 420, 790);
+        const CatalogRecord c = Fixture::record(2011, 3, 11, 6, 25, 5000, 38106, 144553, 190, 770);
+        QVERIFY(view.write({c, a, b, a, b, a}));
+        view.attach();
+        QList<QPair<TimeKey, int>> entries;
+        for (const auto &entry : view.table->timeIndex)
+            entries.append({entry.first, entry.second});
+        const TimeKey ka = recordTimeKey(a), kb = recordTimeKey(b), kc = recordTimeKey(c);
+        QCOMPARE(entries, (QList<QPair<TimeKey, int>>{{ka, 1}, {ka, 3}, {ka, 5}, {kb, 2}, {kb, 4},
+                                                       {kc, 0}}));
+        QVERIFY(view.table->unsorted);
+
+        QVERIFY(view.write({a, a, b, b, b, c}));
+        view.table->reload();
+        QVERIFY(!view.table->unsorted);
+        QCOMPARE(view.table->timeIndex.begin()->second, 0);
+        QCOMPARE(std::prev(view.table->timeIndex.end())->second, 5);
+    }
+
+    void headerCountAndFileDisagree_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("trailing");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("filledRows");
+        QTest::newRow("count beyond the file") << 80 << 0 << 50 << 30;
+        QTest::newRow("count short of the file") << 10 << 0 << 10 << 10;
+        QTest::newRow("trailing partial record") << 30 << 13 << 30 << 30;
+        QTest::newRow("negative count") << int(0xFFFFFFFBu) << 0 << 0 << 0;
+    }
+
+    void headerCountAndFileDisagree()
+    {
+        QFETCH(int, count);
+        QFETCH(int, trailing);
+        QFETCH(int, rows);
+        QFETCH(int, filledRows);
+        ScriptedPrompt prompt;
+        ViewFixture view;
+        Fixture::CsfOptions options;
+        options.count = quint32(count);   // the header's bytes, negative counts included
+        options.trailingBytes = trailing;
+        QVERIFY(view.write(synthetic(30), options));
+        view.attach();
+        QVERIFY(prompt.shown.isEmpty());
+        // The index covers the records in the file; the segment follows the header.
+        QCOMPARE(int(view.table->timeIndex.size()), 30);
+        QCOMPARE(view.rows(), rows);
+        for (int row = 0; row < rows; ++row)
+            QCOMPARE(view.table->model->rowValues(row).first().isEmpty(), row >= filledRows);
+        QCOMPARE(view.table->model->cells.size(), filledRows * 16);
+    }
+
+    void workingCatalogThatCannotBeOpened()
+    {
+        ScriptedPrompt prompt;
+        ViewFixture view;
+        view.attach();
+        QCOMPARE(prompt.messages(),
+                 QStringList{QStringLiteral("cannot open input file ") + WorkFolder::openBinPath()});
+        QCOMPARE(prompt.shown.first().icon, QMessageBox::Critical);
+        QVERIFY(!view.table->catalogStream);
+        QCOMPARE(view.rows(), 0);
+        QVERIFY(view.view->catalogOpen);
+    }
+
+    void closeLeavesAnEmptyTable()
+    {
+        ViewFixture view(25);
+        QVERIFY(view.write(synthetic(100)));
+        view.attach();
+        view.showSegmentAt(40);
+        view.table->model->cells.at(3)->error = true;
+        view.table->closeCatalog();
+        QVERIFY(!view.view->catalogOpen);
+        QCOMPARE(view.rows(), 25);
+        QVERIFY(view.table->model->cells.isEmpty());
+        QCOMPARE(view.table->selectionMode(), QAbstractItemView::NoSelection);
+        QCOMPARE(view.table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // Paging and jumps leave the closed catalog closed.
+        view.table->ButtonDown();
+        view.table->ButtonHome();
+        view.table->gotoRecord(90);
+        QVERIFY(view.table->model->rowValues(0).first().isEmpty());
+        QVERIFY(view.table->model->cells.isEmpty());
+        // The next catalog starts afresh.
+        QVERIFY(view.write(synthetic(60)));
+        view.attach();
+        QCOMPARE(view.table->recordCount, 60);
+        QCOMPARE(view.table->segmentStart, 0);
+        QCOMPARE(view.rows(), 25);
+    }
+
+    void reloadKeepsTheSegmentInsideTheCatalog()
+    {
+        ViewFixture view;
+        QVERIFY(view.write(synthetic(1000)));
+        view.attach();
+        view.table->ButtonEnd();
+        QCOMPARE(view.table->segmentStart, 950);
+        QVERIFY(view.write(synthetic(900)));
+        view.table->reload();
+        QCOMPARE(view.table->recordCount, 900);
+        QCOMPARE(view.table->segmentStart, 850);
+        QCOMPARE(view.table->recordNumberAt(0), 851);
+        QCOMPARE(view.selectedRows(), QList<int>{0});
+        QCOMPARE(int(view.table->timeIndex.size()), 900);
+    }
+
+    void segmentSizeChanges()
+    {
+        ViewFixture view;
+        QVERIFY(view.write(synthetic(30)));
+        view.attach();
+        QCOMPARE(view.table->segmentSize, 30);
+        QVERIFY(view.write(synthetic(100)));
+        // A reload keeps a segment cut down to a smaller catalog; reload() reads the setting.
+        view.table->reloadCatalog();
+        QCOMPARE(view.table->segmentSize, 30);
+        QCOMPARE(view.table->recordCount, 100);
+        view.table->reload();
+        QCOMPARE(view.table->segmentSize, 50);
+
+        QVERIFY(view.write(synthetic(200)));
+        view.table->setSegmentSize(50);   // unchanged: no reload
+        QCOMPARE(view.table->recordCount, 100);
+        view.table->setSegmentSize(75);
+        QCOMPARE(view.table->recordCount, 200);
+        QCOMPARE(view.rows(), 75);
+    }
+
+    void columnsAndHeaders()
+    {
+        ViewFixture view;
+        QVERIFY(view.write(synthetic(5)));
+        view.attach();
+        QHeaderView *header = view.table->horizontalHeader();
+        const QFontMetrics metrics(view.table->font());
+        QCOMPARE(header->sectionSize(0), metrics.horizontalAdvance(QStringLiteral("W9999")));
+        QCOMPARE(header->sectionSize(7), metrics.horizontalAdvance(QStringLiteral("W-199.999")));
+        QCOMPARE(header->sectionSize(12), metrics.horizontalAdvance(QStringLiteral("-19.99")));
+        QVERIFY(header->stretchLastSection());
+        QCOMPARE(view.table->verticalHeader()->contextMenuPolicy(), Qt::CustomContextMenu);
+        // Every row fits its contents.
+        const QAbstractItemView *asView = view.table;
+        for (int row : {0, 2, 4})
+            QCOMPARE(view.table->rowHeight(row),
+                     qMax(asView->sizeHintForRow(row),
+                          view.table->verticalHeader()->sectionSizeHint(row)));
+        QCOMPARE(view.table->model->headerData(14, Qt::Horizontal).toString(), QStringLiteral("#"));
+    }
+
+    void panelLayout()
+    {
+        ViewFixture view;
+        ViewCatalogImpl &panel = *view.view;
+        QCOMPARE(panel.windowTitle(), QStringLiteral("Catalog Base"));
+        QVERIFY(panel.Ui::ViewCatalogBase::table->isHidden());
+        QCOMPARE(panel.gridLayout->itemAtPosition(0, 0)->widget(), view.table);
+        QCOMPARE(panel.toolButtonUp->toolTip(), QStringLiteral("Up"));
+        QCOMPARE(panel.toolButtonDown->toolTip(), QStringLiteral("Down"));
+        QCOMPARE(panel.toolButtonHome->toolTip(), QStringLiteral("Go to the first record"));
+        QCOMPARE(panel.toolButtonEnd->toolTip(), QStringLiteral("Go to the last record"));
+        QVERIFY(!panel.toolButtonUp->icon().isNull());
+        QCOMPARE(panel.escapeAction->shortcut(), QKeySequence(Qt::Key_Escape));
+        QVERIFY(panel.actions().contains(panel.escapeAction));
+        QCOMPARE(view.table->columnCount, 15);
+        QCOMPARE(view.rows(), 50);
+        QCOMPARE(view.table->selectionMode(), QAbstractItemView::NoSelection);
+    }
+
+    // A catalog of the largest size the program handles, attached and paged end to end.
+    void largestCatalog()
+    {
+        constexpr int count = 2500000;
+        ScriptedPrompt prompt;
+        ViewFixture view;
+        {
+            const std::vector<CatalogRecord> records = makeSyntheticCatalog(count);
+            QFile file(WorkFolder::openBinPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const qint32 header[8] = {count, qint32(0x97C73F12u), 0, 0, 0, 0, 0, 0};
+            QVERIFY(file.write(reinterpret_cast<const char *>(header), sizeof header) == 32);
+            const qint64 bytes = qint64(records.size() * sizeof(CatalogRecord));
+            QCOMPARE(file.write(reinterpret_cast<const char *>(records.data()), bytes), bytes);
+        }
+        view.attach();
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(view.table->recordCount, count);
+        QCOMPARE(int(view.table->timeIndex.size()), count);
+        QVERIFY(!view.table->unsorted);
+        QCOMPARE(std::prev(view.table->timeIndex.end())->second, count - 1);
+        view.table->ButtonEnd();
+        QCOMPARE(view.table->segmentStart, count - 50);
+        QCOMPARE(view.table->recordNumberAt(49), count);
+        view.table->gotoRecord(1234567);
+        QCOMPARE(view.table->segmentStart, 1234542);
+        QCOMPARE(view.selectedRows(), QList<int>{24});
+        QCOMPARE(view.table->recordNumberAt(24), 1234567);
+        QVERIFY(view.table->catalogInfo().contains(QStringLiteral("Catalog size: 2500000\n")));
+    }
+};
+
+TREMLIST_TEST(TestCatTable)
+#include "tst_cattable.moc"
