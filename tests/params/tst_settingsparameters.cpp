@@ -3,6 +3,7 @@
 #include "settingsparameters.h"
 #include "testregistry.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTest>
 
@@ -41,7 +42,8 @@ private slots:
         QCOMPARE(settingsApplicationName(), QStringLiteral("QuakeledgerSettings"));
         QSettings settings(appOrganizationName(), settingsApplicationName());
         QCOMPARE(settings.format(), QSettings::NativeFormat);
-        QVERIFY(settings.fileName().contains(QStringLiteral("qttest"))); // test mode only
+        // Never the user's own store: tests keep theirs in a private folder.
+        QVERIFY(!settings.fileName().startsWith(QDir::homePath() + QStringLiteral("/.config")));
     }
 
     void emptyStoreGivesTheDefaults_data()

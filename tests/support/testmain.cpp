@@ -4,7 +4,9 @@
 #include "testregistry.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -22,6 +24,11 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("TremlistTests"));
+    // Each test process keeps its settings in a folder of its own: ctest runs the
+    // classes side by side, and a shared store would let one test see another's values.
+    QTemporaryDir settingsDir;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
 
     // An optional first argument names the one class to run; the rest goes to QtTest.
     const char *only = nullptr;
