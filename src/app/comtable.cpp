@@ -1,11 +1,13 @@
 #include "comtable.h"
 
 #include "bottomwindow.h"
+#include "cattable.h"
 #include "checkentry.h"
 #include "dictionary.h"
 #include "errordelegate.h"
 #include "errormodel.h"
 #include "mainwindow.h"
+#include "viewcatalogimpl.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -115,6 +117,8 @@ void ComTable::clickedRowCol(const QModelIndex &index)
 
 void ComTable::showErrorRecord(const CheckEntry::Target &target)
 {
-    // The catalog view is not built yet.
-    Q_UNUSED(target)
+    MainWindow *window = MainWindow::instance;
+    if (window && window->viewCatalog && window->viewCatalog->table)
+        window->viewCatalog->table->gotoErrorRecord(target.recordNumber, target.firstColumn,
+                                                    target.columnCount);
 }
