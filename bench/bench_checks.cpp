@@ -8,9 +8,9 @@
 #include "projectparameters.h"
 #include "propertyfloatvalue.h"
 #include "recordcheck.h"
+#include "timeindex.h"
 #include "timeordercheck.h"
 
-#include <map>
 #include <memory>
 
 namespace {
@@ -39,11 +39,11 @@ void checkEveryRecord(BenchContext &context, const RecordCheck &check)
     Bench::consume(faultCount + entries.size());
 }
 
-std::unique_ptr<std::multimap<TimeKey, int>> timeIndex;
+std::unique_ptr<TimeIndex> timeIndex;
 
 void buildTimeIndex(BenchContext &context)
 {
-    timeIndex = std::make_unique<std::multimap<TimeKey, int>>();
+    timeIndex = std::make_unique<TimeIndex>();
     int i = 0;
     for (const CatalogRecord &r : context.records())
         timeIndex->emplace_hint(timeIndex->end(), recordTimeKey(r), i++);

@@ -15,7 +15,7 @@ struct Fault {
 };
 } // namespace
 
-bool run(const std::multimap<TimeKey, int> &index, int pageSize, QVector<QString> &entries)
+bool run(const TimeIndex &index, int pageSize, QVector<QString> &entries)
 {
     entries.clear();
     std::vector<Fault> faults;

@@ -5,18 +5,17 @@
 // other record yields an order entry naming its place in time order and the record before
 // it there, so a descending run or two swapped neighbours are order faults too.
 
-#include "catalogrecord.h"
+#include "timeindex.h"
 
 #include <QString>
 #include <QVector>
 
-#include <map>
 
 namespace TimeOrderCheck {
 
 // Walks the index in ascending order and fills `entries` by the filling rule of the errors
 // page size (the walk ends when the list is full), then sorts them by record number.
 // Returns true when the list was cut, that is when the walk ended early.
-bool run(const std::multimap<TimeKey, int> &index, int pageSize, QVector<QString> &entries);
+bool run(const TimeIndex &index, int pageSize, QVector<QString> &entries);
 
 } // namespace TimeOrderCheck

@@ -2,21 +2,19 @@
 #include "checkentry.h"
 #include "csffixture.h"
 #include "testregistry.h"
+#include "timeindex.h"
 #include "timeordercheck.h"
 
 #include <QTest>
 
-#include <map>
-
 namespace {
 
-using Index = std::multimap<TimeKey, int>;
 
 // The index of a catalog whose records, in file order, have these ranks in time (equal
 // ranks: equal keys, entered in file order as the catalog table enters them).
-Index indexOfRanks(const QVector<int> &ranks)
+TimeIndex indexOfRanks(const QVector<int> &ranks)
 {
-    Index index;
+    TimeIndex index;
     for (int i = 0; i < ranks.size(); ++i) {
         const CatalogRecord r = Fixture::record(2000, 1, 1 + ranks.at(i) / 1440,
                                                 ranks.at(i) / 60 % 24, ranks.at(i) % 60, 0);
