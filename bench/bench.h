@@ -37,15 +37,18 @@ struct Case {
     std::function<void(BenchContext &)> prepare;
     // One timed run.
     std::function<void(BenchContext &)> run;
+    // Runs once after the timed runs (may release what prepare made); optional.
+    std::function<void(BenchContext &)> finish;
 };
 
 std::vector<Case> &cases();
 
 struct Registrar {
     Registrar(std::string name, std::function<void(BenchContext &)> run,
-              std::function<void(BenchContext &)> prepare = {})
+              std::function<void(BenchContext &)> prepare = {},
+              std::function<void(BenchContext &)> finish = {})
     {
-        cases().push_back({std::move(name), std::move(prepare), std::move(run)});
+        cases().push_back({std::move(name), std::move(prepare), std::move(run), std::move(finish)});
     }
 };
 

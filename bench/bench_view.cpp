@@ -1,6 +1,6 @@
 // The catalog view: attaching the working catalog (open, time index, order check, first
-// segment), the indexing pass alone, and loading one view segment of the default and of the
-// largest size.
+// segment), the same after an import with the record check, the indexing pass alone, and
+// loading one view segment of the default and of the largest size.
 
 #include "bench.h"
 
@@ -84,6 +84,12 @@ void loadMiddleSegment(BenchContext &context)
 
 TREMLIST_BENCH("view: attach (open, index, order, segment)", [](BenchContext &) {
     bench->view->table->setCatalog(nullptr, &bench->settings, 1);
+    Bench::consume(double(bench->view->table->timeIndex.size()));
+    reportMessages();
+}, [](BenchContext &context) { prepareView(context, 50); })
+
+TREMLIST_BENCH("view: attach after import (record check)", [](BenchContext &) {
+    bench->view->table->setCatalog(nullptr, &bench->settings, 0);
     Bench::consume(double(bench->view->table->timeIndex.size()));
     reportMessages();
 }, [](BenchContext &context) { prepareView(context, 50); })

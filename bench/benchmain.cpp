@@ -144,6 +144,8 @@ int main(int argc, char *argv[])
                 seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
                 peak = std::max(peak, peakMemoryMiB());
             }
+            if (c.finish)
+                c.finish(context);
             std::sort(seconds.begin(), seconds.end());
             const double median = seconds[seconds.size() / 2];
             std::printf("| %-44s | %9zu | %10.4f | %14.0f | %9.1f |\n", c.name.c_str(), size,

@@ -50,7 +50,11 @@ void MainWindow::sample() { }
 void MainWindow::merge() { }
 void MainWindow::add() { }
 void MainWindow::comp() { }
-void MainWindow::checksort() { }
+void MainWindow::checksort()
+{
+    if (catalogOpen())
+        viewCatalog->table->saveAndCheckOrder();
+}
 void MainWindow::sort() { }
 void MainWindow::drawHist() { }
 void MainWindow::buildProfile() { }

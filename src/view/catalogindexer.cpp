@@ -1,6 +1,7 @@
 #include "catalogindexer.h"
 
 #include "calendar.h"
+#include "checkentry.h"
 
 #include <QIODevice>
 
@@ -29,7 +30,7 @@ Result indexRecords(QIODevice &file, TimeIndex &index, const RecordCheck &check,
             if (!listing)
                 continue;
             for (const QString &entry : check(record, result.records + 1)) {
-                if (errors.size() > errorPageSize) {
+                if (CheckEntry::listIsFull(errors.size(), errorPageSize)) {
                     result.errorsCut = true;
                     listing = false;
                     break;

@@ -11,6 +11,18 @@ inline QString recordNotFound(int number)
     return QStringLiteral("Has not found record  (# %1)  ").arg(number);
 }
 
+// An error entry's record is not among the rows after the jump to it; %1 is the number.
+inline QString errorRecordNotFound(int number)
+{
+    return QStringLiteral("Has not found the error record  (# %1)  ").arg(number);
+}
+
+// A Tools command refused for a catalog that may not be in time order.
+inline QString catalogNotSorted()
+{
+    return QStringLiteral("Catalog is not sorted");
+}
+
 // The Info text: the catalog's end records and size, then the view segment's.
 inline QString catalogInfoText(const QString &firstDate, const QString &lastDate, int count)
 {

@@ -150,6 +150,9 @@ bool CatTable::openAndCheckCatalog()
 
     delete catalogStream;
     catalogStream = nullptr;
+    // The error table reads the entries on every click: after a failed open none may lead
+    // into the catalog that is gone.
+    checkErrors.clear();
     const QString path = WorkFolder::openBinPath();
     auto *file = new QFile(path);
     if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
@@ -186,8 +189,8 @@ void CatTable::indexCatalog(bool &errorsCut)
         return;
     CatalogIndexer::RecordCheck check;
     if (checkRecords)
-        check = [this](const CatalogRecord &record, int number) {
-            return checkRecord(record, number);
+        check = [recordCheck = recordCheck()](const CatalogRecord &record, int number) {
+            return recordCheck.entries(record, number);
         };
     errorsCut = CatalogIndexer::indexRecords(*catalogStream, timeIndex, check,
                                              errorPageSizeSetting(), checkErrors)

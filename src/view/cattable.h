@@ -12,6 +12,7 @@
 
 #include "catalogrecord.h"
 #include "editcommand.h"
+#include "recordcheck.h"
 #include "segmentpaging.h"
 #include "timeindex.h"
 
@@ -92,10 +93,22 @@ public:
 
     // Catalog checks.
 
-    // The error entries of one record; empty when it passes.
+    // The error entries of one record; empty when it passes. A pass over many records
+    // takes recordCheck() once instead.
     QStringList checkRecord(CatalogRecord record, int recordNumber);
+    // The record check in force: the field bounds, or the range-check limits of the
+    // project while useRangeLimits is set (read when the check is made).
+    RecordCheck recordCheck() const;
     // Judges the time order on the time index, shows the result and sets unsorted.
     void checkOrder();
+    // The "Check order" command: the segment's edits first, then the order check.
+    void saveAndCheckOrder();
+    // True when a Tools command must not open its dialog: the catalog may not be in time
+    // order (the Errors tab and a message tell so).
+    bool refuseIfUnsorted();
+    // Shows the record with this number (from 1) and marks `count` of its cells from
+    // firstColumn on; a firstColumn of -1 marks none. The error table's click.
+    void gotoErrorRecord(int number, int firstColumn, int count);
 
     // Segment saving.
 

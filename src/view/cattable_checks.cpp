@@ -1,35 +1,111 @@
-// The catalog checks of the table: the record check, the order check and the showing of
-// their entries in the Errors tab.
-//
-// STUB: stands in for the checks until they are built. The record check finds nothing;
-// the order check lists no entries and only decides `unsorted` from the time index.
+// The catalog checks of the table: the record check, the order check, the refusal of an
+// unsorted catalog, and going to the record of an error entry.
 
 #include "cattable.h"
 
+#include "bottomwindow.h"
+#include "catalogviewmessages.h"
+#include "comtable.h"
+#include "dictionary.h"
+#include "iproperty.h"
+#include "mainwindow.h"
+#include "prompt.h"
+#include "propertymodel.h"
+#include "timeordercheck.h"
+
+#include <QItemSelection>
+
+namespace {
+
+BottomWindow *bottomWindow()
+{
+    MainWindow *window = MainWindow::instance;
+    return window ? window->bottomWindow : nullptr;
+}
+
+void showCheckResult(QVector<QString> &entries, CheckResultKind kind)
+{
+    if (BottomWindow *panel = bottomWindow())
+        panel->comTable->showCheckResult(&entries, kind);
+}
+
+void showErrorsTab()
+{
+    if (BottomWindow *panel = bottomWindow())
+        panel->showErrors();
+}
+
+} // namespace
+
+RecordCheck CatTable::recordCheck() const
+{
+    return useRangeLimits && project ? RecordCheck(*project) : RecordCheck();
+}
+
 QStringList CatTable::checkRecord(CatalogRecord record, int recordNumber)
 {
-    Q_UNUSED(record)
-    Q_UNUSED(recordNumber)
-    return QStringList();
+    return recordCheck().entries(record, recordNumber);
 }
 
 void CatTable::checkOrder()
 {
-    // In time order exactly when every record follows, in the index, the record before it
-    // in the file.
-    checkErrors.clear();
-    unsorted = false;
-    int expected = 0;
-    for (const auto &entry : timeIndex) {
-        if (entry.second != expected) {
-            unsorted = true;
-            break;
-        }
-        ++expected;
-    }
+    const bool truncated = TimeOrderCheck::run(timeIndex, errorPageSizeSetting(), checkErrors);
+    showCheckResult(checkErrors, checkResultKind(true, truncated));
+    unsorted = !checkErrors.isEmpty();
+    if (unsorted)
+        showErrorsTab();
 }
 
 void CatTable::showRecordCheckResult(bool truncated)
 {
-    Q_UNUSED(truncated)
+    showCheckResult(checkErrors, checkResultKind(false, truncated));
+}
+
+void CatTable::saveAndCheckOrder()
+{
+    if (maybeSaveSegment())
+        checkOrder();
+}
+
+bool CatTable::refuseIfUnsorted()
+{
+    maybeSaveSegment();
+    if (!unsorted)
+        return false;
+    showErrorsTab();
+    showCriticalError(CatalogViewMessage::catalogNotSorted(), QString());
+    return true;
+}
+
+void CatTable::gotoErrorRecord(int number, int firstColumn, int count)
+{
+    const int shownFirst = segmentStart + 1;
+    if ((number < shownFirst || number >= shownFirst + model->rowCount()) && maybeSaveSegment())
+        gotoRecord(number);
+
+    int row = 0;
+    while (row < model->rowCount() && model->recordNumber(row) != number)
+        ++row;
+    if (row == model->rowCount()) {
+        Prompt::information(this, appTitle(), CatalogViewMessage::errorRecordNotFound(number));
+        return;
+    }
+    selectRecordRow(row);
+
+    if (firstColumn != -1) {
+        // The faulty cells turn red, unless the user has edited them; the selection moves
+        // from the row to them.
+        const int first = qBound(0, firstColumn, columnCount - 1);
+        const int last = qBound(first, firstColumn + count - 1, columnCount - 1);
+        for (int column = first; column <= last; ++column) {
+            if (IProperty *cell = model->propertyAt(model->index(row, column)); cell && !cell->edited)
+                cell->error = true;
+        }
+        selection->select(QItemSelection(model->index(row, 0), model->index(row, columnCount - 1)),
+                          QItemSelectionModel::Deselect);
+        selection->select(QItemSelection(model->index(row, first), model->index(row, last)),
+                          QItemSelectionModel::Select);
+        viewport()->update();
+    }
+    resizeRowToContents(row);
 }
