@@ -33,6 +33,9 @@ const QString splitterVertKey = QStringLiteral("/geometry/splitterVert");
 const QPoint defaultWindowPos(200, 200);
 const QSize defaultWindowSize(800, 800);
 constexpr int defaultFontPointSize = 10;
+// A stored point size outside these bounds is not a size the window can use.
+constexpr int smallestFontPointSize = 1;
+constexpr int largestFontPointSize = 200;
 
 const QString recentFileListKey = QStringLiteral("recentFileList");
 const QString recentProjectFileListKey = QStringLiteral("recentProjectFileList");
@@ -180,8 +183,12 @@ void MainWindow::readSettings()
     const QSize storedSize = store.value(sizeKey, defaultWindowSize).toSize();
     resize(storedSize);
     move(storedPos);
+    bool sizeRead = false;
+    int pointSize = store.value(fontSizeKey, defaultFontPointSize).toInt(&sizeRead);
+    if (!sizeRead || pointSize < smallestFontPointSize || pointSize > largestFontPointSize)
+        pointSize = defaultFontPointSize;
     QFont windowFont = font();
-    windowFont.setPointSize(store.value(fontSizeKey, defaultFontPointSize).toInt());
+    windowFont.setPointSize(pointSize);
     setFont(windowFont);
     viewCatalog->applyFont();
     // A missing state is empty, which leaves the splitter as built.
