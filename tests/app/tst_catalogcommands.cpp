@@ -13,7 +13,7 @@
 #include "projectparameters.h"
 #include "propertystringvalue.h"
 #include "scriptedprompt.h"
-#include "settingssandbox.h"
+#include "freshsettings.h"
 #include "testregistry.h"
 #include "workfolder.h"
 
@@ -95,7 +95,7 @@ class TestCatalogCommands : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SettingsSandbox> settings;
+    std::unique_ptr<FreshSettings> settings;
     std::unique_ptr<Fixture::AppFolder> app;
     std::unique_ptr<MainWindow> window;
 
@@ -143,7 +143,7 @@ class TestCatalogCommands : public QObject
 private slots:
     void init()
     {
-        settings = std::make_unique<SettingsSandbox>();
+        settings = std::make_unique<FreshSettings>();
         app = std::make_unique<Fixture::AppFolder>(commandList());
         QStringList titles;
         QVERIFY(readFormatTitles(app->formatListPath(), titles));

@@ -7,7 +7,7 @@
 #include "mainwindow.h"
 #include "myopenfiledialog.h"
 #include "scriptedprompt.h"
-#include "settingssandbox.h"
+#include "freshsettings.h"
 #include "testregistry.h"
 #include "workfolder.h"
 
@@ -94,7 +94,7 @@ class TestImportDialog : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SettingsSandbox> settings;
+    std::unique_ptr<FreshSettings> settings;
     std::unique_ptr<Fixture::AppFolder> app;
     std::unique_ptr<MainWindow> window;
     QString folder; // where the catalogs to import lie
@@ -130,7 +130,7 @@ class TestImportDialog : public QObject
     }
 
 private slots:
-    void initTestCase() { settings = std::make_unique<SettingsSandbox>(); }
+    void initTestCase() { settings = std::make_unique<FreshSettings>(); }
 
     void cleanupTestCase() { settings.reset(); }
 

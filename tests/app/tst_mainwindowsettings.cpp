@@ -3,7 +3,7 @@
 #include "mainwindow.h"
 #include "propertyintspinvalue.h"
 #include "settingsparameters.h"
-#include "settingssandbox.h"
+#include "freshsettings.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -84,12 +84,12 @@ class TestMainWindowSettings : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SettingsSandbox> settings;
+    std::unique_ptr<FreshSettings> settings;
 
 private slots:
     void initTestCase() { setFormatTitles({QStringLiteral("dat - binary")}); }
 
-    void init() { settings = std::make_unique<SettingsSandbox>(); }
+    void init() { settings = std::make_unique<FreshSettings>(); }
 
     void cleanup() { settings.reset(); }
 

@@ -8,7 +8,7 @@
 #include "projectparameters.h"
 #include "propertystringvalue.h"
 #include "scriptedprompt.h"
-#include "settingssandbox.h"
+#include "freshsettings.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -41,7 +41,7 @@ class TestProjectSave : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SettingsSandbox> settings;
+    std::unique_ptr<FreshSettings> settings;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<MainWindow> window;
 
@@ -58,7 +58,7 @@ private slots:
 
     void init()
     {
-        settings = std::make_unique<SettingsSandbox>();
+        settings = std::make_unique<FreshSettings>();
         folder = std::make_unique<QTemporaryDir>();
         window = std::make_unique<MainWindow>();
         window->saveUserProjectDirectory = folder->path();
