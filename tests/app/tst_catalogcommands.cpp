@@ -1,164 +1,35 @@
 #include "bottomwindow.h"
+#include "commandfixture.h"
 #include "correctiontab.h"
-#include "csffixture.h"
-#include "dictionary.h"
-#include "formatfixture.h"
-#include "formatlist.h"
-#include "formattitles.h"
-#include "importformat.h"
-#include "importformatsetdialogs.h"
-#include "mainwindow.h"
 #include "messagetab.h"
-#include "myopenfiledialog.h"
-#include "projectparameters.h"
-#include "propertystringvalue.h"
-#include "scriptedprompt.h"
-#include "freshsettings.h"
 #include "testregistry.h"
 #include "workfolder.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QDir>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QSettings>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTest>
-#include <QTreeWidget>
 
-#include <memory>
-
-namespace {
-
-const QString catalogQuestion
-    = QStringLiteral("The catalog has been modified.\nDo you want to save your changes?");
-const QString projectQuestion
-    = QStringLiteral("The project has been modified.\nDo you want to save your changes?");
-
-// Section 1 the binary catalog, section 2 a text format that reads textCatalog().
-QByteArray commandList()
-{
-    return Fixture::formatList(
-        {"TITLE bin - binary\n",
-         "TITLE txt - plain\nTIME(1,YYYY MM DD HH mm SS);\nLAT(21,DD.dd);\nLON(27,DDD.dd);\n"});
-}
-
-QVector<CatalogRecord> sampleRecords(int count)
-{
-    QVector<CatalogRecord> records;
-    for (int i = 0; i < count; ++i)
-        records << Fixture::record(2001, 2, 1 + i, 12, 30, 500, 12500, 100250, 100, 450);
-    return records;
-}
-
-QByteArray textCatalog(int count)
-{
-    QByteArray text;
-    for (int day = 1; day <= count; ++day)
-        text += "2001 02 " + QByteArray::number(day).rightJustified(2, '0')
-            + " 12 30 05 12.50 100.25\n";
-    return text;
-}
-
-// What the user does in the import dialog: selects path in its file chooser, chooses the
-// format and presses Open, or Cancel when format is negative.
-ScriptedPrompt::DialogScript importScript(const QString &path, int format,
-                                          QByteArray *splitterState = nullptr,
-                                          QRect *geometry = nullptr)
-{
-    return [=](QDialog &shown) {
-        auto &dialog = static_cast<ImportFormatSetDialogs &>(shown);
-        if (splitterState)
-            *splitterState = dialog.splitter->saveState();
-        if (geometry)
-            *geometry = QRect(dialog.pos(), dialog.size());
-        if (format < 0) {
-            QMetaObject::invokeMethod(dialog.fileDialog, "reject");
-            return dialog.result();
-        }
-        dialog.fileDialog->setDirectory(QFileInfo(path).absolutePath());
-        dialog.fileDialog->selectFile(QFileInfo(path).fileName());
-        if (!QTest::qWaitFor([&] { return dialog.fileDialog->selectedFile() == path; }, 10000))
-            return int(QDialog::Rejected);
-        dialog.importFormat->comboBox->setCurrentIndex(format);
-        QMetaObject::invokeMethod(dialog.fileDialog, "accept");
-        return dialog.result();
-    };
-}
-
-} // namespace
+using namespace CommandFixture;
 
 class TestCatalogCommands : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FreshSettings> settings;
-    std::unique_ptr<Fixture::AppFolder> app;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Window> fixture;
+    MainWindow *window = nullptr;
 
-    QString file(const QString &name) const { return app->file(name); }
-
-    QString projectPanelText() const
-    {
-        auto *tree = window->findChild<QTreeWidget *>();
-        return tree && tree->topLevelItem(0) ? tree->topLevelItem(0)->text(0) : QString();
-    }
-
-    QStringList storedRecentFiles() const
-    {
-        return QSettings(appOrganizationName(), panelApplicationName())
-            .value(QStringLiteral("recentFileList"))
-            .toStringList();
-    }
-
-    bool settingsWritten() const
-    {
-        return QSettings(appOrganizationName(), panelApplicationName())
-            .contains(QStringLiteral("Quakeledger/geometry/size"));
-    }
-
-    // The current project is a new default one: the old one carried a project catalog.
-    void markProject() { window->projectParameters->projectCatalog->setValue(QStringLiteral("/old.csf")); }
-    bool projectIsNew() const { return window->projectParameters->projectCatalog->value.isEmpty(); }
-
-    void verifyStatus(const QString &mode, const QString &state, const QString &operation)
-    {
-        QCOMPARE(window->modeLabel->text(), mode);
-        QCOMPARE(window->stateLabel->text(), state);
-        QCOMPARE(window->operationLabel->text(), operation);
-    }
-
-    bool projectActionsEnabled() const
-    {
-        for (QAction *action : window->projectActions) {
-            if (!action->isEnabled())
-                return false;
-        }
-        return true;
-    }
+    QString file(const QString &name) const { return fixture->file(name); }
+    bool projectIsNew() const { return fixture->projectIsNew(); }
+    void markProject() const { fixture->markProject(); }
+    bool projectActionsEnabled() const { return Window::allEnabled(window->projectActions); }
 
 private slots:
     void init()
     {
-        settings = std::make_unique<FreshSettings>();
-        app = std::make_unique<Fixture::AppFolder>(commandList());
-        QStringList titles;
-        QVERIFY(readFormatTitles(app->formatListPath(), titles));
-        setFormatTitles(titles);
-        window = std::make_unique<MainWindow>();
+        fixture = std::make_unique<Window>();
+        window = fixture->get();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        app.reset();
-        settings.reset();
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-    }
+    void cleanup() { fixture.reset(); }
 
     // Import leaves an unnamed catalog that is not modified, a new default project without
     // panel or actions, and keeps the dialog's geometry.
@@ -172,11 +43,11 @@ private slots:
         window->openFileDialogPos = QPoint(30, 40);
         window->openFileDialogSize = QSize(650, 520);
         {
-            ImportFormatSetDialogs sample(window.get());
+            ImportFormatSetDialogs sample(window);
             sample.splitter->setSizes({300, 120});
             window->splitterImportFileState = sample.splitter->saveState();
         }
-        window->importUserDirectory = app->path() + QStringLiteral("/./");
+        window->importUserDirectory = fixture->folder() + QStringLiteral("/./");
         QByteArray shownState;
         QRect shownGeometry;
         ScriptedPrompt prompt;
@@ -195,10 +66,10 @@ private slots:
         QVERIFY(!window->catalogModified);
         QVERIFY(projectIsNew());
         QVERIFY(!projectActionsEnabled());
-        QCOMPARE(projectPanelText(), QStringLiteral("No Project"));
+        QCOMPARE(fixture->projectPanelText(), QStringLiteral("No Project"));
         QCOMPARE(window->modeLabel->text(), QStringLiteral(" Tools "));
         QCOMPARE(window->stateLabel->text(), QStringLiteral(" Ready "));
-        QCOMPARE(window->importUserDirectory, QDir::toNativeSeparators(app->path()));
+        QCOMPARE(window->importUserDirectory, QDir::toNativeSeparators(fixture->folder()));
         // The recent list has only the catalog named before.
         QCOMPARE(storedRecentFiles(), QStringList(file(QStringLiteral("before.csf"))));
     }
@@ -294,7 +165,7 @@ private slots:
         QVERIFY(projectIsNew());
         QVERIFY(!projectActionsEnabled());
         QVERIFY(window->bottomWindow->messageTab->toPlainText().isEmpty());
-        verifyStatus(QStringLiteral(" Tools "), QStringLiteral(" Ready "), QString());
+        QCOMPARE(fixture->statusTexts(), QStringList({QStringLiteral(" Tools "), QStringLiteral(" Ready "), QString()}));
         if (!standard) {
             QCOMPARE(window->curFile, file(QStringLiteral("before.csf")));
             QVERIFY(window->catalogModified);
@@ -307,7 +178,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("a.csf - Zemlar Panel"));
         QCOMPARE(Fixture::readBytes(window->openBinPath), Fixture::readBytes(path));
         QCOMPARE(storedRecentFiles().value(0), path);
-        QCOMPARE(window->openUserFileDirectory, QDir::toNativeSeparators(app->path()));
+        QCOMPARE(window->openUserFileDirectory, QDir::toNativeSeparators(fixture->folder()));
     }
 
     void openRecent()
@@ -334,7 +205,7 @@ private slots:
         QCOMPARE(window->bottomWindow->tabWidget->currentIndex(), 0);
         QVERIFY(window->bottomWindow->messageTab->toPlainText().isEmpty());
         QVERIFY(window->bottomWindow->correctionTab->toPlainText().isEmpty());
-        verifyStatus(QStringLiteral(" Tools "), QStringLiteral(" Ready "), QString());
+        QCOMPARE(fixture->statusTexts(), QStringList({QStringLiteral(" Tools "), QStringLiteral(" Ready "), QString()}));
         QCOMPARE(window->openUserFileDirectory, QDir::homePath());
     }
 
@@ -475,7 +346,7 @@ private slots:
             prompt.answer(QMessageBox::StandardButton(answer));
         QVERIFY(window->closeFile());
         QCOMPARE(prompt.messages(), projectModified ? QStringList(projectQuestion) : QStringList());
-        QCOMPARE(projectPanelText(), closed ? QStringLiteral("No Project") : QStringLiteral("p.pro"));
+        QCOMPARE(fixture->projectPanelText(), closed ? QStringLiteral("No Project") : QStringLiteral("p.pro"));
         QCOMPARE(projectActionsEnabled(), !closed);
         // Without an open catalog nothing else is touched.
         QVERIFY(window->catalogModified);

@@ -1,4 +1,5 @@
 #include "bottomwindow.h"
+#include "commandfixture.h"
 #include "correctiontab.h"
 #include "filesizelimit.h"
 #include "formatfixture.h"
@@ -22,18 +23,7 @@
 
 #include <memory>
 
-namespace {
-
-const QString projectQuestion
-    = QStringLiteral("The project has been modified.\nDo you want to save your changes?");
-
-QString overwriteQuestion(const QString &name)
-{
-    return QStringLiteral("File %1 already exists.\n Do you want to overwrite it?")
-        .arg(QDir::toNativeSeparators(name));
-}
-
-} // namespace
+using namespace CommandFixture;
 
 // The project-side helpers that the catalog commands call: the current project name, the
 // project save question, Save project and Save project As, and the reset of the project.
