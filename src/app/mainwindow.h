@@ -347,14 +347,18 @@ private:
     // The save question of a modified part: Yes runs saveCommand and gives its result, No
     // gives true, Cancel false.
     bool askToSave(const QString &question, bool (MainWindow::*saveCommand)());
-    // The name for a Save As: the save-file dialog, the extension appended where the name
-    // lacks it, and for an appended name that exists the overwrite question. Empty when no
-    // name was chosen or overwriting was declined.
-    QString askSaveName(const QString &caption, const QString &folder, const QString &filter,
-                        const QString &extension);
+    // Save As of a part: the save-file dialog starting in folder, the extension appended
+    // where the name lacks it, for an appended name that exists the overwrite question, then
+    // saveFile, and folder := the name's folder. False when nothing was saved (no name,
+    // overwriting declined, a failed save).
+    bool saveUnderNewName(const QString &caption, QString &folder, const QString &filter,
+                          const QString &extension, bool (MainWindow::*saveFile)(const QString &));
     // Makes next the current project. Whatever refers to the project is pointed at next
     // before the old set is deleted.
     void replaceProjectParameters(ProjectParameters *next);
+    // A catalog without its former project's protocol: the Errors tab, empty Messages and
+    // Corrections, the project actions off, the status " Tools ", " Ready ".
+    void clearTaskState();
     // The question about unsaved edits of the view segment, asked while a catalog is open;
     // true when the caller may go on.
     bool maybeSaveViewSegment();

@@ -78,13 +78,7 @@ void MainWindow::openRecentFile()
     clearProjectPanel();
     if (!loadCatalogFile(name))
         return;
-    bottomWindow->showErrors();
-    bottomWindow->messageTab->clear();
-    bottomWindow->correctionTab->clear();
-    setProjectActionsEnabled(false);
-    modeLabel->setText(tr(" Tools "));
-    stateLabel->setText(tr(" Ready "));
-    operationLabel->clear();
+    clearTaskState();
 }
 
 bool MainWindow::closeFile()
@@ -118,14 +112,8 @@ bool MainWindow::save()
 
 bool MainWindow::saveAs()
 {
-    const QString name = askSaveName(tr("Save the catalog under a new name"),
-                                     saveUserFileDirectory, catalogFilter,
-                                     catalogFileExtension());
-    if (name.isEmpty())
-        return false;
-    const bool saved = saveCatalogFile(name);
-    saveUserFileDirectory = QDir::toNativeSeparators(directoryOf(name));
-    return saved;
+    return saveUnderNewName(tr("Save the catalog under a new name"), saveUserFileDirectory,
+                            catalogFilter, catalogFileExtension(), &MainWindow::saveCatalogFile);
 }
 
 bool MainWindow::saveAll()
@@ -250,15 +238,16 @@ bool MainWindow::askToSave(const QString &question, bool (MainWindow::*saveComma
     return answer == QMessageBox::No;
 }
 
-QString MainWindow::askSaveName(const QString &caption, const QString &folder,
-                                const QString &filter, const QString &extension)
+bool MainWindow::saveUnderNewName(const QString &caption, QString &folder,
+                                  const QString &filter, const QString &extension,
+                                  bool (MainWindow::*saveFile)(const QString &))
 {
     const QString chosen = Prompt::saveFileName(this, caption, folder, filter);
     if (chosen.isEmpty())
-        return QString();
+        return false;
     const QString name = withFileExtension(chosen, extension);
     // The file dialog has asked about the name as chosen; a name it did not see is asked
-    // about here.
+    // about here. Declining saves nothing, so the caller must not go on as if it had.
     if (name != chosen && QFileInfo::exists(name)) {
         const QMessageBox::StandardButton answer = Prompt::warning(
             this, appTitle(),
@@ -266,7 +255,9 @@ QString MainWindow::askSaveName(const QString &caption, const QString &folder,
                 .arg(QDir::toNativeSeparators(name)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No);
         if (answer != QMessageBox::Yes)
-            return QString();
+            return false;
     }
-    return name;
+    const bool saved = (this->*saveFile)(name);
+    folder = QDir::toNativeSeparators(directoryOf(name));
+    return saved;
 }

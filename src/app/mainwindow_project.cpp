@@ -36,14 +36,9 @@ bool MainWindow::saveProfile()
 
 bool MainWindow::saveAsProfile()
 {
-    const QString name = askSaveName(tr("Save the Project file under a new name"),
-                                     saveUserProjectDirectory, projectFilter,
-                                     projectFileExtension());
-    if (name.isEmpty())
-        return false;
-    const bool saved = saveProjectFile(name);
-    saveUserProjectDirectory = QDir::toNativeSeparators(directoryOf(name));
-    return saved;
+    return saveUnderNewName(tr("Save the Project file under a new name"),
+                            saveUserProjectDirectory, projectFilter, projectFileExtension(),
+                            &MainWindow::saveProjectFile);
 }
 
 void MainWindow::setCurrentProjectFile(const QString &fileName)
@@ -88,6 +83,11 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
 void MainWindow::resetProject()
 {
     replaceProjectParameters(new ProjectParameters);
+    clearTaskState();
+}
+
+void MainWindow::clearTaskState()
+{
     bottomWindow->showErrors();
     bottomWindow->messageTab->clear();
     bottomWindow->correctionTab->clear();
