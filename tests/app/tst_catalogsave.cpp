@@ -330,6 +330,35 @@ private slots:
         QVERIFY(catalogOpen());
     }
 
+    // An import checks every record: a record out of range leaves the catalog actions off
+    // and is listed in the Errors tab. The same catalog opened from its file is only checked
+    // for time order, and the actions come on.
+    void importChecksTheRecords()
+    {
+        const QString path = file(QStringLiteral("catalog.txt"));
+        QByteArray text = textCatalog(3);
+        text.replace("2001 02 02 12 30 05 12.50", "2001 02 02 12 30 05 95.50");
+        QVERIFY(Fixture::writeBytes(path, text));
+        window->bottomWindow->correctionTab->setPlainText(QStringLiteral("corrections"));
+        ScriptedPrompt prompt;
+        prompt.answerDialog(importScript(path, 1));
+        window->newFile();
+        QCOMPARE(prompt.shown.size(), 1);
+        QVERIFY(catalogOpen());
+        QCOMPARE(window->viewCatalog->table->recordCount, 3);
+        for (QAction *action : window->catalogActions)
+            QVERIFY(!action->isEnabled());
+        QCOMPARE(window->bottomWindow->tabWidget->currentIndex(), 0);
+        QCOMPARE(window->bottomWindow->comTable->rows, 2);
+        QVERIFY(window->bottomWindow->correctionTab->toPlainText().isEmpty());
+
+        const QString saved = file(QStringLiteral("checked.csf"));
+        QVERIFY(Fixture::writeBytes(saved, Fixture::readBytes(window->openBinPath)));
+        window->openFromCommandLine(saved);
+        QCOMPARE(window->curFile, saved);
+        QVERIFY(Window::allEnabled(window->catalogActions));
+    }
+
     // An imported catalog is unnamed and not modified: closing right after the import asks
     // nothing about it.
     void closeRightAfterAnImport()
