@@ -309,9 +309,7 @@ private slots:
         ScriptedPrompt prompt;
         ImportFormatSetDialogs dialog(window.get());
         dialog.show();
-        dialog.fileDialog->setDirectory(folder);
-        dialog.fileDialog->selectFile(path);
-        QTRY_COMPARE(dialog.fileDialog->selectedFile(), path);
+        QVERIFY(select(dialog, path));
         dialog.importFormat->comboBox->setCurrentIndex(format);
         open(dialog);
         if (records < 0) {
