@@ -150,6 +150,7 @@ QWidget *MainWindow::createProjectPanel()
     tree->setFont(font());
     tree->setHeaderHidden(true);
     tree->addTopLevelItem(new QTreeWidgetItem(QStringList{tr("No Project")}));
+    profileListWidget = tree;
     return tree;
 }
 
@@ -169,6 +170,35 @@ void MainWindow::deleteCatalogView()
 bool MainWindow::catalogOpen() const
 {
     return viewCatalog && viewCatalog->catalogOpen;
+}
+
+void MainWindow::showProjectTitle(const QString &title)
+{
+    if (auto *tree = qobject_cast<QTreeWidget *>(profileListWidget)) {
+        if (QTreeWidgetItem *line = tree->topLevelItem(0))
+            line->setText(0, title);
+    }
+}
+
+void MainWindow::clearProjectPanel()
+{
+    if (auto *tree = qobject_cast<QTreeWidget *>(profileListWidget)) {
+        tree->clear();
+        tree->addTopLevelItem(new QTreeWidgetItem(QStringList{tr("No Project")}));
+    }
+}
+
+void MainWindow::replaceProjectParameters(ProjectParameters *next)
+{
+    ProjectParameters *previous = projectParameters;
+    projectParameters = next;
+    // The task dialogs edit the project they were opened on: they go before it does, and
+    // the table takes the new one.
+    if (viewCatalog) {
+        viewCatalog->table->releaseDialogs();
+        viewCatalog->table->project = next;
+    }
+    delete previous;
 }
 
 // ---- end of the parts that come later.

@@ -66,14 +66,16 @@ public:
     void setCurrentFile(const QString &fileName);
     bool maybeSaveCatalog();
     bool loadCatalogFile(const QString &fileName);
-    void saveCatalogFile(const QString &fileName);
+    // False when nothing was written (no catalog open, a cancelled question, a failure).
+    bool saveCatalogFile(const QString &fileName);
     void resetCatalogView(int mode);
     void setCatalogActionsEnabled(bool enabled);
     void openFromCommandLine(const QString &fileName);
 
     // Project files.
     void setCurrentProjectFile(const QString &fileName);
-    void saveProjectFile(const QString &fileName);
+    // False when the project file was not written.
+    bool saveProjectFile(const QString &fileName);
     bool maybeSaveProject();
     void setProjectActionsEnabled(bool enabled);
     void resetProject();
@@ -88,6 +90,9 @@ public:
     // Exports.
     bool exportStandardFormat(const QByteArray &formatTitle);
     void exportUserDefined();
+
+    // How long the status bar shows the result of a save.
+    static constexpr int statusMessageTimeout = 2000;
 
     // Parts the window owns.
     ViewCatalogImpl *viewCatalog = nullptr;
@@ -332,6 +337,34 @@ private:
                         const QString &statusTip, Slot slot);
     void connectCatalogTableActions();
 
+    // Recent-file lists: the name goes to the top of the stored list, and every main
+    // window shows the list again.
+    void addRecentFile(const QString &fileName);
+    void addRecentProjectFile(const QString &fileName);
+    void updateRecentActions(const QString &key, QAction *const (&actions)[maxRecentFiles],
+                             QAction *separator);
+
+    // The save question of a modified part: Yes runs saveCommand and gives its result, No
+    // gives true, Cancel false.
+    bool askToSave(const QString &question, bool (MainWindow::*saveCommand)());
+    // Save As of a part: the save-file dialog starting in folder, the extension appended
+    // where the name lacks it, for an appended name that exists the overwrite question, then
+    // saveFile, and folder := the name's folder. False when nothing was saved (no name,
+    // overwriting declined, a failed save).
+    bool saveUnderNewName(const QString &caption, QString &folder, const QString &filter,
+                          const QString &extension, bool (MainWindow::*saveFile)(const QString &));
+    // Makes next the current project. Whatever refers to the project is pointed at next
+    // before the old set is deleted.
+    void replaceProjectParameters(ProjectParameters *next);
+    // A catalog without its former project's protocol: the Errors tab, empty Messages and
+    // Corrections, the project actions off, the status " Tools ", " Ready ".
+    void clearTaskState();
+    // The question about unsaved edits of the view segment, asked while a catalog is open;
+    // true when the caller may go on.
+    bool maybeSaveViewSegment();
+    // Writes the working catalog, complete, to fileName; false (reported) on failure.
+    bool copyWorkingCatalogTo(const QString &fileName);
+
     // The settings, the default project, the catalog view, and the part whose class comes
     // with later work: the project panel.
     void createParameterSets();
@@ -340,6 +373,9 @@ private:
     QWidget *createCatalogView();
     void deleteCatalogView();
     bool catalogOpen() const;
+    void showProjectTitle(const QString &title);
+    void clearProjectPanel();
 
     SessionFolder sessionFolder;
+    QWidget *profileListWidget = nullptr;
 };

@@ -1,39 +1,128 @@
-// Main window: the catalog file commands, the window title and the close handling.
+// Main window: the catalog file commands, the window title, the save questions and the
+// close handling.
 
 #include "mainwindow.h"
 
 #include "bottomwindow.h"
+#include "catalogio.h"
 #include "cattable.h"
 #include "correctiontab.h"
 #include "dictionary.h"
+#include "filenames.h"
+#include "importformatsetdialogs.h"
+#include "messagetab.h"
+#include "overridecursor.h"
+#include "projectparameters.h"
+#include "prompt.h"
 #include "viewcatalogimpl.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSplitter>
+#include <QStatusBar>
 
-void MainWindow::newFile() { }
+void MainWindow::newFile()
+{
+    if (!maybeSaveCatalog() || !maybeSaveProtocol())
+        return;
+    ImportFormatSetDialogs dialog(this);
+    dialog.resize(openFileDialogSize);
+    dialog.move(openFileDialogPos);
+    dialog.splitter->restoreState(splitterImportFileState);
+    importUserDirectory = QDir::toNativeSeparators(importUserDirectory);
+    const int result = Prompt::runDialog(&dialog);
+    // The geometry is kept however the dialog ended; the splitter keeps what the store gave.
+    openFileDialogPos = dialog.pos();
+    openFileDialogSize = dialog.size();
+    if (result != QDialog::Accepted)
+        return;
+    setCurrentFile(QString());
+    replaceProjectParameters(new ProjectParameters);
+    clearProjectPanel();
+    resetCatalogView(0);
+    setProjectActionsEnabled(false);
+    modeLabel->setText(tr(" Tools "));
+    stateLabel->setText(tr(" Ready "));
+}
 
-void MainWindow::open() { }
+void MainWindow::open()
+{
+    if (!maybeSaveCatalog() || !maybeSaveProtocol())
+        return;
+    const QString name = Prompt::openFileName(this, tr("Open an existing catalog file"),
+                                              openUserFileDirectory, catalogFilter);
+    if (name.isEmpty())
+        return;
+    resetProject();
+    clearProjectPanel();
+    if (loadCatalogFile(name))
+        openUserFileDirectory = QDir::toNativeSeparators(directoryOf(name));
+}
 
-void MainWindow::openRecentFile() { }
+void MainWindow::openRecentFile()
+{
+    if (!maybeSaveCatalog() || !maybeSaveProtocol())
+        return;
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString name = action->data().toString();
+    if (!QFileInfo::exists(name)) {
+        showCriticalError(tr("File '%1' does not exist").arg(name), QString());
+        return;
+    }
+    replaceProjectParameters(new ProjectParameters);
+    clearProjectPanel();
+    if (!loadCatalogFile(name))
+        return;
+    clearTaskState();
+}
 
 bool MainWindow::closeFile()
 {
+    if (!maybeSaveProject())
+        return true;
+    if (catalogOpen()) {
+        if (!maybeSaveViewSegment() || !maybeSaveCatalog() || !maybeSaveProtocol())
+            return true;
+        bottomWindow->clearAll();
+        viewCatalog->table->closeCatalog();
+        modeLabel->setText(tr(" Start "));
+        stateLabel->setText(tr(" Action: "));
+        operationLabel->setText(tr(" Open catalog or project; Create new project; Import catalog"));
+        setCurrentFile(QString());
+        setCurrentProjectFile(QString());
+        setCurrentProtocol(QString());
+        setCatalogActionsEnabled(false);
+    }
+    clearProjectPanel();
+    setProjectActionsEnabled(false);
     return true;
 }
 
 bool MainWindow::save()
 {
-    return false;
+    if (curFile.isEmpty())
+        return saveAs();
+    return saveCatalogFile(curFile);
 }
 
 bool MainWindow::saveAs()
 {
-    return false;
+    return saveUnderNewName(tr("Save the catalog under a new name"), saveUserFileDirectory,
+                            catalogFilter, catalogFileExtension(), &MainWindow::saveCatalogFile);
 }
 
 bool MainWindow::saveAll()
 {
+    // Each question comes only when its part is modified; the first Cancel ends the run.
+    if (!maybeSaveViewSegment())
+        return true;
+    if (maybeSaveCatalog() && maybeSaveProtocol())
+        maybeSaveProject();
     return true;
 }
 
@@ -42,25 +131,47 @@ void MainWindow::setCurrentFile(const QString &fileName)
     curFile = fileName;
     catalogModified = false;
     segmentModified = false;
-    const QString shownName = fileName.isEmpty() ? tr("unnamed ") : strippedName(fileName);
-    setWindowTitle(tr("%1 - %2").arg(shownName, appTitle()));
-    // A named catalog also goes to the top of the recent-catalog list.
+    if (fileName.isEmpty()) {
+        setWindowTitle(tr("%1 - %2").arg(tr("unnamed "), appTitle()));
+        return;
+    }
+    setWindowTitle(tr("%1 - %2").arg(strippedName(curFile), appTitle()));
+    addRecentFile(fileName);
 }
 
 bool MainWindow::maybeSaveCatalog()
 {
-    return true;
+    if (!catalogModified)
+        return true;
+    return askToSave(tr("The catalog has been modified.\nDo you want to save your changes?"),
+                     &MainWindow::save);
 }
 
 bool MainWindow::loadCatalogFile(const QString &fileName)
 {
-    Q_UNUSED(fileName);
-    return false;
+    WaitCursor waitCursor;
+    // On failure the copy has taken the wait cursor back and shown its message; the
+    // working catalog is replaced only by a complete copy.
+    if (!CatalogIO().openCatalogFile(fileName))
+        return false;
+    setCurrentFile(fileName);
+    resetCatalogView(1);
+    return true;
 }
 
-void MainWindow::saveCatalogFile(const QString &fileName)
+bool MainWindow::saveCatalogFile(const QString &fileName)
 {
-    Q_UNUSED(fileName);
+    if (!catalogOpen() || !maybeSaveViewSegment())
+        return false;
+    WaitCursor waitCursor;
+    if (!copyWorkingCatalogTo(fileName)) {
+        waitCursor.restore();
+        statusBar()->showMessage(tr("Saving canceled"), statusMessageTimeout);
+        return false;
+    }
+    setCurrentFile(fileName);
+    statusBar()->showMessage(tr("File saved"), statusMessageTimeout);
+    return true;
 }
 
 void MainWindow::resetCatalogView(int mode)
@@ -77,10 +188,76 @@ void MainWindow::setCatalogActionsEnabled(bool enabled)
 
 void MainWindow::openFromCommandLine(const QString &fileName)
 {
-    Q_UNUSED(fileName);
+    if (fileName.isEmpty())
+        return;
+    resetProject();
+    loadCatalogFile(fileName);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    const bool mayClose = maybeSaveViewSegment() && maybeSaveCatalog()
+        && maybeSaveProtocol() && maybeSaveProject();
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    writeSettings();
+    removeTempDir();
+    if (timerId) {
+        killTimer(timerId);
+        timerId = 0;
+    }
     event->accept();
+}
+
+bool MainWindow::maybeSaveViewSegment()
+{
+    return !catalogOpen() || viewCatalog->table->maybeSaveSegment();
+}
+
+bool MainWindow::copyWorkingCatalogTo(const QString &fileName)
+{
+    // The table writes saved segments through its own stream; the copy reads the file.
+    if (QFile *stream = viewCatalog->table->catalogStream)
+        stream->flush();
+    // Written to a temporary file in the target's folder and renamed over the target only
+    // when complete: a failure leaves an existing file as it was.
+    return CatalogIO().copyCatalogFile(openBinPath, fileName);
+}
+
+// ---- Questions and names shared by the catalog, project and protocol commands.
+
+bool MainWindow::askToSave(const QString &question, bool (MainWindow::*saveCommand)())
+{
+    const QMessageBox::StandardButton answer = Prompt::warning(
+        this, appTitle(), question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Yes, QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return (this->*saveCommand)();
+    return answer == QMessageBox::No;
+}
+
+bool MainWindow::saveUnderNewName(const QString &caption, QString &folder,
+                                  const QString &filter, const QString &extension,
+                                  bool (MainWindow::*saveFile)(const QString &))
+{
+    const QString chosen = Prompt::saveFileName(this, caption, folder, filter);
+    if (chosen.isEmpty())
+        return false;
+    const QString name = withFileExtension(chosen, extension);
+    // The file dialog has asked about the name as chosen; a name it did not see is asked
+    // about here. Declining saves nothing, so the caller must not go on as if it had.
+    if (name != chosen && QFileInfo::exists(name)) {
+        const QMessageBox::StandardButton answer = Prompt::warning(
+            this, appTitle(),
+            tr("File %1 already exists.\n Do you want to overwrite it?")
+                .arg(QDir::toNativeSeparators(name)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    const bool saved = (this->*saveFile)(name);
+    folder = QDir::toNativeSeparators(directoryOf(name));
+    return saved;
 }

@@ -2,7 +2,16 @@
 
 #include "mainwindow.h"
 
+#include "bottomwindow.h"
+#include "correctiontab.h"
+#include "dictionary.h"
+#include "messagetab.h"
+#include "overridecursor.h"
+#include "projectparameters.h"
+
 #include <QAction>
+#include <QLabel>
+#include <QStatusBar>
 
 void MainWindow::newProfile() { }
 
@@ -20,30 +29,49 @@ bool MainWindow::closeProfile()
 
 bool MainWindow::saveProfile()
 {
-    return false;
+    if (curProjectFile.isEmpty())
+        return saveAsProfile();
+    return saveProjectFile(curProjectFile);
 }
 
 bool MainWindow::saveAsProfile()
 {
-    return false;
+    return saveUnderNewName(tr("Save the Project file under a new name"),
+                            saveUserProjectDirectory, projectFilter, projectFileExtension(),
+                            &MainWindow::saveProjectFile);
 }
 
 void MainWindow::setCurrentProjectFile(const QString &fileName)
 {
     curProjectFile = fileName;
     projectModified = false;
-    // A named project also titles the project panel and goes to the top of the
-    // recent-project list.
+    if (fileName.isEmpty())
+        return;
+    showProjectTitle(strippedName(fileName));
+    addRecentProjectFile(fileName);
 }
 
-void MainWindow::saveProjectFile(const QString &fileName)
+bool MainWindow::saveProjectFile(const QString &fileName)
 {
-    Q_UNUSED(fileName);
+    WaitCursor waitCursor;
+    // The save writes a temporary file and renames it over the old one only when it is
+    // complete, so a failure leaves the old file as it was.
+    if (!projectParameters->save(fileName)) {
+        waitCursor.restore();
+        statusBar()->showMessage(tr("Saving Project file canceled"), statusMessageTimeout);
+        return false;
+    }
+    setCurrentProjectFile(fileName);
+    statusBar()->showMessage(tr("Project file saved"), statusMessageTimeout);
+    return true;
 }
 
 bool MainWindow::maybeSaveProject()
 {
-    return true;
+    if (!projectModified)
+        return true;
+    return askToSave(tr("The project has been modified.\nDo you want to save your changes?"),
+                     &MainWindow::saveProfile);
 }
 
 void MainWindow::setProjectActionsEnabled(bool enabled)
@@ -52,7 +80,22 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
         action->setEnabled(enabled);
 }
 
-void MainWindow::resetProject() { }
+void MainWindow::resetProject()
+{
+    replaceProjectParameters(new ProjectParameters);
+    clearTaskState();
+}
+
+void MainWindow::clearTaskState()
+{
+    bottomWindow->showErrors();
+    bottomWindow->messageTab->clear();
+    bottomWindow->correctionTab->clear();
+    setProjectActionsEnabled(false);
+    modeLabel->setText(tr(" Tools "));
+    stateLabel->setText(tr(" Ready "));
+    operationLabel->clear();
+}
 
 void MainWindow::loadProject(const QString &fileName)
 {

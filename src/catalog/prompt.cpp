@@ -2,6 +2,7 @@
 
 #include "dictionary.h"
 
+#include <QDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -110,6 +111,11 @@ QStringList askFiles(Prompt::FileKind kind, QWidget *parent, const QString &capt
 } // namespace
 
 Prompt::~Prompt() = default;
+
+int Prompt::dialog(QDialog *dialog)
+{
+    return dialog->exec();
+}
 
 Prompt &Prompt::current()
 {
@@ -224,6 +230,11 @@ bool Prompt::getInt(QWidget *parent, const QString &title, const QString &label,
 bool Prompt::printDialog(QPrinter *printer, QWidget *parent)
 {
     return current().print(printer, parent);
+}
+
+int Prompt::runDialog(QDialog *dialog)
+{
+    return current().dialog(dialog);
 }
 
 void showCriticalError(const QString &message, const QString &name)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -61,6 +62,8 @@ public:
     virtual bool input(InputRequest &request) = 0;
     // Shows the print dialog for printer; returns true when the user accepted it.
     virtual bool print(QPrinter *printer, QWidget *parent) = 0;
+    // Runs one of the program's own modal dialogs to its end; returns its result code.
+    virtual int dialog(QDialog *dialog);
 
     // The prompt in use: the real dialogs unless a test installed its own.
     static Prompt &current();
@@ -107,6 +110,8 @@ public:
                        int minimum, int maximum, int step = 1);
 
     static bool printDialog(QPrinter *printer, QWidget *parent);
+    // Runs a modal dialog of the program (QDialog::exec) through the installed prompt.
+    static int runDialog(QDialog *dialog);
 };
 
 // The critical message box shared by the catalog, view and task code: no parent,

@@ -115,6 +115,10 @@ public:
     // Before anything leaves the segment: true when the caller may go on.
     bool maybeSaveSegment();
 
+    // Deletes the task dialogs and the find dialog the table holds (also before the
+    // project they edit is replaced).
+    void releaseDialogs();
+
     // Cell editors.
     void commitOpenEditor();
     void cancelOpenEditor();
@@ -192,6 +196,4 @@ private:
     void selectRecordRow(int row);
     // The record at a byte offset of the working catalog; zeros where the file has none.
     CatalogRecord recordAtOffset(qint64 offset);
-    // Deletes the task dialogs and the find dialog the table holds.
-    void releaseDialogs();
 };

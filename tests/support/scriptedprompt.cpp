@@ -1,5 +1,7 @@
 #include "scriptedprompt.h"
 
+#include <QDialog>
+
 ScriptedPrompt::ScriptedPrompt()
 {
     Prompt::install(this);
@@ -49,6 +51,12 @@ ScriptedPrompt &ScriptedPrompt::cancelInput()
 ScriptedPrompt &ScriptedPrompt::answerPrint(bool accept)
 {
     script.append({Shown::Print, QVariant(), accept});
+    return *this;
+}
+
+ScriptedPrompt &ScriptedPrompt::answerDialog(DialogScript run)
+{
+    script.append({Shown::Dialog, QVariant(), true, std::move(run)});
     return *this;
 }
 
@@ -173,4 +181,24 @@ bool ScriptedPrompt::print(QPrinter *, QWidget *)
         s.answered = false;
     shown.append(s);
     return accepted;
+}
+
+int ScriptedPrompt::dialog(QDialog *dialog)
+{
+    // Recorded before it runs, so that what the dialog itself shows comes after it.
+    Shown s;
+    s.kind = Shown::Dialog;
+    s.title = dialog->windowTitle();
+    Answer a;
+    if (!take(Shown::Dialog, a)) {
+        // Without a script the dialog is closed as Escape would close it.
+        s.answered = false;
+        shown.append(s);
+        return QDialog::Rejected;
+    }
+    shown.append(s);
+    dialog->show();
+    const int result = a.run(*dialog);
+    dialog->hide();
+    return result;
 }

@@ -1,19 +1,22 @@
 #pragma once
-// A prompt for tests: answers message boxes, file, input and print dialogs from a script,
-// in order, and records what each one showed. Installed while it lives.
+// A prompt for tests: answers message boxes, file, input and print dialogs and the
+// program's own modal dialogs from a script, in order, and records what each one showed.
+// Installed while it lives.
 
 #include "prompt.h"
 
 #include <QList>
 #include <QVariant>
 
+#include <functional>
+
 class ScriptedPrompt : public Prompt
 {
 public:
     struct Shown {
-        enum Kind { Message, File, Input, Print } kind = Message;
+        enum Kind { Message, File, Input, Print, Dialog } kind = Message;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QString title;
+        QString title;  // message or dialog title, file dialog caption
         QString text;   // message text, input label
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -35,6 +38,10 @@ public:
     ScriptedPrompt &answerInt(int value);
     ScriptedPrompt &cancelInput();
     ScriptedPrompt &answerPrint(bool accept);
+    // A modal dialog of the program: `run` works the dialog as a user would (it is shown,
+    // not executed) and returns the result code that its run ends with.
+    using DialogScript = std::function<int(QDialog &)>;
+    ScriptedPrompt &answerDialog(DialogScript run);
 
     QList<Shown> shown;
     // Answers still queued.
@@ -51,12 +58,14 @@ public:
     QStringList files(const FileRequest &request) override;
     bool input(InputRequest &request) override;
     bool print(QPrinter *printer, QWidget *parent) override;
+    int dialog(QDialog *dialog) override;
 
 private:
     struct Answer {
         Shown::Kind kind;
         QVariant value;
         bool accept = true;
+        DialogScript run = nullptr;
     };
     QList<Answer> script;
     bool take(Shown::Kind kind, Answer &answer);

@@ -1,0 +1,172 @@
+#pragma once
+// What the tests of the main window's file commands share: a main window on emptied
+// settings stores, in an application folder whose format list reads textCatalog(), the
+// texts of the save questions, and readers of the window's state.
+
+#include "csffixture.h"
+#include "dictionary.h"
+#include "formatfixture.h"
+#include "formatlist.h"
+#include "formattitles.h"
+#include "freshsettings.h"
+#include "importformat.h"
+#include "importformatsetdialogs.h"
+#include "mainwindow.h"
+#include "myopenfiledialog.h"
+#include "projectparameters.h"
+#include "propertystringvalue.h"
+#include "scriptedprompt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSettings>
+#include <QSplitter>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace CommandFixture {
+
+const QString catalogQuestion
+    = QStringLiteral("The catalog has been modified.\nDo you want to save your changes?");
+const QString projectQuestion
+    = QStringLiteral("The project has been modified.\nDo you want to save your changes?");
+
+inline QString overwriteQuestion(const QString &name)
+{
+    return QStringLiteral("File %1 already exists.\n Do you want to overwrite it?")
+        .arg(QDir::toNativeSeparators(name));
+}
+
+// Section 1 the binary catalog, section 2 a text format that reads textCatalog().
+inline QByteArray formatList()
+{
+    return Fixture::formatList(
+        {"TITLE bin - binary\n",
+         "TITLE txt - plain\nTIME(1,YYYY MM DD HH mm SS);\nLAT(21,DD.dd);\nLON(27,DDD.dd);\n"});
+}
+
+inline QVector<CatalogRecord> sampleRecords(int count)
+{
+    QVector<CatalogRecord> records;
+    for (int i = 0; i < count; ++i)
+        records << Fixture::record(2001, 2, 1 + i, 12, 30, 500, 12500, 100250, 100, 450);
+    return records;
+}
+
+inline QByteArray textCatalog(int count)
+{
+    QByteArray text;
+    for (int day = 1; day <= count; ++day)
+        text += "2001 02 " + QByteArray::number(day).rightJustified(2, '0')
+            + " 12 30 05 12.50 100.25\n";
+    return text;
+}
+
+// What the user does in the import dialog: selects path in its file chooser, chooses the
+// format and presses Open, or Cancel when format is negative.
+inline ScriptedPrompt::DialogScript importScript(const QString &path, int format,
+                                                 QByteArray *splitterState = nullptr,
+                                                 QRect *geometry = nullptr)
+{
+    return [=](QDialog &shown) {
+        auto &dialog = static_cast<ImportFormatSetDialogs &>(shown);
+        if (splitterState)
+            *splitterState = dialog.splitter->saveState();
+        if (geometry)
+            *geometry = QRect(dialog.pos(), dialog.size());
+        if (format < 0) {
+            QMetaObject::invokeMethod(dialog.fileDialog, "reject");
+            return dialog.result();
+        }
+        dialog.fileDialog->setDirectory(QFileInfo(path).absolutePath());
+        dialog.fileDialog->selectFile(QFileInfo(path).fileName());
+        if (!QTest::qWaitFor([&] { return dialog.fileDialog->selectedFile() == path; }, 10000))
+            return int(QDialog::Rejected);
+        dialog.importFormat->comboBox->setCurrentIndex(format);
+        QMetaObject::invokeMethod(dialog.fileDialog, "accept");
+        return dialog.result();
+    };
+}
+
+inline QSettings panelStore()
+{
+    return QSettings(appOrganizationName(), panelApplicationName());
+}
+
+inline QStringList storedRecentFiles()
+{
+    return panelStore().value(QStringLiteral("recentFileList")).toStringList();
+}
+
+// Whether the window wrote its settings (it does so only when it closes).
+inline bool settingsWritten()
+{
+    return panelStore().contains(QStringLiteral("Quakeledger/geometry/size"));
+}
+
+// The main window of one test, built after the format list is in place.
+class Window
+{
+public:
+    Window()
+        : app(formatList())
+    {
+        QStringList titles;
+        readFormatTitles(app.formatListPath(), titles);
+        setFormatTitles(titles);
+        window = std::make_unique<MainWindow>();
+    }
+    ~Window()
+    {
+        window.reset();
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
+    Window(const Window &) = delete;
+    Window &operator=(const Window &) = delete;
+
+    MainWindow *operator->() const { return window.get(); }
+    MainWindow *get() const { return window.get(); }
+    QString file(const QString &name) const { return app.file(name); }
+    QString folder() const { return app.path(); }
+
+    QString projectPanelText() const
+    {
+        auto *tree = window->findChild<QTreeWidget *>();
+        return tree && tree->topLevelItem(0) ? tree->topLevelItem(0)->text(0) : QString();
+    }
+
+    // Marks the current project, so that a new default project is told from it.
+    void markProject() const
+    {
+        window->projectParameters->projectCatalog->setValue(QStringLiteral("/old.csf"));
+    }
+    bool projectIsNew() const { return window->projectParameters->projectCatalog->value.isEmpty(); }
+
+    QStringList statusTexts() const
+    {
+        return {window->modeLabel->text(), window->stateLabel->text(),
+                window->operationLabel->text()};
+    }
+
+    static bool allEnabled(const QList<QAction *> &actions)
+    {
+        for (QAction *action : actions) {
+            if (!action->isEnabled())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    FreshSettings settings;
+    Fixture::AppFolder app;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace CommandFixture

@@ -1,0 +1,381 @@
+#include "bottomwindow.h"
+#include "cattable.h"
+#include "commandfixture.h"
+#include "comtable.h"
+#include "correctiontab.h"
+#include "filesizelimit.h"
+#include "messagetab.h"
+#include "testregistry.h"
+#include "viewcatalogimpl.h"
+
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTabWidget>
+
+using namespace CommandFixture;
+
+// Save, Save As, Save All, Close and the window's close on an open catalog.
+class TestCatalogSave : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Window> fixture;
+    MainWindow *window = nullptr;
+    QString opened; // the catalog file opened by init()
+
+    QString file(const QString &name) const { return fixture->file(name); }
+    bool catalogOpen() const { return window->viewCatalog && window->viewCatalog->catalogOpen; }
+
+    // A catalog edited since it was opened: the working catalog differs from its file.
+    void editCatalog()
+    {
+        QVERIFY(Fixture::writeCsf(window->openBinPath, sampleRecords(5)));
+        window->catalogModified = true;
+    }
+
+private slots:
+    void init()
+    {
+        fixture = std::make_unique<Window>();
+        window = fixture->get();
+        opened = file(QStringLiteral("opened.csf"));
+        QVERIFY(Fixture::writeCsf(opened, sampleRecords(3)));
+        window->openFromCommandLine(opened);
+        QVERIFY(catalogOpen());
+        window->saveUserFileDirectory = QDir::homePath();
+    }
+
+    void cleanup() { fixture.reset(); }
+
+    void openedCatalog()
+    {
+        QCOMPARE(window->curFile, opened);
+        QVERIFY(Window::allEnabled(window->catalogActions));
+        QCOMPARE(window->viewCatalog->table->recordCount, 3);
+    }
+
+    void saveWritesTheNamedFile()
+    {
+        editCatalog();
+        ScriptedPrompt prompt;
+        QVERIFY(window->save());
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(Fixture::readCsfRecords(opened), sampleRecords(5));
+        QVERIFY(!window->catalogModified);
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void saveWithoutCatalog()
+    {
+        window->closeFile();
+        QVERIFY(!catalogOpen());
+        window->statusBar()->clearMessage();
+        ScriptedPrompt prompt;
+        window->setCurrentFile(opened);
+        QVERIFY(!window->save());
+        QVERIFY(prompt.shown.isEmpty());
+        QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    }
+
+    // Save As appends ".csf" where the name lacks it, and asks before it overwrites only a
+    // name it made itself (the file dialog asked about the name as chosen).
+    void saveAs_data()
+    {
+        QTest::addColumn<QString>("chosen"); // empty: the file dialog is cancelled
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<int>("overwrite"); // the answer, when the question comes
+        QTest::addColumn<QString>("written");
+        QTest::newRow("abc") << "abc" << "" << 0 << "abc.csf";
+        QTest::newRow("abc.csf") << "abc.csf" << "" << 0 << "abc.csf";
+        QTest::newRow("ABC.CSF") << "ABC.CSF" << "" << 0 << "ABC.CSF";
+        QTest::newRow("abc.Csf") << "abc.Csf" << "" << 0 << "abc.Csf.csf";
+        QTest::newRow("abc.csfx") << "abc.csfx" << "" << 0 << "abc.csfx";
+        QTest::newRow("appended name exists, Yes")
+            << "abc" << "abc.csf" << int(QMessageBox::Yes) << "abc.csf";
+        QTest::newRow("appended name exists, No") << "abc" << "abc.csf" << int(QMessageBox::No)
+                                                  << "";
+        QTest::newRow("chosen name exists") << "abc.csf" << "abc.csf" << 0 << "abc.csf";
+        QTest::newRow("cancelled") << "" << "" << 0 << "";
+    }
+
+    void saveAs()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, existing);
+        QFETCH(int, overwrite);
+        QFETCH(QString, written);
+        if (!existing.isEmpty())
+            QVERIFY(Fixture::writeBytes(file(existing), "old"));
+        editCatalog();
+        ScriptedPrompt prompt;
+        prompt.answerFile(chosen.isEmpty() ? QString() : file(chosen));
+        if (overwrite)
+            prompt.answer(QMessageBox::StandardButton(overwrite));
+        QCOMPARE(window->saveAs(), !written.isEmpty());
+        QCOMPARE(prompt.pending(), 0);
+        QCOMPARE(prompt.unanswered(), 0);
+        QCOMPARE(prompt.shown[0].title, QStringLiteral("Save the catalog under a new name"));
+        QCOMPARE(prompt.shown[0].fileKind, Prompt::FileKind::SaveFile);
+        QCOMPARE(prompt.shown[0].dir, QDir::homePath());
+        QCOMPARE(prompt.shown[0].filter, QStringLiteral("Catalog files (*.csf);;All Files (*)"));
+        if (overwrite) {
+            QCOMPARE(prompt.messages(), QStringList(overwriteQuestion(file(existing))));
+            QCOMPARE(prompt.shown[1].buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(prompt.shown[1].defaultButton, QMessageBox::Yes);
+            QCOMPARE(prompt.shown[1].escapeButton, QMessageBox::No);
+        } else {
+            QVERIFY(prompt.messages().isEmpty());
+        }
+        if (written.isEmpty()) {
+            // Nothing written, nothing remembered, the catalog still modified.
+            QCOMPARE(window->curFile, opened);
+            QVERIFY(window->catalogModified);
+            QCOMPARE(window->saveUserFileDirectory, QDir::homePath());
+            if (!existing.isEmpty())
+                QCOMPARE(Fixture::readBytes(file(existing)), QByteArray("old"));
+            return;
+        }
+        QCOMPARE(Fixture::readCsfRecords(file(written)), sampleRecords(5));
+        QCOMPARE(window->curFile, file(written));
+        QCOMPARE(window->windowTitle(), written + QStringLiteral(" - Zemlar Panel"));
+        QVERIFY(!window->catalogModified);
+        QCOMPARE(storedRecentFiles().value(0), file(written));
+        QCOMPARE(window->saveUserFileDirectory, QDir::toNativeSeparators(fixture->folder()));
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+    }
+
+    // A Save As that runs out of disk leaves the file it would replace as it was, says
+    // so, and reports failure; the catalog keeps its name and stays modified.
+    void saveAsOnAFullDisk()
+    {
+#ifdef Q_OS_UNIX
+        const QString target = file(QStringLiteral("full.csf"));
+        QVERIFY(Fixture::writeBytes(target, "old"));
+        editCatalog();
+        ScriptedPrompt prompt;
+        prompt.answerFile(target);
+        bool saved = true;
+        {
+            FileSizeLimit full(100);
+            saved = window->saveAs();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(prompt.shown.size(), 2);
+        QCOMPARE(prompt.shown[1].icon, QMessageBox::Critical);
+        QCOMPARE(prompt.shown[1].text, QStringLiteral("An writing error has occurred ") + target);
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saving canceled"));
+        QCOMPARE(Fixture::readBytes(target), QByteArray("old"));
+        QCOMPARE(QDir(fixture->folder()).entryList({QStringLiteral("full*")}, QDir::Files),
+                 QStringList(QStringLiteral("full.csf")));
+        QCOMPARE(window->curFile, opened);
+        QVERIFY(window->catalogModified);
+        QVERIFY(!QGuiApplication::overrideCursor());
+#else
+        QSKIP("needs a file size limit");
+#endif
+    }
+
+    // Close asks about the project, then the catalog (and protocol), each Cancel ending
+    // the command with nothing closed.
+    void close_data()
+    {
+        QTest::addColumn<bool>("projectModified");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("savedRecords"); // records in the catalog file afterwards
+        using Answers = QList<int>;
+        QTest::newRow("catalog: Yes") << false << Answers{QMessageBox::Yes}
+                                      << QStringList(catalogQuestion) << true << 5;
+        QTest::newRow("catalog: No") << false << Answers{QMessageBox::No}
+                                     << QStringList(catalogQuestion) << true << 3;
+        QTest::newRow("catalog: Cancel") << false << Answers{QMessageBox::Cancel}
+                                         << QStringList(catalogQuestion) << false << 3;
+        QTest::newRow("project: Cancel") << true << Answers{QMessageBox::Cancel}
+                                         << QStringList(projectQuestion) << false << 3;
+        QTest::newRow("project: No, catalog: Yes")
+            << true << Answers{QMessageBox::No, QMessageBox::Yes}
+            << QStringList({projectQuestion, catalogQuestion}) << true << 5;
+    }
+
+    void close()
+    {
+        QFETCH(bool, projectModified);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, questions);
+        QFETCH(bool, closed);
+        QFETCH(int, savedRecords);
+        editCatalog();
+        window->projectModified = projectModified;
+        window->setCurrentProjectFile(QString());
+        window->projectModified = projectModified;
+        window->setCurrentProtocol(file(QStringLiteral("p.protocol")));
+        window->bottomWindow->messageTab->setPlainText(QStringLiteral("protocol"));
+        window->setProjectActionsEnabled(true);
+        ScriptedPrompt prompt;
+        for (int answer : answers)
+            prompt.answer(QMessageBox::StandardButton(answer));
+        QVERIFY(window->closeFile());
+        QCOMPARE(prompt.messages(), questions);
+        QCOMPARE(prompt.unanswered(), 0);
+        QCOMPARE(Fixture::readCsfRecords(opened).size(), savedRecords);
+        QCOMPARE(catalogOpen(), !closed);
+        if (!closed) {
+            QCOMPARE(window->curFile, opened);
+            QVERIFY(window->catalogModified);
+            QVERIFY(Window::allEnabled(window->catalogActions));
+            return;
+        }
+        QVERIFY(window->curFile.isEmpty());
+        QVERIFY(!window->catalogModified);
+        QVERIFY(!window->projectModified);
+        QCOMPARE(window->windowTitle(), QStringLiteral("unnamed  - Zemlar Panel"));
+        QCOMPARE(window->protocolLabel->text(), QStringLiteral("Protocol: unnamed"));
+        QCOMPARE(fixture->statusTexts(),
+                 QStringList({" Start ", " Action: ",
+                              " Open catalog or project; Create new project; Import catalog"}));
+        QVERIFY(window->bottomWindow->messageTab->toPlainText().isEmpty());
+        QCOMPARE(window->bottomWindow->tabWidget->currentIndex(), 0);
+        for (QAction *action : window->catalogActions)
+            QVERIFY(!action->isEnabled());
+        for (QAction *action : window->projectActions)
+            QVERIFY(!action->isEnabled());
+        QCOMPARE(fixture->projectPanelText(), QStringLiteral("No Project"));
+    }
+
+    // Closing the window asks about the catalog; a save that does not happen keeps the
+    // window open.
+    void closeWindow_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("chosen"); // the Save As name of an unnamed catalog
+        QTest::addColumn<bool>("closes");
+        using Answers = QList<int>;
+        QTest::newRow("named: Yes") << true << Answers{QMessageBox::Yes} << "" << true;
+        QTest::newRow("unnamed: Yes, a name") << false << Answers{QMessageBox::Yes} << "new"
+                                              << true;
+        QTest::newRow("unnamed: Yes, no name") << false << Answers{QMessageBox::Yes} << ""
+                                               << false;
+        QTest::newRow("unnamed: Yes, overwrite declined")
+            << false << Answers{QMessageBox::Yes, QMessageBox::No} << "opened" << false;
+        QTest::newRow("No") << true << Answers{QMessageBox::No} << "" << true;
+        QTest::newRow("Cancel") << true << Answers{QMessageBox::Cancel} << "" << false;
+    }
+
+    void closeWindow()
+    {
+        QFETCH(bool, named);
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, chosen);
+        QFETCH(bool, closes);
+        window->show();
+        editCatalog();
+        if (!named) {
+            window->setCurrentFile(QString());
+            window->catalogModified = true;
+        }
+        const QString workFolder = window->sessionDirPath;
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::StandardButton(answers[0]));
+        if (!named && answers[0] == QMessageBox::Yes)
+            prompt.answerFile(chosen.isEmpty() ? QString() : file(chosen));
+        for (int answer : answers.mid(1))
+            prompt.answer(QMessageBox::StandardButton(answer));
+        QCOMPARE(window->close(), closes);
+        QCOMPARE(prompt.pending(), 0);
+        QCOMPARE(prompt.messages().value(0), catalogQuestion);
+        QCOMPARE(QFileInfo::exists(workFolder), !closes);
+        QCOMPARE(settingsWritten(), closes);
+        QCOMPARE(window->viewCatalog == nullptr, closes);
+        if (answers[0] == QMessageBox::Yes && closes) {
+            const QString saved = named ? opened : file(chosen + QStringLiteral(".csf"));
+            QCOMPARE(Fixture::readCsfRecords(saved), sampleRecords(5));
+        }
+        if (!closes) {
+            QVERIFY(catalogOpen());
+            QVERIFY(window->catalogModified);
+            QCOMPARE(Fixture::readCsfRecords(opened), sampleRecords(3));
+        }
+    }
+
+    // Save All asks each modified part in turn and stops at the first Cancel.
+    void saveAll_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<int>("savedRecords");
+        using Answers = QList<int>;
+        QTest::newRow("Yes, No") << Answers{QMessageBox::Yes, QMessageBox::No}
+                                 << QStringList({catalogQuestion, projectQuestion}) << 5;
+        QTest::newRow("Cancel at the catalog") << Answers{QMessageBox::Cancel}
+                                               << QStringList(catalogQuestion) << 3;
+    }
+
+    void saveAll()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, questions);
+        QFETCH(int, savedRecords);
+        editCatalog();
+        window->projectModified = true;
+        ScriptedPrompt prompt;
+        for (int answer : answers)
+            prompt.answer(QMessageBox::StandardButton(answer));
+        QVERIFY(window->saveAll());
+        QCOMPARE(prompt.messages(), questions);
+        QCOMPARE(prompt.unanswered(), 0);
+        QCOMPARE(Fixture::readCsfRecords(opened).size(), savedRecords);
+        QVERIFY(catalogOpen());
+    }
+
+    // An import checks every record: a record out of range leaves the catalog actions off
+    // and is listed in the Errors tab. The same catalog opened from its file is only checked
+    // for time order, and the actions come on.
+    void importChecksTheRecords()
+    {
+        const QString path = file(QStringLiteral("catalog.txt"));
+        QByteArray text = textCatalog(3);
+        text.replace("2001 02 02 12 30 05 12.50", "2001 02 02 12 30 05 95.50");
+        QVERIFY(Fixture::writeBytes(path, text));
+        window->bottomWindow->correctionTab->setPlainText(QStringLiteral("corrections"));
+        ScriptedPrompt prompt;
+        prompt.answerDialog(importScript(path, 1));
+        window->newFile();
+        QCOMPARE(prompt.shown.size(), 1);
+        QVERIFY(catalogOpen());
+        QCOMPARE(window->viewCatalog->table->recordCount, 3);
+        for (QAction *action : window->catalogActions)
+            QVERIFY(!action->isEnabled());
+        QCOMPARE(window->bottomWindow->tabWidget->currentIndex(), 0);
+        QCOMPARE(window->bottomWindow->comTable->rows, 2);
+        QVERIFY(window->bottomWindow->correctionTab->toPlainText().isEmpty());
+
+        const QString saved = file(QStringLiteral("checked.csf"));
+        QVERIFY(Fixture::writeBytes(saved, Fixture::readBytes(window->openBinPath)));
+        window->openFromCommandLine(saved);
+        QCOMPARE(window->curFile, saved);
+        QVERIFY(Window::allEnabled(window->catalogActions));
+    }
+
+    // An imported catalog is unnamed and not modified: closing right after the import asks
+    // nothing about it.
+    void closeRightAfterAnImport()
+    {
+        const QString path = file(QStringLiteral("catalog.txt"));
+        QVERIFY(Fixture::writeBytes(path, textCatalog(4)));
+        ScriptedPrompt prompt;
+        prompt.answerDialog(importScript(path, 1));
+        window->newFile();
+        QVERIFY(catalogOpen());
+        QCOMPARE(window->viewCatalog->table->recordCount, 4);
+        QVERIFY(window->curFile.isEmpty());
+        window->closeFile();
+        QCOMPARE(prompt.shown.size(), 1);
+        QVERIFY(!catalogOpen());
+    }
+};
+
+TREMLIST_TEST(TestCatalogSave)
+#include "tst_catalogsave.moc"

@@ -1,0 +1,317 @@
+#include "dictionary.h"
+#include "formattitles.h"
+#include "mainwindow.h"
+#include "propertyintspinvalue.h"
+#include "settingsparameters.h"
+#include "freshsettings.h"
+#include "testregistry.h"
+
+#include <QAction>
+#include <QDir>
+#include <QSettings>
+#include <QSplitter>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QSettings panelStore()
+{
+    return QSettings(appOrganizationName(), QStringLiteral("QuakeledgerPanel"));
+}
+
+using PosMember = QPoint MainWindow::*;
+using SizeMember = QSize MainWindow::*;
+using FolderMember = QString MainWindow::*;
+
+struct DialogRow {
+    const char *group;
+    PosMember pos;
+    SizeMember size;
+    QSize defaultSize;
+};
+
+const DialogRow dialogRows[] = {
+    {"DoubleIdentificationPanel", &MainWindow::doubleIdentificationPos,
+     &MainWindow::doubleIdentificationSize, {400, 200}},
+    {"TwoCatalogActionPanel", &MainWindow::twoCatalogActionPos, &MainWindow::twoCatalogActionSize,
+     {400, 200}},
+    {"TransfMagnitudePanel", &MainWindow::transfMagnitudePos, &MainWindow::transfMagnitudeSize,
+     {500, 400}},
+    {"SubCatalogPanel", &MainWindow::subCatalogPos, &MainWindow::subCatalogSize, {500, 400}},
+    {"ProjectWizardPanel", &MainWindow::projectWizardPos, &MainWindow::projectWizardSize,
+     {500, 400}},
+    {"MyOpenFileDialog", &MainWindow::openFileDialogPos, &MainWindow::openFileDialogSize,
+     {500, 400}},
+    {"ProtocolViewPanel", &MainWindow::protocolViewPos, &MainWindow::protocolViewSize, {500, 400}},
+    {"VeiwSegmentCatalog", &MainWindow::viewSegmentCatalogPos,
+     &MainWindow::viewSegmentCatalogSize, {200, 300}},
+    {"RepairProject", &MainWindow::repairProjectPos, &MainWindow::repairProjectSize, {300, 400}},
+    {"DrawHistogram", &MainWindow::drawHistogramPos, &MainWindow::drawHistogramSize, {600, 500}},
+    {"SubstituteCatalogPanel", &MainWindow::substituteCatalogPos,
+     &MainWindow::substituteCatalogSize, {400, 200}},
+    {"CheckRangeCatalogPanel", &MainWindow::checkRangeCatalogPos,
+     &MainWindow::checkRangeCatalogSize, {400, 200}},
+    {"ExportUserPanel", &MainWindow::exportUserPos, &MainWindow::exportUserSize, {400, 200}},
+};
+
+const std::pair<const char *, FolderMember> folderRows[] = {
+    {"importUserDirectory", &MainWindow::importUserDirectory},
+    {"exportUserDirectory", &MainWindow::exportUserDirectory},
+    {"openUserFileDirectory", &MainWindow::openUserFileDirectory},
+    {"saveUserFileDirectory", &MainWindow::saveUserFileDirectory},
+    {"exportUserFileDirectory", &MainWindow::exportUserFileDirectory},
+    {"poligonOpenFileDirectory", &MainWindow::poligonOpenFileDirectory},
+    {"openUserProjectDirectory", &MainWindow::openUserProjectDirectory},
+    {"saveUserProjectDirectory", &MainWindow::saveUserProjectDirectory},
+    {"saveUserProtocolDirectory", &MainWindow::saveUserProtocolDirectory},
+};
+
+QStringList visibleRecentTexts(QAction *const (&actions)[MainWindow::maxRecentFiles])
+{
+    QStringList texts;
+    for (QAction *action : actions) {
+        if (action->isVisible())
+            texts << action->text() + QLatin1Char('|') + action->data().toString();
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestMainWindowSettings : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FreshSettings> settings;
+
+private slots:
+    void initTestCase() { setFormatTitles({QStringLiteral("dat - binary")}); }
+
+    void init() { settings = std::make_unique<FreshSettings>(); }
+
+    void cleanup() { settings.reset(); }
+
+    void firstRunDefaults()
+    {
+        MainWindow window;
+        QCOMPARE(window.size(), QSize(800, 800));
+        QCOMPARE(window.pos(), QPoint(200, 200));
+        QCOMPARE(window.font().pointSize(), 10);
+        for (const DialogRow &row : dialogRows) {
+            QCOMPARE(window.*row.pos, QPoint(100, 100));
+            QCOMPARE(window.*row.size, row.defaultSize);
+        }
+        QVERIFY(window.splitterPlotState.isEmpty());
+        QVERIFY(window.splitterImportFileState.isEmpty());
+        for (const auto &folder : folderRows)
+            QCOMPARE(window.*folder.second, QDir::toNativeSeparators(userHomePath()));
+        QVERIFY(visibleRecentTexts(window.recentFileActs).isEmpty());
+        QVERIFY(visibleRecentTexts(window.recentProjectFileActs).isEmpty());
+        QVERIFY(!window.recentFilesSeparatorAct->isVisible());
+        QVERIFY(!window.recentProjectsSeparatorAct->isVisible());
+    }
+
+    // What one run writes, the next reads back: the window's geometry and font, both
+    // splitters, every dialog's geometry, the dialogs' splitter states, every folder and the
+    // settings parameters.
+    void writtenSettingsComeBack()
+    {
+        QByteArray splitterState;
+        QByteArray splitterVertState;
+        {
+            MainWindow window;
+            window.resize(640, 480);
+            window.move(-3000, 5000); // off-screen positions are kept as they are
+            QFont font = window.font();
+            font.setPointSize(14);
+            window.setFont(font);
+            window.splitter->setSizes({120, 500});
+            window.splitterVert->setSizes({300, 100});
+            splitterState = window.splitter->saveState();
+            splitterVertState = window.splitterVert->saveState();
+            int n = 0;
+            for (const DialogRow &row : dialogRows) {
+                ++n;
+                window.*row.pos = QPoint(n, -n);
+                window.*row.size = QSize(100 + n, 200 + n);
+            }
+            window.splitterPlotState = "plot";
+            window.splitterImportFileState = "import";
+            for (const auto &folder : folderRows)
+                window.*folder.second = QStringLiteral("/data/") + QLatin1String(folder.first);
+            window.appSettings->segmentSize->setValue(QStringLiteral("75"));
+            window.writeSettings();
+        }
+        MainWindow window;
+        QCOMPARE(window.size(), QSize(640, 480));
+        QCOMPARE(window.pos(), QPoint(-3000, 5000));
+        QCOMPARE(window.font().pointSize(), 14);
+        QCOMPARE(window.splitter->saveState(), splitterState);
+        QCOMPARE(window.splitterVert->saveState(), splitterVertState);
+        int n = 0;
+        for (const DialogRow &row : dialogRows) {
+            ++n;
+            QCOMPARE(window.*row.pos, QPoint(n, -n));
+            QCOMPARE(window.*row.size, QSize(100 + n, 200 + n));
+        }
+        QCOMPARE(window.splitterPlotState, QByteArray("plot"));
+        QCOMPARE(window.splitterImportFileState, QByteArray("import"));
+        for (const auto &folder : folderRows)
+            QCOMPARE(window.*folder.second, QStringLiteral("/data/") + QLatin1String(folder.first));
+        QCOMPARE(window.appSettings->segmentSize->value, QStringLiteral("75"));
+    }
+
+    // The groups and keys stand in the store as earlier versions of the program named
+    // them, so their settings carry over.
+    void storedKeys()
+    {
+        {
+            MainWindow window;
+            window.writeSettings();
+        }
+        QSettings store = panelStore();
+        QStringList expected{"Quakeledger/font/PointSize", "Quakeledger/geometry/pos",
+                             "Quakeledger/geometry/size", "Quakeledger/geometry/splitter",
+                             "Quakeledger/geometry/splitterVert",
+                             "DrawHistogram/geometry/splitterPlot",
+                             "MyOpenFileDialog/geometry/splitterImportFile"};
+        for (const DialogRow &row : dialogRows) {
+            expected << QLatin1String(row.group) + QStringLiteral("/geometry/pos")
+                     << QLatin1String(row.group) + QStringLiteral("/geometry/size");
+        }
+        for (const auto &folder : folderRows)
+            expected << QStringLiteral("MyOpenFileDialog/") + QLatin1String(folder.first);
+        QStringList keys = store.allKeys();
+        keys.sort();
+        expected.sort();
+        QCOMPARE(keys, expected);
+        QCOMPARE(store.value(QStringLiteral("VeiwSegmentCatalog/geometry/size")).toSize(),
+                 QSize(200, 300));
+    }
+
+    void damagedStoredValues_data()
+    {
+        QTest::addColumn<QVariant>("pointSize");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("stored size") << QVariant(12) << 12;
+        QTest::newRow("zero") << QVariant(0) << 10;
+        QTest::newRow("negative") << QVariant(-4) << 10;
+        QTest::newRow("huge") << QVariant(100000) << 10;
+        QTest::newRow("no number") << QVariant(QStringLiteral("large")) << 10;
+    }
+
+    void damagedStoredValues()
+    {
+        QFETCH(QVariant, pointSize);
+        QFETCH(int, expected);
+        panelStore().setValue(QStringLiteral("Quakeledger/font/PointSize"), pointSize);
+        panelStore().setValue(QStringLiteral("Quakeledger/geometry/splitter"),
+                              QByteArray("no splitter state"));
+        MainWindow window;
+        QCOMPARE(window.font().pointSize(), expected);
+        QCOMPARE(window.splitter->count(), 2);
+    }
+
+    // Each name goes to the top of its list at once, without an earlier equal entry; the
+    // list keeps five names.
+    void recentList_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("one") << QStringList{"/c/a.csf"} << QStringList{"/c/a.csf"};
+        QTest::newRow("newest first")
+            << QStringList{"/c/a.csf", "/c/b.csf"} << QStringList{"/c/b.csf", "/c/a.csf"};
+        QTest::newRow("a name used again moves to the top")
+            << QStringList{"/c/a.csf", "/c/b.csf", "/c/c.csf", "/c/a.csf"}
+            << QStringList{"/c/a.csf", "/c/c.csf", "/c/b.csf"};
+        QTest::newRow("a sixth name drops the oldest")
+            << QStringList{"/1.csf", "/2.csf", "/3.csf", "/4.csf", "/5.csf", "/6.csf"}
+            << QStringList{"/6.csf", "/5.csf", "/4.csf", "/3.csf", "/2.csf"};
+        QTest::newRow("other writings of a name are other entries")
+            << QStringList{"/c/a.csf", "/c/A.csf", "/c//a.csf"}
+            << QStringList{"/c//a.csf", "/c/A.csf", "/c/a.csf"};
+    }
+
+    void recentList()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, expected);
+        {
+            MainWindow window;
+            for (const QString &name : names) {
+                window.setCurrentFile(name);
+                window.setCurrentProjectFile(QString(name).replace(".csf", ".pro"));
+            }
+        }
+        // Written at once: no close of the window was needed.
+        QCOMPARE(panelStore().value(QStringLiteral("recentFileList")).toStringList(), expected);
+        QCOMPARE(panelStore().value(QStringLiteral("recentProjectFileList")).toStringList(),
+                 QStringList(expected).replaceInStrings(".csf", ".pro"));
+        MainWindow window;
+        QCOMPARE(visibleRecentTexts(window.recentFileActs).size(), expected.size());
+        QCOMPARE(window.recentFileActs[0]->data().toString(), expected[0]);
+    }
+
+    void unnamedCatalogLeavesTheListAlone()
+    {
+        MainWindow window;
+        window.setCurrentFile(QStringLiteral("/c/a.csf"));
+        window.setCurrentFile(QString());
+        QCOMPARE(window.windowTitle(), QStringLiteral("unnamed  - Zemlar Panel"));
+        window.setCurrentProjectFile(QString());
+        QCOMPARE(panelStore().value(QStringLiteral("recentFileList")).toStringList(),
+                 QStringList{"/c/a.csf"});
+        QVERIFY(!panelStore().contains(QStringLiteral("recentProjectFileList")));
+        window.setCurrentFile(QStringLiteral("/c/b.csf"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("b.csf - Zemlar Panel"));
+    }
+
+    // The entries carry the mnemonics 1 to 5 and the full name as data; unused entries and,
+    // with none, the separator are hidden. Every main window follows the list.
+    void recentActions()
+    {
+        MainWindow window;
+        MainWindow other;
+        window.setCurrentFile(QStringLiteral("/data/one.csf"));
+        window.setCurrentFile(QStringLiteral("/data/two.csf"));
+        window.setCurrentFile(QStringLiteral("/data/sub/three.csf"));
+        const QStringList expected{"&1 three.csf|/data/sub/three.csf", "&2 two.csf|/data/two.csf",
+                                   "&3 one.csf|/data/one.csf"};
+        for (MainWindow *shown : {&window, &other}) {
+            QCOMPARE(visibleRecentTexts(shown->recentFileActs), expected);
+            QVERIFY(shown->recentFilesSeparatorAct->isVisible());
+            QVERIFY(!shown->recentProjectsSeparatorAct->isVisible());
+        }
+        window.setCurrentProjectFile(QStringLiteral("/data/p.pro"));
+        QCOMPARE(visibleRecentTexts(other.recentProjectFileActs),
+                 QStringList{"&1 p.pro|/data/p.pro"});
+        QVERIFY(other.recentProjectsSeparatorAct->isVisible());
+    }
+
+    void fileNameParts_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString() << QString() << QString();
+        QTest::newRow("absolute") << "/data/cat/a.csf" << "/data/cat" << "a.csf";
+        QTest::newRow("not cleaned") << "/data/./x/../cat/a.csf" << "/data/cat" << "a.csf";
+        QTest::newRow("no folder") << "a.csf" << QDir::currentPath() << "a.csf";
+        QTest::newRow("a folder's name") << "/data/cat/" << "/data/cat" << "";
+    }
+
+    void fileNameParts()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, directory);
+        QFETCH(QString, name);
+        MainWindow window;
+        QCOMPARE(window.directoryOf(path), directory);
+        QCOMPARE(window.strippedName(path), name);
+    }
+};
+
+TREMLIST_TEST(TestMainWindowSettings)
+#include "tst_mainwindowsettings.moc"
