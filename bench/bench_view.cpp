@@ -3,6 +3,7 @@
 // loading one view segment of the default and of the largest size.
 
 #include "bench.h"
+#include "benchsupport.h"
 
 #include "catalogindexer.h"
 #include "catalogio.h"
@@ -10,23 +11,21 @@
 #include "cattable.h"
 #include "propertyintspinvalue.h"
 #include "resources.h"
-#include "scriptedprompt.h"
 #include "settingsparameters.h"
 #include "viewcatalogimpl.h"
 #include "workfolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
+using BenchSupport::reportMessages;
+
 // The catalog view of the cases, with the case's catalog as the working catalog.
 struct ViewBench {
-    ScriptedPrompt prompt;   // any message box would mean the case failed
     SettingsParameters settings;
     std::unique_ptr<ViewCatalogImpl> view;
 };
@@ -39,22 +38,13 @@ void releaseBench()
     bench.reset();
 }
 
-void reportMessages()
-{
-    for (const QString &text : bench->prompt.messages())
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-    bench->prompt.clear();
-}
-
 void prepareView(BenchContext &context, int segment)
 {
     initTremlistResources();
     static const bool released = (qAddPostRoutine(releaseBench), true);
     Q_UNUSED(released)
     bench.reset();
-    const QString folder = context.scratchPath(QStringLiteral("work"));
-    QDir().mkpath(folder);
-    WorkFolder::setPath(folder);
+    BenchSupport::prepareWorkFolder(context);
     QFile::remove(WorkFolder::openBinPath());
     CatalogIO io;
     io.copyCatalogFile(context.csfPath(), WorkFolder::openBinPath());

@@ -98,7 +98,7 @@ bool CatalogIO::readCatalogEnds(const QString &fileName, CatalogEnds &ends) cons
     char head[sizeof(CatalogHeader) + sizeof(CatalogRecord)];
     const qint64 got = file.read(head, sizeof head);
     if (got >= qint64(sizeof ends.count))
-        std::memcpy(&ends.count, head, sizeof ends.count);
+        ends.count = CatalogHeader::fromBytes(head, got).count;
     if (got < qint64(sizeof head))
         return true;
     ends.recordsInFile = CatalogHeader::recordsInFile(file.size());

@@ -17,7 +17,6 @@
 
 #include <QFile>
 
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -26,14 +25,12 @@ using namespace CatalogFileMessage;
 
 namespace {
 
-// The new working catalog, written as "tempbin" in the work folder behind a header that is
-// completed at the end, and put in the place of "openbin" only once all of it is written.
+// The new working catalog, written behind a header that is completed at the end; it takes
+// the place of "openbin" only once all of it is written.
 class ImportTarget
 {
 public:
-    ImportTarget()
-        : workingPath(WorkFolder::openBinPath()),
-          tempPath(WorkFolder::filePath(tempBinFileName())), writer(tempPath)
+    ImportTarget() : workingPath(WorkFolder::openBinPath()), writer(workingPath)
     {
         pending.reserve(pendingLimit);
     }
@@ -41,7 +38,7 @@ public:
     bool open()
     {
         const CatalogHeader blank;
-        if (tempPath.isEmpty() || !writer.open()
+        if (!writer.open()
             || !writer.write(reinterpret_cast<const char *>(&blank), sizeof blank)) {
             report(cannotOpenOutput(), workingPath);
             return false;
@@ -73,13 +70,6 @@ public:
             report(writingError(), workingPath);
             return false;
         }
-        if (std::rename(QFile::encodeName(tempPath).constData(),
-                        QFile::encodeName(workingPath).constData())
-            != 0) {
-            QFile::remove(tempPath);
-            report(writingError(), workingPath);
-            return false;
-        }
         return true;
     }
 
@@ -103,7 +93,6 @@ private:
 
     static constexpr std::size_t pendingLimit = 32768;
     const QString workingPath;
-    const QString tempPath;
     AtomicFileWriter writer;
     std::vector<CatalogRecord> pending;
     qint64 count = 0;
@@ -167,16 +156,6 @@ bool importText(TextPieceReader &input, const QString &fileName, const FormatDes
         return false;
     }
     return true;
-}
-
-bool loadImportFormat(int formatIndex, FormatDescriptor &format)
-{
-    format.marker = formatRecordMarker;
-    if (loadFormatDescription(formatIndex + 1, format))
-        return true;
-    ImportTarget::report(QStringLiteral("Error in format file format number %1").arg(formatIndex),
-                         QString());
-    return false;
 }
 
 } // namespace

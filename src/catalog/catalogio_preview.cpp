@@ -22,7 +22,6 @@ const int textPreviewRecords = 3;
 const int textPreviewLines = 50;
 const int shortPreviewRecords = 2;
 
-
 } // namespace
 
 bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QString &text) const
@@ -34,13 +33,8 @@ bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QSt
         return false;
     }
     FormatDescriptor format;
-    format.marker = formatRecordMarker;
-    if (!loadFormatDescription(formatIndex + 1, format)) {
-        restoreOverrideCursor();
-        showCriticalError(QStringLiteral("Error in format file format number %1").arg(formatIndex),
-                          QString());
+    if (!loadImportFormat(formatIndex, format))
         return false;
-    }
     text.clear();
     int lines = 0;
     int shown = 0;

@@ -11,7 +11,7 @@ namespace {
 // The name a summary shows: "unnamed" for the working catalog, else the file name part.
 QString shownName(const QString &fileName)
 {
-    if (fileName.isEmpty() || fileName == WorkFolder::unnamedCatalogName())
+    if (WorkFolder::namesWorkingCatalog(fileName))
         return WorkFolder::unnamedCatalogName();
     return strippedName(fileName);
 }

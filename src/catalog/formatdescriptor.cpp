@@ -366,3 +366,14 @@ bool loadFormatDescriptionText(const QByteArray &list, int section, FormatDescri
     reader.setText(list.constData(), std::size_t(list.size()));
     return loadSection(reader, section, format);
 }
+
+bool loadImportFormat(int formatIndex, FormatDescriptor &format)
+{
+    format.marker = formatRecordMarker;
+    if (loadFormatDescription(formatIndex + 1, format))
+        return true;
+    restoreOverrideCursor();
+    showCriticalError(QStringLiteral("Error in format file format number %1").arg(formatIndex),
+                      QString());
+    return false;
+}

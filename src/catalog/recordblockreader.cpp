@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-RecordBlockReader::RecordBlockReader(QFile &file, int recordSize, int recordsPerBlock)
-    : file(file), recordSize(recordSize),
+RecordBlockReader::RecordBlockReader(QIODevice &device, int recordSize, int recordsPerBlock)
+    : device(device), recordSize(recordSize),
       buffer(std::size_t(recordSize) * std::size_t(qMax(1, recordsPerBlock)))
 {
 }
@@ -18,7 +18,7 @@ qint64 RecordBlockReader::next(const char *&records)
     handed = 0;
     const qint64 capacity = qint64(buffer.size());
     while (!atEnd && held < capacity) {
-        const qint64 got = file.read(buffer.data() + held, capacity - held);
+        const qint64 got = device.read(buffer.data() + held, capacity - held);
         if (got < 0)
             return -1;
         if (got == 0)

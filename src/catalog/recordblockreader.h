@@ -1,24 +1,24 @@
 #pragma once
-// Reads a binary file of fixed-size records in large blocks, so a whole-catalog pass
-// makes a few hundred reads instead of one per record. A partial record at the end of the
-// file is not handed out.
+// Reads a binary file (or any device) of fixed-size records in large blocks, so a
+// whole-catalog pass makes a few hundred reads instead of one per record. A partial record
+// at the end of the input is not handed out.
 
-#include <QFile>
+#include <QIODevice>
 
 #include <vector>
 
 class RecordBlockReader
 {
 public:
-    // Reads from file's current position; blocks hold recordsPerBlock records.
-    RecordBlockReader(QFile &file, int recordSize, int recordsPerBlock = 32768);
+    // Reads from the device's current position; blocks hold recordsPerBlock records.
+    RecordBlockReader(QIODevice &device, int recordSize, int recordsPerBlock = 32768);
 
-    // The next block of whole records: their count, 0 at the end of the file, or -1 when a
+    // The next block of whole records: their count, 0 at the end of the input, or -1 when a
     // read failed. `records` points at the first of them until the next call.
     qint64 next(const char *&records);
 
 private:
-    QFile &file;
+    QIODevice &device;
     const qint64 recordSize;
     std::vector<char> buffer;
     qint64 held = 0;      // bytes in the buffer, from its start

@@ -35,9 +35,12 @@ QString WorkFolder::unnamedCatalogName()
     return QStringLiteral("unnamed");
 }
 
+bool WorkFolder::namesWorkingCatalog(const QString &catalogName)
+{
+    return catalogName.isEmpty() || catalogName == unnamedCatalogName();
+}
+
 QString WorkFolder::catalogPath(const QString &catalogName)
 {
-    if (catalogName.isEmpty() || catalogName == unnamedCatalogName())
-        return openBinPath();
-    return catalogName;
+    return namesWorkingCatalog(catalogName) ? openBinPath() : catalogName;
 }

@@ -18,7 +18,10 @@ public:
 
     // The name that stands for the working catalog where a catalog name is expected.
     static QString unnamedCatalogName();
-    // The file a catalog name stands for: the working catalog for "unnamed" (exactly)
-    // or an empty name, else the name itself.
+    // True for the names that stand for the working catalog: "unnamed" (exactly) and an
+    // empty name.
+    static bool namesWorkingCatalog(const QString &catalogName);
+    // The file a catalog name stands for: the working catalog for those names, else the
+    // name itself.
     static QString catalogPath(const QString &catalogName);
 };

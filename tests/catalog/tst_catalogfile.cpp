@@ -1,6 +1,7 @@
 #include "catalogio.h"
 #include "csffixture.h"
 #include "filesizelimit.h"
+#include "formatfixture.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
 #include "workfolder.h"
@@ -16,24 +17,13 @@
 
 namespace {
 
+using Fixture::writeBytes;
+
 const QVector<CatalogRecord> threeRecords = {
     Fixture::record(1994, 1, 17, 12, 30, 5539, 34213, -118537, 182, 670),
     Fixture::record(1994, 1, 17, 12, 31, 5812, 34275, -118493, 53, 589),
     Fixture::record(1994, 1, 17, 12, 32, 5453, 34351, -118500, 93, 327),
 };
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
 
 // A header of the standard format for `count` records, with its reserved bytes.
 QByteArray standardHeader(qint32 count, char reserved = 0)
@@ -193,7 +183,7 @@ private slots:
         const QString working = WorkFolder::openBinPath();
         QVERIFY(QFile::copy(Fixture::testDataPath(QStringLiteral("catalog/data/northridge_head.csf")),
                             working));
-        const QByteArray before = fileBytes(working);
+        const QByteArray before = Fixture::readBytes(working);
 
         ScriptedPrompt prompt;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -201,11 +191,11 @@ private slots:
         QCOMPARE(io.openCatalogFile(path), refusal.isEmpty());
         QCOMPARE(prompt.messages(), refusalMessages(refusal, path));
         if (refusal.isEmpty()) {
-            QCOMPARE(fileBytes(working), fileBytes(path));
+            QCOMPARE(Fixture::readBytes(working), Fixture::readBytes(path));
             // The caller restores its own cursor after a success.
             QVERIFY(QGuiApplication::overrideCursor() != nullptr);
         } else {
-            QCOMPARE(fileBytes(working), before);
+            QCOMPARE(Fixture::readBytes(working), before);
             QVERIFY(QGuiApplication::overrideCursor() == nullptr);
         }
         verifyNoLeftovers(workDir, {QStringLiteral("openbin")});
@@ -230,11 +220,11 @@ private slots:
     {
         const QString working = WorkFolder::openBinPath();
         QVERIFY(writeInput(QStringLiteral("complete"), working));
-        const QByteArray before = fileBytes(working);
+        const QByteArray before = Fixture::readBytes(working);
         ScriptedPrompt prompt;
         CatalogIO io;
         QVERIFY(io.openCatalogFile(working));
-        QCOMPARE(fileBytes(working), before);
+        QCOMPARE(Fixture::readBytes(working), before);
         QVERIFY(prompt.shown.isEmpty());
     }
 
@@ -338,14 +328,14 @@ private slots:
         CatalogIO io;
         QVERIFY(io.copyCatalogFile(source, target));
         QVERIFY(prompt.shown.isEmpty());
-        QCOMPARE(fileBytes(target), bytes);
+        QCOMPARE(Fixture::readBytes(target), bytes);
         const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
         QCOMPARE(QFile::permissions(target) & ~userBits, permissions);
         verifyNoLeftovers(scratchPath(QStringLiteral("out")), {QStringLiteral("target.csf")});
 
         // A copy onto itself leaves the file as it was.
         QVERIFY(io.copyCatalogFile(target, target));
-        QCOMPARE(fileBytes(target), bytes);
+        QCOMPARE(Fixture::readBytes(target), bytes);
         QVERIFY(prompt.shown.isEmpty());
     }
 
@@ -374,7 +364,7 @@ private slots:
         QFETCH(bool, namesTarget);
         QVERIFY(writeInput(QStringLiteral("complete"), scratchPath(QStringLiteral("source.csf"))));
         QVERIFY(QDir().mkpath(scratchPath(QStringLiteral("folder"))));
-        const QByteArray old = fileBytes(Fixture::testDataPath(QStringLiteral("catalog/data/nrcan_head.csf")));
+        const QByteArray old = Fixture::readBytes(Fixture::testDataPath(QStringLiteral("catalog/data/nrcan_head.csf")));
         QVERIFY(writeBytes(scratchPath(QStringLiteral("target.csf")), old));
         const QString source = scratchPath(sourceName);
         const QString target = scratchPath(targetName);
@@ -384,7 +374,7 @@ private slots:
         QVERIFY(!io.copyCatalogFile(source, target));
         QCOMPARE(prompt.messages(),
                  QStringList(message + QLatin1Char(' ') + (namesTarget ? target : source)));
-        QCOMPARE(fileBytes(scratchPath(QStringLiteral("target.csf"))), old);
+        QCOMPARE(Fixture::readBytes(scratchPath(QStringLiteral("target.csf"))), old);
         verifyNoLeftovers(scratch->path(), {QStringLiteral("source.csf"), QStringLiteral("target.csf")});
     }
 
@@ -402,7 +392,7 @@ private slots:
         const QString working = WorkFolder::openBinPath();
         QVERIFY(writeInput(QStringLiteral("complete"), target));
         QVERIFY(writeInput(QStringLiteral("complete"), working));
-        const QByteArray old = fileBytes(target);
+        const QByteArray old = Fixture::readBytes(target);
 
         ScriptedPrompt prompt;
         CatalogIO io;
@@ -418,8 +408,8 @@ private slots:
         QCOMPARE(prompt.messages(),
                  QStringList({QStringLiteral("An writing error has occurred ") + target,
                               QStringLiteral("An writing error has occurred ") + working}));
-        QCOMPARE(fileBytes(target), old);
-        QCOMPARE(fileBytes(working), old);
+        QCOMPARE(Fixture::readBytes(target), old);
+        QCOMPARE(Fixture::readBytes(working), old);
         verifyNoLeftovers(workDir, {QStringLiteral("openbin")});
         verifyNoLeftovers(scratch->path(), {QStringLiteral("source.csf"), QStringLiteral("target.csf")});
     }
