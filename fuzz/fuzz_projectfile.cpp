@@ -10,16 +10,12 @@
 #include "propertyvalue.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <cstdint>
 #include <set>
 
 namespace {
-
-quint32 bigEndian32(const uint8_t *data)
-{
-    return quint32(data[0]) << 24 | quint32(data[1]) << 16 | quint32(data[2]) << 8 | data[3];
-}
 
 struct Model {
     bool valid = false;
@@ -32,14 +28,14 @@ struct Model {
 Model modelOf(const uint8_t *data, size_t size)
 {
     Model model;
-    if (size < 8 || bigEndian32(data) != ProjectParameters::fileMagic)
+    if (size < 8 || qFromBigEndian<quint32>(data) != ProjectParameters::fileMagic)
         return model;
     size_t position = 8;
     while (position < size) {
         if (size - position < 8)
             return model;
-        model.ids.push_back(qint32(bigEndian32(data + position)));
-        const quint32 bytes = bigEndian32(data + position + 4);
+        model.ids.push_back(qint32(qFromBigEndian<quint32>(data + position)));
+        const quint32 bytes = qFromBigEndian<quint32>(data + position + 4);
         position += 8;
         if (bytes == 0xFFFFFFFFu)
             continue;

@@ -46,9 +46,8 @@ void LineDocProperty::refresh()
     if (lineEdit) {
         lineEdit->setText(value->value);
     } else if (spinBox) {
-        bool read = false;
-        const int number = value->value.toInt(&read, 10);
-        spinBox->setValue(read ? number : 0);
+        // A text that is no decimal integer reads as 0; the spin box clamps it.
+        spinBox->setValue(value->value.toInt(nullptr, 10));
     }
 }
 

@@ -43,11 +43,10 @@ const QString &valueOr(const QString *text, const QString &defaultText)
 
 } // namespace
 
-// One parameter of the table: its id and how a set creates it. `slot` places the
-// conversion values in their list; the task and project rows do not use it.
+// One parameter of the table: its id and how a set creates it. A conversion value finds
+// its place in the conversion lists from its id.
 struct ProjectParameters::Row {
     int id;
-    int slot;
     void (*make)(ProjectParameters &set, const Row &row, const QString *text);
 };
 
@@ -73,7 +72,7 @@ Value *&ProjectParameters::slot(QList<Value *> &list, int index)
 const std::vector<ProjectParameters::Row> &ProjectParameters::table()
 {
 #define ROW(Id, ...) \
-    Row { Id(), 0, [](ProjectParameters &s, const Row &, const QString *text) { __VA_ARGS__; } }
+    Row { Id(), [](ProjectParameters &s, const Row &, const QString *text) { __VA_ARGS__; } }
 #define VALUE_OF(P) valueOr(text, P##Default()), P##Default(), P##Label()
 #define FLOAT_ROW(member, Id, P, B)                                                        \
     ROW(Id, s.add(s.member, new PropertyFloatValue(Id(), VALUE_OF(P), B##Lower(), B##Upper(), \
@@ -239,29 +238,25 @@ const std::vector<ProjectParameters::Row> &ProjectParameters::table()
         };
 
         for (int output = 0; output < convertOutputs; ++output)
-            list.push_back(Row{convertModeFirstId + output, output,
+            list.push_back(Row{convertModeFirstId + output,
                                [](ProjectParameters &s, const Row &row, const QString *text) {
-                                   s.add(slot(s.convertModes, row.slot),
+                                   s.add(slot(s.convertModes, row.id - convertModeFirstId),
                                          new PropertyEnumValue(
                                              row.id, valueOr(text, convertModeDefault()),
                                              convertModeDefault(), QString(),
                                              paramDeltaMagnitudeFunctionItems()));
                                }});
-        for (int output = 0; output < convertOutputs; ++output) {
-            for (int priority = 0; priority < convertRows; ++priority) {
-                const int index = output * convertRows + priority;
-                list.push_back(Row{convertFunctionFirstId + index, index,
-                                   [](ProjectParameters &s, const Row &row, const QString *text) {
-                                       const int k = row.slot / convertRows;
-                                       const int j = row.slot % convertRows;
-                                       const QString defaultText = convertFunctionDefault(k, j);
-                                       s.add(slot(s.convertFunctions[size_t(k)], j),
-                                             new PropertyTransformFunction(
-                                                 row.id, valueOr(text, defaultText), defaultText,
-                                                 QString()));
-                                   }});
-            }
-        }
+        for (int index = 0; index < convertOutputs * convertRows; ++index)
+            list.push_back(Row{convertFunctionFirstId + index,
+                               [](ProjectParameters &s, const Row &row, const QString *text) {
+                                   const int k = (row.id - convertFunctionFirstId) / convertRows;
+                                   const int j = (row.id - convertFunctionFirstId) % convertRows;
+                                   const QString defaultText = convertFunctionDefault(k, j);
+                                   s.add(slot(s.convertFunctions[size_t(k)], j),
+                                         new PropertyTransformFunction(
+                                             row.id, valueOr(text, defaultText), defaultText,
+                                             QString()));
+                               }});
 
         list.insert(list.end(), {
             LIST_ROW(projectAction, paramProjectActionId, paramProjectAction),
@@ -335,14 +330,10 @@ void ProjectParameters::readValues(const std::vector<std::pair<int, QString>> &p
     }
 }
 
+// The named members and the conversion lists only point into `values`.
 ProjectParameters::~ProjectParameters()
 {
     std::for_each(values.begin(), values.end(), deleteValue);
-    values.clear();
-    values.shrink_to_fit();
-    convertModes.clear();
-    for (QList<PropertyTransformFunction *> &list : convertFunctions)
-        list.clear();
 }
 
 bool ProjectParameters::isModified() const

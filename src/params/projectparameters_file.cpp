@@ -35,19 +35,18 @@ bool inVersionRange(int version, const QString &range)
     return lowRead && highRead && version >= lowest && version <= highest;
 }
 
-// Reads the pairs up to the end of the stream. False as soon as the stream fails: the
+// Reads the pairs up to the end of the stream. Stops as soon as the stream fails (the
 // file ends inside a pair, or a text has a byte count that is odd or reaches past the
-// end of the file.
-bool readPairs(QDataStream &in, std::vector<std::pair<int, QString>> &pairs)
+// end of the file); the caller reads the failure from the stream's status.
+void readPairs(QDataStream &in, std::vector<std::pair<int, QString>> &pairs)
 {
     PropertyValue scratch(0, QString(), QString());
     while (!in.atEnd()) {
         in >> scratch;
         if (in.status() != QDataStream::Ok)
-            return false;
+            return;
         pairs.emplace_back(scratch.id, scratch.initialValue);
     }
-    return true;
 }
 
 QString damageText(QDataStream::Status status)

@@ -1,20 +1,16 @@
 #include "defaultproject.h"
+#include "filesizelimit.h"
+#include "formatfixture.h"
 #include "projectmembers.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using DefaultProject::header;
 using DefaultProject::int32;
@@ -24,18 +20,6 @@ namespace {
 
 const QString title = QStringLiteral("Project Parameters");
 const QString identityM1 = QStringLiteral("1@0@0.0@1.0@0.0@0.0");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // The pairs of the default project for every row whose id is not in `skip`, in order.
 QByteArray defaultPairs(const QList<int> &skip)
@@ -47,31 +31,6 @@ QByteArray defaultPairs(const QList<int> &skip)
     }
     return bytes;
 }
-
-#ifdef Q_OS_UNIX
-// Holds the size limit of files that this process writes while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-    bool active = false;
-
-private:
-    rlimit previous{};
-};
-#endif
 
 } // namespace
 
@@ -92,7 +51,7 @@ class TestProjectFile : public QObject
     // Loads bytes written to a project file; the prompt records what the load showed.
     std::unique_ptr<ProjectParameters> load(const QByteArray &bytes, ScriptedPrompt &prompt)
     {
-        if (!writeAll(path(), bytes))
+        if (!Fixture::writeBytes(path(), bytes))
             return nullptr;
         prompt.answer(QMessageBox::Ok);
         return std::make_unique<ProjectParameters>(path());
@@ -101,7 +60,7 @@ class TestProjectFile : public QObject
     QByteArray saved(const ProjectParameters &set)
     {
         const QString name = path(QStringLiteral("saved.pro"));
-        return set.save(name) ? readAll(name) : QByteArray();
+        return set.save(name) ? Fixture::readBytes(name) : QByteArray();
     }
 
 private slots:
@@ -388,26 +347,24 @@ private slots:
         QVERIFY(folder.isValid());
         const QString name = folder.filePath(QStringLiteral("kept.pro"));
         const QByteArray old = header() + pair(1, "-45.000");
-        QVERIFY(writeAll(name, old));
+        QVERIFY(Fixture::writeBytes(name, old));
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Ok);
         const ProjectParameters set;
         bool result = true;
         {
             FileSizeLimit limit(1024);  // the project needs several kilobytes
-            if (!limit.active)
-                QSKIP("cannot limit the file size");
             result = set.save(name);
         }
         QVERIFY(!result);
-        QCOMPARE(readAll(name), old);
+        QCOMPARE(Fixture::readBytes(name), old);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(QStringLiteral("kept.pro")));
         QCOMPARE(prompt.titles(), QStringList(title));
         QCOMPARE(prompt.messages(),
                  QStringList(QStringLiteral("Error writing to file %1: the file could not be "
                                             "written completely").arg(name)));
         QVERIFY(set.save(name));
-        QCOMPARE(readAll(name), DefaultProject::file());
+        QCOMPARE(Fixture::readBytes(name), DefaultProject::file());
 #else
         QSKIP("needs a file size limit");
 #endif
