@@ -2,44 +2,35 @@
 
 #include "calendar.h"
 #include "checkentry.h"
+#include "recordblockreader.h"
 
-#include <QIODevice>
-
-#include <vector>
+#include <cstring>
 
 namespace CatalogIndexer {
 
-namespace {
-constexpr qint64 blockRecords = 1 << 15;
-constexpr qint64 recordBytes = qint64(sizeof(CatalogRecord));
-} // namespace
-
-Result indexRecords(QIODevice &file, TimeIndex &index, const RecordCheck &check,
+Result indexRecords(QFile &file, TimeIndex &index, const RecordCheck &check,
                     int errorPageSize, QVector<QString> &errors)
 {
     Result result;
     bool listing = bool(check);
-    std::vector<CatalogRecord> block(static_cast<size_t>(blockRecords));
-    for (;;) {
-        const qint64 got = file.read(reinterpret_cast<char *>(block.data()),
-                                     blockRecords * recordBytes);
-        const qint64 records = got > 0 ? got / recordBytes : 0;
+    RecordBlockReader reader(file, int(sizeof(CatalogRecord)));
+    const char *block = nullptr;
+    // A read error ends the pass as the end of the file does.
+    for (qint64 records; (records = reader.next(block)) > 0;) {
         for (qint64 i = 0; i < records; ++i, ++result.records) {
-            const CatalogRecord &record = block[size_t(i)];
+            CatalogRecord record;
+            std::memcpy(&record, block + i * qint64(sizeof record), sizeof record);
             index.emplace_hint(index.end(), recordTimeKey(record), result.records);
             if (!listing)
                 continue;
             for (const QString &entry : check(record, result.records + 1)) {
-                if (CheckEntry::listIsFull(errors.size(), errorPageSize)) {
+                if (!CheckEntry::append(errors, entry, errorPageSize)) {
                     result.errorsCut = true;
                     listing = false;
                     break;
                 }
-                errors.append(entry);
             }
         }
-        if (got < blockRecords * recordBytes)
-            break;
     }
     return result;
 }

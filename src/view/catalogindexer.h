@@ -11,7 +11,7 @@
 
 #include <functional>
 
-class QIODevice;
+class QFile;
 
 namespace CatalogIndexer {
 
@@ -28,7 +28,7 @@ struct Result {
 // earlier ones goes after them. When `check` is given, its entries are appended to `errors`
 // until the list holds more than `errorPageSize` entries: the entry that finds the list that
 // full is dropped and the listing stops, but the index always gets every record.
-Result indexRecords(QIODevice &file, TimeIndex &index, const RecordCheck &check,
+Result indexRecords(QFile &file, TimeIndex &index, const RecordCheck &check,
                     int errorPageSize, QVector<QString> &errors);
 
 } // namespace CatalogIndexer

@@ -8,6 +8,7 @@
 #include "catalogviewmessages.h"
 #include "dictionary.h"
 #include "mainwindow.h"
+#include "overridecursor.h"
 #include "prompt.h"
 #include "propertydelegate.h"
 #include "propertyintspinvalue.h"
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QProgressDialog>
 
-#include <cstring>
 #include <vector>
 
 CatTable *CatTable::current = nullptr;
@@ -36,13 +36,6 @@ CatTable *CatTable::current = nullptr;
 namespace {
 
 constexpr qint64 recordBytes = qint64(sizeof(CatalogRecord));
-
-// A wait cursor goes before a message box is shown; the callers' own cursors stay.
-void restoreOverrideCursor()
-{
-    if (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
 
 int settingValue(const PropertyIntSpinValue *value, const QString &fallback)
 {
@@ -165,7 +158,6 @@ bool CatTable::openAndCheckCatalog()
     recordCount = readHeaderCount(*file);
 
     timeIndex.clear();
-    checkErrors.clear();
     bool errorsCut = false;
     indexCatalog(errorsCut);
 

@@ -57,6 +57,13 @@ IProperty *makeRecordCell(int column, const QModelIndex &index, const QString &t
     return new PropertyString(index, text);
 }
 
+// A coordinate cell of the vertex table: column 0 the latitude, 1 the longitude.
+IProperty *makeVertexCell(int column, const QModelIndex &index, const QString &text)
+{
+    const double limit = column == 0 ? vertexLatitudeLimit : vertexLongitudeLimit;
+    return new PropertyDouble(index, text, -limit, limit, vertexDecimals);
+}
+
 // Section `section` of a record text split at every single blank; empty beyond the end.
 QString sectionOf(const QVector<QStringRef> &sections, int section)
 {
@@ -158,22 +165,20 @@ QString PropertyModel::rowText(int row) const
 
 void PropertyModel::reindexFrom(int row)
 {
-    const int count = columnCount();
-    for (int r = qMax(0, row); r < rowCount(); ++r) {
-        for (int c = 0; c < count; ++c) {
-            const int position = r * count + c;
-            if (position < cells.size())
-                cells.at(position)->index = index(r, c);
-        }
-    }
+    reindexCells(row, 0);
 }
 
 void PropertyModel::reindexRecordsFrom(int row)
 {
+    reindexCells(row, 1);
+}
+
+void PropertyModel::reindexCells(int row, int leading)
+{
     const int count = columnCount();
     for (int r = qMax(0, row); r < rowCount(); ++r) {
         for (int c = 0; c < count; ++c) {
-            const int position = r * (count + 1) + 1 + c;
+            const int position = r * (count + leading) + leading + c;
             if (position < cells.size())
                 cells.at(position)->index = index(r, c);
         }
@@ -293,12 +298,10 @@ void PropertyModel::setVertices(int row, const QString &latitude, const QString 
 {
     const QModelIndex latitudeAt = index(row, 0);
     setData(latitudeAt, latitude);
-    cells.append(new PropertyDouble(latitudeAt, latitude, -vertexLatitudeLimit,
-                                    vertexLatitudeLimit, vertexDecimals));
+    cells.append(makeVertexCell(0, latitudeAt, latitude));
     const QModelIndex longitudeAt = index(row, 1);
     setData(longitudeAt, longitude);
-    cells.append(new PropertyDouble(longitudeAt, longitude, -vertexLongitudeLimit,
-                                    vertexLongitudeLimit, vertexDecimals));
+    cells.append(makeVertexCell(1, longitudeAt, longitude));
     const QModelIndex number = index(row, 2);
     setData(number, QString());
     cells.append(new PropertyString(number, QString()));
@@ -307,21 +310,14 @@ void PropertyModel::setVertices(int row, const QString &latitude, const QString 
 void PropertyModel::addVertexRow(int row)
 {
     const int base = columnCount() * row;
-    const QModelIndex latitudeAt = index(row, 0);
-    setData(latitudeAt, data(index(row + 1, 0)).toString());
-    IProperty *latitude = new PropertyDouble(latitudeAt, newLatitudeText, -vertexLatitudeLimit,
-                                             vertexLatitudeLimit, vertexDecimals);
-    latitude->edited = true;
-    cells.insert(base, latitude);
-
-    const QModelIndex longitudeAt = index(row, 1);
-    setData(longitudeAt, data(index(row + 1, 1)).toString());
-    IProperty *longitude = new PropertyDouble(longitudeAt, newLongitudeText,
-                                              -vertexLongitudeLimit, vertexLongitudeLimit,
-                                              vertexDecimals);
-    longitude->edited = true;
-    cells.insert(base + 1, longitude);
-
+    for (int column = 0; column < 2; ++column) {
+        const QModelIndex at = index(row, column);
+        setData(at, data(index(row + 1, column)).toString());
+        IProperty *cell =
+            makeVertexCell(column, at, column == 0 ? newLatitudeText : newLongitudeText);
+        cell->edited = true;
+        cells.insert(base + column, cell);
+    }
     const QModelIndex number = index(row, 2);
     setData(number, QString());
     cells.insert(base + 2, new PropertyString(number, QString()));

@@ -72,6 +72,9 @@ public:
     int columns;
 
 private:
+    // Gives every cell from row on the index of its position, where each row holds
+    // `leading` cell objects before its column cells.
+    void reindexCells(int row, int leading);
     // Sets the display texts and vertical header of a row restored from a block and appends
     // its cell objects to out.
     void buildRecordRow(int row, int blockRow, const EditBlock *block, QList<IProperty *> &out);

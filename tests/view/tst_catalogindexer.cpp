@@ -3,8 +3,10 @@
 #include "csffixture.h"
 #include "testregistry.h"
 
-#include <QBuffer>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -14,6 +16,16 @@ QByteArray recordBytes(const QVector<CatalogRecord> &records, int trailing = 0)
                      records.size() * int(sizeof(CatalogRecord)));
     bytes.append(QByteArray(trailing, '\x07'));
     return bytes;
+}
+
+// A temporary file holding bytes, open and positioned at its start; null when it cannot be
+// written.
+std::unique_ptr<QTemporaryFile> fileOf(const QByteArray &bytes)
+{
+    auto file = std::make_unique<QTemporaryFile>();
+    if (!file->open() || file->write(bytes) != bytes.size() || !file->seek(0))
+        return nullptr;
+    return file;
 }
 
 QVector<CatalogRecord> minutes(int count)
@@ -37,13 +49,12 @@ private slots:
         const CatalogRecord middle = Fixture::record(1999, 8, 17, 0, 2, 0);
         const CatalogRecord late = Fixture::record(1999, 11, 12, 16, 57, 1900);
         const QVector<CatalogRecord> records = {late, early, middle, early, middle, early};
-        QByteArray bytes = recordBytes(records);
-        QBuffer buffer(&bytes);
-        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const auto file = fileOf(recordBytes(records));
+        QVERIFY(file);
         TimeIndex index;
         QVector<QString> errors;
         const CatalogIndexer::Result result =
-            CatalogIndexer::indexRecords(buffer, index, {}, 25, errors);
+            CatalogIndexer::indexRecords(*file, index, {}, 25, errors);
         QCOMPARE(result.records, 6);
         QVERIFY(!result.errorsCut);
         QList<int> order;
@@ -79,9 +90,8 @@ private slots:
         QFETCH(int, pageSize);
         QFETCH(int, listed);
         QFETCH(bool, cut);
-        QByteArray bytes = recordBytes(minutes(records));
-        QBuffer buffer(&bytes);
-        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const auto file = fileOf(recordBytes(minutes(records)));
+        QVERIFY(file);
         int checked = 0;
         const auto check = [&](const CatalogRecord &, int number) {
             ++checked;
@@ -93,7 +103,7 @@ private slots:
         TimeIndex index;
         QVector<QString> errors;
         const CatalogIndexer::Result result =
-            CatalogIndexer::indexRecords(buffer, index, check, pageSize, errors);
+            CatalogIndexer::indexRecords(*file, index, check, pageSize, errors);
         QCOMPARE(result.errorsCut, cut);
         QCOMPARE(errors.size(), listed);
         QCOMPARE(int(index.size()), records);
@@ -110,12 +120,11 @@ private slots:
 
     void aTrailingPartialRecordEndsThePass()
     {
-        QByteArray bytes = recordBytes(minutes(3), 17);
-        QBuffer buffer(&bytes);
-        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const auto file = fileOf(recordBytes(minutes(3), 17));
+        QVERIFY(file);
         TimeIndex index;
         QVector<QString> errors;
-        QCOMPARE(CatalogIndexer::indexRecords(buffer, index, {}, 25, errors).records, 3);
+        QCOMPARE(CatalogIndexer::indexRecords(*file, index, {}, 25, errors).records, 3);
         QCOMPARE(int(index.size()), 3);
     }
 };
