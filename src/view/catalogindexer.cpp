@@ -4,6 +4,8 @@
 #include "checkentry.h"
 #include "recordblockreader.h"
 
+#include <QFile>
+
 #include <cstring>
 
 namespace CatalogIndexer {
