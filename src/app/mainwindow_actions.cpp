@@ -515,13 +515,26 @@ void MainWindow::createToolBars()
 
 void MainWindow::createStatusBar()
 {
-    modeLabel = new QLabel(tr(" Start "), this);
-    stateLabel = new QLabel(tr(" Action: "), this);
-    operationLabel
-        = new QLabel(tr(" Open catalog or project; Create new project; Import catalog"), this);
+    modeLabel = new QLabel(this);
+    stateLabel = new QLabel(this);
+    operationLabel = new QLabel(this);
+    showStartStatus();
     statusBar()->addWidget(stateLabel, 0);
     statusBar()->addWidget(operationLabel, 200);
     statusBar()->addPermanentWidget(modeLabel);
+}
+
+void MainWindow::showStartStatus()
+{
+    modeLabel->setText(tr(" Start "));
+    stateLabel->setText(tr(" Action: "));
+    operationLabel->setText(tr(" Open catalog or project; Create new project; Import catalog"));
+}
+
+void MainWindow::showToolsStatus()
+{
+    modeLabel->setText(tr(" Tools "));
+    stateLabel->setText(tr(" Ready "));
 }
 
 void MainWindow::saveStatus()
