@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "viewcatalogimpl.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -34,6 +35,13 @@ void ComTable::setupHeader(QHeaderView *header)
     header->resizeSection(errorColumnNumberIndex(),
                           metrics.horizontalAdvance(errorColumnNumberWidthText()));
     header->setStretchLastSection(true);
+}
+
+void ComTable::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        setupHeader(horizontalHeader());
 }
 
 void ComTable::resizeToContents()

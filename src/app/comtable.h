@@ -44,6 +44,10 @@ public:
 public slots:
     void clickedRowCol(const QModelIndex &index);
 
+protected:
+    // A new font measures the Record and "#" columns again, whoever changed it.
+    void changeEvent(QEvent *event) override;
+
 private:
     // The summary text of a result with `count` entries.
     static QString summaryText(CheckResultKind kind, int count);

@@ -13,8 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
-#include <QFile>
-#include <QHeaderView>
+#include <QFileInfo>
 #include <QIcon>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -82,15 +81,9 @@ void MainWindow::createTempDir()
     sessionFolder.create(tempPath(), QDateTime::currentSecsSinceEpoch());
     sessionDirPath = sessionFolder.path();
     WorkFolder::setPath(sessionDirPath);
-    if (sessionDirPath.isEmpty()) {
-        sessionDir = QDir();
-        openBinPath.clear();
-        projectBinPath.clear();
-        return;
-    }
-    sessionDir = QDir(sessionDirPath);
-    openBinPath = sessionDirPath + QDir::separator() + openBinFileName();
-    projectBinPath = sessionDirPath + QDir::separator() + projectBinFileName();
+    sessionDir = sessionDirPath.isEmpty() ? QDir() : QDir(sessionDirPath);
+    openBinPath = WorkFolder::openBinPath();
+    projectBinPath = WorkFolder::filePath(projectBinFileName());
 }
 
 void MainWindow::removeTempDir()

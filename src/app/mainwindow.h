@@ -353,11 +353,15 @@ private:
     // overwriting declined, a failed save).
     bool saveUnderNewName(const QString &caption, QString &folder, const QString &filter,
                           const QString &extension, bool (MainWindow::*saveFile)(const QString &));
+    // The status line with no catalog: " Start ", " Action: " and what the user may do.
+    void showStartStatus();
+    // The mode and state of a catalog that the tools may work on: " Tools ", " Ready ".
+    void showToolsStatus();
     // Makes next the current project. Whatever refers to the project is pointed at next
     // before the old set is deleted.
     void replaceProjectParameters(ProjectParameters *next);
     // A catalog without its former project's protocol: the Errors tab, empty Messages and
-    // Corrections, the project actions off, the status " Tools ", " Ready ".
+    // Corrections, the project actions off, the Tools status with no operation.
     void clearTaskState();
     // The question about unsaved edits of the view segment, asked while a catalog is open;
     // true when the caller may go on.

@@ -240,8 +240,8 @@ void MainWindow::createExportActions()
 
 namespace {
 
-// One toolbar button's What's This help: what a click does, where else the command
-// stands and its shortcut.
+// One toolbar button's What's This help: what a click does and where else the command
+// stands. The shortcut is the action's own.
 struct WhatsThisRow {
     QAction *MainWindow::*action;
     const char *icon;
@@ -249,103 +249,97 @@ struct WhatsThisRow {
     const char *object;
     const char *command; // null for a command in no menu
     const char *menu;
-    const char *shortcut; // null for a command without shortcut
 };
 
 const WhatsThisRow whatsThisRows[] = {
     {&MainWindow::openAct, "open.png", QT_TR_NOOP("open a "),
-     QT_TR_NOOP(" existing standard format catalog file"), QT_TR_NOOP("Open"), QT_TR_NOOP("File"),
-     "Ctrl+O"},
+     QT_TR_NOOP(" existing standard format catalog file"), QT_TR_NOOP("Open"), QT_TR_NOOP("File")},
     {&MainWindow::importAct, "fileimport.png", QT_TR_NOOP("import a "), QT_TR_NOOP(" catalog file"),
-     QT_TR_NOOP("Import"), QT_TR_NOOP("File"), "Ctrl+M"},
+     QT_TR_NOOP("Import"), QT_TR_NOOP("File")},
     {&MainWindow::saveAct, "save.png", QT_TR_NOOP("save a "), QT_TR_NOOP("catalog to disk"),
-     QT_TR_NOOP("Save "), QT_TR_NOOP("File"), "Ctrl+S"},
+     QT_TR_NOOP("Save "), QT_TR_NOOP("File")},
     {&MainWindow::saveAsAct, "saveas.png", QT_TR_NOOP("save a "),
      QT_TR_NOOP("currently catalog to disk under a new name"), QT_TR_NOOP("Save as ... "),
-     QT_TR_NOOP("File"), nullptr},
+     QT_TR_NOOP("File")},
     {&MainWindow::saveAllAct, "saveall.png", QT_TR_NOOP("save "),
      QT_TR_NOOP("catalog, project and protocol files to disk"), QT_TR_NOOP("Save All ..."),
-     QT_TR_NOOP("File"), nullptr},
+     QT_TR_NOOP("File")},
     {&MainWindow::exportUserAct, "fileexport.png", QT_TR_NOOP("export a "),
-     QT_TR_NOOP("catalog file to disk"), QT_TR_NOOP("Export..."), QT_TR_NOOP("File"), nullptr},
+     QT_TR_NOOP("catalog file to disk"), QT_TR_NOOP("Export..."), QT_TR_NOOP("File")},
     {&MainWindow::newProjectAct, "project_new.png", QT_TR_NOOP("generate a "),
-     QT_TR_NOOP("new project"), QT_TR_NOOP("New project"), QT_TR_NOOP("Project"), "Shift+N"},
+     QT_TR_NOOP("new project"), QT_TR_NOOP("New project"), QT_TR_NOOP("Project")},
     {&MainWindow::openProjectAct, "project_open.png", QT_TR_NOOP("open an "),
-     QT_TR_NOOP("existing project"), QT_TR_NOOP("Open project"), QT_TR_NOOP("Project"), "Shift+O"},
+     QT_TR_NOOP("existing project"), QT_TR_NOOP("Open project"), QT_TR_NOOP("Project")},
     {&MainWindow::editProjectAct, "project_edit.png", QT_TR_NOOP("edit an "),
-     QT_TR_NOOP("opened project"), QT_TR_NOOP("Edit project"), QT_TR_NOOP("Project"), "Shift+E"},
+     QT_TR_NOOP("opened project"), QT_TR_NOOP("Edit project"), QT_TR_NOOP("Project")},
     {&MainWindow::executeProjectAct, "exec.png", QT_TR_NOOP("execute an "),
-     QT_TR_NOOP("opened project task list"), QT_TR_NOOP("Execute project"), QT_TR_NOOP("Project"),
-     "Shift+P"},
+     QT_TR_NOOP("opened project task list"), QT_TR_NOOP("Execute project"), QT_TR_NOOP("Project")},
     {&MainWindow::saveProjectAct, "project_save.png", QT_TR_NOOP("save a "),
-     QT_TR_NOOP("project to disk"), QT_TR_NOOP("Save project"), QT_TR_NOOP("Project"), "Shift+S"},
+     QT_TR_NOOP("project to disk"), QT_TR_NOOP("Save project"), QT_TR_NOOP("Project")},
     {&MainWindow::saveProjectAsAct, "project_saveas.png", QT_TR_NOOP("save a "),
      QT_TR_NOOP("project to disk under a new name"), QT_TR_NOOP("Save project As ..."),
-     QT_TR_NOOP("Project"), nullptr},
+     QT_TR_NOOP("Project")},
     {&MainWindow::exitAct, "exit.png", "", QT_TR_NOOP("exit the application"), QT_TR_NOOP("Exit"),
-     QT_TR_NOOP("File"), "Ctrl+Q"},
+     QT_TR_NOOP("File")},
     {&MainWindow::zoomInAct, "viewmag+.png", QT_TR_NOOP("increase the "),
-     QT_TR_NOOP("display font size"), QT_TR_NOOP("Zoom In"), QT_TR_NOOP("View"), "Ctrl++"},
+     QT_TR_NOOP("display font size"), QT_TR_NOOP("Zoom In"), QT_TR_NOOP("View")},
     {&MainWindow::zoomOutAct, "viewmag-.png", QT_TR_NOOP("decrease the "),
-     QT_TR_NOOP("display font size"), QT_TR_NOOP("Zoom Out"), QT_TR_NOOP("View"), "Ctrl+-"},
+     QT_TR_NOOP("display font size"), QT_TR_NOOP("Zoom Out"), QT_TR_NOOP("View")},
     {&MainWindow::undoAct, "undo.png", QT_TR_NOOP("revert the "),
-     QT_TR_NOOP("most recent editing actions"), QT_TR_NOOP("Undo"), QT_TR_NOOP("Edit"), "Ctrl+Z"},
+     QT_TR_NOOP("most recent editing actions"), QT_TR_NOOP("Undo"), QT_TR_NOOP("Edit")},
     {&MainWindow::redoAct, "redo.png", QT_TR_NOOP("revert the "),
-     QT_TR_NOOP("most recent undo operation"), QT_TR_NOOP("Redo"), QT_TR_NOOP("Edit"), "Ctrl+Y"},
+     QT_TR_NOOP("most recent undo operation"), QT_TR_NOOP("Redo"), QT_TR_NOOP("Edit")},
     {&MainWindow::cutAct, "cut.png", QT_TR_NOOP("cut the "),
      QT_TR_NOOP("current selection's contents to the clipboard"), QT_TR_NOOP("Cut"),
-     QT_TR_NOOP("Edit"), "Ctrl+X"},
+     QT_TR_NOOP("Edit")},
     {&MainWindow::copyAct, "copy.png", QT_TR_NOOP("copy the "),
      QT_TR_NOOP("current selection's contents to the clipboard"), QT_TR_NOOP("Copy"),
-     QT_TR_NOOP("Edit"), "Ctrl+C"},
+     QT_TR_NOOP("Edit")},
     {&MainWindow::pasteAct, "paste.png", QT_TR_NOOP("paste the "),
      QT_TR_NOOP("clipboard's contents into the current selection"), QT_TR_NOOP("Paste"),
-     QT_TR_NOOP("Edit"), "Ctrl+V"},
+     QT_TR_NOOP("Edit")},
     {&MainWindow::deleteAct, "delete.png", QT_TR_NOOP("delete the "),
-     QT_TR_NOOP("current selections"), QT_TR_NOOP("Delete"), QT_TR_NOOP("Edit"), "Del"},
+     QT_TR_NOOP("current selections"), QT_TR_NOOP("Delete"), QT_TR_NOOP("Edit")},
     {&MainWindow::insertRowAct, "insert_table_row.png", QT_TR_NOOP("insert the "),
-     QT_TR_NOOP("row before the selected row"), QT_TR_NOOP("Insert"), QT_TR_NOOP("Edit"), "Ctrl+I"},
+     QT_TR_NOOP("row before the selected row"), QT_TR_NOOP("Insert"), QT_TR_NOOP("Edit")},
     {&MainWindow::checkOrderAct, "checksort.png", QT_TR_NOOP("check the "), QT_TR_NOOP("time oder"),
-     QT_TR_NOOP("Check order"), QT_TR_NOOP("Tools"), "Alt+K"},
+     QT_TR_NOOP("Check order"), QT_TR_NOOP("Tools")},
     {&MainWindow::sortAct, "sort.png", "", QT_TR_NOOP("sort by time"), QT_TR_NOOP("Sort by time"),
-     QT_TR_NOOP("Tools"), "Alt+I"},
+     QT_TR_NOOP("Tools")},
     {&MainWindow::convertMagnitudesAct, "magnitude.png", QT_TR_NOOP("comvert the "),
-     QT_TR_NOOP("magnitudes to common type"), QT_TR_NOOP("Convert magnitudes"), QT_TR_NOOP("Tools"),
-     "Alt+N"},
+     QT_TR_NOOP("magnitudes to common type"), QT_TR_NOOP("Convert magnitudes"), QT_TR_NOOP("Tools")},
     {&MainWindow::removeDuplicatesAct, "duplicate.png", QT_TR_NOOP("check and remove the "),
-     QT_TR_NOOP("duplicate record"), QT_TR_NOOP("Remove duplicates"), QT_TR_NOOP("Tools"), "Alt+D"},
+     QT_TR_NOOP("duplicate record"), QT_TR_NOOP("Remove duplicates"), QT_TR_NOOP("Tools")},
     {&MainWindow::selectSubcatalogAct, "sample.png", QT_TR_NOOP("select the "),
-     QT_TR_NOOP("subcatalog"), QT_TR_NOOP("Select"), QT_TR_NOOP("Tools"), "Alt+S"},
+     QT_TR_NOOP("subcatalog"), QT_TR_NOOP("Select"), QT_TR_NOOP("Tools")},
     {&MainWindow::mergeAct, "mergecell.png", QT_TR_NOOP("merge the "), QT_TR_NOOP("catalogs"),
-     QT_TR_NOOP("Merge"), QT_TR_NOOP("Tools"), "Alt+M"},
+     QT_TR_NOOP("Merge"), QT_TR_NOOP("Tools")},
     {&MainWindow::substituteAct, "append.png", QT_TR_NOOP("substitute the "),
-     QT_TR_NOOP("parts of the initial catalog"), QT_TR_NOOP("Substitute"), QT_TR_NOOP("Tools"),
-     "Alt+U"},
+     QT_TR_NOOP("parts of the initial catalog"), QT_TR_NOOP("Substitute"), QT_TR_NOOP("Tools")},
     {&MainWindow::compareAct, "comp.png", QT_TR_NOOP("compare "), QT_TR_NOOP("two catalogs"),
-     QT_TR_NOOP("Compare"), QT_TR_NOOP("Tools"), "Alt+L"},
+     QT_TR_NOOP("Compare"), QT_TR_NOOP("Tools")},
     {&MainWindow::checkRangesAct, "error.png", QT_TR_NOOP("check the "),
-     QT_TR_NOOP("specified ranges"), QT_TR_NOOP("Check range"), QT_TR_NOOP("Tools"), "Alt+C"},
+     QT_TR_NOOP("specified ranges"), QT_TR_NOOP("Check range"), QT_TR_NOOP("Tools")},
     {&MainWindow::saveProtocolAct, "savecom.png", QT_TR_NOOP("save the "),
-     QT_TR_NOOP("protocol to disk"), QT_TR_NOOP("Save Protocol"), QT_TR_NOOP("Protocol"),
-     "Shift+T"},
+     QT_TR_NOOP("protocol to disk"), QT_TR_NOOP("Save Protocol"), QT_TR_NOOP("Protocol")},
     {&MainWindow::saveProtocolAsAct, "saveascom.png", QT_TR_NOOP("save the "),
      QT_TR_NOOP("protocol under a new name"), QT_TR_NOOP("Save protocol As..."),
-     QT_TR_NOOP("Protocol"), nullptr},
+     QT_TR_NOOP("Protocol")},
     {&MainWindow::previewProtocolAct, "preview.png", QT_TR_NOOP("preview the "),
-     QT_TR_NOOP("protocol"), QT_TR_NOOP("Preview protocol"), QT_TR_NOOP("Protocol"), "Shift+R"},
+     QT_TR_NOOP("protocol"), QT_TR_NOOP("Preview protocol"), QT_TR_NOOP("Protocol")},
     {&MainWindow::drawHistAct, "hist.png", QT_TR_NOOP("draw the "), QT_TR_NOOP("histograms"),
-     QT_TR_NOOP("Draw histograms"), QT_TR_NOOP("Tools"), "Alt+G"},
+     QT_TR_NOOP("Draw histograms"), QT_TR_NOOP("Tools")},
     {&MainWindow::findRecordAct, "view-segment-find.png", QT_TR_NOOP("find the catalog record by "),
-     QT_TR_NOOP("date or by number"), QT_TR_NOOP("Find record"), QT_TR_NOOP("View"), "Shift+F"},
+     QT_TR_NOOP("date or by number"), QT_TR_NOOP("Find record"), QT_TR_NOOP("View")},
     {&MainWindow::catalogInfoAct, "view-segment-info.png",
      QT_TR_NOOP("get the information on the "), QT_TR_NOOP("catalog and the view segment"), nullptr,
-     nullptr, "Shift+I"},
+     nullptr},
     {&MainWindow::saveSegmentAct, "view-segment-save.png", QT_TR_NOOP("save the "),
      QT_TR_NOOP("view segment changes"), QT_TR_NOOP("Save view segment changes"),
-     QT_TR_NOOP("View"), "Shift+V"},
+     QT_TR_NOOP("View")},
     {&MainWindow::cancelSegmentAct, "view-segment-rem.png", QT_TR_NOOP("cancel the "),
      QT_TR_NOOP("view segment changes"), QT_TR_NOOP("Cancel view segment changes"),
-     QT_TR_NOOP("View"), "Shift+C"},
+     QT_TR_NOOP("View")},
 };
 
 } // namespace
@@ -353,6 +347,7 @@ const WhatsThisRow whatsThisRows[] = {
 void MainWindow::createWhatsThis()
 {
     for (const WhatsThisRow &row : whatsThisRows) {
+        QAction *action = this->*row.action;
         QString text = tr("<p><img source=\"%1\"> Click this button to %2<em>%3</em>.")
                            .arg(QStringLiteral(":/images/") + QLatin1String(row.icon), tr(row.lead),
                                 tr(row.object));
@@ -360,10 +355,10 @@ void MainWindow::createWhatsThis()
             text += tr("You can also select the <b>%1</b> command from the <b>%2</b> menu.")
                         .arg(tr(row.command), tr(row.menu));
         }
-        if (row.shortcut)
-            text += tr(" Keyboard shortcut is <b>(%1)</b>").arg(QLatin1String(row.shortcut));
+        if (!action->shortcut().isEmpty())
+            text += tr(" Keyboard shortcut is <b>(%1)</b>").arg(action->shortcut().toString());
         text += QStringLiteral("</p>");
-        (this->*row.action)->setWhatsThis(text);
+        action->setWhatsThis(text);
     }
 }
 
@@ -515,13 +510,26 @@ void MainWindow::createToolBars()
 
 void MainWindow::createStatusBar()
 {
-    modeLabel = new QLabel(tr(" Start "), this);
-    stateLabel = new QLabel(tr(" Action: "), this);
-    operationLabel
-        = new QLabel(tr(" Open catalog or project; Create new project; Import catalog"), this);
+    modeLabel = new QLabel(this);
+    stateLabel = new QLabel(this);
+    operationLabel = new QLabel(this);
+    showStartStatus();
     statusBar()->addWidget(stateLabel, 0);
     statusBar()->addWidget(operationLabel, 200);
     statusBar()->addPermanentWidget(modeLabel);
+}
+
+void MainWindow::showStartStatus()
+{
+    modeLabel->setText(tr(" Start "));
+    stateLabel->setText(tr(" Action: "));
+    operationLabel->setText(tr(" Open catalog or project; Create new project; Import catalog"));
+}
+
+void MainWindow::showToolsStatus()
+{
+    modeLabel->setText(tr(" Tools "));
+    stateLabel->setText(tr(" Ready "));
 }
 
 void MainWindow::saveStatus()

@@ -10,7 +10,6 @@
 #include "dictionary.h"
 #include "filenames.h"
 #include "importformatsetdialogs.h"
-#include "messagetab.h"
 #include "overridecursor.h"
 #include "projectparameters.h"
 #include "prompt.h"
@@ -20,7 +19,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QSplitter>
 #include <QStatusBar>
 
@@ -44,8 +42,7 @@ void MainWindow::newFile()
     clearProjectPanel();
     resetCatalogView(0);
     setProjectActionsEnabled(false);
-    modeLabel->setText(tr(" Tools "));
-    stateLabel->setText(tr(" Ready "));
+    showToolsStatus();
 }
 
 void MainWindow::open()
@@ -90,9 +87,7 @@ bool MainWindow::closeFile()
             return true;
         bottomWindow->clearAll();
         viewCatalog->table->closeCatalog();
-        modeLabel->setText(tr(" Start "));
-        stateLabel->setText(tr(" Action: "));
-        operationLabel->setText(tr(" Open catalog or project; Create new project; Import catalog"));
+        showStartStatus();
         setCurrentFile(QString());
         setCurrentProjectFile(QString());
         setCurrentProtocol(QString());

@@ -92,8 +92,7 @@ void MainWindow::clearTaskState()
     bottomWindow->messageTab->clear();
     bottomWindow->correctionTab->clear();
     setProjectActionsEnabled(false);
-    modeLabel->setText(tr(" Tools "));
-    stateLabel->setText(tr(" Ready "));
+    showToolsStatus();
     operationLabel->clear();
 }
 

@@ -3,8 +3,6 @@
 
 #include "mainwindow.h"
 
-#include "bottomwindow.h"
-#include "comtable.h"
 #include "dictionary.h"
 #include "filenames.h"
 #include "settingsparameters.h"
@@ -193,8 +191,6 @@ void MainWindow::readSettings()
     windowFont.setPointSize(pointSize);
     setFont(windowFont);
     viewCatalog->applyFont();
-    // The error table measured its columns in the font it was built with.
-    bottomWindow->comTable->setupHeader(bottomWindow->comTable->horizontalHeader());
     // A missing state is empty, which leaves the splitter as built.
     splitter->restoreState(store.value(splitterKey).toByteArray());
     splitterVert->restoreState(store.value(splitterVertKey).toByteArray());

@@ -1,3 +1,5 @@
+#include "bottomwindow.h"
+#include "comtable.h"
 #include "dictionary.h"
 #include "formattitles.h"
 #include "mainwindow.h"
@@ -212,6 +214,31 @@ private slots:
         MainWindow window;
         QCOMPARE(window.font().pointSize(), expected);
         QCOMPARE(window.splitter->count(), 2);
+    }
+
+    // The error table measures its Record and "#" columns in the font the window reads from
+    // the store, and again whenever the window's font changes afterwards.
+    void errorTableColumnsFollowTheFont()
+    {
+        panelStore().setValue(QStringLiteral("Quakeledger/font/PointSize"), 24);
+        MainWindow window;
+        const ComTable *table = window.bottomWindow->comTable;
+        const auto widthsIn = [](const QFont &font) {
+            const QFontMetrics metrics(font);
+            return QPair<int, int>(metrics.horizontalAdvance(QStringLiteral("1Record1")),
+                                   metrics.horizontalAdvance(QStringLiteral("19999999")));
+        };
+        const auto shownWidths = [table] {
+            return QPair<int, int>(table->columnWidth(0), table->columnWidth(3));
+        };
+        QCOMPARE(table->font().pointSize(), 24);
+        QCOMPARE(shownWidths(), widthsIn(table->font()));
+
+        QFont smaller = window.font();
+        smaller.setPointSize(8);
+        window.setFont(smaller);
+        QCOMPARE(table->font().pointSize(), 8);
+        QCOMPARE(shownWidths(), widthsIn(table->font()));
     }
 
     // Each name goes to the top of its list at once, without an earlier equal entry; the
