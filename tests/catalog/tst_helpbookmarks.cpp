@@ -1,5 +1,4 @@
 #include "dictionary.h"
-#include "freshsettings.h"
 #include "helpfixture.h"
 #include "helpwindow.h"
 #include "managebookmarkimpl.h"
@@ -80,8 +79,8 @@ private slots:
 
     void init()
     {
-        settings = std::make_unique<FreshSettings>();
-        pages = std::make_unique<Fixture::HelpPages>();
+        sandbox = std::make_unique<Fixture::HelpSandbox>();
+        pages = &sandbox->pages;
         a = pages->add(QStringLiteral("a.html"), QStringLiteral("Alpha"));
         b = pages->add(QStringLiteral("b.html"), QStringLiteral("Beta"));
         c = pages->add(QStringLiteral("c.html"), QStringLiteral("Gamma"));
@@ -90,8 +89,7 @@ private slots:
 
     void cleanup()
     {
-        pages.reset();
-        settings.reset();
+        sandbox.reset();
     }
 
     void addingTwiceKeepsOneBookmark()
@@ -275,8 +273,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<FreshSettings> settings;
-    std::unique_ptr<Fixture::HelpPages> pages;
+    std::unique_ptr<Fixture::HelpSandbox> sandbox;
+    Fixture::HelpPages *pages = nullptr;
     QString a, b, c, untitled;
 };
 

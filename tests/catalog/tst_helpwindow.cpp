@@ -1,5 +1,4 @@
 #include "dictionary.h"
-#include "freshsettings.h"
 #include "helpfixture.h"
 #include "helpopener.h"
 #include "helpwindow.h"
@@ -47,14 +46,13 @@ private slots:
 
     void init()
     {
-        settings = std::make_unique<FreshSettings>();
-        pages = std::make_unique<Fixture::HelpPages>();
+        sandbox = std::make_unique<Fixture::HelpSandbox>();
+        pages = &sandbox->pages;
     }
 
     void cleanup()
     {
-        pages.reset();
-        settings.reset();
+        sandbox.reset();
     }
 
     void newWindowOnAPage()
@@ -404,8 +402,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<FreshSettings> settings;
-    std::unique_ptr<Fixture::HelpPages> pages;
+    std::unique_ptr<Fixture::HelpSandbox> sandbox;
+    Fixture::HelpPages *pages = nullptr;
 };
 
 TREMLIST_TEST(HelpWindowTest)

@@ -2,6 +2,8 @@
 // A manual of small HTML pages for the tests of the help browser and of the help buttons:
 // a temporary folder that is the help base URL (docPath) while the object lives.
 
+#include "freshsettings.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -27,6 +29,12 @@ private:
     QTemporaryDir dir;
     QString savedAppPath;
     QString savedDocPath;
+};
+
+// What each test of the help browser starts from: emptied settings stores and a manual.
+struct HelpSandbox {
+    FreshSettings settings;
+    HelpPages pages;
 };
 
 } // namespace Fixture
