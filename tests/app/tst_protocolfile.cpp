@@ -1,4 +1,5 @@
 #include "bottomwindow.h"
+#include "commandfixture.h"
 #include "correctiontab.h"
 #include "dictionary.h"
 #include "filesizelimit.h"
@@ -31,12 +32,6 @@ const QString protocolQuestion
     = QStringLiteral("The protocol has been modified.\nDo you want to save your changes?");
 const QString saveCaption = QStringLiteral("Save the protocol file under a new name");
 
-QString overwriteQuestion(const QString &name)
-{
-    return QStringLiteral("File %1 already exists.\n Do you want to overwrite it?")
-        .arg(QDir::toNativeSeparators(name));
-}
-
 // The protocol text without its header line; "<no header>" when the header is missing or
 // malformed.
 QString withoutHeader(const QString &text)
@@ -53,6 +48,8 @@ QString fileText(const QString &path)
 }
 
 } // namespace
+
+using namespace CommandFixture;
 
 // The protocol commands of the main window and the protocol preview, driven through the
 // prompt seam: Save protocol, Save protocol As, the save question, the preview with its
@@ -140,69 +137,27 @@ private slots:
 
     // Save protocol As appends ".protocol" where the name lacks it, in lower or upper case
     // at its very end or one character before, and only then asks before it overwrites.
-    void saveAs_data()
-    {
-        QTest::addColumn<QString>("chosen"); // empty: the file dialog is cancelled
-        QTest::addColumn<QString>("existing");
-        QTest::addColumn<int>("overwrite"); // the answer, when the question comes
-        QTest::addColumn<QString>("written");
-        QTest::newRow("report") << "report" << "" << 0 << "report.protocol";
-        QTest::newRow("report.protocol") << "report.protocol" << "" << 0 << "report.protocol";
-        QTest::newRow("REPORT.PROTOCOL") << "REPORT.PROTOCOL" << "" << 0 << "REPORT.PROTOCOL";
-        QTest::newRow("report.Protocol") << "report.Protocol" << "" << 0
-                                         << "report.Protocol.protocol";
-        QTest::newRow("report.protocol1") << "report.protocol1" << "" << 0 << "report.protocol1";
-        QTest::newRow("appended name exists, Yes")
-            << "report" << "report.protocol" << int(QMessageBox::Yes) << "report.protocol";
-        QTest::newRow("appended name exists, No")
-            << "report" << "report.protocol" << int(QMessageBox::No) << "";
-        QTest::newRow("chosen name exists: the file dialog asked")
-            << "report.protocol" << "report.protocol" << 0 << "report.protocol";
-        QTest::newRow("cancelled") << "" << "" << 0 << "";
-    }
+    void saveAs_data() { saveAsRows(QStringLiteral("report"), protocolFileExtension()); }
 
     void saveAs()
     {
-        QFETCH(QString, chosen);
-        QFETCH(QString, existing);
-        QFETCH(int, overwrite);
-        QFETCH(QString, written);
-        if (!existing.isEmpty())
-            QVERIFY(Fixture::writeBytes(file(existing), "old"));
         ScriptedPrompt prompt;
-        prompt.answerFile(chosen.isEmpty() ? QString() : file(chosen));
-        if (overwrite)
-            prompt.answer(QMessageBox::StandardButton(overwrite));
+        const SaveAsRow row(folder->path(), prompt);
+        const QString written = row.written;
         QCOMPARE(window->saveAsComment(), !written.isEmpty());
-        QCOMPARE(prompt.pending(), 0);
-        QCOMPARE(prompt.unanswered(), 0);
-        QCOMPARE(prompt.shown[0].title, saveCaption);
-        QCOMPARE(prompt.shown[0].fileKind, Prompt::FileKind::SaveFile);
-        QCOMPARE(prompt.shown[0].dir, folder->path());
-        QCOMPARE(prompt.shown[0].filter,
-                 QStringLiteral("Protocol files (*.protocol);;All Files (*)"));
-        if (overwrite) {
-            QCOMPARE(prompt.messages(), QStringList(overwriteQuestion(file(existing))));
-            QCOMPARE(prompt.shown[1].icon, QMessageBox::Warning);
-            QCOMPARE(prompt.shown[1].title, QStringLiteral("Zemlar Panel"));
-            QCOMPARE(prompt.shown[1].buttons, QMessageBox::Yes | QMessageBox::No);
-            QCOMPARE(prompt.shown[1].defaultButton, QMessageBox::Yes);
-            QCOMPARE(prompt.shown[1].escapeButton, QMessageBox::No);
-        } else {
-            QVERIFY(prompt.messages().isEmpty());
-        }
+        row.verifyShown(prompt, saveCaption, folder->path(),
+                        QStringLiteral("Protocol files (*.protocol);;All Files (*)"));
         if (written.isEmpty()) {
             verifyUnchanged(QString(), true);
             QCOMPARE(window->saveUserProtocolDirectory, folder->path());
-            if (!existing.isEmpty())
-                QCOMPARE(Fixture::readBytes(file(existing)), QByteArray("old"));
+            QVERIFY(row.existingKept());
             return;
         }
         verifyProtocolFile(file(written));
         verifyUnchanged(file(written), false);
         QCOMPARE(window->saveUserProtocolDirectory, QDir::toNativeSeparators(folder->path()));
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).size(),
-                 existing.isEmpty() || existing == written ? 1 : 2);
+                 row.existing.isEmpty() || row.existing == written ? 1 : 2);
     }
 
     // Save protocol on a named protocol writes the protocol of this moment over the file,
@@ -263,13 +218,7 @@ private slots:
             QVERIFY(prompt.shown.isEmpty());
             return;
         }
-        const ScriptedPrompt::Shown &question = prompt.shown[0];
-        QCOMPARE(question.icon, QMessageBox::Warning);
-        QCOMPARE(question.title, QStringLiteral("Zemlar Panel"));
-        QCOMPARE(question.text, protocolQuestion);
-        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        QCOMPARE(question.defaultButton, QMessageBox::Yes);
-        QCOMPARE(question.escapeButton, QMessageBox::Cancel);
+        verifySaveQuestion(prompt.shown[0], protocolQuestion);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files),
                  written.isEmpty() ? QStringList() : QStringList(written));
         if (written.isEmpty()) {
