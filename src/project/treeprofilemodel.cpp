@@ -35,7 +35,7 @@ void TreeProfileModel::setRowText(int row, const QString &text)
 
 void TreeProfileModel::prepareChildRows(int row)
 {
-    insertColumns(0, columns, index(row, 0));
+    prepareRowsUnder(index(row, 0));
 }
 
 void TreeProfileModel::appendChildText(int row, int child, const QString &text)
@@ -49,7 +49,17 @@ void TreeProfileModel::appendChildText(int row, int child, const QString &text)
 
 void TreeProfileModel::prepareDetailRows(int row, int child)
 {
-    insertColumns(0, columns, index(child, 0, index(row, 0)));
+    const QModelIndex top = index(row, 0);
+    if (top.isValid())
+        prepareRowsUnder(index(child, 0, top));
+}
+
+void TreeProfileModel::prepareRowsUnder(const QModelIndex &parent)
+{
+    // Rows added under an item have as many columns as it has; an invalid parent would
+    // widen the top level instead.
+    if (parent.isValid())
+        insertColumns(0, columns, parent);
 }
 
 void TreeProfileModel::appendTaskDetail(int row, int child, int detail, const QString &text,
@@ -144,12 +154,21 @@ QString TreeProfileModel::itemText(int row) const
 
 QString TreeProfileModel::itemText(int row, int child) const
 {
-    return index(child, 0, index(row, 0)).data(Qt::DisplayRole).toString();
+    return childText(index(row, 0), child);
 }
 
 QString TreeProfileModel::itemText(int row, int child, int detail) const
 {
-    return index(detail, 0, index(child, 0, index(row, 0))).data(Qt::DisplayRole).toString();
+    const QModelIndex top = index(row, 0);
+    return top.isValid() ? childText(index(child, 0, top), detail) : QString();
+}
+
+QString TreeProfileModel::childText(const QModelIndex &parent, int child) const
+{
+    // Without the parent, index() would name a top-level row instead.
+    if (!parent.isValid())
+        return QString();
+    return index(child, 0, parent).data(Qt::DisplayRole).toString();
 }
 
 bool TreeProfileModel::isMissingPath(const QString &path) const

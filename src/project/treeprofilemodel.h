@@ -74,4 +74,8 @@ public:
     int editable = 0;
     QList<QPersistentModelIndex> missingItems;
     int columns = 1;
+
+private:
+    void prepareRowsUnder(const QModelIndex &parent);
+    QString childText(const QModelIndex &parent, int child) const;
 };

@@ -18,6 +18,7 @@
 #include "projectparameters.h"
 #include "propertystringvalue.h"
 #include "scriptedprompt.h"
+#include "treedump.h"
 #include "treeprofilemodel.h"
 
 #include <QAction>
@@ -101,6 +102,12 @@ inline QString projectLine(const MainWindow *window)
 {
     const TreeProfileModel *model = window->profileList->view->model;
     return model->rowCount() > 1 ? model->itemText(0, 0) : model->itemText(0);
+}
+
+// The panel's rows as lines.
+inline QStringList dump(const ProfileList *panel)
+{
+    return TreeDump::dump(panel->view->model);
 }
 
 // Shows the window's current project in its panel, as loading or defining a project does.
