@@ -76,7 +76,7 @@ private slots:
             prompt.answerFile(catalog);
             window->open();
             QCOMPARE(dump(window->profileList), QStringList{"No Project"});
-            QVERIFY(window->curFile == catalog);
+            QCOMPARE(window->curFile, catalog);
             if (command != QLatin1String("open"))
                 showProject(window, QStringLiteral("p.pro"));
         }
