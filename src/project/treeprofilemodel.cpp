@@ -49,9 +49,7 @@ void TreeProfileModel::appendChildText(int row, int child, const QString &text)
 
 void TreeProfileModel::prepareDetailRows(int row, int child)
 {
-    const QModelIndex top = index(row, 0);
-    if (top.isValid())
-        prepareRowsUnder(index(child, 0, top));
+    prepareRowsUnder(childIndex(row, child));
 }
 
 void TreeProfileModel::prepareRowsUnder(const QModelIndex &parent)
@@ -65,7 +63,7 @@ void TreeProfileModel::prepareRowsUnder(const QModelIndex &parent)
 void TreeProfileModel::appendTaskDetail(int row, int child, int detail, const QString &text,
                                         const QIcon *icon)
 {
-    const QModelIndex task = index(child, 0, index(row, 0));
+    const QModelIndex task = childIndex(row, child);
     if (!task.isValid())
         return;
     insertRows(rowCount(task), 1, task);
@@ -87,7 +85,9 @@ void TreeProfileModel::addTaskItems(int row, const QStringList &tasks,
 {
     for (int i = 0; i < tasks.size(); ++i) {
         appendChildText(row, i, tasks[i]);
-        const QModelIndex task = index(i, 0, index(row, 0));
+        const QModelIndex task = childIndex(row, i);
+        if (!task.isValid())
+            return;
         setData(task, TaskTable::icon(tasks[i]), Qt::DecorationRole);
         const TaskRow *known = TaskTable::find(tasks[i]);
         if (!known || known->inputs == TaskInputs::None)
@@ -154,21 +154,20 @@ QString TreeProfileModel::itemText(int row) const
 
 QString TreeProfileModel::itemText(int row, int child) const
 {
-    return childText(index(row, 0), child);
+    return childIndex(row, child).data(Qt::DisplayRole).toString();
 }
 
 QString TreeProfileModel::itemText(int row, int child, int detail) const
 {
-    const QModelIndex top = index(row, 0);
-    return top.isValid() ? childText(index(child, 0, top), detail) : QString();
+    const QModelIndex task = childIndex(row, child);
+    return task.isValid() ? index(detail, 0, task).data(Qt::DisplayRole).toString() : QString();
 }
 
-QString TreeProfileModel::childText(const QModelIndex &parent, int child) const
+QModelIndex TreeProfileModel::childIndex(int row, int child) const
 {
-    // Without the parent, index() would name a top-level row instead.
-    if (!parent.isValid())
-        return QString();
-    return index(child, 0, parent).data(Qt::DisplayRole).toString();
+    // Without its top-level row, index() would name a top-level row instead.
+    const QModelIndex top = index(row, 0);
+    return top.isValid() ? index(child, 0, top) : QModelIndex();
 }
 
 bool TreeProfileModel::isMissingPath(const QString &path) const

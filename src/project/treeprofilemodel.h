@@ -77,5 +77,5 @@ public:
 
 private:
     void prepareRowsUnder(const QModelIndex &parent);
-    QString childText(const QModelIndex &parent, int child) const;
+    QModelIndex childIndex(int row, int child) const;
 };
