@@ -1,5 +1,7 @@
 #include "repairpro.h"
 
+#include "dictionary.h"
+#include "helpopener.h"
 #include "mainwindow.h"
 #include "profilelist.h"
 #include "profiletreeview.h"
@@ -136,7 +138,12 @@ void RepairPro::accept()
     QDialog::accept();
 }
 
-void RepairPro::btnHelp() { }
+void RepairPro::btnHelp()
+{
+    // The repair belongs to working with projects, which the wizard's page of the manual
+    // describes.
+    openHelpWindow(this, helpProjectWizardPage());
+}
 
 void RepairPro::reject() { }
 

@@ -1,4 +1,6 @@
 #include "findfileeditor.h"
+#include "helpfixture.h"
+#include "helpwindow.h"
 #include "profilelist.h"
 #include "profiletreeview.h"
 #include "projectfixture.h"
@@ -9,6 +11,8 @@
 #include "treeprofilemodel.h"
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -314,6 +318,41 @@ private slots:
         } else {
             QCOMPARE(values, QStringList({"/d/a.csf", "/m/1.csf*/m/2.csf", "/r.csf"}));
         }
+    }
+
+    // Help opens the manual's project page, one help window at a time, and leaves the
+    // dialog open.
+    void help()
+    {
+        Fixture::HelpPages pages;
+        const QString page = pages.add(QStringLiteral("qkled-project-wizard.html"),
+                                       QStringLiteral("Projects"));
+        const auto project = makeProject(brokenProject());
+        RepairPro dialog(window, project.get(), QStringLiteral("/p/proj.pro"));
+        ScriptedPrompt prompt;
+        QList<QPointer<HelpWindow>> opened;
+        bool open = false;
+        prompt.answerDialog([&](QDialog &shown) {
+            auto &repair = static_cast<RepairPro &>(shown);
+            for (int i = 0; i < 2; ++i) {
+                repair.helpButton->click();
+                opened += repair.findChildren<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly)
+                              .value(0);
+            }
+            open = repair.isVisible()
+                && repair.findChildren<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly)
+                        .size() == 1;
+            repair.cancelButton->click();
+            return repair.result();
+        });
+        QCOMPARE(Prompt::runDialog(&dialog), int(QDialog::Rejected));
+        QVERIFY(open);
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(!opened[0]);
+        QVERIFY(opened[1]);
+        QVERIFY(opened[1]->isVisible());
+        QCOMPARE(opened[1]->browser->source().toString(), page);
+        QVERIFY(prompt.messages().isEmpty());
     }
 
     // Every path of the tree is written back, changed or not; of a task listed twice the
