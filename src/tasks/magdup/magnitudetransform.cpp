@@ -1,0 +1,102 @@
+#include "magnitudetransform.h"
+
+#include "dictionary.h"
+#include "magnitudefunction.h"
+#include "priorityreduction.h"
+#include "recordvalues.h"
+#include "saturate.h"
+
+#include <cmath>
+
+namespace {
+// Hundredths of a magnitude per unit, as the record stores them.
+const double hundredths = fieldMagnitudeScale();
+const double halfHundredth = 0.005;
+} // namespace
+
+MagnitudeTransform::MagnitudeTransform(const std::vector<int> &priority,
+                                       const std::vector<QString> &functions, int outputIndex)
+    : outputIndex(outputIndex),
+      priority(MagnitudeFunction::validPriority(priority)),
+      tolerance(valueEpsilon())
+{
+    MagnitudeFunction::readTaskForms(functions, threshold, slope, intercept, below);
+}
+
+void MagnitudeTransform::setRecord(const CatalogRecord &r)
+{
+    record = r;
+    magnitudes.resize(MagnitudeFunction::magnitudeCount);
+    RecordValues::magnitudes(r, magnitudes.data());
+}
+
+long double MagnitudeTransform::applyFunction(int index, float m) const
+{
+    return MagnitudeFunction::value<long double>(m, threshold[index], slope[index],
+                                                 intercept[index], below[index], tolerance);
+}
+
+MagnitudeTransform::Combination MagnitudeTransform::combination(int index)
+{
+    switch (index) {
+    case 1: return &MagnitudeTransform::combineMaximum;
+    case 2: return &MagnitudeTransform::combineMinimum;
+    case 3: return &MagnitudeTransform::combineAverage;
+    default: return &MagnitudeTransform::combinePriority;
+    }
+}
+
+void MagnitudeTransform::combinePriority()
+{
+    int source = -1;
+    if (priority.size() == 1)
+        source = priority.front();
+    else
+        source = PriorityReduction::firstGiven(
+            priority, [this](int k) { return std::fabs(magnitudes[k]) >= tolerance; });
+    if (source < 0) {
+        outputValue = 0;
+        return;
+    }
+    // The half hundredth is added whatever the sign: stored catalogs were converted so.
+    const double shifted = sourceValue(source) + halfHundredth;
+    outputValue = truncateSaturate16(shifted * hundredths);
+}
+
+void MagnitudeTransform::combineMaximum()
+{
+    if (priority.empty()) {
+        outputValue = 0;
+        return;
+    }
+    storeRounded(
+        PriorityReduction::maximum(priority, [this](int k) { return sourceValue(k); }));
+}
+
+void MagnitudeTransform::combineMinimum()
+{
+    if (priority.empty()) {
+        outputValue = 0;
+        return;
+    }
+    storeRounded(
+        PriorityReduction::minimum(priority, [this](int k) { return sourceValue(k); }));
+}
+
+void MagnitudeTransform::combineAverage()
+{
+    if (priority.empty()) {
+        outputValue = 0;
+        return;
+    }
+    // Every entry counts, also magnitudes not given and repeated ones.
+    const PriorityReduction::Sum s =
+        PriorityReduction::sum(priority, [this](int k) { return sourceValue(k); }, tolerance);
+    storeRounded(s.sum / float(priority.size()));
+}
+
+void MagnitudeTransform::storeRounded(float r)
+{
+    const double shifted = r < 0 ? r - halfHundredth : r + halfHundredth;
+    outputValue = truncateSaturate16(shifted * hundredths);
+}

@@ -1,0 +1,110 @@
+#include "removedupfunc.h"
+
+#include "dictionary.h"
+#include "magnitudefunction.h"
+#include "priorityreduction.h"
+
+#include <cmath>
+
+RemoveDupFunc::RemoveDupFunc() : tolerance(valueEpsilon()) {}
+
+RemoveDupFunc::RemoveDupFunc(const std::vector<int> &priority)
+    : tolerance(valueEpsilon()), priority(MagnitudeFunction::validPriority(priority))
+{
+}
+
+RemoveDupFunc::~RemoveDupFunc() = default;
+
+std::unique_ptr<RemoveDupFunc> RemoveDupFunc::create(int criterion,
+                                                     const std::vector<int> &priority)
+{
+    if (MagnitudeFunction::validPriority(priority).empty())
+        return std::make_unique<RemNoFunction>();
+    switch (criterion) {
+    case 0: return std::make_unique<RemValueGreater>(priority);
+    case 1: return std::make_unique<RemValueLess>(priority);
+    case 2: return std::make_unique<RemMaximumGreater>(priority);
+    case 3: return std::make_unique<RemMaximumLess>(priority);
+    case 4: return std::make_unique<RemMinimumGreater>(priority);
+    case 5: return std::make_unique<RemMinimumLess>(priority);
+    case 6: return std::make_unique<RemAverageGreater>(priority);
+    case 7: return std::make_unique<RemAverageLess>(priority);
+    default: return std::make_unique<RemNoFunction>();
+    }
+}
+
+void RemoveDupFunc::setRecords(float first1, float first2, float first3, float first4,
+                               float second1, float second2, float second3, float second4)
+{
+    MagnitudeFunction::setMagnitudes(firstMagnitudes, first1, first2, first3, first4);
+    MagnitudeFunction::setMagnitudes(secondMagnitudes, second1, second2, second3, second4);
+}
+
+bool RemoveDupFunc::measureValue()
+{
+    const int k = PriorityReduction::firstGivenByEither(priority, firstMagnitudes.data(),
+                                                        secondMagnitudes.data(), tolerance);
+    if (k < 0)
+        return false;
+    firstValue = firstMagnitudes[k];
+    secondValue = secondMagnitudes[k];
+    return true;
+}
+
+bool RemoveDupFunc::measureMaximum()
+{
+    if (priority.empty())
+        return false;
+    firstValue = PriorityReduction::maximum(priority, [this](int k) { return firstMagnitudes[k]; });
+    secondValue =
+        PriorityReduction::maximum(priority, [this](int k) { return secondMagnitudes[k]; });
+    return true;
+}
+
+bool RemoveDupFunc::measureMinimum()
+{
+    if (priority.empty())
+        return false;
+    firstValue = PriorityReduction::minimum(priority, [this](int k) { return firstMagnitudes[k]; });
+    secondValue =
+        PriorityReduction::minimum(priority, [this](int k) { return secondMagnitudes[k]; });
+    return true;
+}
+
+bool RemoveDupFunc::measureAverage()
+{
+    if (priority.empty())
+        return false;
+    firstValue = PriorityReduction::givenMean(
+        PriorityReduction::sum(priority, [this](int k) { return firstMagnitudes[k]; }, tolerance));
+    secondValue = PriorityReduction::givenMean(PriorityReduction::sum(
+        priority, [this](int k) { return secondMagnitudes[k]; }, tolerance));
+    return true;
+}
+
+void RemoveDupFunc::decideBy(bool measured, Keep keep)
+{
+    if (!measured || firstValue == secondValue) {
+        result = Undecided;
+        return;
+    }
+    const bool firstGreater = firstValue > secondValue;
+    // The record that stays is the other one of the result.
+    result = (firstGreater == (keep == KeepGreater)) ? RemoveSecond : RemoveFirst;
+}
+
+void RemValueGreater::decide() { decideBy(measureValue(), KeepGreater); }
+void RemValueLess::decide() { decideBy(measureValue(), KeepLess); }
+void RemMaximumGreater::decide() { decideBy(measureMaximum(), KeepGreater); }
+void RemMaximumLess::decide() { decideBy(measureMaximum(), KeepLess); }
+void RemMinimumGreater::decide() { decideBy(measureMinimum(), KeepGreater); }
+void RemMinimumLess::decide() { decideBy(measureMinimum(), KeepLess); }
+void RemAverageGreater::decide() { decideBy(measureAverage(), KeepGreater); }
+void RemAverageLess::decide() { decideBy(measureAverage(), KeepLess); }
+
+void RemNoFunction::decide()
+{
+    result = Undecided;
+    firstValue = 0.0f;
+    secondValue = 0.0f;
+}
