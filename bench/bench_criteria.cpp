@@ -28,7 +28,7 @@ void selectEach(BenchContext &context, SampleConditions &conditions, SampleCondi
 }
 
 template <class Setup>
-void selectCase(const char *name, SampleConditions::Test test, Setup setup)
+void selectCase(const std::string &name, SampleConditions::Test test, Setup setup)
 {
     Bench::cases().push_back({std::string("select: ") + name, {}, [=](BenchContext &context) {
                                   SampleConditions conditions;
@@ -86,13 +86,10 @@ struct Registrations {
         for (int combination = 0; combination < 4; ++combination) {
             const std::string name =
                 std::string("function test ") + combinationNames[combination] + ", 4 entries";
-            Bench::cases().push_back(
-                {"select: " + name, {}, [combination](BenchContext &context) {
-                     SampleConditions conditions;
-                     conditions.setMagnitudeFunctions({1, 0, 2, 3}, functions);
-                     conditions.setFunctionRange(3.0f, 5.0f);
-                     selectEach(context, conditions, SampleConditions::functionTest(combination));
-                 }, {}});
+            selectCase(name, SampleConditions::functionTest(combination), [](SampleConditions &c) {
+                c.setMagnitudeFunctions({1, 0, 2, 3}, functions);
+                c.setFunctionRange(3.0f, 5.0f);
+            });
         }
         for (int combination = 0; combination < 4; ++combination) {
             Bench::cases().push_back(

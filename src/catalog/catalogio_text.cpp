@@ -191,11 +191,5 @@ QString CatalogIO::recordTimeText(const CatalogRecord &r) const
 void CatalogIO::recordValues(const CatalogRecord &r, float &latitude, float &longitude,
                              float &depth, float &m1, float &m2, float &m3, float &m4) const
 {
-    latitude = RecordValues::latitude(r);
-    longitude = RecordValues::longitude(r);
-    depth = RecordValues::depth(r);
-    m1 = RecordValues::magnitude(r.m1);
-    m2 = RecordValues::magnitude(r.m2);
-    m3 = RecordValues::magnitude(r.m3);
-    m4 = RecordValues::magnitude(r.m4);
+    RecordValues::decode(r, latitude, longitude, depth, m1, m2, m3, m4);
 }

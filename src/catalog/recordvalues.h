@@ -37,4 +37,17 @@ inline void magnitudes(const CatalogRecord &r, float *m)
     m[3] = magnitude(r.m4);
 }
 
+// Every decoded field at once, in CatalogField order.
+inline void decode(const CatalogRecord &r, float &latitude, float &longitude, float &depth,
+                   float &m1, float &m2, float &m3, float &m4)
+{
+    latitude = RecordValues::latitude(r);
+    longitude = RecordValues::longitude(r);
+    depth = RecordValues::depth(r);
+    m1 = magnitude(r.m1);
+    m2 = magnitude(r.m2);
+    m3 = magnitude(r.m3);
+    m4 = magnitude(r.m4);
+}
+
 } // namespace RecordValues

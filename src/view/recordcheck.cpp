@@ -102,10 +102,8 @@ RecordCheck::RecordCheck(const ProjectParameters &project) : RecordCheck()
 void RecordCheck::realValues(const CatalogRecord &r, float (&values)[realFields])
 {
     values[0] = float(r.second) / float(fieldSecondScale());
-    values[1] = RecordValues::latitude(r);
-    values[2] = RecordValues::longitude(r);
-    values[3] = RecordValues::depth(r);
-    RecordValues::magnitudes(r, values + 4);
+    RecordValues::decode(r, values[1], values[2], values[3], values[4], values[5], values[6],
+                         values[7]);
 }
 
 RecordCheck::Faults RecordCheck::faults(const CatalogRecord &r) const

@@ -48,11 +48,9 @@ MagnitudeTransform::Combination MagnitudeTransform::combination(int index)
 
 void MagnitudeTransform::combinePriority()
 {
-    int source = -1;
-    if (priority.size() == 1)
-        source = priority.front();
-    else
-        source = PriorityReduction::firstGiven(
+    const int source = priority.size() == 1
+        ? priority.front()
+        : PriorityReduction::firstGiven(
             priority, [this](int k) { return std::fabs(magnitudes[k]) >= tolerance; });
     if (source < 0) {
         outputValue = 0;
@@ -65,34 +63,36 @@ void MagnitudeTransform::combinePriority()
 
 void MagnitudeTransform::combineMaximum()
 {
-    if (priority.empty()) {
-        outputValue = 0;
+    if (storedWithoutSource())
         return;
-    }
     storeRounded(
         PriorityReduction::maximum(priority, [this](int k) { return sourceValue(k); }));
 }
 
 void MagnitudeTransform::combineMinimum()
 {
-    if (priority.empty()) {
-        outputValue = 0;
+    if (storedWithoutSource())
         return;
-    }
     storeRounded(
         PriorityReduction::minimum(priority, [this](int k) { return sourceValue(k); }));
 }
 
 void MagnitudeTransform::combineAverage()
 {
-    if (priority.empty()) {
-        outputValue = 0;
+    if (storedWithoutSource())
         return;
-    }
     // Every entry counts, also magnitudes not given and repeated ones.
     const PriorityReduction::Sum s =
         PriorityReduction::sum(priority, [this](int k) { return sourceValue(k); }, tolerance);
     storeRounded(s.sum / float(priority.size()));
+}
+
+bool MagnitudeTransform::storedWithoutSource()
+{
+    if (!priority.empty())
+        return false;
+    outputValue = 0;
+    return true;
 }
 
 void MagnitudeTransform::storeRounded(float r)

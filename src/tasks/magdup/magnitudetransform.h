@@ -48,6 +48,8 @@ public:
 private:
     // f of magnitude index k at the record's magnitude k.
     long double sourceValue(int k) const { return applyFunction(k, magnitudes[k]); }
+    // A list without entries stores 0: sets outputValue and returns true then.
+    bool storedWithoutSource();
     // A combined value in hundredths, the half hundredth away from zero.
     void storeRounded(float r);
 };

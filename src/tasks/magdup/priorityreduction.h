@@ -7,6 +7,7 @@
 // that is not empty.
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace PriorityReduction {
@@ -32,32 +33,31 @@ inline int firstGivenByEither(const std::vector<int> &priority, const float *fir
     });
 }
 
-// The greatest value, from the first entry on; on equality the earlier one stays.
-template <class Value>
-inline float maximum(const std::vector<int> &priority, Value value)
+// The value that no later value beats by `better` (std::greater for the greatest, std::less
+// for the least), from the first entry on; on equality the earlier one stays.
+template <class Value, class Better>
+inline float extreme(const std::vector<int> &priority, Value value, Better better)
 {
     auto entry = priority.begin();
     float kept = float(value(*entry));
     for (++entry; entry != priority.end(); ++entry) {
         const auto v = value(*entry);
-        if (v > kept)
+        if (better(v, kept))
             kept = float(v);
     }
     return kept;
 }
 
-// The least value, from the first entry on; on equality the earlier one stays.
+template <class Value>
+inline float maximum(const std::vector<int> &priority, Value value)
+{
+    return extreme(priority, value, std::greater<>());
+}
+
 template <class Value>
 inline float minimum(const std::vector<int> &priority, Value value)
 {
-    auto entry = priority.begin();
-    float kept = float(value(*entry));
-    for (++entry; entry != priority.end(); ++entry) {
-        const auto v = value(*entry);
-        if (v < kept)
-            kept = float(v);
-    }
-    return kept;
+    return extreme(priority, value, std::less<>());
 }
 
 struct Sum {

@@ -40,6 +40,16 @@ void RemoveDupFunc::setRecords(float first1, float first2, float first3, float f
     MagnitudeFunction::setMagnitudes(secondMagnitudes, second1, second2, second3, second4);
 }
 
+template <class Measure>
+bool RemoveDupFunc::measureEach(Measure measure)
+{
+    if (priority.empty())
+        return false;
+    firstValue = measure(firstMagnitudes.data());
+    secondValue = measure(secondMagnitudes.data());
+    return true;
+}
+
 bool RemoveDupFunc::measureValue()
 {
     const int k = PriorityReduction::firstGivenByEither(priority, firstMagnitudes.data(),
@@ -53,33 +63,24 @@ bool RemoveDupFunc::measureValue()
 
 bool RemoveDupFunc::measureMaximum()
 {
-    if (priority.empty())
-        return false;
-    firstValue = PriorityReduction::maximum(priority, [this](int k) { return firstMagnitudes[k]; });
-    secondValue =
-        PriorityReduction::maximum(priority, [this](int k) { return secondMagnitudes[k]; });
-    return true;
+    return measureEach([this](const float *m) {
+        return PriorityReduction::maximum(priority, [m](int k) { return m[k]; });
+    });
 }
 
 bool RemoveDupFunc::measureMinimum()
 {
-    if (priority.empty())
-        return false;
-    firstValue = PriorityReduction::minimum(priority, [this](int k) { return firstMagnitudes[k]; });
-    secondValue =
-        PriorityReduction::minimum(priority, [this](int k) { return secondMagnitudes[k]; });
-    return true;
+    return measureEach([this](const float *m) {
+        return PriorityReduction::minimum(priority, [m](int k) { return m[k]; });
+    });
 }
 
 bool RemoveDupFunc::measureAverage()
 {
-    if (priority.empty())
-        return false;
-    firstValue = PriorityReduction::givenMean(
-        PriorityReduction::sum(priority, [this](int k) { return firstMagnitudes[k]; }, tolerance));
-    secondValue = PriorityReduction::givenMean(PriorityReduction::sum(
-        priority, [this](int k) { return secondMagnitudes[k]; }, tolerance));
-    return true;
+    return measureEach([this](const float *m) {
+        return PriorityReduction::givenMean(
+            PriorityReduction::sum(priority, [m](int k) { return m[k]; }, tolerance));
+    });
 }
 
 void RemoveDupFunc::decideBy(bool measured, Keep keep)

@@ -53,6 +53,9 @@ protected:
     bool measureMaximum();
     bool measureMinimum();
     bool measureAverage();
+    // Measures each record's magnitudes (M1..M4) with measure, unless the list is empty.
+    template <class Measure>
+    bool measureEach(Measure measure);
     // result from the measures, compared exactly; Undecided when nothing was measured.
     void decideBy(bool measured, Keep keep);
 };

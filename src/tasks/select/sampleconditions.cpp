@@ -46,42 +46,6 @@ void SampleConditions::setRectangle(float latMin, float latMax, float lonMin, fl
     longitudeMax = rectangleAcross180 ? shiftAcross180(lonMax) : lonMax;
 }
 
-void SampleConditions::setDepthRange(float min, float max)
-{
-    depthMin = min;
-    depthMax = max;
-}
-
-void SampleConditions::setM1Range(float min, float max)
-{
-    m1Min = min;
-    m1Max = max;
-}
-
-void SampleConditions::setM2Range(float min, float max)
-{
-    m2Min = min;
-    m2Max = max;
-}
-
-void SampleConditions::setM3Range(float min, float max)
-{
-    m3Min = min;
-    m3Max = max;
-}
-
-void SampleConditions::setM4Range(float min, float max)
-{
-    m4Min = min;
-    m4Max = max;
-}
-
-void SampleConditions::setFunctionRange(float min, float max)
-{
-    functionMin = min;
-    functionMax = max;
-}
-
 void SampleConditions::setIntensityRange(int min, int max)
 {
     intensityMin = qint16(min);
@@ -110,13 +74,8 @@ void SampleConditions::setMagnitudeFunctions(const std::vector<int> &priorityLis
 void SampleConditions::testRecord(const char *bytes)
 {
     std::memcpy(&record, bytes, sizeof record);
-    recordLatitude = RecordValues::latitude(record);
-    recordLongitude = RecordValues::longitude(record);
-    recordDepth = RecordValues::depth(record);
-    recordM1 = RecordValues::magnitude(record.m1);
-    recordM2 = RecordValues::magnitude(record.m2);
-    recordM3 = RecordValues::magnitude(record.m3);
-    recordM4 = RecordValues::magnitude(record.m4);
+    RecordValues::decode(record, recordLatitude, recordLongitude, recordDepth, recordM1, recordM2,
+                         recordM3, recordM4);
 }
 
 void SampleConditions::testDepth() { passInterval(recordDepth, depthMin, depthMax); }

@@ -30,12 +30,12 @@ public:
     // The setters store and check nothing. Set rectangleAcross180 before setRectangle and
     // polygonAcross180 before setPolygon; the circle's members are assigned directly.
     void setRectangle(float latMin, float latMax, float lonMin, float lonMax);
-    void setDepthRange(float min, float max);
-    void setM1Range(float min, float max);
-    void setM2Range(float min, float max);
-    void setM3Range(float min, float max);
-    void setM4Range(float min, float max);
-    void setFunctionRange(float min, float max);
+    void setDepthRange(float min, float max) { depthMin = min; depthMax = max; }
+    void setM1Range(float min, float max) { m1Min = min; m1Max = max; }
+    void setM2Range(float min, float max) { m2Min = min; m2Max = max; }
+    void setM3Range(float min, float max) { m3Min = min; m3Max = max; }
+    void setM4Range(float min, float max) { m4Min = min; m4Max = max; }
+    void setFunctionRange(float min, float max) { functionMin = min; functionMax = max; }
     void setIntensityRange(int min, int max);
     void setPolygon(const QVector<Vertex> &vertices);
     // functions: four task-form texts, text k for magnitude index k. Priority entries that
