@@ -56,7 +56,8 @@ void MagnitudeTransform::combinePriority()
         outputValue = 0;
         return;
     }
-    // The half hundredth is added whatever the sign: stored catalogs were converted so.
+    // Unlike the other combinations, the half hundredth is added whatever the sign
+    // (-1.234 gives -122): catalogs converted so must come out the same again.
     const double shifted = sourceValue(source) + halfHundredth;
     outputValue = truncateSaturate16(shifted * hundredths);
 }

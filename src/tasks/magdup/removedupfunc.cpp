@@ -89,9 +89,8 @@ void RemoveDupFunc::decideBy(bool measured, Keep keep)
         result = Undecided;
         return;
     }
-    const bool firstGreater = firstValue > secondValue;
-    // The record that stays is the other one of the result.
-    result = (firstGreater == (keep == KeepGreater)) ? RemoveSecond : RemoveFirst;
+    const bool firstStays = (firstValue > secondValue) == (keep == KeepGreater);
+    result = firstStays ? RemoveSecond : RemoveFirst;
 }
 
 void RemValueGreater::decide() { decideBy(measureValue(), KeepGreater); }
