@@ -141,11 +141,7 @@ struct Registrations {
     }
     static void findPairs(BenchContext &context)
     {
-        static const std::vector<CatalogRecord> *pairedCatalog = nullptr;
         const std::vector<CatalogRecord> &records = context.records();
-        if (pairedCatalog == &records && !pairs().empty())
-            return;
-        pairedCatalog = &records;
         pairs().clear();
         std::vector<TimeKey> keys;
         keys.reserve(records.size());
