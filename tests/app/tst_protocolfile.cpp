@@ -484,6 +484,12 @@ private slots:
         QVERIFY(!preview.textEdit->isReadOnly());
         QCOMPARE(preview.font(), window->font());
 
+        // Return on a widget that does not take it (not the text, not Help) presses OK.
+        preview.show();
+        QTest::keyClick(preview.toolButtonSave, Qt::Key_Return);
+        QCOMPARE(preview.result(), int(QDialog::Accepted));
+        QVERIFY(!preview.isVisible());
+
         preview.show();
         QApplication::setActiveWindow(&preview);
         QVERIFY(QTest::qWaitForWindowActive(&preview));
@@ -497,13 +503,6 @@ private slots:
         // A second Help replaces the window the first one opened.
         preview.buttonHelp->click();
         QCOMPARE(preview.findChildren<HelpWindow *>().size(), 1);
-
-        QApplication::setActiveWindow(&preview);
-        QVERIFY(QTest::qWaitForWindowActive(&preview));
-        preview.toolButtonSave->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(preview.result(), int(QDialog::Accepted));
-        QVERIFY(!preview.isVisible());
     }
 };
 
