@@ -23,6 +23,7 @@
 #include <QStringList>
 
 class BottomWindow;
+class CatTable;
 class HelpWindow;
 class ProfileList;
 class ProjectParameters;
@@ -377,6 +378,8 @@ private:
     QWidget *createCatalogView();
     void deleteCatalogView();
     bool catalogOpen() const;
+    // Runs a command of the catalog table while a catalog is open; nothing otherwise.
+    void onCatalogTable(void (CatTable::*command)());
     void showProjectTitle(const QString &title);
     void clearProjectPanel();
 

@@ -20,14 +20,52 @@ void MainWindow::connectCatalogTableActions()
     connect(cancelSegmentAct, &QAction::triggered, table, &CatTable::buttonCancelArea);
 }
 
-void MainWindow::cut() { }
-void MainWindow::copy() { }
-void MainWindow::paste() { }
-void MainWindow::del() { }
-void MainWindow::insert() { }
-void MainWindow::undo() { }
-void MainWindow::redo() { }
-void MainWindow::selectAll() { }
+void MainWindow::onCatalogTable(void (CatTable::*command)())
+{
+    if (catalogOpen())
+        (viewCatalog->table->*command)();
+}
+
+void MainWindow::cut()
+{
+    onCatalogTable(&CatTable::cutCells);
+}
+
+void MainWindow::copy()
+{
+    onCatalogTable(&CatTable::copyCells);
+}
+
+void MainWindow::paste()
+{
+    onCatalogTable(&CatTable::pasteCells);
+}
+
+void MainWindow::del()
+{
+    onCatalogTable(&CatTable::deleteCells);
+}
+
+void MainWindow::insert()
+{
+    onCatalogTable(&CatTable::insertRecordRow);
+}
+
+void MainWindow::undo()
+{
+    onCatalogTable(&CatTable::undoEdit);
+}
+
+void MainWindow::redo()
+{
+    onCatalogTable(&CatTable::redoEdit);
+}
+
+void MainWindow::selectAll()
+{
+    onCatalogTable(&CatTable::selectAll);
+}
+
 void MainWindow::zoomin() { }
 void MainWindow::zoomout() { }
 void MainWindow::viewinfo()
@@ -52,8 +90,7 @@ void MainWindow::add() { }
 void MainWindow::comp() { }
 void MainWindow::checksort()
 {
-    if (catalogOpen())
-        viewCatalog->table->saveAndCheckOrder();
+    onCatalogTable(&CatTable::saveAndCheckOrder);
 }
 void MainWindow::sort() { }
 void MainWindow::drawHist() { }
