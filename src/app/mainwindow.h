@@ -378,8 +378,9 @@ private:
     QWidget *createCatalogView();
     void deleteCatalogView();
     bool catalogOpen() const;
-    // Runs a command of the catalog table while a catalog is open; nothing otherwise.
-    void onCatalogTable(void (CatTable::*command)());
+    // The catalog table while a catalog is open, else null: the table's commands do
+    // nothing without a catalog.
+    CatTable *openCatalogTable() const;
     void showProjectTitle(const QString &title);
     void clearProjectPanel();
 

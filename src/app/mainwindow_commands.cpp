@@ -20,50 +20,57 @@ void MainWindow::connectCatalogTableActions()
     connect(cancelSegmentAct, &QAction::triggered, table, &CatTable::buttonCancelArea);
 }
 
-void MainWindow::onCatalogTable(void (CatTable::*command)())
+CatTable *MainWindow::openCatalogTable() const
 {
-    if (catalogOpen())
-        (viewCatalog->table->*command)();
+    return catalogOpen() ? viewCatalog->table : nullptr;
 }
 
 void MainWindow::cut()
 {
-    onCatalogTable(&CatTable::cutCells);
+    if (CatTable *table = openCatalogTable())
+        table->cutCells();
 }
 
 void MainWindow::copy()
 {
-    onCatalogTable(&CatTable::copyCells);
+    if (CatTable *table = openCatalogTable())
+        table->copyCells();
 }
 
 void MainWindow::paste()
 {
-    onCatalogTable(&CatTable::pasteCells);
+    if (CatTable *table = openCatalogTable())
+        table->pasteCells();
 }
 
 void MainWindow::del()
 {
-    onCatalogTable(&CatTable::deleteCells);
+    if (CatTable *table = openCatalogTable())
+        table->deleteCells();
 }
 
 void MainWindow::insert()
 {
-    onCatalogTable(&CatTable::insertRecordRow);
+    if (CatTable *table = openCatalogTable())
+        table->insertRecordRow();
 }
 
 void MainWindow::undo()
 {
-    onCatalogTable(&CatTable::undoEdit);
+    if (CatTable *table = openCatalogTable())
+        table->undoEdit();
 }
 
 void MainWindow::redo()
 {
-    onCatalogTable(&CatTable::redoEdit);
+    if (CatTable *table = openCatalogTable())
+        table->redoEdit();
 }
 
 void MainWindow::selectAll()
 {
-    onCatalogTable(&CatTable::selectAll);
+    if (CatTable *table = openCatalogTable())
+        table->selectAll();
 }
 
 void MainWindow::zoomin() { }
@@ -90,7 +97,8 @@ void MainWindow::add() { }
 void MainWindow::comp() { }
 void MainWindow::checksort()
 {
-    onCatalogTable(&CatTable::saveAndCheckOrder);
+    if (CatTable *table = openCatalogTable())
+        table->saveAndCheckOrder();
 }
 void MainWindow::sort() { }
 void MainWindow::drawHist() { }
