@@ -267,6 +267,8 @@ private:
     // Shows the recorded texts of a block's cells, the old or the new ones, with the
     // recorded flags.
     void showRecordedTexts(const EditBlock *block, bool after);
+    // Shows a cell command's cell as before the command or, with after, as after it.
+    void showCellCommand(const EditCommand *command, bool after);
     // Why the clipboard cannot be pasted onto these blocks of the selection; empty when
     // it can.
     QString pasteRefusal(const QList<EditBlock *> &targets) const;

@@ -247,6 +247,23 @@ void CatTable::showRecordedTexts(const EditBlock *block, bool after)
     });
 }
 
+void CatTable::showCellCommand(const EditCommand *command, bool after)
+{
+    const CellEdit *record = command->cell;
+    if (!record)
+        return;
+    const QModelIndex at = model->index(command->row, command->column);
+    if (IProperty *cell = cellAt(command->row, command->column)) {
+        // Undone, the cell gets the flags it was recorded with; redone, it is edited again.
+        cell->index = at;
+        restoreFlags(cell, *record);
+        if (after)
+            cell->edited = true;
+        cell->text = record->cellText;
+    }
+    model->setData(at, after ? record->newText : record->oldText);
+}
+
 void CatTable::undoEdit()
 {
     finishOpenEditor();
@@ -259,15 +276,7 @@ void CatTable::undoEdit()
                                                       : QList<EditBlock *>();
     switch (command->kind) {
     case EditKind::Cell:
-        if (const CellEdit *record = command->cell) {
-            const QModelIndex at = model->index(command->row, command->column);
-            if (IProperty *cell = cellAt(command->row, command->column)) {
-                cell->index = at;
-                restoreFlags(cell, *record);
-                cell->text = record->cellText;
-            }
-            model->setData(at, record->oldText);
-        }
+        showCellCommand(command, false);
         break;
     case EditKind::Delete:
         for (auto block = blocks.crbegin(); block != blocks.crend(); ++block) {
@@ -311,16 +320,7 @@ void CatTable::redoEdit()
                                                       : QList<EditBlock *>();
     switch (command->kind) {
     case EditKind::Cell:
-        if (const CellEdit *record = command->cell) {
-            const QModelIndex at = model->index(command->row, command->column);
-            if (IProperty *cell = cellAt(command->row, command->column)) {
-                cell->index = at;
-                cell->edited = true;
-                cell->error = record->error;
-                cell->text = record->cellText;
-            }
-            model->setData(at, record->newText);
-        }
+        showCellCommand(command, true);
         break;
     case EditKind::Delete:
         for (const EditBlock *block : blocks) {

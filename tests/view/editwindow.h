@@ -49,6 +49,17 @@ public:
     EditWindow(const EditWindow &) = delete;
     EditWindow &operator=(const EditWindow &) = delete;
 
+    // Record i of a catalog whose records all differ: latitude 10 + i / 100 ("10.05" for
+    // record 5) and longitude 100 + i / 1000 ("100.005"), depth 10 km, M1 4.5.
+    static QVector<CatalogRecord> distinctRecords(int count)
+    {
+        QVector<CatalogRecord> list;
+        for (int i = 0; i < count; ++i)
+            list << Fixture::record(2001, 2, 1 + i % 28, i % 24, i % 60, 500, 10000 + 10 * i,
+                                    100000 + i, 100, 450);
+        return list;
+    }
+
     // Shows the window and makes it the active one, as key events and editors need.
     bool activate()
     {

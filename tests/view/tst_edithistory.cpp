@@ -8,15 +8,9 @@
 
 namespace {
 
-// Record i: a latitude of 10 + i / 100 and a longitude of 100 + i / 1000 tell the rows
-// apart ("10.05", "100.005" for record 5); depth 10 km, M1 4.5.
 QVector<CatalogRecord> records(int count)
 {
-    QVector<CatalogRecord> list;
-    for (int i = 0; i < count; ++i)
-        list << Fixture::record(2001, 2, 1 + i % 28, i % 24, i % 60, 500, 10000 + 10 * i,
-                                100000 + i, 100, 450);
-    return list;
+    return EditWindow::distinctRecords(count);
 }
 
 const QString message1 = CatalogViewMessage::pasteShapeDiffers();
