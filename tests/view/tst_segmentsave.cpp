@@ -22,15 +22,9 @@
 
 namespace {
 
-// Record i: latitude 10 + i / 100 and longitude 100 + i / 1000 make every record's text
-// its own; depth 10 km, M1 4.5.
 QVector<CatalogRecord> records(int count)
 {
-    QVector<CatalogRecord> list;
-    for (int i = 0; i < count; ++i)
-        list << Fixture::record(2001, 2, 1 + i % 28, i % 24, i % 60, 500, 10000 + 10 * i,
-                                100000 + i, 100, 450);
-    return list;
+    return EditWindow::distinctRecords(count);
 }
 
 QByteArray catalogBytes(const QVector<CatalogRecord> &list, qint64 count = -1,
