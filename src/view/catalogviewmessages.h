@@ -1,6 +1,7 @@
 #pragma once
 // The texts the catalog table shows: its message boxes and the catalog information.
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace CatalogViewMessage {
@@ -21,6 +22,26 @@ inline QString errorRecordNotFound(int number)
 inline QString catalogNotSorted()
 {
     return QStringLiteral("Catalog is not sorted");
+}
+
+// Paste and Insert row refused; the texts go through the catalog table's translations.
+inline QString pasteShapeDiffers()
+{
+    return QCoreApplication::translate("CatTable",
+                                       "The information cannot be pasted because the copy and "
+                                       "paste areas aren't the same size.");
+}
+inline QString pasteBeyondSegment()
+{
+    return QCoreApplication::translate("CatTable",
+                                       "The information cannot be pasted because the paste area "
+                                       "size is out of veiw buffer table.");
+}
+inline QString insertNeedsOneRow()
+{
+    return QCoreApplication::translate("CatTable",
+                                       "The information cannot be inserted because the selected "
+                                       "area must contain just one row.");
 }
 
 // The Info text: the catalog's end records and size, then the view segment's.

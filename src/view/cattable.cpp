@@ -123,6 +123,7 @@ void CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
     correctionsHeaderPending = true;
     useRangeLimits = false;
 
+    dropOpenEditor();
     model->removeRows(0, model->rowCount());
     segmentStart = 0;
 
@@ -252,6 +253,7 @@ void CatTable::setSegmentSize(int size)
 
 void CatTable::clearSegment()
 {
+    dropOpenEditor();
     if (model->rowCount() > 0)
         model->removeRows(0, model->rowCount());
     model->clearCells();
@@ -284,6 +286,7 @@ void CatTable::closeCatalog()
 {
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dropOpenEditor();
     model->removeRows(0, model->rowCount());
     // The empty rows must not show the marks of the closed catalog's cells.
     model->clearCells();

@@ -8,7 +8,8 @@
 //
 // The implementation is split by concern: attaching, indexing, segments and paging
 // (cattable.cpp), the checks (cattable_checks.cpp), segment saving (cattable_saving.cpp),
-// the cell editors (cattable_editors.cpp) and the task dialogs (cattable_tasks.cpp).
+// the cell editors (cattable_editors.cpp), the edit commands (cattable_edits.cpp) and the
+// task dialogs (cattable_tasks.cpp).
 
 #include "catalogrecord.h"
 #include "editcommand.h"
@@ -22,16 +23,20 @@
 #include <QTableView>
 #include <QVector>
 
+#include <functional>
+
 class AppendImpl;
 class CatalBaseImpl;
 class DoubleBaseImpl;
 class FindRecord;
+class IProperty;
 class ProjectParameters;
 class PropertyDelegate;
 class PropertyModel;
 class QContextMenuEvent;
 class QFile;
 class QHeaderView;
+class QItemSelection;
 class QItemSelectionModel;
 class QProgressDialog;
 class QTextEdit;
@@ -120,8 +125,28 @@ public:
     void releaseDialogs();
 
     // Cell editors.
+
+    // Ends the open numeric editor with its finished text as one recorded change and
+    // moves to the same column of the next row (the first after the last).
     void commitOpenEditor();
+    // Puts the open numeric editor's revert text back, then commits it.
     void cancelOpenEditor();
+
+    // Edit commands on the current selection (the main window's Edit menu).
+
+    // Records each range of the selection as a block of list; unless copyOnly, clears the
+    // cells of partial ranges and removes the rows of whole-row ranges.
+    void captureSelection(EditBlockList *list, const QItemSelection &ranges, bool copyOnly);
+    void copyCells();
+    void cutCells();
+    void deleteCells();
+    void pasteCells();
+    void insertRecordRow();
+    void undoEdit();
+    void redoEdit();
+    // Adds a command to the edit history (the undone ones after the position go) and
+    // marks the segment modified. The delegate records single-cell edits through it.
+    void recordEdit(EditCommand *command);
 
     int historyPosition = -1;                     // last applied command of editHistory
     QFile *catalogStream = nullptr;               // the working catalog, read-write; owned
@@ -196,4 +221,34 @@ private:
     void selectRecordRow(int row);
     // The record at a byte offset of the working catalog; zeros where the file has none.
     CatalogRecord recordAtOffset(qint64 offset);
+
+    // The open numeric editor, if any: finished, its text committed as one recorded change
+    // and closed; returns the index it edited (invalid when none was open).
+    QModelIndex finishOpenEditor();
+    // Closes the open numeric editor without committing it, before its cells go.
+    void dropOpenEditor();
+
+    // A range over every column stands for whole rows.
+    bool spansAllColumns(int left, int right) const;
+    // The cell object of a row and column by its place in the cell list; null for a row
+    // that holds none.
+    IProperty *cellAt(int row, int column) const;
+    // The record of the cell at row and column as it is now, with newText as its new text.
+    CellEdit *recordCell(int row, int column, const QString &newText) const;
+    // Visits the cell records of a block with the row and column each was taken from;
+    // the record-number records of whole-row blocks are skipped.
+    void forEachCellRecord(const EditBlock *block,
+                           const std::function<void(int, int, CellEdit &)> &visit) const;
+    // Shows the recorded texts of a block's cells, the old or the new ones, with the
+    // recorded flags.
+    void showRecordedTexts(const EditBlock *block, bool after);
+    // Shows a cell command's cell as before the command or, with after, as after it.
+    void showCellCommand(const EditCommand *command, bool after);
+    // Why the clipboard cannot be pasted onto these blocks of the selection; empty when
+    // it can.
+    QString pasteRefusal(const QList<EditBlock *> &targets) const;
+    // A new record row at row; the rows from there move down.
+    void insertEmptyRow(int row);
+    // Removes the rows of a whole-row block with their cell objects.
+    void removeWholeRows(const EditBlock *block);
 };
