@@ -44,6 +44,34 @@ inline QString insertNeedsOneRow()
                                        "area must contain just one row.");
 }
 
+// Segment saving: the question before an edited segment is left, the question before its
+// edits are dropped, the notice that there are none, and the refusal to save a catalog
+// without records.
+inline QString saveSegmentQuestion()
+{
+    return QStringLiteral("The catalog view segment has been modified.\n Do you want to save your changes?");
+}
+inline QString dropSegmentQuestion()
+{
+    return QStringLiteral("Do you want remove all catalog view segment changes?");
+}
+inline QString segmentNotModified()
+{
+    return QStringLiteral("The catalog view segment has not been modified.");
+}
+inline QString saveWouldEmptyCatalog()
+{
+    return QStringLiteral("After saving catalog will not contain records.Save canceled.");
+}
+
+// The corrections log: its title, and the line that stands for it once the corrections
+// page is full (%1 is the page size).
+inline QString correctionsTitle() { return QStringLiteral("*** Catalog Correction Records ***"); }
+inline QString correctionsStopLine(int limit)
+{
+    return QStringLiteral("Stop info: number of correction lines more than %1 ... \n").arg(limit);
+}
+
 // The Info text: the catalog's end records and size, then the view segment's.
 inline QString catalogInfoText(const QString &firstDate, const QString &lastDate, int count)
 {

@@ -117,8 +117,23 @@ public:
 
     // Segment saving.
 
-    // Before anything leaves the segment: true when the caller may go on.
+    // Before anything leaves the segment: commits an open editor and, when the segment
+    // holds edits, asks whether to save them (Yes), drop them (No) or stay (Cancel). True
+    // when the caller may go on: nothing to save, saved, or dropped.
     bool maybeSaveSegment();
+    // Writes the rows of the segment into the working catalog in place of the records
+    // they were loaded from, logs the corrections and reloads the table. False (reported)
+    // when the working catalog could not be replaced (it is then as it was, and so are
+    // the edits) or not opened again afterwards (the table is then closed).
+    bool saveSegment();
+    // The record that a row's displayed texts stand for.
+    CatalogRecord rowToRecord(int row);
+    // Writes the corrections log of a save into the Corrections tab and its summary into
+    // the Messages tab, after the header once per attached catalog.
+    void logCorrections(QStringList &oldTexts, QStringList &rowTexts, QStringList &newTexts);
+    // One line of a corrected record; names gets the names of the fields that differ.
+    static QString describeChangedFields(int number, const QStringList &shown,
+                                         const QStringList &other, QString &names);
 
     // Deletes the task dialogs and the find dialog the table holds (also before the
     // project they edit is replaced).
@@ -185,6 +200,9 @@ public:
     int correctionLineCount = 0;
     int correctionLineLimit = 0;
     QProgressDialog *progressDialog = nullptr;    // of the project run; owned
+    // The whole records the working catalog held when it was opened: fewer than
+    // recordCount in a short file, whose rows past the end hold no record.
+    qint64 recordsInFile = 0;
 
 public slots:
     void verticalContextMenu(const QPoint &pos);
@@ -203,9 +221,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // The segment-size and errors-page-size settings as integers.
+    // The segment-size, errors-page-size and corrections-page-size settings as integers.
     int segmentSizeSetting() const;
     int errorPageSizeSetting() const;
+    int correctionPageSizeSetting() const;
+    // Puts the segment where a reload keeps it, loads it and selects its first row.
+    void showReloadedSegment();
+    // A row built from a record or inserted; a row past the end of a short file holds none.
+    bool rowHoldsRecord(int row) const;
+    // The working catalog was replaced but cannot be opened again: the table closes.
+    void closeAfterLostCatalog();
     // Reads the records of the open working catalog in one sequential pass into the time
     // index and, while checkRecords is set, the record check's entries into checkErrors;
     // errorsCut tells that the entries outgrew the errors page.

@@ -47,6 +47,11 @@ IProperty *CatTable::cellAt(int row, int column) const
     return model->cells.at(int(position));
 }
 
+bool CatTable::rowHoldsRecord(int row) const
+{
+    return cellAt(row, 0) != nullptr;
+}
+
 void CatTable::forEachCellRecord(const EditBlock *block,
                                  const std::function<void(int, int, CellEdit &)> &visit) const
 {

@@ -115,6 +115,54 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // Runs one user step: select or add a cell range (top left bottom right), selectrows or
+    // addrows (top bottom), clear, copy, cut, delete, paste, insert, undo, redo (the main
+    // window's commands), edit (row column text), down (the next segment).
+    void run(const QString &step) const
+    {
+        const QStringList words = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString verb = words.value(0);
+        const auto number = [&](int i) { return words.value(i).toInt(); };
+        const QList<QPair<const char *, void (MainWindow::*)()>> commands = {
+            {"copy", &MainWindow::copy},     {"cut", &MainWindow::cut},
+            {"delete", &MainWindow::del},    {"paste", &MainWindow::paste},
+            {"insert", &MainWindow::insert}, {"undo", &MainWindow::undo},
+            {"redo", &MainWindow::redo}};
+        for (const auto &command : commands) {
+            if (verb == QLatin1String(command.first)) {
+                (window.get()->*command.second)();
+                return;
+            }
+        }
+        if (verb == QLatin1String("select") || verb == QLatin1String("add"))
+            select(number(1), number(2), number(3), number(4), verb == QLatin1String("add"));
+        else if (verb == QLatin1String("selectrows") || verb == QLatin1String("addrows"))
+            selectRows(number(1), number(2), verb == QLatin1String("addrows"));
+        else if (verb == QLatin1String("clear"))
+            table->selection->clearSelection();
+        else if (verb == QLatin1String("edit"))
+            typeInto(number(1), number(2), words.value(3));
+        else if (verb == QLatin1String("down"))
+            table->ButtonDown();
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+    void runAll(const QString &steps) const
+    {
+        for (const QString &step : steps.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            run(step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Shows the segment that starts at record index start, as paging there would.
+    void showSegmentAt(int start) const
+    {
+        table->segmentStart = start;
+        QVERIFY(table->loadSegment());
+    }
+
     // One tick of the window's Undo and Redo timer.
     void tick() const
     {

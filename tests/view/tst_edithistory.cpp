@@ -26,44 +26,6 @@ class TestEditHistory : public QObject
 {
     Q_OBJECT
 
-    // Runs one step: select/add a cell range (top left bottom right), selectrows/addrows
-    // (top bottom), clear, copy, cut, delete, paste, insert, undo, redo, edit (row column
-    // text), down (the next segment).
-    static void run(EditWindow &view, const QString &step, QString &baseline)
-    {
-        const QStringList words = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const QString verb = words.value(0);
-        const auto number = [&](int i) { return words.value(i).toInt(); };
-        CatTable *table = view.table;
-        if (verb == QLatin1String("select") || verb == QLatin1String("add"))
-            view.select(number(1), number(2), number(3), number(4), verb == QLatin1String("add"));
-        else if (verb == QLatin1String("selectrows") || verb == QLatin1String("addrows"))
-            view.selectRows(number(1), number(2), verb == QLatin1String("addrows"));
-        else if (verb == QLatin1String("clear"))
-            table->selection->clearSelection();
-        else if (verb == QLatin1String("copy"))
-            view.window->copy();
-        else if (verb == QLatin1String("cut"))
-            view.window->cut();
-        else if (verb == QLatin1String("delete"))
-            view.window->del();
-        else if (verb == QLatin1String("paste"))
-            view.window->paste();
-        else if (verb == QLatin1String("insert"))
-            view.window->insert();
-        else if (verb == QLatin1String("undo"))
-            view.window->undo();
-        else if (verb == QLatin1String("redo"))
-            view.window->redo();
-        else if (verb == QLatin1String("edit"))
-            view.typeInto(number(1), number(2), words.value(3));
-        else if (verb == QLatin1String("down")) {
-            table->ButtonDown();
-            baseline = view.snapshot();
-        } else
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-    }
-
     // A check: "r,c=shown" with the snapshot's form of one cell, or "#r=header".
     static void check(const EditWindow &view, const QString &expected)
     {
@@ -208,9 +170,11 @@ private slots:
         ScriptedPrompt prompt;
         QString baseline = view.snapshot();
         for (const QString &step : steps.split(QLatin1Char(';'))) {
-            run(view, step, baseline);
+            view.run(step);
             if (QTest::currentTestFailed())
                 return;
+            if (step.trimmed() == QLatin1String("down"))
+                baseline = view.snapshot();   // the history starts anew with the segment
         }
 
         QCOMPARE(view.model->rowCount(), rows);
