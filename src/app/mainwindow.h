@@ -9,7 +9,8 @@
 // and menus (mainwindow_actions.cpp), settings and recent files (mainwindow_settings.cpp),
 // catalog commands (mainwindow_catalog.cpp), project commands (mainwindow_project.cpp),
 // protocol (mainwindow_protocol.cpp), view, edit and tool commands
-// (mainwindow_commands.cpp) and exports (mainwindow_export.cpp).
+// (mainwindow_commands.cpp), the settings and page-size commands (mainwindow_options.cpp)
+// and exports (mainwindow_export.cpp).
 
 #include "sessionfolder.h"
 
@@ -27,6 +28,7 @@ class CatTable;
 class HelpWindow;
 class ProfileList;
 class ProjectParameters;
+class PropertyIntSpinValue;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -370,6 +372,12 @@ private:
     bool maybeSaveViewSegment();
     // Writes the working catalog, complete, to fileName; false (reported) on failure.
     bool copyWorkingCatalogTo(const QString &fileName);
+    // Runs the page-size dialog of one setting; true when it was accepted. After OK the
+    // setting holds the number chosen, and *changed says whether that differs from before.
+    bool changePageSize(PropertyIntSpinValue *setting, bool *changed);
+    // Pages the open catalog anew with the segment size setting, once unsaved edits of the
+    // view segment are saved or given up; nothing when no catalog is open.
+    void applySegmentSize();
 
     // The settings, the default project, the catalog view and the project panel.
     void createParameterSets();

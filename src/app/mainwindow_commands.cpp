@@ -104,10 +104,6 @@ void MainWindow::checksort()
 void MainWindow::sort() { }
 void MainWindow::drawHist() { }
 void MainWindow::buildProfile() { }
-void MainWindow::viewbuf() { }
-void MainWindow::errbuf() { }
-void MainWindow::correctline() { }
-void MainWindow::settingsParameters() { }
 void MainWindow::mainHelpSlot()
 {
     helpWindow = openHelpWindow(this, helpContentsPage());
