@@ -243,15 +243,8 @@ bool MainWindow::saveUnderNewName(const QString &caption, QString &folder,
     const QString name = withFileExtension(chosen, extension);
     // The file dialog has asked about the name as chosen; a name it did not see is asked
     // about here. Declining saves nothing, so the caller must not go on as if it had.
-    if (name != chosen && QFileInfo::exists(name)) {
-        const QMessageBox::StandardButton answer = Prompt::warning(
-            this, appTitle(),
-            tr("File %1 already exists.\n Do you want to overwrite it?")
-                .arg(QDir::toNativeSeparators(name)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return false;
-    }
+    if (name != chosen && !Prompt::confirmOverwrite(this, name))
+        return false;
     const bool saved = (this->*saveFile)(name);
     folder = QDir::toNativeSeparators(directoryOf(name));
     return saved;
