@@ -380,8 +380,7 @@ private:
     // The window's font at pointSize, taken on by the catalog view.
     void setFontPointSize(int pointSize);
 
-    // The settings, the default project, the catalog view, and the part whose class comes
-    // with later work: the project panel.
+    // The settings, the default project, the catalog view and the project panel.
     void createParameterSets();
     void deleteParameterSets();
     QWidget *createProjectPanel();
@@ -392,5 +391,4 @@ private:
     void clearProjectPanel();
 
     SessionFolder sessionFolder;
-    QWidget *profileListWidget = nullptr;
 };
