@@ -1,14 +1,13 @@
 #include "exportuser.h"
 
 #include "dictionary.h"
-#include "filenames.h"
 #include "helpopener.h"
 #include "mainwindow.h"
 #include "prompt.h"
+#include "savename.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLabel>
 
 namespace {
@@ -66,20 +65,17 @@ void ExportUser::showNumbers()
 
 void ExportUser::browse()
 {
+    // A cancelled dialog, or No to replacing a file whose name got the extension only after
+    // the dialog, keeps the previous choice.
     const QString extension = userExportFileExtension();
-    const QString chosen = Prompt::saveFileName(
-        this, tr("Save the catalog under a new name"), mainWindow->exportUserFileDirectory,
-        tr("txt files (*%1);;All Files (*)").arg(extension));
-    if (chosen.isEmpty())
-        return;
-    // The save dialog confirmed the name as chosen; a name that got the extension only now
-    // is asked about here, and No keeps the previous choice.
-    const QString name = withFileExtension(chosen, extension);
-    if (name != chosen && !Prompt::confirmOverwrite(this, name))
+    const QString name = chooseSaveName(this, tr("Save the catalog under a new name"),
+                                        mainWindow->exportUserFileDirectory,
+                                        tr("txt files (*%1);;All Files (*)").arg(extension),
+                                        extension);
+    if (name.isEmpty())
         return;
     fileName = name;
     lineEditFileName->setText(mainWindow->strippedName(name));
-    mainWindow->exportUserFileDirectory = QDir::toNativeSeparators(mainWindow->directoryOf(name));
 }
 
 void ExportUser::checkBox()

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 class BottomWindow;
+class CatTable;
 class HelpWindow;
 class ProfileList;
 class ProjectParameters;
@@ -82,8 +83,9 @@ public:
     void loadProject(const QString &fileName);
     bool collectMissingProjectInputs();
 
-    // Protocol.
-    void saveProtocolFile(const QString &name);
+    // Protocol. Writes the protocol as it stands now to name and names the protocol after
+    // it; false (reported, the protocol's name and flag unchanged) when it was not written.
+    bool saveProtocolFile(const QString &name);
     void setCurrentProtocol(const QString &name);
     bool maybeSaveProtocol();
 
@@ -387,6 +389,9 @@ private:
     QWidget *createCatalogView();
     void deleteCatalogView();
     bool catalogOpen() const;
+    // The catalog table while a catalog is open, else null: the table's commands do
+    // nothing without a catalog.
+    CatTable *openCatalogTable() const;
     void showProjectTitle(const QString &title);
     void clearProjectPanel();
 
