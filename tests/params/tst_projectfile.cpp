@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 #include <memory>
 
 using DefaultProject::header;
@@ -358,11 +360,12 @@ private slots:
         }
         QVERIFY(!result);
         QCOMPARE(Fixture::readBytes(name), old);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(QStringLiteral("kept.pro")));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList(QStringLiteral("kept.pro")));
         QCOMPARE(prompt.titles(), QStringList(title));
         QCOMPARE(prompt.messages(),
-                 QStringList(QStringLiteral("Error writing to file %1: the file could not be "
-                                            "written completely").arg(name)));
+                 QStringList(QStringLiteral("Error writing to file %1: ").arg(name)
+                             + qt_error_string(EFBIG)));
         QVERIFY(set.save(name));
         QCOMPARE(Fixture::readBytes(name), DefaultProject::file());
 #else
