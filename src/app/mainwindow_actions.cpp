@@ -208,6 +208,74 @@ void MainWindow::createActions()
                                     &MainWindow::previewProtocol);
 }
 
+QList<QAction *> MainWindow::unbuiltActions() const
+{
+    QList<QAction *> actions{
+        // Edit (Undo and Redo follow the edit history, which only cell editing fills)
+        cutAct,
+        copyAct,
+        pasteAct,
+        deleteAct,
+        insertRowAct,
+        selectAllAct,
+
+        // View
+        findRecordAct,
+        saveSegmentAct,
+        cancelSegmentAct,
+        zoomInAct,
+        zoomOutAct,
+
+        // Project
+        newProjectAct,
+        openProjectAct,
+        editProjectAct,
+        executeProjectAct,
+
+        // Export
+        exportUserAct,
+
+        // Protocol
+        previewProtocolAct,
+        saveProtocolAct,
+        saveProtocolAsAct,
+
+        // Tools
+        sortAct,
+        convertMagnitudesAct,
+        removeDuplicatesAct,
+        selectSubcatalogAct,
+        mergeAct,
+        substituteAct,
+        checkRangesAct,
+        compareAct,
+        drawHistAct,
+
+        // Options
+        viewBufAct,
+        errBufAct,
+        correctLineAct,
+        settingsAct,
+
+        // Help
+        contentAct,
+        aboutAct,
+        aboutQwtAct,
+    };
+    // Export formats
+    actions += exportFormatActs;
+    // Recent projects
+    for (QAction *action : recentProjectFileActs)
+        actions << action;
+    return actions;
+}
+
+void MainWindow::disableUnbuiltActions()
+{
+    for (QAction *action : unbuiltActions())
+        action->setEnabled(false);
+}
+
 void MainWindow::createRecentFileActions()
 {
     for (QAction *&action : recentFileActs) {

@@ -50,7 +50,7 @@ private slots:
     void openedCatalog()
     {
         QCOMPARE(window->curFile, opened);
-        QVERIFY(Window::allEnabled(window->catalogActions));
+        QVERIFY(Window::allEnabled(*window, window->catalogActions));
         QCOMPARE(window->viewCatalog->table->recordCount, 3);
     }
 
@@ -224,7 +224,7 @@ private slots:
         if (!closed) {
             QCOMPARE(window->curFile, opened);
             QVERIFY(window->catalogModified);
-            QVERIFY(Window::allEnabled(window->catalogActions));
+            QVERIFY(Window::allEnabled(*window, window->catalogActions));
             return;
         }
         QVERIFY(window->curFile.isEmpty());
@@ -356,7 +356,7 @@ private slots:
         QVERIFY(Fixture::writeBytes(saved, Fixture::readBytes(window->openBinPath)));
         window->openFromCommandLine(saved);
         QCOMPARE(window->curFile, saved);
-        QVERIFY(Window::allEnabled(window->catalogActions));
+        QVERIFY(Window::allEnabled(*window, window->catalogActions));
     }
 
     // An imported catalog is unnamed and not modified: closing right after the import asks
