@@ -342,6 +342,26 @@ private slots:
         QVERIFY(!QFile::exists(name));
     }
 
+    // A project file without write bits is refused, even where the system would let the
+    // user replace it.
+    void saveRefusesAReadOnlyFile()
+    {
+        const QString name = path(QStringLiteral("read-only.pro"));
+        const QByteArray old = header() + pair(1, "-45.000");
+        QVERIFY(Fixture::writeBytes(name, old));
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok);
+        const ProjectParameters set;
+        QVERIFY(!set.save(name));
+        QCOMPARE(prompt.titles(), QStringList(title));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("Cannot open file %1 for writing: ").arg(name)
+                             + qt_error_string(EACCES)));
+        QCOMPARE(Fixture::readBytes(name), old);
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner));
+    }
+
     void failedWriteKeepsTheOldFile()
     {
 #ifdef Q_OS_UNIX
