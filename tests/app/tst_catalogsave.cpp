@@ -176,6 +176,26 @@ private slots:
 #endif
     }
 
+    // A file without write bits is not replaced: Save As says it cannot open it and that
+    // saving was cancelled, never "File saved".
+    void saveAsOntoAReadOnlyFile()
+    {
+        const QString target = file(QStringLiteral("read-only.csf"));
+        QVERIFY(Fixture::writeBytes(target, "old"));
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        editCatalog();
+        ScriptedPrompt prompt;
+        prompt.answerFile(target);
+        QVERIFY(!window->saveAs());
+        QCOMPARE(prompt.shown.size(), 2);
+        QCOMPARE(prompt.shown[1].icon, QMessageBox::Critical);
+        QCOMPARE(prompt.shown[1].text, QStringLiteral("cannot open output file ") + target);
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saving canceled"));
+        QCOMPARE(Fixture::readBytes(target), QByteArray("old"));
+        QCOMPARE(window->curFile, opened);
+        QVERIFY(window->catalogModified);
+    }
+
     // Close asks about the project, then the catalog (and protocol), each Cancel ending
     // the command with nothing closed.
     void close_data()

@@ -1,6 +1,7 @@
 #include "catalogio.h"
 #include "childprocess.h"
 #include "dictionary.h"
+#include "formatfixture.h"
 #include "formattitles.h"
 #include "scriptedprompt.h"
 #include "startup.h"
@@ -222,14 +223,8 @@ private slots:
         QVERIFY(folder.isValid());
         const QString source = folder.filePath(QStringLiteral("source.csf"));
         const QString target = folder.filePath(QStringLiteral("target.csf"));
-        QFile sourceFile(source);
-        QVERIFY(sourceFile.open(QIODevice::WriteOnly));
-        QCOMPARE(sourceFile.write(QByteArray(256 * 1024, 'x')), qint64(256 * 1024));
-        sourceFile.close();
-        QFile targetFile(target);
-        QVERIFY(targetFile.open(QIODevice::WriteOnly));
-        QCOMPARE(targetFile.write("old"), qint64(3));
-        targetFile.close();
+        QVERIFY(Fixture::writeBytes(source, QByteArray(256 * 1024, 'x')));
+        QVERIFY(Fixture::writeBytes(target, "old"));
 
         const ChildOutcome child = runInChild([&] {
             std::signal(SIGXFSZ, SIG_DFL);
@@ -256,8 +251,7 @@ private slots:
         QVERIFY(child.exited);
         QCOMPARE(child.exitCode, 0);
         QCOMPARE(left, QStringList({QStringLiteral("source.csf"), QStringLiteral("target.csf")}));
-        QVERIFY(targetFile.open(QIODevice::ReadOnly));
-        QCOMPARE(targetFile.readAll(), QByteArray("old"));
+        QCOMPARE(Fixture::readBytes(target), QByteArray("old"));
     }
 #endif
 
