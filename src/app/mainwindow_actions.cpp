@@ -258,7 +258,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         settingsAct,
 
         // Help
-        contentAct,
         aboutAct,
         aboutQwtAct,
     };
