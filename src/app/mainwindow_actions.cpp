@@ -211,18 +211,8 @@ void MainWindow::createActions()
 QList<QAction *> MainWindow::unbuiltActions() const
 {
     QList<QAction *> actions{
-        // Edit (Undo and Redo follow the edit history, which only cell editing fills)
-        cutAct,
-        copyAct,
-        pasteAct,
-        deleteAct,
-        insertRowAct,
-        selectAllAct,
-
         // View
         findRecordAct,
-        saveSegmentAct,
-        cancelSegmentAct,
         zoomInAct,
         zoomOutAct,
 
