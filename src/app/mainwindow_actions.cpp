@@ -225,11 +225,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         // Export
         exportUserAct,
 
-        // Protocol
-        previewProtocolAct,
-        saveProtocolAct,
-        saveProtocolAsAct,
-
         // Tools
         sortAct,
         convertMagnitudesAct,
