@@ -23,6 +23,7 @@
 #include <QStringList>
 
 class BottomWindow;
+class CatTable;
 class HelpWindow;
 class ProfileList;
 class ProjectParameters;
@@ -376,6 +377,9 @@ private:
     QWidget *createCatalogView();
     void deleteCatalogView();
     bool catalogOpen() const;
+    // The catalog table while a catalog is open, else null: the table's commands do
+    // nothing without a catalog.
+    CatTable *openCatalogTable() const;
     void showProjectTitle(const QString &title);
     void clearProjectPanel();
 

@@ -5,6 +5,7 @@
 #include "calendar.h"
 #include "dictionary.h"
 #include "fixedtext.h"
+#include "recordvalues.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -190,12 +191,5 @@ QString CatalogIO::recordTimeText(const CatalogRecord &r) const
 void CatalogIO::recordValues(const CatalogRecord &r, float &latitude, float &longitude,
                              float &depth, float &m1, float &m2, float &m3, float &m4) const
 {
-    latitude = float(r.latitude) / float(fieldLatitudeScale());
-    longitude = float(r.longitude) / float(fieldLongitudeScale());
-    depth = float(r.depth) / float(fieldDepthScale());
-    const float magnitudeScale = float(fieldMagnitudeScale());
-    m1 = float(r.m1) / magnitudeScale;
-    m2 = float(r.m2) / magnitudeScale;
-    m3 = float(r.m3) / magnitudeScale;
-    m4 = float(r.m4) / magnitudeScale;
+    RecordValues::decode(r, latitude, longitude, depth, m1, m2, m3, m4);
 }
