@@ -147,8 +147,8 @@ void ProfileImpl::add()
     for (const QString &text : rowTexts(listWidgetOut)) {
         if (text != chosen->text())
             continue;
-        information(tr("Task \"") + chosen->text() + QLatin1String("\"")
-                    + tr(" has exist in list of Compilation of a catalog  already"));
+        information(tr("Task \"%1\" has exist in list of Compilation of a catalog  already")
+                        .arg(chosen->text()));
         listed = true;
     }
     if (!listed)
