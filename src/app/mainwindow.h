@@ -83,8 +83,9 @@ public:
     void loadProject(const QString &fileName);
     bool collectMissingProjectInputs();
 
-    // Protocol.
-    void saveProtocolFile(const QString &name);
+    // Protocol. Writes the protocol as it stands now to name and names the protocol after
+    // it; false (reported, the protocol's name and flag unchanged) when it was not written.
+    bool saveProtocolFile(const QString &name);
     void setCurrentProtocol(const QString &name);
     bool maybeSaveProtocol();
 
