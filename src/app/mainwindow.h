@@ -71,6 +71,10 @@ public:
     bool saveCatalogFile(const QString &fileName);
     void resetCatalogView(int mode);
     void setCatalogActionsEnabled(bool enabled);
+    // The actions whose command is not built yet. They stay disabled whatever the catalog
+    // and the project would allow; each command takes its actions off once it is built.
+    QList<QAction *> unbuiltActions() const;
+    void disableUnbuiltActions();
     void openFromCommandLine(const QString &fileName);
 
     // Project files.
