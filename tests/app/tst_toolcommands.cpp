@@ -80,6 +80,20 @@ private slots:
         QCOMPARE(prompt.unanswered(), 0);
     }
 
+    // Zoom, About and the exports are built: on offer once a catalog is open.
+    void builtActionsAreOffered()
+    {
+        openCatalog();
+        const QList<QAction *> unbuilt = window->unbuiltActions();
+        QList<QAction *> built{window->zoomInAct, window->zoomOutAct, window->aboutAct,
+                               window->aboutQwtAct, window->exportUserAct};
+        built += window->exportFormatActs;
+        for (QAction *action : qAsConst(built)) {
+            QVERIFY2(!unbuilt.contains(action), qPrintable(action->text()));
+            QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        }
+    }
+
     void zoomStepsWithinBounds_data()
     {
         QTest::addColumn<int>("start");
