@@ -213,17 +213,12 @@ QList<QAction *> MainWindow::unbuiltActions() const
     QList<QAction *> actions{
         // View
         findRecordAct,
-        zoomInAct,
-        zoomOutAct,
 
         // Project
         newProjectAct,
         openProjectAct,
         editProjectAct,
         executeProjectAct,
-
-        // Export
-        exportUserAct,
 
         // Tools
         sortAct,
@@ -241,13 +236,7 @@ QList<QAction *> MainWindow::unbuiltActions() const
         errBufAct,
         correctLineAct,
         settingsAct,
-
-        // Help
-        aboutAct,
-        aboutQwtAct,
     };
-    // Export formats
-    actions += exportFormatActs;
     // Recent projects
     for (QAction *action : recentProjectFileActs)
         actions << action;
