@@ -73,6 +73,10 @@ public:
     bool saveCatalogFile(const QString &fileName);
     void resetCatalogView(int mode);
     void setCatalogActionsEnabled(bool enabled);
+    // The actions whose command is not built yet. They stay disabled whatever the catalog
+    // and the project would allow; each command takes its actions off once it is built.
+    QList<QAction *> unbuiltActions() const;
+    void disableUnbuiltActions();
     void openFromCommandLine(const QString &fileName);
 
     // Project files.
@@ -91,12 +95,23 @@ public:
     void setCurrentProtocol(const QString &name);
     bool maybeSaveProtocol();
 
-    // Exports.
+    // Exports: each returns false when nothing was written or the writer failed.
     bool exportStandardFormat(const QByteArray &formatTitle);
-    void exportUserDefined();
+    bool exportUserDefined();
+
+    // The status line of a Tools command while a catalog is open: keeps the label texts
+    // and shows " Tools ", " Action: " and taskName; the task's dialog gives the texts back
+    // when it closes. False, changing nothing, while no catalog is open.
+    bool startToolCommand(const QString &taskName);
+    // Keeps the label texts and shows " Tools ", " Action: " and operation.
+    void showActionStatus(const QString &operation);
 
     // How long the status bar shows the result of a save.
     static constexpr int statusMessageTimeout = 2000;
+    // The window's font sizes: what the store may hold, and where zooming stops.
+    static constexpr int smallestFontPointSize = 1;
+    static constexpr int largestFontPointSize = 200;
+    static constexpr int smallestZoomPointSize = 6;
 
     // Parts the window owns.
     ViewCatalogImpl *viewCatalog = nullptr;
@@ -378,6 +393,8 @@ private:
     // Pages the open catalog anew with the segment size setting, once unsaved edits of the
     // view segment are saved or given up; nothing when no catalog is open.
     void applySegmentSize();
+    // The window's font at pointSize, taken on by the catalog view.
+    void setFontPointSize(int pointSize);
 
     // The settings, the default project, the catalog view and the project panel.
     void createParameterSets();

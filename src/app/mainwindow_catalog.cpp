@@ -179,6 +179,7 @@ void MainWindow::setCatalogActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(catalogActions))
         action->setEnabled(enabled);
+    disableUnbuiltActions();
 }
 
 void MainWindow::openFromCommandLine(const QString &fileName)
@@ -186,7 +187,9 @@ void MainWindow::openFromCommandLine(const QString &fileName)
     if (fileName.isEmpty())
         return;
     resetProject();
-    loadCatalogFile(fileName);
+    // The recent list and the title name the file as the file dialogs do: absolutely, so
+    // that the entry still finds it from another working directory.
+    loadCatalogFile(QFileInfo(fileName).absoluteFilePath());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -12,16 +12,12 @@
 #include "storedgeometry.h"
 #include "viewcatalogimpl.h"
 
-#include <QLabel>
 #include <QSettings>
 
 void MainWindow::settingsParameters()
 {
     SettingImpl dialog(appSettings, this);
-    saveStatus();
-    modeLabel->setText(tr(" Tools "));
-    stateLabel->setText(tr(" Action: "));
-    operationLabel->setText(tr("Settings of parameters"));
+    showActionStatus(tr("Settings of parameters"));
     const QString segmentSizeBefore = appSettings->segmentSize->value;
     const int result = Prompt::runDialog(&dialog);
     if (result == QDialog::Accepted && dialog.modified
