@@ -3,15 +3,14 @@
 #include "itempropertydouble.h"
 #include "lineeditor.h"
 #include "numberedit.h"
-#include "reseteditorparts.h"
 
 #include <QDoubleValidator>
 #include <QToolButton>
 
 ResetLineEdit::ResetLineEdit(ItemProperty *property, const QModelIndex &index, QWidget *parent)
-    : QWidget(parent), property(property), index(index)
+    : ResetEditor(property, index, parent)
 {
-    lineEditor = new LineEditor(property->value, ResetEditorParts::cellText(index), this, true);
+    lineEditor = new LineEditor(property->value, cellText(), this, true);
     if (const auto *real = dynamic_cast<const ItemPropertyDouble *>(property)) {
         // The cell's limits replace the validator the line editor chose from the value.
         delete lineEditor->validator();
@@ -20,13 +19,8 @@ ResetLineEdit::ResetLineEdit(ItemProperty *property, const QModelIndex &index, Q
         validator->setLocale(NumberEdit::numberLocale());
         lineEditor->setValidator(validator);
     }
-    resetButton = ResetEditorParts::build(this, lineEditor, property, index);
+    addInnerEditor(lineEditor);
     connect(resetButton, &QToolButton::clicked, this, &ResetLineEdit::emitResetProperty);
-}
-
-ResetLineEdit::~ResetLineEdit()
-{
-    property->editorOpen = false;
 }
 
 void ResetLineEdit::setText(const QString &text)
@@ -37,6 +31,5 @@ void ResetLineEdit::setText(const QString &text)
 void ResetLineEdit::emitResetProperty()
 {
     setText(property->defaultText);
-    if (ResetEditorParts::resetCell(index, property))
-        resetButton->setEnabled(false);
+    resetCell();
 }

@@ -1,26 +1,20 @@
 #include "resetspinbox.h"
 
 #include "propertyintspin.h"
-#include "reseteditorparts.h"
 
 #include <QSpinBox>
 #include <QToolButton>
 
 ResetSpinBox::ResetSpinBox(ItemProperty *property, const QModelIndex &index, QWidget *parent)
-    : QWidget(parent), property(property), index(index)
+    : ResetEditor(property, index, parent)
 {
     spinBox = new QSpinBox(this);
     if (const auto *spin = dynamic_cast<const PropertyIntSpin *>(property)) {
         spinBox->setRange(spin->minimum, spin->maximum);
         spinBox->setSingleStep(spin->step);
     }
-    resetButton = ResetEditorParts::build(this, spinBox, property, index);
+    addInnerEditor(spinBox);
     connect(resetButton, &QToolButton::clicked, this, &ResetSpinBox::emitResetProperty);
-}
-
-ResetSpinBox::~ResetSpinBox()
-{
-    property->editorOpen = false;
 }
 
 void ResetSpinBox::setText(const QString &text)
@@ -32,21 +26,14 @@ void ResetSpinBox::setText(const QString &text)
 
 void ResetSpinBox::setBold(bool on)
 {
-    if (on) {
-        QFont boldFont = spinBox->font();
-        boldFont.setWeight(QFont::Bold);
-        spinBox->setFont(boldFont);
-    } else {
-        spinBox->setFont(QFont());
-    }
+    setBoldFont(spinBox, on);
     bold = on;
 }
 
 void ResetSpinBox::emitResetProperty()
 {
     setText(property->defaultText);
-    if (ResetEditorParts::resetCell(index, property))
-        resetButton->setEnabled(false);
+    resetCell();
     setBold(false);
     emit changed(this);
 }

@@ -1,23 +1,18 @@
 #include "roleeditor.h"
 
 #include "itemproperty.h"
-#include "reseteditorparts.h"
+#include "treepropertymodel.h"
 
 #include <QLabel>
 #include <QToolButton>
 
 RoleEditor::RoleEditor(ItemProperty *property, const QModelIndex &index, QWidget *parent)
-    : QWidget(parent), property(property), index(index)
+    : ResetEditor(property, index, parent)
 {
     label = new QLabel(this);
     label->setIndent(1);
-    resetButton = ResetEditorParts::build(this, label, property, index);
+    addInnerEditor(label);
     connect(resetButton, &QToolButton::clicked, this, &RoleEditor::emitResetProperty);
-}
-
-RoleEditor::~RoleEditor()
-{
-    property->editorOpen = false;
 }
 
 void RoleEditor::setText(const QString &text)
@@ -27,19 +22,13 @@ void RoleEditor::setText(const QString &text)
 
 void RoleEditor::setBold(bool on)
 {
-    if (on) {
-        QFont boldFont = label->font();
-        boldFont.setWeight(QFont::Bold);
-        label->setFont(boldFont);
-    } else {
-        label->setFont(QFont());
-    }
+    setBoldFont(label, on);
     bold = on;
 }
 
 void RoleEditor::emitResetProperty()
 {
-    if (ItemProperty *group = ResetEditorParts::rowObject(index)) {
+    if (ItemProperty *group = TreePropertyModel::propertyOf(index)) {
         group->changed = group->text != group->defaultText;
         group->invalid = false;
     }
@@ -51,14 +40,14 @@ void RoleEditor::emitResetProperty()
         const QAbstractItemModel *model = index.model();
         for (int i = 0; i < model->rowCount(nameCell); ++i) {
             const QModelIndex child = model->index(i, 1, nameCell);
-            if (ItemProperty *value = ResetEditorParts::rowObject(child)) {
+            if (ItemProperty *value = TreePropertyModel::propertyOf(child)) {
                 value->invalid = false;
                 value->changed = value->text != value->defaultText;
-                ResetEditorParts::setCellText(child, value->defaultText);
+                setCellText(child, value->defaultText);
             }
         }
     }
-    if (ResetEditorParts::cellText(index) == property->defaultText)
+    if (cellText() == property->defaultText)
         resetButton->setEnabled(false);
     setBold(false);
     emit changed(this);

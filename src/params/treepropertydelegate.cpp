@@ -9,7 +9,6 @@
 #include "propertydatetime.h"
 #include "propertyintspin.h"
 #include "propertytittle.h"
-#include "reseteditorparts.h"
 #include "resetlineedit.h"
 #include "resetspinbox.h"
 #include "roleeditor.h"
@@ -28,7 +27,12 @@ namespace {
 
 ItemProperty *rowOf(const QModelIndex &index)
 {
-    return ResetEditorParts::rowObject(index);
+    return TreePropertyModel::propertyOf(index);
+}
+
+QString cellTextOf(const QModelIndex &index)
+{
+    return index.data(Qt::DisplayRole).toString();
 }
 
 // A whole number of the text, or 0 when it is none.
@@ -138,7 +142,7 @@ QWidget *TreePropertyDelegate::createEditor(QWidget *parent, const QStyleOptionV
     if (dynamic_cast<ItemPropertyDouble *>(property)) {
         if (topLevel)
             return new ResetLineEdit(property, index, parent);
-        return new LineEditor(property->value, ResetEditorParts::cellText(index), parent, true);
+        return new LineEditor(property->value, cellTextOf(index), parent, true);
     }
     if (auto *spin = dynamic_cast<PropertyIntSpin *>(property)) {
         if (topLevel)
@@ -153,7 +157,7 @@ QWidget *TreePropertyDelegate::createEditor(QWidget *parent, const QStyleOptionV
     if (dynamic_cast<ItemPropertyInt *>(property)) {
         if (!topLevel)
             return nullptr;
-        return new LineEditor(property->value, ResetEditorParts::cellText(index), parent, true);
+        return new LineEditor(property->value, cellTextOf(index), parent, true);
     }
     if (dynamic_cast<ItemPropertyString *>(property)) {
         auto *edit = new QLineEdit(parent);
@@ -167,7 +171,7 @@ QWidget *TreePropertyDelegate::createEditor(QWidget *parent, const QStyleOptionV
 
 void TreePropertyDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    const QString text = ResetEditorParts::cellText(index);
+    const QString text = cellTextOf(index);
     if (auto *role = qobject_cast<RoleEditor *>(editor)) {
         role->setText(text);
     } else if (auto *edit = qobject_cast<QDateTimeEdit *>(editor)) {

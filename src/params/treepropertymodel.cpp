@@ -224,6 +224,12 @@ ItemProperty *TreePropertyModel::propertyAt(const QModelIndex &index) const
     return nullptr;
 }
 
+ItemProperty *TreePropertyModel::propertyOf(const QModelIndex &index)
+{
+    const auto *model = qobject_cast<const TreePropertyModel *>(index.model());
+    return model ? model->propertyAt(index) : nullptr;
+}
+
 QString TreePropertyModel::valueText(int groupRow, int childRow) const
 {
     return textAt(index(childRow, 1, index(groupRow, 0)));

@@ -51,6 +51,8 @@ public:
     bool validate(QModelIndex *first) const;
     // The row object of a cell, or null.
     ItemProperty *propertyAt(const QModelIndex &index) const;
+    // The row object of a cell of any tree property model, or null.
+    static ItemProperty *propertyOf(const QModelIndex &index);
     // The text of the value cell of child row `childRow` under top-level row `groupRow`.
     QString valueText(int groupRow, int childRow) const;
 
