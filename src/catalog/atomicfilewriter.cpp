@@ -39,6 +39,7 @@ bool AtomicFileWriter::open()
         temporary.setFileName(stem + QString::number(QRandomGenerator::global()->generate64(), 36));
         if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
             failed = false;
+            end = 0;
             if (target.exists())
                 temporary.setPermissions(QFile::permissions(targetPath));
             return true;
@@ -63,6 +64,7 @@ bool AtomicFileWriter::write(const char *data, qint64 size)
         }
         data += written;
         size -= written;
+        end = qMax(end, temporary.pos());
     }
     return true;
 }

@@ -27,9 +27,13 @@ public:
     bool commit();
     // Drops the temporary file; the target stays as it was.
     void discard();
+    // How many bytes have reached the file so far: after a failed write, where the
+    // failure struck.
+    qint64 written() const { return end; }
 
 private:
     QString targetPath;
     QFile temporary;
+    qint64 end = 0; // the bytes written so far
     bool failed = false;
 };
