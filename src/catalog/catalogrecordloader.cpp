@@ -1,30 +1,44 @@
 #include "catalogrecordloader.h"
 
 #include "catalogheader.h"
-#include "recordblockreader.h"
 
-#include <cstring>
+#include <algorithm>
+
+namespace {
+
+// Records are read straight into the array, this many bytes at a time.
+constexpr qint64 chunkBytes = qint64(4) << 20;
+
+} // namespace
 
 bool CatalogRecordLoader::load(QIODevice &catalog, std::vector<CatalogRecord> &records)
 {
     records.clear();
-    if (!catalog.seek(qint64(sizeof(CatalogHeader))))
-        return catalog.size() <= qint64(sizeof(CatalogHeader));
+    const qint64 header = qint64(sizeof(CatalogHeader));
+    if (!catalog.isSequential() && catalog.size() <= header)
+        return true;
+    if (!catalog.seek(header))
+        return false;
     // The size is a hint only: a device that grows or shrinks is read to its real end.
-    const qint64 expected = CatalogHeader::recordsInFile(catalog.size());
-    if (expected > 0)
-        records.reserve(std::size_t(expected));
-    RecordBlockReader reader(catalog, int(sizeof(CatalogRecord)));
-    const char *block = nullptr;
+    records.resize(std::size_t(std::max<qint64>(1, CatalogHeader::recordsInFile(catalog.size()))));
+    qint64 bytes = 0;
+    bool failed = false;
     for (;;) {
-        const qint64 count = reader.next(block);
-        if (count < 0)
-            return false;
-        if (count == 0)
-            return true;
-        const std::size_t at = records.size();
-        records.resize(at + std::size_t(count));
-        std::memcpy(static_cast<void *>(records.data() + at), block,
-                    std::size_t(count) * sizeof(CatalogRecord));
+        qint64 room = qint64(records.size() * sizeof(CatalogRecord)) - bytes;
+        if (room == 0) {
+            records.resize(records.size() + records.size() / 2 + 1);
+            room = qint64(records.size() * sizeof(CatalogRecord)) - bytes;
+        }
+        const qint64 got = catalog.read(reinterpret_cast<char *>(records.data()) + bytes,
+                                        std::min(room, chunkBytes));
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        bytes += got;
     }
+    // A trailing partial record is not a record; after a failure, neither is the record
+    // whose read failed.
+    records.resize(std::size_t(bytes / qint64(sizeof(CatalogRecord))));
+    return !failed;
 }

@@ -11,7 +11,7 @@
 namespace CatalogRecordLoader {
 
 // Reads from the first record (byte 32) to the end of the device into `records`. False
-// when a read failed: `records` then holds the records read before the failure. A
+// when a read failed: `records` then holds the whole records read before the failure. A
 // trailing partial record is not a record.
 bool load(QIODevice &catalog, std::vector<CatalogRecord> &records);
 
