@@ -42,7 +42,7 @@ DuplicateWalk::DuplicateWalk(DuplicateWalkObserver *observer)
 {
 }
 
-void DuplicateWalk::setIndex(std::vector<Entry> entries)
+void DuplicateWalk::setIndex(const std::vector<Entry> &entries)
 {
     keys.resize(entries.size());
     records.resize(entries.size());

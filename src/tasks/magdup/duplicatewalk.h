@@ -43,7 +43,7 @@ public:
     explicit DuplicateWalk(DuplicateWalkObserver *observer = nullptr);
 
     // The working copy of the index, in index order.
-    void setIndex(std::vector<Entry> entries);
+    void setIndex(const std::vector<Entry> &entries);
     static std::vector<Entry> entriesOf(const TimeIndex &index);
     // Reads the catalog's records once. A record the device does not hold (a file cut
     // short, a failed read) is reported when the walk reaches its entry.

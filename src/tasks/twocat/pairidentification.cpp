@@ -65,23 +65,26 @@ bool PairIdentification::open(QIODevice &device, const QString &path)
 
 bool PairIdentification::identifyPairs()
 {
-    QFile first(firstCatalogPath);
-    QFile second(secondCatalogPath);
-    return open(first, firstCatalogPath) && open(second, secondCatalogPath)
-        && identifyPairs(first, second);
+    if (!loadCatalogs())
+        return false;
+    walk();
+    return true;
 }
 
 bool PairIdentification::identifyPairs(QIODevice &first, QIODevice &second)
 {
-    pairsFound = 0;
-    stepCount = 0;
-    searchResult = 0;
-    duplicatesText.clear();
-    if (!load(first, second))
+    if (!loadCatalogs(first, second))
         return false;
-    buildIndex();
     walk();
     return true;
+}
+
+bool PairIdentification::loadCatalogs()
+{
+    QFile first(firstCatalogPath);
+    QFile second(secondCatalogPath);
+    return open(first, firstCatalogPath) && open(second, secondCatalogPath)
+        && loadCatalogs(first, second);
 }
 
 bool PairIdentification::loadCatalog(QIODevice &device, bool isFirst,
@@ -99,13 +102,17 @@ bool PairIdentification::loadCatalog(QIODevice &device, bool isFirst,
     return false;
 }
 
-bool PairIdentification::load(QIODevice &first, QIODevice &second)
+bool PairIdentification::loadCatalogs(QIODevice &first, QIODevice &second)
 {
+    index.clear();
     char head[8];
     hasIndicator = first.seek(0) && first.read(head, sizeof head) == qint64(sizeof head);
     if (hasIndicator)
         std::copy(head + 4, head + 8, indicatorBytes);
-    return loadCatalog(first, true, firstRecords) && loadCatalog(second, false, secondRecords);
+    if (!loadCatalog(first, true, firstRecords) || !loadCatalog(second, false, secondRecords))
+        return false;
+    buildIndex();
+    return true;
 }
 
 void PairIdentification::buildIndex()
@@ -123,13 +130,17 @@ void PairIdentification::buildIndex()
     sortByKey(index.begin(), middle);
     sortByKey(middle, index.end());
     std::inplace_merge(index.begin(), middle, index.end(), keyLess);
-    links.reset(index.size());
-    removed.assign(index.size(), 0);
-    keyedFlags.assign(index.size(), 0);
 }
 
 void PairIdentification::walk()
 {
+    pairsFound = 0;
+    stepCount = 0;
+    searchResult = 0;
+    duplicatesText.clear();
+    links.reset(index.size());
+    removed.assign(index.size(), 0);
+    keyedFlags.assign(index.size(), 0);
     const int n = int(index.size());
     observer->progressStarted(n - 1);
     progress.reset();

@@ -47,6 +47,12 @@ public:
     bool identifyPairs();
     // The same on devices open for reading; the paths name the catalogs in messages.
     bool identifyPairs(QIODevice &first, QIODevice &second);
+    // The two halves of identifyPairs. Loading reads both catalogs into memory and orders
+    // their keys; false after a failure, which has been reported. The walk finds the
+    // pairs and may be repeated on the loaded catalogs.
+    bool loadCatalogs();
+    bool loadCatalogs(QIODevice &first, QIODevice &second);
+    void walk();
 
     // The status line text of the progress bar's value during the walk (shown for
     // values of 2 and more), in a merge and in a comparison alike.
@@ -95,10 +101,8 @@ public:
 
 private:
     bool open(QIODevice &device, const QString &path);
-    bool load(QIODevice &first, QIODevice &second);
     bool loadCatalog(QIODevice &device, bool isFirst, std::vector<CatalogRecord> &records);
     void buildIndex();
-    void walk();
     int searchPairs();
     void recordPair();
     void recordPairSwapped();
