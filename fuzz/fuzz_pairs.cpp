@@ -39,18 +39,6 @@ QByteArray fileBytes(const QString &path)
     return file.readAll();
 }
 
-template <class Writer>
-void writeMode(Writer &writer, int mode)
-{
-    switch (mode) {
-    case 1: writer.writeIntersection(); break;
-    case 2: writer.writeDifference(); break;
-    case 3: writer.writeEquivalence(); break;
-    case 4: writer.writeNonequivalence(); break;
-    default: writer.writeTwoCatalogResult(0); break;
-    }
-}
-
 // Builds the two catalogs from the record bytes.
 void buildCatalogs(const uint8_t *data, size_t size, QVector<CatalogRecord> &first,
                    QVector<CatalogRecord> &second)
@@ -116,25 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Recorder recorder;
     PairIdentification pairs(&recorder);
-    pairs.firstCatalogPath = enginePath;
-    pairs.secondCatalogPath = secondPath;
-    pairs.limits = limits;
-    pairs.criterion = engineCriterion.get();
-    pairs.compareMode = mode;
-    pairs.stopLimit = stopLimit;
+    PairRun::setUp(pairs, enginePath, secondPath, limits, engineCriterion.get(), mode, stopLimit);
     require(pairs.identifyPairs());
     PairResultWriter writer(pairs);
-    writeMode(writer, mode);
+    PairRun::write(writer, mode);
 
     PairReference reference;
-    reference.firstCatalogPath = referencePath;
-    reference.secondCatalogPath = secondPath;
-    reference.limits = limits;
-    reference.criterion = referenceCriterion.get();
-    reference.compareMode = mode;
-    reference.stopLimit = stopLimit;
+    PairRun::setUp(reference, referencePath, secondPath, limits, referenceCriterion.get(), mode,
+                   stopLimit);
     require(reference.identifyPairs());
-    writeMode(reference, mode);
+    PairRun::write(reference, mode);
 
     require(pairs.pairsFound == reference.pairsFound);
     require(pairs.stepCount == reference.stepCount);

@@ -3,6 +3,7 @@
 #include "catalogheader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -26,8 +27,17 @@ bool CatalogRecordLoader::load(QIODevice &catalog, std::vector<CatalogRecord> &r
     for (;;) {
         qint64 room = qint64(records.size() * sizeof(CatalogRecord)) - bytes;
         if (room == 0) {
+            // Full as the size foretold: grow only if the device holds more.
+            CatalogRecord probe;
+            const qint64 got = catalog.read(reinterpret_cast<char *>(&probe), sizeof probe);
+            if (got <= 0) {
+                failed = got < 0;
+                break;
+            }
             records.resize(records.size() + records.size() / 2 + 1);
-            room = qint64(records.size() * sizeof(CatalogRecord)) - bytes;
+            std::memcpy(reinterpret_cast<char *>(records.data()) + bytes, &probe, std::size_t(got));
+            bytes += got;
+            continue;
         }
         const qint64 got = catalog.read(reinterpret_cast<char *>(records.data()) + bytes,
                                         std::min(room, chunkBytes));

@@ -4,6 +4,7 @@
 #include "catalogio.h"
 #include "dictionary.h"
 #include "finddupfunc.h"
+#include "literalproximity.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +104,6 @@ bool PairReference::identifyPairs()
 
 int PairReference::searchPairs()
 {
-    const float eps = valueEpsilon();
     for (;;) {
         if (current == timeMap.end())
             return 4;
@@ -113,7 +113,6 @@ int PairReference::searchPairs()
         qint64 m1;
         qint32 h1;
         splitTimeKey(current->first, m1, h1);
-        const float s1 = h1 / 100.0;
         while (candidate != timeMap.end()) {
             code = readRecord(candidate, secondRecord, secondValues);
             if (code)
@@ -121,17 +120,10 @@ int PairReference::searchPairs()
             qint64 m2;
             qint32 h2;
             splitTimeKey(candidate->first, m2, h2);
-            const float dt = std::fabs(h2 / 100.0 - s1) + 60.0 * double(std::llabs(m2 - m1));
-            if (!(limits.deltaTime + 60 > dt))
+            const float dt = LiteralProximity::timeDistance(m1, h1, m2, h2);
+            if (!LiteralProximity::inWindow(limits, dt))
                 break;
-            const float dLat = std::fabs(secondValues[0] - firstValues[0]);
-            const float dLon = std::fabs(secondValues[1] - firstValues[1]);
-            const float dDepth = std::fabs(secondValues[2] - firstValues[2]);
-            if ((dt < limits.deltaTime || std::fabs(dt - limits.deltaTime) < eps)
-                && (dLat < limits.deltaLatitude || std::fabs(dLat - limits.deltaLatitude) < eps)
-                && (dLon < limits.deltaLongitude
-                    || std::fabs(dLon - limits.deltaLongitude) < eps)
-                && (dDepth < limits.deltaDepth || std::fabs(dDepth - limits.deltaDepth) < eps)) {
+            if (LiteralProximity::close(limits, dt, firstValues, secondValues)) {
                 criterion->setRecords(firstValues[3], firstValues[4], firstValues[5],
                                       firstValues[6], secondValues[3], secondValues[4],
                                       secondValues[5], secondValues[6]);

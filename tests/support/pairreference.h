@@ -73,3 +73,34 @@ private:
     CatalogRecord firstRecord, secondRecord;
     float firstValues[7] = {}, secondValues[7] = {};
 };
+
+namespace PairRun {
+
+// Gives the engine or the reference its catalogs and settings.
+template <class Pairs>
+void setUp(Pairs &pairs, const QString &first, const QString &second,
+           const ProximityLimits &limits, FindDupFunc *criterion, int mode, int stopLimit)
+{
+    pairs.firstCatalogPath = first;
+    pairs.secondCatalogPath = second;
+    pairs.limits = limits;
+    pairs.criterion = criterion;
+    pairs.compareMode = mode;
+    pairs.stopLimit = stopLimit;
+}
+
+// Calls the writer of a mode (0 merge, 1 to 4 the comparisons) on the engine's writer or
+// on the reference.
+template <class Writer>
+void write(Writer &writer, int mode)
+{
+    switch (mode) {
+    case 1: writer.writeIntersection(); break;
+    case 2: writer.writeDifference(); break;
+    case 3: writer.writeEquivalence(); break;
+    case 4: writer.writeNonequivalence(); break;
+    default: writer.writeTwoCatalogResult(0); break;
+    }
+}
+
+} // namespace PairRun

@@ -17,12 +17,6 @@ DuplicateWalkObserver &silentObserver()
     return observer;
 }
 
-void decodeValues(const CatalogRecord &record, float *values)
-{
-    RecordValues::decode(record, values[0], values[1], values[2], values[3], values[4],
-                         values[5], values[6]);
-}
-
 QString removedLine(const char *format, int number)
 {
     return QString::fromLatin1(format).arg(number);
@@ -84,7 +78,7 @@ int DuplicateWalk::readAt(int entry, CatalogRecord &record, int &number, float *
     number = index + 1;
     if (index >= 0 && std::size_t(index) < catalog.size()) {
         record = catalog[std::size_t(index)];
-        decodeValues(record, values);
+        RecordValues::decode(record, values);
         time = SplitTime::of(keys[std::size_t(entry)]);
         return BothRead;
     }

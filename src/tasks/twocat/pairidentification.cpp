@@ -21,12 +21,6 @@ PairObserver &silentObserver()
     return observer;
 }
 
-void decodeValues(const CatalogRecord &record, float *values)
-{
-    RecordValues::decode(record, values[0], values[1], values[2], values[3], values[4],
-                         values[5], values[6]);
-}
-
 bool keyLess(const PairIdentification::Entry &a, const PairIdentification::Entry &b)
 {
     return a.key < b.key;
@@ -191,10 +185,10 @@ int PairIdentification::searchPairs()
             // Records of one catalog never pair, so they are not measured.
             if ((d.reference >= 0) != currentFirst) {
                 if (!decoded)
-                    decodeValues(record(c.reference), firstValues);
+                    RecordValues::decode(record(c.reference), firstValues);
                 decoded = true;
                 float secondValues[7];
-                decodeValues(record(d.reference), secondValues);
+                RecordValues::decode(record(d.reference), secondValues);
                 if (PairProximity::closeEnough(limits, dt, firstValues, secondValues)) {
                     criterion->setRecords(firstValues[3], firstValues[4], firstValues[5],
                                           firstValues[6], secondValues[3], secondValues[4],

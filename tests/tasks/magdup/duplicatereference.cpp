@@ -4,6 +4,7 @@
 #include "catalogio.h"
 #include "dictionary.h"
 #include "finddupfunc.h"
+#include "literalproximity.h"
 #include "removedupfunc.h"
 
 #include <QFile>
@@ -46,7 +47,6 @@ int DuplicateReference::startScan()
 
 int DuplicateReference::identifyDuplicates()
 {
-    const float eps = valueEpsilon();
     int progressValue = 0;
     while (firstEntry != workIndex.end()) {
         int code = readRecord(firstEntry, firstRecord, r1);
@@ -55,7 +55,6 @@ int DuplicateReference::identifyDuplicates()
         CatalogIO().recordValues(firstRecord, firstValues[0], firstValues[1], firstValues[2],
                                  firstValues[3], firstValues[4], firstValues[5], firstValues[6]);
         splitTimeKey(firstEntry->first, firstMinutes, firstHundredths);
-        const float s1 = firstHundredths / 100.0;
         while (secondEntry != workIndex.end()) {
             code = readRecord(secondEntry, secondRecord, r2);
             progressValue = r2;
@@ -65,20 +64,13 @@ int DuplicateReference::identifyDuplicates()
                                      secondValues[2], secondValues[3], secondValues[4],
                                      secondValues[5], secondValues[6]);
             splitTimeKey(secondEntry->first, secondMinutes, secondHundredths);
-            const float dt = std::fabs(secondHundredths / 100.0 - s1)
-                + 60.0 * double(std::llabs(secondMinutes - firstMinutes));
-            if (!(limits.deltaTime + 60 > dt)) {
+            const float dt = LiteralProximity::timeDistance(firstMinutes, firstHundredths,
+                                                            secondMinutes, secondHundredths);
+            if (!LiteralProximity::inWindow(limits, dt)) {
                 ++secondEntry;
                 break;
             }
-            const float dLat = std::fabs(secondValues[0] - firstValues[0]);
-            const float dLon = std::fabs(secondValues[1] - firstValues[1]);
-            const float dDepth = std::fabs(secondValues[2] - firstValues[2]);
-            if ((dt < limits.deltaTime || std::fabs(dt - limits.deltaTime) < eps)
-                && (dLat < limits.deltaLatitude || std::fabs(dLat - limits.deltaLatitude) < eps)
-                && (dLon < limits.deltaLongitude
-                    || std::fabs(dLon - limits.deltaLongitude) < eps)
-                && (dDepth < limits.deltaDepth || std::fabs(dDepth - limits.deltaDepth) < eps)) {
+            if (LiteralProximity::close(limits, dt, firstValues, secondValues)) {
                 findDupFunc->setRecords(firstValues[3], firstValues[4], firstValues[5],
                                         firstValues[6], secondValues[3], secondValues[4],
                                         secondValues[5], secondValues[6]);
@@ -227,18 +219,25 @@ void DuplicateReference::findNextPair()
     }
 }
 
-bool DuplicateReference::runAutomatic()
+// The run's start: nothing found yet; an index of fewer than two entries closes at once.
+bool DuplicateReference::startRun(const QString &notFound)
 {
     entryCount = int(workIndex.size());
     foundCount = 0;
     duplicatesText.clear();
     progress = 0;
-    if (entryCount < 2) {
-        firstEntry = secondEntry = workIndex.end();
-        setProgress(entryCount);
-        close(QStringLiteral("Duplicates have not found.Identification complited"));
+    if (entryCount >= 2)
         return true;
-    }
+    firstEntry = secondEntry = workIndex.end();
+    setProgress(entryCount);
+    close(notFound);
+    return false;
+}
+
+bool DuplicateReference::runAutomatic()
+{
+    if (!startRun(QStringLiteral("Duplicates have not found.Identification complited")))
+        return true;
     catalogStream.clear();
     firstEntry = workIndex.begin();
     secondEntry = std::next(firstEntry);
@@ -248,16 +247,8 @@ bool DuplicateReference::runAutomatic()
 
 bool DuplicateReference::runInteractive()
 {
-    entryCount = int(workIndex.size());
-    foundCount = 0;
-    duplicatesText.clear();
-    progress = 0;
-    if (entryCount < 2) {
-        firstEntry = secondEntry = workIndex.end();
-        setProgress(entryCount);
-        close(QStringLiteral("Duplicates have not found. Identification complited."));
+    if (!startRun(QStringLiteral("Duplicates have not found. Identification complited.")))
         return true;
-    }
     scanState = startScan();
     if (scanState == 1 || scanState == 2) {
         statuses << (scanState == 1 ? QStringLiteral("An reading error catalog has occurred")

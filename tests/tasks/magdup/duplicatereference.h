@@ -62,6 +62,7 @@ public:
     int r1 = 0, r2 = 0;
 
 private:
+    bool startRun(const QString &notFound);
     int readRecord(Index::iterator entry, CatalogRecord &record, int &number);
     int startScan();
     int identifyDuplicates();

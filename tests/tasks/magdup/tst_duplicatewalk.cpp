@@ -95,6 +95,17 @@ int scriptedChoice(quint64 seed, int pair, int proposedRow)
     return z < 3 ? proposedRow : int(z) - 3 == 3 ? 2 : int(z) - 3;
 }
 
+// An event each hour, each followed by a copy `offset` hundredths of a second later.
+QVector<CatalogRecord> hourlyPairs(int events, qint64 offset)
+{
+    QVector<CatalogRecord> records;
+    for (int e = 0; e < events; ++e) {
+        const CatalogRecord r = record(2004, 1, 1, 10 + e, 0, 0, 38000, 23000, 100, 400);
+        records << r << NearDuplicates::moved(r, offset, 0, 0, 0, 0);
+    }
+    return records;
+}
+
 struct Outcome {
     int found = 0;
     QString text;
@@ -442,11 +453,7 @@ private slots:
     // again and removes the rest automatically; a click without a row changes nothing.
     void interactiveChoices()
     {
-        QVector<CatalogRecord> records;
-        for (int e = 0; e < 4; ++e) {
-            const CatalogRecord r = record(2004, 1, 1, 10 + e, 0, 0, 38000, 23000, 100, 400);
-            records << r << NearDuplicates::moved(r, 100, 0, 0, 0, 0);
-        }
+        const QVector<CatalogRecord> records = hourlyPairs(4, 100);
         Settings settings;
         Criteria criteria(settings);
         Recorder recorder;
@@ -477,11 +484,7 @@ private slots:
     // OK answered No: the shown pair is not counted and the closing says so.
     void interactiveStop()
     {
-        QVector<CatalogRecord> records;
-        for (int e = 0; e < 3; ++e) {
-            const CatalogRecord r = record(2004, 1, 1, 10 + e, 0, 0, 38000, 23000, 100, 400);
-            records << r << r;
-        }
+        const QVector<CatalogRecord> records = hourlyPairs(3, 0);
         Settings settings;
         Criteria criteria(settings);
         Recorder recorder;
@@ -500,11 +503,7 @@ private slots:
     // Pairs beyond the stop limit are removed but not listed; one line marks the limit.
     void stopLimit()
     {
-        QVector<CatalogRecord> records;
-        for (int e = 0; e < 4; ++e) {
-            const CatalogRecord r = record(2004, 1, 1, 10 + e, 0, 0, 38000, 23000, 100, 400);
-            records << r << r;
-        }
+        const QVector<CatalogRecord> records = hourlyPairs(4, 0);
         Settings settings;
         settings.stopLimit = 2;
         Criteria criteria(settings);

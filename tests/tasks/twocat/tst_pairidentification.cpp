@@ -58,31 +58,13 @@ template <class Pairs>
 void configure(Pairs &pairs, const Settings &s, FindDupFunc *criterion, int mode,
                const QString &first, const QString &second)
 {
-    pairs.firstCatalogPath = first;
-    pairs.secondCatalogPath = second;
-    pairs.limits = s.limits;
-    pairs.criterion = criterion;
-    pairs.compareMode = mode;
-    pairs.stopLimit = s.stopLimit;
+    PairRun::setUp(pairs, first, second, s.limits, criterion, mode, s.stopLimit);
 }
 
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
-
-// Calls the writer of a mode on the engine's or the reference's writer.
-template <class Writer>
-void writeMode(Writer &writer, int mode)
-{
-    switch (mode) {
-    case 1: writer.writeIntersection(); break;
-    case 2: writer.writeDifference(); break;
-    case 3: writer.writeEquivalence(); break;
-    case 4: writer.writeNonequivalence(); break;
-    default: writer.writeTwoCatalogResult(0); break;
-    }
 }
 
 bool keysUnique(const QVector<CatalogRecord> &records)
@@ -159,7 +141,7 @@ class TestPairIdentification : public QObject
         if (!pairs.identifyPairs())
             return QByteArray("identification failed");
         PairResultWriter writer(pairs);
-        writeMode(writer, mode);
+        PairRun::write(writer, mode);
         return fileBytes(firstPath);
     }
 
@@ -173,7 +155,7 @@ class TestPairIdentification : public QObject
         configure(reference, settings, criterion.get(), mode, firstPath, secondCatalog(second));
         if (!reference.identifyPairs())
             return QByteArray("identification failed");
-        writeMode(reference, mode);
+        PairRun::write(reference, mode);
         return fileBytes(firstPath);
     }
 
@@ -288,7 +270,7 @@ private slots:
         QVERIFY(pairs.identifyPairs());
         QCOMPARE(pairs.pairsFound, 2);
         PairResultWriter writer(pairs);
-        writeMode(writer, mode);
+        PairRun::write(writer, mode);
         QVERIFY(recorder.messages.isEmpty());
 
         QByteArray expected(32, '\0');
