@@ -175,9 +175,7 @@ int DuplicateWalk::identifyDuplicates()
                 break;
             }
             if (PairProximity::closeEnough(limits, dt, firstValues, secondValues)) {
-                findDupFunc->setRecords(firstValues[3], firstValues[4], firstValues[5],
-                                        firstValues[6], secondValues[3], secondValues[4],
-                                        secondValues[5], secondValues[6]);
+                PairProximity::setMagnitudes(*findDupFunc, firstValues, secondValues);
                 findDupFunc->match();
                 if (findDupFunc->matched) {
                     ++foundCount;
@@ -200,9 +198,7 @@ int DuplicateWalk::identifyDuplicates()
 
 int DuplicateWalk::pairFound()
 {
-    removeDupFunc->setRecords(firstValues[3], firstValues[4], firstValues[5], firstValues[6],
-                              secondValues[3], secondValues[4], secondValues[5],
-                              secondValues[6]);
+    PairProximity::setMagnitudes(*removeDupFunc, firstValues, secondValues);
     removeDupFunc->decide();
     if (interactive) {
         int proposed = removeDupFunc->result;

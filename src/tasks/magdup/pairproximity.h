@@ -73,4 +73,13 @@ inline bool closeEnough(const ProximityLimits &limits, float dt, const float *fi
         && withinLimit(std::fabs(second[2] - first[2]), float(limits.deltaDepth));
 }
 
+// Hands a magnitude criterion (a match or a removal criterion) M1 to M4 of both records,
+// from their decoded values.
+template <class Criterion>
+void setMagnitudes(Criterion &criterion, const float *first, const float *second)
+{
+    criterion.setRecords(first[3], first[4], first[5], first[6], second[3], second[4],
+                         second[5], second[6]);
+}
+
 } // namespace PairProximity

@@ -190,9 +190,7 @@ int PairIdentification::searchPairs()
                 float secondValues[7];
                 RecordValues::decode(record(d.reference), secondValues);
                 if (PairProximity::closeEnough(limits, dt, firstValues, secondValues)) {
-                    criterion->setRecords(firstValues[3], firstValues[4], firstValues[5],
-                                          firstValues[6], secondValues[3], secondValues[4],
-                                          secondValues[5], secondValues[6]);
+                    PairProximity::setMagnitudes(*criterion, firstValues, secondValues);
                     criterion->match();
                     if (criterion->matched) {
                         ++pairsFound;
