@@ -23,6 +23,7 @@
 #include <QStringList>
 
 class BottomWindow;
+class CatTable;
 class HelpWindow;
 class ProfileList;
 class ProjectParameters;
@@ -70,6 +71,10 @@ public:
     bool saveCatalogFile(const QString &fileName);
     void resetCatalogView(int mode);
     void setCatalogActionsEnabled(bool enabled);
+    // The actions whose command is not built yet. They stay disabled whatever the catalog
+    // and the project would allow; each command takes its actions off once it is built.
+    QList<QAction *> unbuiltActions() const;
+    void disableUnbuiltActions();
     void openFromCommandLine(const QString &fileName);
 
     // Project files.
@@ -82,17 +87,27 @@ public:
     void loadProject(const QString &fileName);
     bool collectMissingProjectInputs();
 
-    // Protocol.
-    void saveProtocolFile(const QString &name);
+    // Protocol. Writes the protocol as it stands now to name and names the protocol after
+    // it; false (reported, the protocol's name and flag unchanged) when it was not written.
+    bool saveProtocolFile(const QString &name);
     void setCurrentProtocol(const QString &name);
     bool maybeSaveProtocol();
 
-    // Exports.
+    // Exports: each returns false when nothing was written or the writer failed.
     bool exportStandardFormat(const QByteArray &formatTitle);
-    void exportUserDefined();
+    bool exportUserDefined();
+
+    // The status line of a Tools command while a catalog is open: keeps the label texts
+    // and shows " Tools ", " Action: " and taskName; the task's dialog gives the texts back
+    // when it closes. False, changing nothing, while no catalog is open.
+    bool startToolCommand(const QString &taskName);
 
     // How long the status bar shows the result of a save.
     static constexpr int statusMessageTimeout = 2000;
+    // The window's font sizes: what the store may hold, and where zooming stops.
+    static constexpr int smallestFontPointSize = 1;
+    static constexpr int largestFontPointSize = 200;
+    static constexpr int smallestZoomPointSize = 6;
 
     // Parts the window owns.
     ViewCatalogImpl *viewCatalog = nullptr;
@@ -368,6 +383,8 @@ private:
     bool maybeSaveViewSegment();
     // Writes the working catalog, complete, to fileName; false (reported) on failure.
     bool copyWorkingCatalogTo(const QString &fileName);
+    // The window's font at pointSize, taken on by the catalog view.
+    void setFontPointSize(int pointSize);
 
     // The settings, the default project, the catalog view and the project panel.
     void createParameterSets();
@@ -376,6 +393,9 @@ private:
     QWidget *createCatalogView();
     void deleteCatalogView();
     bool catalogOpen() const;
+    // The catalog table while a catalog is open, else null: the table's commands do
+    // nothing without a catalog.
+    CatTable *openCatalogTable() const;
     void showProjectTitle(const QString &title);
     void clearProjectPanel();
 

@@ -208,6 +208,47 @@ void MainWindow::createActions()
                                     &MainWindow::previewProtocol);
 }
 
+QList<QAction *> MainWindow::unbuiltActions() const
+{
+    QList<QAction *> actions{
+        // View
+        findRecordAct,
+
+        // Project
+        newProjectAct,
+        openProjectAct,
+        editProjectAct,
+        executeProjectAct,
+
+        // Tools
+        sortAct,
+        convertMagnitudesAct,
+        removeDuplicatesAct,
+        selectSubcatalogAct,
+        mergeAct,
+        substituteAct,
+        checkRangesAct,
+        compareAct,
+        drawHistAct,
+
+        // Options
+        viewBufAct,
+        errBufAct,
+        correctLineAct,
+        settingsAct,
+    };
+    // Recent projects
+    for (QAction *action : recentProjectFileActs)
+        actions << action;
+    return actions;
+}
+
+void MainWindow::disableUnbuiltActions()
+{
+    for (QAction *action : unbuiltActions())
+        action->setEnabled(false);
+}
+
 void MainWindow::createRecentFileActions()
 {
     for (QAction *&action : recentFileActs) {
