@@ -71,6 +71,14 @@ std::vector<DuplicateWalk::Entry> DuplicateWalk::keptEntries() const
     return kept;
 }
 
+void DuplicateWalk::keptInto(TimeIndex &index) const
+{
+    index.clear();
+    // In key order already: each entry goes in at the end, equal keys after their equals.
+    for (int e = links.first(); e != end(); e = after(e))
+        index.emplace_hint(index.end(), keys[std::size_t(e)], records[std::size_t(e)]);
+}
+
 int DuplicateWalk::readAt(int entry, CatalogRecord &record, int &number, float *values,
                           SplitTime &time)
 {

@@ -81,6 +81,8 @@ public:
     bool failed() const { return scanState == ReadError || scanState == UnexpectedEnd; }
     // The entries still in the copy, in index order.
     std::vector<Entry> keptEntries() const;
+    // Makes `index` hold exactly the entries still in the copy, in their order.
+    void keptInto(TimeIndex &index) const;
     // The record numbers (from 1) of the current pair's records, as last read.
     int firstNumber() const { return firstRecordNumber; }
     int secondNumber() const { return secondRecordNumber; }

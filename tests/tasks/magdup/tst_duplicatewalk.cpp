@@ -377,6 +377,9 @@ private slots:
         QCOMPARE(int(kept.size()), 2);
         QCOMPARE(kept[0].record, 0);
         QCOMPARE(kept[1].record, 3);
+        TimeIndex index = indexOf(records);
+        walk->keptInto(index);
+        QCOMPARE(index, (TimeIndex{{recordTimeKey(records[0]), 0}, {recordTimeKey(records[3]), 3}}));
     }
 
     // The time distance compares seconds and minutes apart, and every limit passes when
