@@ -367,8 +367,6 @@ private:
     // The question about unsaved edits of the view segment, asked while a catalog is open;
     // true when the caller may go on.
     bool maybeSaveViewSegment();
-    // Writes the working catalog, complete, to fileName; false (reported) on failure.
-    bool copyWorkingCatalogTo(const QString &fileName);
 
     // The settings, the default project, the catalog view and the project panel.
     void createParameterSets();
