@@ -3,15 +3,12 @@
 #include "catalogrecord.h"
 #include "catalogviewmessages.h"
 #include "editwindow.h"
-#include "filesizelimit.h"
-#include "openfilelimit.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
 #include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -26,33 +23,10 @@ CatalogRecord at(int minute, int tag, int second100 = 0)
     return Fixture::record(2001, 2, 3, 12, minute, second100, 10000 + tag);
 }
 
-QByteArray catalogBytes(const QVector<CatalogRecord> &list,
-                        const QByteArray &trailing = QByteArray())
-{
-    CatalogHeader header;
-    header.count = qint32(list.size());
-    header.indicator = CatalogHeader::formatIndicator;
-    QByteArray bytes(reinterpret_cast<const char *>(&header), sizeof header);
-    bytes.append(reinterpret_cast<const char *>(list.constData()),
-                 list.size() * int(sizeof(CatalogRecord)));
-    return bytes + trailing;
-}
-
-QByteArray workingBytes()
-{
-    return Fixture::readBytes(WorkFolder::openBinPath());
-}
-
 quint64 inode(const QString &path)
 {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? quint64(status.st_ino) : 0;
-}
-
-QStringList workFiles()
-{
-    const QStringList names = QDir(WorkFolder::path()).entryList(QDir::Files | QDir::Hidden);
-    return names.filter(QRegularExpression(QStringLiteral("^(?!.*lock)")));
 }
 
 // Out of time order, with two pairs of equal times: records 1 and 3 at minute 10, records
@@ -79,14 +53,14 @@ private slots:
         ScriptedPrompt prompt;
         view.window->sort();
         QVERIFY(prompt.shown.isEmpty());
-        QCOMPARE(workingBytes(), catalogBytes(sortedCatalog));
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(sortedCatalog));
         QVERIFY(!view.table->unsorted);
         QVERIFY(view.table->checkErrors.isEmpty());
         QVERIFY(view.window->catalogModified);
         QCOMPARE(view.window->bottomWindow->tabWidget->currentIndex(), 0);
         QCOMPARE(view.table->recordNumberAt(0), 1);
         QCOMPARE(view.text(0, FieldLatitude), QStringLiteral("10.005"));
-        QCOMPARE(workFiles(), QStringList{QStringLiteral("openbin")});
+        QCOMPARE(EditWindow::workFiles(), QStringList{QStringLiteral("openbin")});
     }
 
     void anIndexThatLostEntriesWritesTheRest()
@@ -98,8 +72,8 @@ private slots:
         std::advance(entry, 2);
         view.table->timeIndex.erase(entry);           // the first at minute 20
         QVERIFY(view.table->sortCatalog());
-        QCOMPARE(workingBytes(),
-                 catalogBytes({at(10, 1), at(10, 3), at(20, 4, 50), at(30, 0)}));
+        QCOMPARE(EditWindow::workingBytes(),
+                 EditWindow::catalogBytes({at(10, 1), at(10, 3), at(20, 4, 50), at(30, 0)}));
         QCOMPARE(view.table->recordCount, 4);
         QCOMPARE(int(view.table->timeIndex.size()), 4);
     }
@@ -125,7 +99,7 @@ private slots:
         prompt.answer(QMessageBox::Cancel);
         view.window->sort();
         QCOMPARE(prompt.messages(), QStringList{CatalogViewMessage::saveSegmentQuestion()});
-        QCOMPARE(workingBytes(), catalogBytes(unsortedCatalog));
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(unsortedCatalog));
         QCOMPARE(view.text(1, FieldDepth), QStringLiteral("12"));
         QVERIFY(view.window->segmentModified);
         QVERIFY(view.table->unsorted);
@@ -136,7 +110,7 @@ private slots:
         view.window->sort();
         QVector<CatalogRecord> sorted = sortedCatalog;
         sorted[1].depth = 120;
-        QCOMPARE(workingBytes(), catalogBytes(sorted));
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(sorted));
     }
 
     void trailingBytesKeptBySaveAsAndDroppedBySort()
@@ -144,14 +118,14 @@ private slots:
         Fixture::CsfOptions options;
         options.trailingBytes = 20;
         EditWindow view(unsortedCatalog, 50, options);
-        const QByteArray working = workingBytes();
+        const QByteArray working = EditWindow::workingBytes();
         QCOMPARE(working.size(), 32 + 6 * 32 + 20);
         const QString copy = QDir(WorkFolder::path()).filePath(QStringLiteral("../copy.csf"));
         ScriptedPrompt prompt;
         QVERIFY(view.table->saveCatalogAs(copy));
         QCOMPARE(Fixture::readBytes(copy), working);
         QVERIFY(view.table->sortCatalog());
-        QCOMPARE(workingBytes(), catalogBytes(sortedCatalog));
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(sortedCatalog));
         QVERIFY(prompt.shown.isEmpty());
         QFile::remove(copy);
     }
@@ -186,7 +160,7 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
 
         QVERIFY(view.window->saveCatalogFile(target));
-        QCOMPARE(Fixture::readBytes(target), catalogBytes(sortedCatalog));
+        QCOMPARE(Fixture::readBytes(target), EditWindow::catalogBytes(sortedCatalog));
         QCOMPARE(view.window->statusBar()->currentMessage(), QStringLiteral("File saved"));
     }
 
@@ -217,28 +191,20 @@ private slots:
             shown += WorkFolder::openBinPath();
         if (failure == QLatin1String("entry"))
             view.table->timeIndex.emplace(1e12, 6);   // record 7 of a 6-record file
-        const QByteArray before = workingBytes();
+        const QByteArray before = EditWindow::workingBytes();
         const TimeIndex index = view.table->timeIndex;
         const QVector<QString> errors = view.table->checkErrors;
         QVERIFY(!errors.isEmpty());
-        const QStringList files = workFiles();
+        const QStringList files = EditWindow::workFiles();
         ScriptedPrompt prompt;
-        {
-            std::unique_ptr<FileSizeLimit> full;
-            std::unique_ptr<OpenFileLimit> noFiles;
-            if (limit > 0)
-                full = std::make_unique<FileSizeLimit>(rlim_t(limit));
-            if (failure == QLatin1String("files"))
-                noFiles = std::make_unique<OpenFileLimit>();
-            view.window->sort();
-        }
+        EditWindow::whileFailing(failure, limit, [&] { view.window->sort(); });
         QCOMPARE(prompt.messages(), QStringList{shown});
-        QCOMPARE(workingBytes(), before);
+        QCOMPARE(EditWindow::workingBytes(), before);
         QVERIFY(view.table->timeIndex == index);
         QCOMPARE(view.table->checkErrors, errors);
         QVERIFY(view.table->unsorted);
         QVERIFY(!view.window->catalogModified);
-        QCOMPARE(workFiles(), files);
+        QCOMPARE(EditWindow::workFiles(), files);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 };
