@@ -71,6 +71,10 @@ public:
     bool saveCatalogFile(const QString &fileName);
     void resetCatalogView(int mode);
     void setCatalogActionsEnabled(bool enabled);
+    // The actions whose command is not built yet. They stay disabled whatever the catalog
+    // and the project would allow; each command takes its actions off once it is built.
+    QList<QAction *> unbuiltActions() const;
+    void disableUnbuiltActions();
     void openFromCommandLine(const QString &fileName);
 
     // Project files.
@@ -83,8 +87,9 @@ public:
     void loadProject(const QString &fileName);
     bool collectMissingProjectInputs();
 
-    // Protocol.
-    void saveProtocolFile(const QString &name);
+    // Protocol. Writes the protocol as it stands now to name and names the protocol after
+    // it; false (reported, the protocol's name and flag unchanged) when it was not written.
+    bool saveProtocolFile(const QString &name);
     void setCurrentProtocol(const QString &name);
     bool maybeSaveProtocol();
 

@@ -131,4 +131,5 @@ void MainWindow::timerEvent(QTimerEvent *event)
     const int commands = table ? table->editHistory.size() : 0;
     undoAct->setEnabled(position >= 0);
     redoAct->setEnabled(position + 1 != commands);
+    disableUnbuiltActions();
 }
