@@ -212,7 +212,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
 {
     QList<QAction *> actions{
         // View
-        findRecordAct,
         zoomInAct,
         zoomOutAct,
 
@@ -226,7 +225,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         exportUserAct,
 
         // Tools
-        sortAct,
         convertMagnitudesAct,
         removeDuplicatesAct,
         selectSubcatalogAct,
