@@ -211,18 +211,11 @@ void MainWindow::createActions()
 QList<QAction *> MainWindow::unbuiltActions() const
 {
     QList<QAction *> actions{
-        // View
-        zoomInAct,
-        zoomOutAct,
-
         // Project
         newProjectAct,
         openProjectAct,
         editProjectAct,
         executeProjectAct,
-
-        // Export
-        exportUserAct,
 
         // Tools
         convertMagnitudesAct,
@@ -239,13 +232,7 @@ QList<QAction *> MainWindow::unbuiltActions() const
         errBufAct,
         correctLineAct,
         settingsAct,
-
-        // Help
-        aboutAct,
-        aboutQwtAct,
     };
-    // Export formats
-    actions += exportFormatActs;
     // Recent projects
     for (QAction *action : recentProjectFileActs)
         actions << action;
