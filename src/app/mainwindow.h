@@ -381,8 +381,6 @@ private:
     // The question about unsaved edits of the view segment, asked while a catalog is open;
     // true when the caller may go on.
     bool maybeSaveViewSegment();
-    // Writes the working catalog, complete, to fileName; false (reported) on failure.
-    bool copyWorkingCatalogTo(const QString &fileName);
     // The window's font at pointSize, taken on by the catalog view.
     void setFontPointSize(int pointSize);
 
