@@ -385,8 +385,6 @@ private:
     // The question about unsaved edits of the view segment, asked while a catalog is open;
     // true when the caller may go on.
     bool maybeSaveViewSegment();
-    // Writes the working catalog, complete, to fileName; false (reported) on failure.
-    bool copyWorkingCatalogTo(const QString &fileName);
     // Runs the page-size dialog of one setting; true when it was accepted. After OK the
     // setting holds the number chosen, and *changed says whether that differs from before.
     bool changePageSize(PropertyIntSpinValue *setting, bool *changed);

@@ -211,9 +211,6 @@ void MainWindow::createActions()
 QList<QAction *> MainWindow::unbuiltActions() const
 {
     QList<QAction *> actions{
-        // View
-        findRecordAct,
-
         // Project
         newProjectAct,
         openProjectAct,
@@ -221,7 +218,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         executeProjectAct,
 
         // Tools
-        sortAct,
         convertMagnitudesAct,
         removeDuplicatesAct,
         selectSubcatalogAct,

@@ -172,7 +172,11 @@ void MainWindow::checksort()
     if (CatTable *table = openCatalogTable())
         table->saveAndCheckOrder();
 }
-void MainWindow::sort() { }
+void MainWindow::sort()
+{
+    if (CatTable *table = openCatalogTable())
+        table->saveAndSort();
+}
 void MainWindow::drawHist() { }
 void MainWindow::buildProfile() { }
 void MainWindow::mainHelpSlot()
