@@ -1,0 +1,37 @@
+#pragma once
+// Fixtures of the substitution tests: catalogs written from a list of times on one day, each
+// record marked by its catalog and index, so an output reads back as "P0 P1 A0 P2"; and a
+// feedback that records the messages and cursor restores in the order they came.
+
+#include "catalogrecord.h"
+#include "substitutefeedback.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace SubstituteFixture {
+
+// Marks of the records: the catalog in progress ("P") and the add-in ("A").
+constexpr int progressMark = 1000;
+constexpr int addInMark = 2000;
+
+// A record at "HH:MM" or "HH:MM:SS.hh" on 2001-03-01, carrying `mark` in its latitude.
+CatalogRecord recordAt(const QString &time, int mark);
+// Records at the blank-separated times, marked mark + index.
+QVector<CatalogRecord> catalogAt(const QString &times, int mark);
+// "P0 A1 ..." for the marked records.
+QString tokens(const QVector<CatalogRecord> &records);
+
+class RecordingFeedback : public SubstituteFeedback
+{
+public:
+    QStringList events;  // "restore cursor" and the messages with their names
+    void restoreCursor() override { events << QStringLiteral("restore cursor"); }
+    void showError(const QString &message, const QString &name) override
+    {
+        events << message + QLatin1Char(' ') + name;
+    }
+};
+
+} // namespace SubstituteFixture
