@@ -1,16 +1,24 @@
 #include "substitutefixture.h"
 
+#include "calendar.h"
 #include "csffixture.h"
 
 namespace SubstituteFixture {
 
+CatalogRecord recordAt(qint64 hundredths, int mark)
+{
+    const qint64 minutes = dateToMinutes64(2001, 3, 1, 0, 0) + hundredths / 6000;
+    qint16 year, month, day, hour, minute;
+    minutesToDate(minutes, year, month, day, hour, minute);
+    return Fixture::record(year, month, day, hour, minute, int(hundredths % 6000), mark, 15000);
+}
+
 CatalogRecord recordAt(const QString &time, int mark)
 {
     const QStringList parts = time.split(QLatin1Char(':'));
-    const int hour = parts.value(0).toInt();
-    const int minute = parts.value(1).toInt();
-    const int second100 = qRound(parts.value(2, QStringLiteral("0")).toDouble() * 100);
-    return Fixture::record(2001, 3, 1, hour, minute, second100, mark, 15000);
+    const qint64 minutes = parts.value(0).toInt() * 60 + parts.value(1).toInt();
+    return recordAt(minutes * 6000 + qRound(parts.value(2, QStringLiteral("0")).toDouble() * 100),
+                    mark);
 }
 
 QVector<CatalogRecord> catalogAt(const QString &times, int mark)

@@ -16,7 +16,9 @@ namespace SubstituteFixture {
 constexpr int progressMark = 1000;
 constexpr int addInMark = 2000;
 
-// A record at "HH:MM" or "HH:MM:SS.hh" on 2001-03-01, carrying `mark` in its latitude.
+// A record `hundredths` of a second after 2001-03-01 00:00, carrying `mark` in its latitude.
+CatalogRecord recordAt(qint64 hundredths, int mark);
+// A record at "HH:MM" or "HH:MM:SS.hh" on 2001-03-01.
 CatalogRecord recordAt(const QString &time, int mark);
 // Records at the blank-separated times, marked mark + index.
 QVector<CatalogRecord> catalogAt(const QString &times, int mark);

@@ -16,6 +16,8 @@
 
 using namespace SubstituteFixture;
 
+Q_DECLARE_METATYPE(CatalogRecord)
+
 namespace {
 
 // The protocol texts after the add-in's summary line ({S}); {T} stands for a time.
@@ -237,6 +239,76 @@ private slots:
         verifyWellFormed(progressPath, records.size());
         QCOMPARE(protocol, QStringLiteral("earlier text\n") + QString(text).replace(QLatin1String("{S}"), summary));
         verifyNothingElseChanged({QStringLiteral("openbin"), QStringLiteral("secondbin")});
+    }
+
+    // Header counts that disagree with the file and partial records at the end: only whole
+    // records count and are copied, and the output's header counts what it holds.
+    void damagedInputs_data()
+    {
+        QTest::addColumn<bool>("damageAddIn");
+        QTest::addColumn<qint64>("count");  // header count as an int32, -1 the true one
+        QTest::addColumn<int>("trailingBytes");
+        for (const bool addIn : {false, true}) {
+            const char *which = addIn ? "add-in" : "catalog in progress";
+            QTest::addRow("%s: count above the file", which) << addIn << 50ll << 0;
+            QTest::addRow("%s: count below the file", which) << addIn << 1ll << 0;
+            QTest::addRow("%s: count 0", which) << addIn << 0ll << 0;
+            QTest::addRow("%s: negative count", which) << addIn << 0xfffffffdll << 0;
+            QTest::addRow("%s: a partial last record", which) << addIn << -1ll << 13;
+        }
+    }
+
+    void damagedInputs()
+    {
+        QFETCH(bool, damageAddIn);
+        QFETCH(qint64, count);
+        QFETCH(int, trailingBytes);
+        Fixture::CsfOptions damage;
+        damage.count = count;
+        damage.trailingBytes = trailingBytes;
+        QVERIFY(Fixture::writeCsf(progressPath, catalogAt(QStringLiteral("08:00 09:00 09:35 10:00 11:00"), progressMark),
+                                  damageAddIn ? Fixture::CsfOptions() : damage));
+        QVERIFY(Fixture::writeCsf(addInPath, catalogAt(QStringLiteral("09:30 09:40"), addInMark),
+                                  damageAddIn ? damage : Fixture::CsfOptions()));
+        RecordingFeedback feedback;
+        QString text;
+        QVERIFY(substitute(feedback, text));
+        QCOMPARE(feedback.events, QStringList());
+        const QVector<CatalogRecord> records = Fixture::readCsfRecords(progressPath);
+        QCOMPARE(tokens(records), QStringLiteral("P0 P1 A0 A1 P3 P4"));
+        verifyWellFormed(progressPath, records.size());
+        QVERIFY2(text.endsWith(QString(replacesText(1, at(" 9: 0: 0.00"))).remove(QLatin1String("{S}"))),
+                 qPrintable(text));
+    }
+
+    // Times far outside the calendar order as their keys do.
+    void farTimes_data()
+    {
+        QTest::addColumn<QVector<CatalogRecord>>("addIn");
+        QTest::addColumn<QString>("output");
+        const auto far = [](int year, int mark) { return Fixture::record(year, 1, 1, 0, 0, 0, mark); };
+        QTest::newRow("after") << QVector<CatalogRecord>{far(32767, addInMark), far(32767, addInMark + 1)}
+                               << "P0 P1 A0 A1";
+        QTest::newRow("before") << QVector<CatalogRecord>{far(-32768, addInMark), far(-32768, addInMark + 1)}
+                                << "A0 A1 P0 P1";
+        QTest::newRow("around") << QVector<CatalogRecord>{far(-32768, addInMark), far(32767, addInMark + 1)}
+                                << "A0 A1";
+        QTest::newRow("from year 0 into the catalog")
+            << QVector<CatalogRecord>{far(0, addInMark), recordAt(QStringLiteral("08:30"), addInMark + 1)}
+            << "A0 A1 P1";
+    }
+
+    void farTimes()
+    {
+        QFETCH(QVector<CatalogRecord>, addIn);
+        QFETCH(QString, output);
+        QVERIFY(Fixture::writeCsf(progressPath, catalogAt(QStringLiteral("08:00 09:00"), progressMark)));
+        QVERIFY(Fixture::writeCsf(addInPath, addIn));
+        RecordingFeedback feedback;
+        QString text;
+        QVERIFY(substitute(feedback, text));
+        QCOMPARE(tokens(Fixture::readCsfRecords(progressPath)), output);
+        verifyWellFormed(progressPath, output.count(QLatin1Char(' ')) + 1);
     }
 
     // The whole text of one add-in, summary line included.

@@ -1,0 +1,164 @@
+#include "catalogsubstitution.h"
+#include "csffixture.h"
+#include "filesizelimit.h"
+#include "formatfixture.h"
+#include "scriptedprompt.h"
+#include "substitutefixture.h"
+#include "testregistry.h"
+#include "workfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace SubstituteFixture;
+
+namespace {
+
+// `count` records `step` hundredths of a second apart from `start` on, marked mark + index.
+QVector<CatalogRecord> evenlySpaced(qint64 start, qint64 step, int count, int mark)
+{
+    QVector<CatalogRecord> records;
+    for (int i = 0; i < count; ++i)
+        records << recordAt(start + step * i, mark + i);
+    return records;
+}
+
+} // namespace
+
+// A failed substitution reports once, with the cursor rule of its step, and leaves the
+// catalog in progress, the add-in and the working catalog as they were, with no file left
+// behind.
+class TestSubstituteFailures : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> scratch;
+    QString workDir;
+    QString progressPath;
+    QString addInPath;
+
+    void verifyUnchanged(const QByteArray &progress, const QByteArray &addIn, const QByteArray &working)
+    {
+        QCOMPARE(Fixture::readBytes(progressPath), progress);
+        QCOMPARE(Fixture::readBytes(addInPath), addIn);
+        QCOMPARE(Fixture::readBytes(WorkFolder::openBinPath()), working);
+        QStringList expected{QStringLiteral("openbin")};
+        if (QFile::exists(progressPath))
+            expected << QStringLiteral("secondbin");
+        QCOMPARE(QDir(workDir).entryList(QDir::Files | QDir::Hidden | QDir::System), expected);
+    }
+
+private slots:
+    void init()
+    {
+        scratch.reset(new QTemporaryDir);
+        QVERIFY(scratch->isValid());
+        workDir = scratch->filePath(QStringLiteral("work"));
+        QVERIFY(QDir().mkpath(workDir));
+        WorkFolder::setPath(workDir);
+        progressPath = WorkFolder::filePath(QStringLiteral("secondbin"));
+        addInPath = scratch->filePath(QStringLiteral("addin.csf"));
+        QVERIFY(Fixture::writeCsf(WorkFolder::openBinPath(), catalogAt(QStringLiteral("01:00"), 0)));
+    }
+
+    void cleanup()
+    {
+        WorkFolder::setPath(QString());
+        scratch.reset();
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("events");  // {P}: the catalog in progress, {A}: the add-in
+        const QString restore = QStringLiteral("restore cursor");
+        QTest::newRow("catalog in progress missing") << "no progress" << QStringList{"cannot open input file {P}"};
+        QTest::newRow("add-in missing") << "no add-in" << QStringList{"cannot open input file {A}"};
+        QTest::newRow("catalog in progress without a format indicator")
+            << "short progress" << QStringList{restore, "An reading error has occurred {P}"};
+        QTest::newRow("the output takes no header")
+            << "limit 16" << QStringList{restore, "cannot open output file {P}"};
+        QTest::newRow("disk full in the records ahead of the add-in")
+            << "limit 40000" << QStringList{restore, "An writing error has occurred (buf #2 * 1000) "};
+        QTest::newRow("disk full in the add-in")
+            << "limit 120000" << QStringList{restore, "An writing error has occurred (buf #1 * 1000) "};
+        QTest::newRow("disk full in the rest of the catalog in progress")
+            << "limit 170000" << QStringList{restore, "An writing error has occurred (buf #2 * 500) "};
+    }
+
+    // The add-in (1000 records) replaces records 3000 to 3499 of 5000: the output holds 3000,
+    // 1000 and 1500 records, each part copied in buffers of 1000.
+    void failures()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, events);
+        // One record a second; the add-in, two a second, spans seconds 3000 to 3499.5.
+        QVERIFY(Fixture::writeCsf(progressPath, evenlySpaced(0, 100, 5000, progressMark)));
+        QVERIFY(Fixture::writeCsf(addInPath, evenlySpaced(300000, 50, 1000, addInMark)));
+        if (damage == QLatin1String("no progress"))
+            QVERIFY(QFile::remove(progressPath));
+        if (damage == QLatin1String("no add-in"))
+            QVERIFY(QFile::remove(addInPath));
+        if (damage == QLatin1String("short progress"))
+            QVERIFY(Fixture::writeBytes(progressPath, QByteArray(6, '\0')));
+        const QByteArray progressBytes = Fixture::readBytes(progressPath);
+        const QByteArray addInBytes = Fixture::readBytes(addInPath);
+        const QByteArray workingBytes = Fixture::readBytes(WorkFolder::openBinPath());
+
+        ScriptedPrompt prompt;
+        RecordingFeedback feedback;
+        CatalogSubstitution substitution(feedback);
+        QString text = QStringLiteral("kept");
+        bool ok = true;
+        {
+            const rlim_t limit = damage.startsWith(QLatin1String("limit "))
+                ? rlim_t(damage.mid(6).toLongLong()) : RLIM_INFINITY;
+            FileSizeLimit fileSizeLimit(limit);
+            ok = substitution.substitute(progressPath, addInPath, text);
+        }
+        QVERIFY(!ok);
+        QCOMPARE(text, QStringLiteral("kept"));
+        events.replaceInStrings(QStringLiteral("{P}"), progressPath);
+        events.replaceInStrings(QStringLiteral("{A}"), addInPath);
+        QCOMPARE(feedback.events, events);
+        QCOMPARE(prompt.shown.size(), 0);
+        verifyUnchanged(progressBytes, addInBytes, workingBytes);
+    }
+
+    // A result of more records than the header can count is refused before anything is
+    // written. The catalog in progress is a sparse file of 2^31 - 1 records.
+    void resultTooLargeForTheHeader()
+    {
+        const qint64 n = 2147483647;
+        QVERIFY(Fixture::writeCsf(progressPath, catalogAt(QStringLiteral("08:00"), progressMark)));
+        {
+            QFile file(progressPath);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (!file.resize(32 + 32 * n))
+                QSKIP("the scratch folder takes no sparse file");
+            const CatalogRecord last = recordAt(QStringLiteral("09:00"), progressMark + 1);
+            QVERIFY(file.seek(32 + 32 * (n - 1)));
+            QCOMPARE(file.write(reinterpret_cast<const char *>(&last), sizeof last), qint64(sizeof last));
+        }
+        QVERIFY(Fixture::writeCsf(addInPath, catalogAt(QStringLiteral("10:00 11:00"), addInMark)));
+        ScriptedPrompt prompt;
+        RecordingFeedback feedback;
+        CatalogSubstitution substitution(feedback);
+        QString text;
+        QVERIFY(!substitution.substitute(progressPath, addInPath, text));
+        QCOMPARE(feedback.events, QStringList({QStringLiteral("restore cursor"),
+                                               QStringLiteral("An writing error has occurred (catalog size) ")}));
+        QCOMPARE(QFileInfo(progressPath).size(), 32 + 32 * n);
+        QCOMPARE(QDir(workDir).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList({QStringLiteral("openbin"), QStringLiteral("secondbin")}));
+    }
+};
+
+TREMLIST_TEST(TestSubstituteFailures)
+#include "tst_substitutefailures.moc"
