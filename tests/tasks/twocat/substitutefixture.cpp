@@ -2,6 +2,10 @@
 
 #include "calendar.h"
 #include "csffixture.h"
+#include "formatfixture.h"
+#include "workfolder.h"
+
+#include <QDir>
 
 namespace SubstituteFixture {
 
@@ -38,6 +42,28 @@ QString tokens(const QVector<CatalogRecord> &records)
                     .arg(record.latitude - (addIn ? addInMark : progressMark));
     }
     return list.join(QLatin1Char(' '));
+}
+
+SubstituteFolders::SubstituteFolders()
+    : workDir(scratch.filePath(QStringLiteral("work"))),
+      progressPath(workDir + QStringLiteral("/secondbin")),
+      addInPath(scratch.filePath(QStringLiteral("addin.csf"))),
+      workingPath(workDir + QStringLiteral("/openbin"))
+{
+    WorkFolder::setPath(workDir);
+    valid = scratch.isValid() && QDir().mkpath(workDir)
+        && Fixture::writeCsf(workingPath, catalogAt(QStringLiteral("01:00 02:00"), 0));
+    workingBytes = Fixture::readBytes(workingPath);
+}
+
+SubstituteFolders::~SubstituteFolders()
+{
+    WorkFolder::setPath(QString());
+}
+
+QStringList SubstituteFolders::workFiles() const
+{
+    return QDir(workDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 } // namespace SubstituteFixture

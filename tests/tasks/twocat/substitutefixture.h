@@ -7,6 +7,7 @@
 #include "substitutefeedback.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QVector>
 
@@ -24,6 +25,35 @@ CatalogRecord recordAt(const QString &time, int mark);
 QVector<CatalogRecord> catalogAt(const QString &times, int mark);
 // "P0 A1 ..." for the marked records.
 QString tokens(const QVector<CatalogRecord> &records);
+
+// The folders of one test: a scratch folder with the add-in, and in it the work folder
+// (set while the object lives) with the catalog in progress "secondbin" and a working
+// catalog of two records that no substitution may touch.
+class SubstituteFolders
+{
+    QTemporaryDir scratch;  // first: the paths below lie in it
+
+public:
+    SubstituteFolders();
+    ~SubstituteFolders();
+    SubstituteFolders(const SubstituteFolders &) = delete;
+    SubstituteFolders &operator=(const SubstituteFolders &) = delete;
+
+    bool isValid() const { return valid; }
+    // A path in the scratch folder.
+    QString path(const QString &name) const { return scratch.filePath(name); }
+    // The files of the work folder, hidden ones included.
+    QStringList workFiles() const;
+
+    QString workDir;
+    QString progressPath;
+    QString addInPath;
+    QString workingPath;
+    QByteArray workingBytes;
+
+private:
+    bool valid = false;
+};
 
 class RecordingFeedback : public SubstituteFeedback
 {

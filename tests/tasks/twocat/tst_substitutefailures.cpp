@@ -5,12 +5,9 @@
 #include "scriptedprompt.h"
 #include "substitutefixture.h"
 #include "testregistry.h"
-#include "workfolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -38,40 +35,27 @@ class TestSubstituteFailures : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> scratch;
-    QString workDir;
-    QString progressPath;
-    QString addInPath;
+    std::unique_ptr<SubstituteFolders> folders;
 
-    void verifyUnchanged(const QByteArray &progress, const QByteArray &addIn, const QByteArray &working)
+    void verifyUnchanged(const QByteArray &progress, const QByteArray &addIn)
     {
-        QCOMPARE(Fixture::readBytes(progressPath), progress);
-        QCOMPARE(Fixture::readBytes(addInPath), addIn);
-        QCOMPARE(Fixture::readBytes(WorkFolder::openBinPath()), working);
+        QCOMPARE(Fixture::readBytes(folders->progressPath), progress);
+        QCOMPARE(Fixture::readBytes(folders->addInPath), addIn);
+        QCOMPARE(Fixture::readBytes(folders->workingPath), folders->workingBytes);
         QStringList expected{QStringLiteral("openbin")};
-        if (QFile::exists(progressPath))
+        if (QFile::exists(folders->progressPath))
             expected << QStringLiteral("secondbin");
-        QCOMPARE(QDir(workDir).entryList(QDir::Files | QDir::Hidden | QDir::System), expected);
+        QCOMPARE(folders->workFiles(), expected);
     }
 
 private slots:
     void init()
     {
-        scratch.reset(new QTemporaryDir);
-        QVERIFY(scratch->isValid());
-        workDir = scratch->filePath(QStringLiteral("work"));
-        QVERIFY(QDir().mkpath(workDir));
-        WorkFolder::setPath(workDir);
-        progressPath = WorkFolder::filePath(QStringLiteral("secondbin"));
-        addInPath = scratch->filePath(QStringLiteral("addin.csf"));
-        QVERIFY(Fixture::writeCsf(WorkFolder::openBinPath(), catalogAt(QStringLiteral("01:00"), 0)));
+        folders.reset(new SubstituteFolders);
+        QVERIFY(folders->isValid());
     }
 
-    void cleanup()
-    {
-        WorkFolder::setPath(QString());
-        scratch.reset();
-    }
+    void cleanup() { folders.reset(); }
 
     void failures_data()
     {
@@ -99,17 +83,16 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(QStringList, events);
         // One record a second; the add-in, two a second, spans seconds 3000 to 3499.5.
-        QVERIFY(Fixture::writeCsf(progressPath, evenlySpaced(0, 100, 5000, progressMark)));
-        QVERIFY(Fixture::writeCsf(addInPath, evenlySpaced(300000, 50, 1000, addInMark)));
+        QVERIFY(Fixture::writeCsf(folders->progressPath, evenlySpaced(0, 100, 5000, progressMark)));
+        QVERIFY(Fixture::writeCsf(folders->addInPath, evenlySpaced(300000, 50, 1000, addInMark)));
         if (damage == QLatin1String("no progress"))
-            QVERIFY(QFile::remove(progressPath));
+            QVERIFY(QFile::remove(folders->progressPath));
         if (damage == QLatin1String("no add-in"))
-            QVERIFY(QFile::remove(addInPath));
+            QVERIFY(QFile::remove(folders->addInPath));
         if (damage == QLatin1String("short progress"))
-            QVERIFY(Fixture::writeBytes(progressPath, QByteArray(6, '\0')));
-        const QByteArray progressBytes = Fixture::readBytes(progressPath);
-        const QByteArray addInBytes = Fixture::readBytes(addInPath);
-        const QByteArray workingBytes = Fixture::readBytes(WorkFolder::openBinPath());
+            QVERIFY(Fixture::writeBytes(folders->progressPath, QByteArray(6, '\0')));
+        const QByteArray progressBytes = Fixture::readBytes(folders->progressPath);
+        const QByteArray addInBytes = Fixture::readBytes(folders->addInPath);
 
         ScriptedPrompt prompt;
         RecordingFeedback feedback;
@@ -120,15 +103,15 @@ private slots:
             const rlim_t limit = damage.startsWith(QLatin1String("limit "))
                 ? rlim_t(damage.mid(6).toLongLong()) : RLIM_INFINITY;
             FileSizeLimit fileSizeLimit(limit);
-            ok = substitution.substitute(progressPath, addInPath, text);
+            ok = substitution.substitute(folders->progressPath, folders->addInPath, text);
         }
         QVERIFY(!ok);
         QCOMPARE(text, QStringLiteral("kept"));
-        events.replaceInStrings(QStringLiteral("{P}"), progressPath);
-        events.replaceInStrings(QStringLiteral("{A}"), addInPath);
+        events.replaceInStrings(QStringLiteral("{P}"), folders->progressPath);
+        events.replaceInStrings(QStringLiteral("{A}"), folders->addInPath);
         QCOMPARE(feedback.events, events);
         QCOMPARE(prompt.shown.size(), 0);
-        verifyUnchanged(progressBytes, addInBytes, workingBytes);
+        verifyUnchanged(progressBytes, addInBytes);
     }
 
     // A result of more records than the header can count is refused before anything is
@@ -136,9 +119,9 @@ private slots:
     void resultTooLargeForTheHeader()
     {
         const qint64 n = 2147483647;
-        QVERIFY(Fixture::writeCsf(progressPath, catalogAt(QStringLiteral("08:00"), progressMark)));
+        QVERIFY(Fixture::writeCsf(folders->progressPath, catalogAt(QStringLiteral("08:00"), progressMark)));
         {
-            QFile file(progressPath);
+            QFile file(folders->progressPath);
             QVERIFY(file.open(QIODevice::ReadWrite));
             if (!file.resize(32 + 32 * n))
                 QSKIP("the scratch folder takes no sparse file");
@@ -146,16 +129,16 @@ private slots:
             QVERIFY(file.seek(32 + 32 * (n - 1)));
             QCOMPARE(file.write(reinterpret_cast<const char *>(&last), sizeof last), qint64(sizeof last));
         }
-        QVERIFY(Fixture::writeCsf(addInPath, catalogAt(QStringLiteral("10:00 11:00"), addInMark)));
+        QVERIFY(Fixture::writeCsf(folders->addInPath, catalogAt(QStringLiteral("10:00 11:00"), addInMark)));
         ScriptedPrompt prompt;
         RecordingFeedback feedback;
         CatalogSubstitution substitution(feedback);
         QString text;
-        QVERIFY(!substitution.substitute(progressPath, addInPath, text));
+        QVERIFY(!substitution.substitute(folders->progressPath, folders->addInPath, text));
         QCOMPARE(feedback.events, QStringList({QStringLiteral("restore cursor"),
                                                QStringLiteral("An writing error has occurred (catalog size) ")}));
-        QCOMPARE(QFileInfo(progressPath).size(), 32 + 32 * n);
-        QCOMPARE(QDir(workDir).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        QCOMPARE(QFileInfo(folders->progressPath).size(), 32 + 32 * n);
+        QCOMPARE(folders->workFiles(),
                  QStringList({QStringLiteral("openbin"), QStringLiteral("secondbin")}));
     }
 };

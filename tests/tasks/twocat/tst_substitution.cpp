@@ -5,10 +5,7 @@
 #include "scriptedprompt.h"
 #include "substitutefixture.h"
 #include "testregistry.h"
-#include "workfolder.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -74,20 +71,13 @@ class TestSubstitution : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> scratch;
-    QString workDir;
-    QString progressPath;
-    QString addInPath;
-    QString workingPath;
-    QByteArray workingBytes;
-
-    QString scratchPath(const QString &name) const { return scratch->filePath(name); }
+    std::unique_ptr<SubstituteFolders> folders;
 
     // Runs the substitution on the two catalogs as written; `text` gets the protocol text.
     bool substitute(RecordingFeedback &feedback, QString &text)
     {
         CatalogSubstitution substitution(feedback);
-        return substitution.substitute(progressPath, addInPath, text);
+        return substitution.substitute(folders->progressPath, folders->addInPath, text);
     }
 
     // The output is a standard catalog whose header counts exactly the records it holds,
@@ -103,30 +93,18 @@ private:
 
     void verifyNothingElseChanged(const QStringList &expectedFiles)
     {
-        QCOMPARE(Fixture::readBytes(workingPath), workingBytes);
-        QCOMPARE(QDir(workDir).entryList(QDir::Files | QDir::Hidden | QDir::System), expectedFiles);
+        QCOMPARE(Fixture::readBytes(folders->workingPath), folders->workingBytes);
+        QCOMPARE(folders->workFiles(), expectedFiles);
     }
 
 private slots:
     void init()
     {
-        scratch.reset(new QTemporaryDir);
-        QVERIFY(scratch->isValid());
-        workDir = scratchPath(QStringLiteral("work"));
-        QVERIFY(QDir().mkpath(workDir));
-        WorkFolder::setPath(workDir);
-        progressPath = WorkFolder::filePath(QStringLiteral("secondbin"));
-        addInPath = scratchPath(QStringLiteral("addin.csf"));
-        workingPath = WorkFolder::openBinPath();
-        QVERIFY(Fixture::writeCsf(workingPath, catalogAt(QStringLiteral("01:00 02:00"), 0)));
-        workingBytes = Fixture::readBytes(workingPath);
+        folders.reset(new SubstituteFolders);
+        QVERIFY(folders->isValid());
     }
 
-    void cleanup()
-    {
-        WorkFolder::setPath(QString());
-        scratch.reset();
-    }
+    void cleanup() { folders.reset(); }
 
     // Every arrangement of two spans, times at the hundredth of a second. {S} is the
     // add-in's summary line.
@@ -223,9 +201,9 @@ private slots:
         QFETCH(QString, addIn);
         QFETCH(QString, output);
         QFETCH(QString, text);
-        QVERIFY(Fixture::writeCsf(progressPath, catalogAt(progress, progressMark)));
-        QVERIFY(Fixture::writeCsf(addInPath, catalogAt(addIn, addInMark)));
-        const QString summary = CatalogIO().catalogSummary(addInPath);
+        QVERIFY(Fixture::writeCsf(folders->progressPath, catalogAt(progress, progressMark)));
+        QVERIFY(Fixture::writeCsf(folders->addInPath, catalogAt(addIn, addInMark)));
+        const QString summary = CatalogIO().catalogSummary(folders->addInPath);
 
         ScriptedPrompt prompt;
         RecordingFeedback feedback;
@@ -234,9 +212,9 @@ private slots:
         QCOMPARE(feedback.events, QStringList());
         QCOMPARE(prompt.shown.size(), 0);
 
-        const QVector<CatalogRecord> records = Fixture::readCsfRecords(progressPath);
+        const QVector<CatalogRecord> records = Fixture::readCsfRecords(folders->progressPath);
         QCOMPARE(tokens(records), output);
-        verifyWellFormed(progressPath, records.size());
+        verifyWellFormed(folders->progressPath, records.size());
         QCOMPARE(protocol, QStringLiteral("earlier text\n") + QString(text).replace(QLatin1String("{S}"), summary));
         verifyNothingElseChanged({QStringLiteral("openbin"), QStringLiteral("secondbin")});
     }
@@ -266,17 +244,17 @@ private slots:
         Fixture::CsfOptions damage;
         damage.count = count;
         damage.trailingBytes = trailingBytes;
-        QVERIFY(Fixture::writeCsf(progressPath, catalogAt(QStringLiteral("08:00 09:00 09:35 10:00 11:00"), progressMark),
+        QVERIFY(Fixture::writeCsf(folders->progressPath, catalogAt(QStringLiteral("08:00 09:00 09:35 10:00 11:00"), progressMark),
                                   damageAddIn ? Fixture::CsfOptions() : damage));
-        QVERIFY(Fixture::writeCsf(addInPath, catalogAt(QStringLiteral("09:30 09:40"), addInMark),
+        QVERIFY(Fixture::writeCsf(folders->addInPath, catalogAt(QStringLiteral("09:30 09:40"), addInMark),
                                   damageAddIn ? damage : Fixture::CsfOptions()));
         RecordingFeedback feedback;
         QString text;
         QVERIFY(substitute(feedback, text));
         QCOMPARE(feedback.events, QStringList());
-        const QVector<CatalogRecord> records = Fixture::readCsfRecords(progressPath);
+        const QVector<CatalogRecord> records = Fixture::readCsfRecords(folders->progressPath);
         QCOMPARE(tokens(records), QStringLiteral("P0 P1 A0 A1 P3 P4"));
-        verifyWellFormed(progressPath, records.size());
+        verifyWellFormed(folders->progressPath, records.size());
         QVERIFY2(text.endsWith(QString(replacesText(1, at(" 9: 0: 0.00"))).remove(QLatin1String("{S}"))),
                  qPrintable(text));
     }
@@ -302,20 +280,20 @@ private slots:
     {
         QFETCH(QVector<CatalogRecord>, addIn);
         QFETCH(QString, output);
-        QVERIFY(Fixture::writeCsf(progressPath, catalogAt(QStringLiteral("08:00 09:00"), progressMark)));
-        QVERIFY(Fixture::writeCsf(addInPath, addIn));
+        QVERIFY(Fixture::writeCsf(folders->progressPath, catalogAt(QStringLiteral("08:00 09:00"), progressMark)));
+        QVERIFY(Fixture::writeCsf(folders->addInPath, addIn));
         RecordingFeedback feedback;
         QString text;
         QVERIFY(substitute(feedback, text));
-        QCOMPARE(tokens(Fixture::readCsfRecords(progressPath)), output);
-        verifyWellFormed(progressPath, output.count(QLatin1Char(' ')) + 1);
+        QCOMPARE(tokens(Fixture::readCsfRecords(folders->progressPath)), output);
+        verifyWellFormed(folders->progressPath, output.count(QLatin1Char(' ')) + 1);
     }
 
     // The whole text of one add-in, summary line included.
     void protocolTextInFull()
     {
-        QVERIFY(Fixture::writeCsf(progressPath, catalogAt(QStringLiteral("08:00 09:00 10:00"), progressMark)));
-        QVERIFY(Fixture::writeCsf(addInPath, catalogAt(QStringLiteral("10:00:00.01 11:00 12:00"), addInMark)));
+        QVERIFY(Fixture::writeCsf(folders->progressPath, catalogAt(QStringLiteral("08:00 09:00 10:00"), progressMark)));
+        QVERIFY(Fixture::writeCsf(folders->addInPath, catalogAt(QStringLiteral("10:00:00.01 11:00 12:00"), addInMark)));
         RecordingFeedback feedback;
         QString text;
         QVERIFY(substitute(feedback, text));
@@ -327,9 +305,9 @@ private slots:
     // A file name is quoted as it is, also where it looks like a place holder.
     void fileNameWithPlaceholders()
     {
-        addInPath = scratchPath(QStringLiteral("a%2b%3.csf"));
-        QVERIFY(Fixture::writeCsf(progressPath, catalogAt(QStringLiteral("08:00 09:00 10:00 11:00"), progressMark)));
-        QVERIFY(Fixture::writeCsf(addInPath, catalogAt(QStringLiteral("09:30 09:40"), addInMark)));
+        folders->addInPath = folders->path(QStringLiteral("a%2b%3.csf"));
+        QVERIFY(Fixture::writeCsf(folders->progressPath, catalogAt(QStringLiteral("08:00 09:00 10:00 11:00"), progressMark)));
+        QVERIFY(Fixture::writeCsf(folders->addInPath, catalogAt(QStringLiteral("09:30 09:40"), addInMark)));
         RecordingFeedback feedback;
         QString text;
         QVERIFY(substitute(feedback, text));
