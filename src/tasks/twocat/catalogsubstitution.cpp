@@ -128,7 +128,7 @@ CatalogSubstitution::CatalogSubstitution(SubstituteFeedback &feedback) : feedbac
 }
 
 bool CatalogSubstitution::substitute(const QString &progressCatalogPath, const QString &addInPath,
-                                     QString &text)
+                                     QString &substituteText)
 {
     lastPlan = SubstitutePlan();
     QFile progress(progressCatalogPath);
@@ -142,72 +142,80 @@ bool CatalogSubstitution::substitute(const QString &progressCatalogPath, const Q
     CatalogIO io;
     if (!io.collectTimeSpans(progressCatalogPath, addInPath))
         return false;
-
     // Whole records only: a partial record at the end of a file is not a record.
     const qint64 n = CatalogHeader::recordsInFile(progress.size());
     const qint64 m = CatalogHeader::recordsInFile(addIn.size());
-    CatalogHeader header;
-    if (!readAt(progress, offsetof(CatalogHeader, indicator),
-                reinterpret_cast<char *>(&header.indicator), sizeof header.indicator)) {
-        feedback.restoreCursor();
-        feedback.showError(readingError(), progressCatalogPath);
+    if (!makePlan(io.substituteMode, progress, addIn, n, m))
         return false;
-    }
 
-    if (SubstitutePlan::needsPositions(io.substituteMode, n, m)) {
-        CatalogRecord first;
-        CatalogRecord last;
-        if (!readRecord(addIn, 0, first) || !readRecord(addIn, m - 1, last)) {
-            feedback.restoreCursor();
-            feedback.showError(readingError(), addInPath);
-            return false;
-        }
-        // The span runs from the add-in's earlier end to its later one, also where the add-in
-        // is not in time order.
-        const TimeKey firstTime = recordTimeKey(first);
-        const TimeKey lastTime = recordTimeKey(last);
-        SpanPositions positions(qMin(firstTime, lastTime), qMax(firstTime, lastTime));
-        if (!scanTimes(progress, n, positions)) {
-            feedback.showError(readingError(), progressCatalogPath);
-            return false;
-        }
-        lastPlan = SubstitutePlan::make(io.substituteMode, n, m, positions);
-    } else {
-        lastPlan = SubstitutePlan::make(io.substituteMode, n, m, SpanPositions(0, 0));
-    }
-    if (lastPlan.failure != SubstitutePlan::Failure::None) {
-        feedback.showError(planFailureMessage(lastPlan.failure), QString());
-        return false;
-    }
-
-    const qint64 count = lastPlan.count(n, m);
-    if (count > std::numeric_limits<qint32>::max()) {
-        feedback.restoreCursor();
-        feedback.showError(writingCountError(), QString());
-        return false;
-    }
-    header.count = qint32(count);
     AtomicFileWriter out(progressCatalogPath);
-    if (!out.open() || !out.write(reinterpret_cast<const char *>(&header), sizeof header)) {
-        feedback.restoreCursor();
-        feedback.showError(cannotOpenOutput(), progressCatalogPath);
-        return false;
-    }
-    if (!copyPart(progress, 0, lastPlan.from, out) || !copyPart(addIn, 0, m, out)
-        || !copyPart(progress, lastPlan.to, n - lastPlan.to, out))
+    if (!writeResult(progress, addIn, n, m, out))
         return false;
     progress.close();
     addIn.close();
-
     // The summary is read before the result takes the place of the catalog in progress,
     // which may be the add-in itself.
-    const QString added = protocolText(io, io.catalogSummary(addInPath), lastPlan, n);
+    const QString text = protocolText(io, io.catalogSummary(addInPath), lastPlan, n);
     if (!out.commit()) {
         feedback.showError(writingError(), progressCatalogPath);
         return false;
     }
-    text += added;
+    substituteText += text;
     return true;
+}
+
+bool CatalogSubstitution::makePlan(SubstituteMode spansMode, QFile &progress, QFile &addIn,
+                                   qint64 n, qint64 m)
+{
+    if (!SubstitutePlan::needsPositions(spansMode, n, m)) {
+        lastPlan = SubstitutePlan::make(spansMode, n, m, SpanPositions(0, 0));
+        return true;
+    }
+    CatalogRecord first;
+    CatalogRecord last;
+    if (!readRecord(addIn, 0, first) || !readRecord(addIn, m - 1, last)) {
+        reportAfterCursor(readingError(), addIn.fileName());
+        return false;
+    }
+    // The span runs from the add-in's earlier end to its later one, also where the add-in is
+    // not in time order.
+    const TimeKey firstTime = recordTimeKey(first);
+    const TimeKey lastTime = recordTimeKey(last);
+    SpanPositions positions(qMin(firstTime, lastTime), qMax(firstTime, lastTime));
+    if (!scanTimes(progress, n, positions)) {
+        feedback.showError(readingError(), progress.fileName());
+        return false;
+    }
+    lastPlan = SubstitutePlan::make(spansMode, n, m, positions);
+    if (lastPlan.failure == SubstitutePlan::Failure::None)
+        return true;
+    feedback.showError(planFailureMessage(lastPlan.failure), QString());
+    return false;
+}
+
+bool CatalogSubstitution::writeResult(QFile &progress, QFile &addIn, qint64 n, qint64 m,
+                                      AtomicFileWriter &out)
+{
+    // The header: the count of the records to come, the format indicator of the catalog in
+    // progress, zeros.
+    CatalogHeader header;
+    if (!readAt(progress, offsetof(CatalogHeader, indicator),
+                reinterpret_cast<char *>(&header.indicator), sizeof header.indicator)) {
+        reportAfterCursor(readingError(), progress.fileName());
+        return false;
+    }
+    const qint64 count = lastPlan.count(n, m);
+    if (count > std::numeric_limits<qint32>::max()) {
+        reportAfterCursor(writingCountError(), QString());
+        return false;
+    }
+    header.count = qint32(count);
+    if (!out.open() || !out.write(reinterpret_cast<const char *>(&header), sizeof header)) {
+        reportAfterCursor(cannotOpenOutput(), progress.fileName());
+        return false;
+    }
+    return copyPart(progress, 0, lastPlan.from, out) && copyPart(addIn, 0, m, out)
+        && copyPart(progress, lastPlan.to, n - lastPlan.to, out);
 }
 
 bool CatalogSubstitution::copyRecords(QIODevice &in, AtomicFileWriter &out, qint64 n)
@@ -219,13 +227,11 @@ bool CatalogSubstitution::copyRecords(QIODevice &in, AtomicFileWriter &out, qint
         const qint64 records = i <= full ? recordsPerBuffer : rest;
         const qint64 bytes = records * recordSize;
         if (!readFully(in, buffer.data(), bytes)) {
-            feedback.restoreCursor();
-            feedback.showError(readingBufferError(i, records), QString());
+            reportAfterCursor(readingBufferError(i, records), QString());
             return false;
         }
         if (!out.write(buffer.data(), bytes)) {
-            feedback.restoreCursor();
-            feedback.showError(writingBufferError(i, records), QString());
+            reportAfterCursor(writingBufferError(i, records), QString());
             return false;
         }
     }
@@ -237,9 +243,14 @@ bool CatalogSubstitution::copyPart(QFile &in, qint64 first, qint64 n, AtomicFile
     if (n <= 0)
         return true;
     if (!in.seek(CatalogHeader::recordOffset(first))) {
-        feedback.restoreCursor();
-        feedback.showError(readingError(), in.fileName());
+        reportAfterCursor(readingError(), in.fileName());
         return false;
     }
     return copyRecords(in, out, n);
+}
+
+void CatalogSubstitution::reportAfterCursor(const QString &message, const QString &name)
+{
+    feedback.restoreCursor();
+    feedback.showError(message, name);
 }
