@@ -3,9 +3,11 @@
 #include "bottomwindow.h"
 #include "cattable.h"
 #include "dictionary.h"
+#include "profilelist.h"
 #include "projectparameters.h"
 #include "propertyintspinvalue.h"
 #include "settingsparameters.h"
+#include "treeprofilemodel.h"
 #include "viewcatalogimpl.h"
 #include "workfolder.h"
 
@@ -16,7 +18,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QSplitter>
-#include <QTreeWidget>
 
 MainWindow *MainWindow::instance = nullptr;
 
@@ -118,9 +119,8 @@ void MainWindow::createCentralWidget()
     setCentralWidget(splitterVert);
 }
 
-// ---- The parameter sets, the catalog view, and the part whose class comes with later work
-// (the project panel). Each is made, tested and released only here, so that connecting the
-// real class touches these functions alone.
+// ---- The parameter sets, the catalog view and the project panel: each is made, tested and
+// released only here.
 
 void MainWindow::createParameterSets()
 {
@@ -130,6 +130,8 @@ void MainWindow::createParameterSets()
 
 void MainWindow::deleteParameterSets()
 {
+    if (profileList)
+        profileList->project = nullptr;
     delete projectParameters;
     projectParameters = nullptr;
     delete appSettings;
@@ -138,13 +140,8 @@ void MainWindow::deleteParameterSets()
 
 QWidget *MainWindow::createProjectPanel()
 {
-    // Stands in for the project panel: the project tree with its single line.
-    auto *tree = new QTreeWidget;
-    tree->setFont(font());
-    tree->setHeaderHidden(true);
-    tree->addTopLevelItem(new QTreeWidgetItem(QStringList{tr("No Project")}));
-    profileListWidget = tree;
-    return tree;
+    profileList = new ProfileList(projectParameters, TreeProfileModel::noProjectTitle(), this, 0);
+    return profileList;
 }
 
 QWidget *MainWindow::createCatalogView()
@@ -167,18 +164,12 @@ bool MainWindow::catalogOpen() const
 
 void MainWindow::showProjectTitle(const QString &title)
 {
-    if (auto *tree = qobject_cast<QTreeWidget *>(profileListWidget)) {
-        if (QTreeWidgetItem *line = tree->topLevelItem(0))
-            line->setText(0, title);
-    }
+    profileList->setProjectTitle(title);
 }
 
 void MainWindow::clearProjectPanel()
 {
-    if (auto *tree = qobject_cast<QTreeWidget *>(profileListWidget)) {
-        tree->clear();
-        tree->addTopLevelItem(new QTreeWidgetItem(QStringList{tr("No Project")}));
-    }
+    profileList->clearProject();
 }
 
 void MainWindow::replaceProjectParameters(ProjectParameters *next)
@@ -191,7 +182,7 @@ void MainWindow::replaceProjectParameters(ProjectParameters *next)
         viewCatalog->table->releaseDialogs();
         viewCatalog->table->project = next;
     }
+    if (profileList)
+        profileList->project = next;
     delete previous;
 }
-
-// ---- end of the parts that come later.

@@ -369,8 +369,7 @@ private:
     // Writes the working catalog, complete, to fileName; false (reported) on failure.
     bool copyWorkingCatalogTo(const QString &fileName);
 
-    // The settings, the default project, the catalog view, and the part whose class comes
-    // with later work: the project panel.
+    // The settings, the default project, the catalog view and the project panel.
     void createParameterSets();
     void deleteParameterSets();
     QWidget *createProjectPanel();
@@ -381,5 +380,4 @@ private:
     void clearProjectPanel();
 
     SessionFolder sessionFolder;
-    QWidget *profileListWidget = nullptr;
 };

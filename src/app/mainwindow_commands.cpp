@@ -5,6 +5,7 @@
 
 #include "cattable.h"
 #include "dictionary.h"
+#include "helpopener.h"
 #include "prompt.h"
 #include "viewcatalogimpl.h"
 
@@ -62,7 +63,10 @@ void MainWindow::viewbuf() { }
 void MainWindow::errbuf() { }
 void MainWindow::correctline() { }
 void MainWindow::settingsParameters() { }
-void MainWindow::mainHelpSlot() { }
+void MainWindow::mainHelpSlot()
+{
+    helpWindow = openHelpWindow(this, helpContentsPage());
+}
 void MainWindow::about() { }
 void MainWindow::aboutQwt() { }
 

@@ -117,6 +117,11 @@ int Prompt::dialog(QDialog *dialog)
     return dialog->exec();
 }
 
+void Prompt::aboutQt(QWidget *parent, const QString &title)
+{
+    QMessageBox::aboutQt(parent, title);
+}
+
 Prompt &Prompt::current()
 {
     return installed ? *installed : static_cast<Prompt &>(dialogPrompt);

@@ -64,6 +64,8 @@ public:
     virtual bool print(QPrinter *printer, QWidget *parent) = 0;
     // Runs one of the program's own modal dialogs to its end; returns its result code.
     virtual int dialog(QDialog *dialog);
+    // Shows the toolkit's own About box under title.
+    virtual void aboutQt(QWidget *parent, const QString &title);
 
     // The prompt in use: the real dialogs unless a test installed its own.
     static Prompt &current();

@@ -13,9 +13,13 @@
 #include "importformatsetdialogs.h"
 #include "mainwindow.h"
 #include "myopenfiledialog.h"
+#include "profilelist.h"
+#include "profiletreeview.h"
 #include "projectparameters.h"
 #include "propertystringvalue.h"
 #include "scriptedprompt.h"
+#include "treedump.h"
+#include "treeprofilemodel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,7 +29,6 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <memory>
 
@@ -93,6 +96,26 @@ inline ScriptedPrompt::DialogScript importScript(const QString &path, int format
     };
 }
 
+// The project line of the project panel: the name of the shown project, or the single row
+// the panel holds without one.
+inline QString projectLine(const MainWindow *window)
+{
+    const TreeProfileModel *model = window->profileList->view->model;
+    return model->rowCount() > 1 ? model->itemText(0, 0) : model->itemText(0);
+}
+
+// The panel's rows as lines.
+inline QStringList dump(const ProfileList *panel)
+{
+    return TreeDump::dump(panel->view->model);
+}
+
+// Shows the window's current project in its panel, as loading or defining a project does.
+inline void showProject(MainWindow *window, const QString &title)
+{
+    window->profileList->showProject(window->projectParameters, title);
+}
+
 inline QSettings panelStore()
 {
     return QSettings(appOrganizationName(), panelApplicationName());
@@ -135,11 +158,7 @@ public:
     QString file(const QString &name) const { return app.file(name); }
     QString folder() const { return app.path(); }
 
-    QString projectPanelText() const
-    {
-        auto *tree = window->findChild<QTreeWidget *>();
-        return tree && tree->topLevelItem(0) ? tree->topLevelItem(0)->text(0) : QString();
-    }
+    QString projectPanelText() const { return projectLine(window.get()); }
 
     // Marks the current project, so that a new default project is told from it.
     void markProject() const

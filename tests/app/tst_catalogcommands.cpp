@@ -337,6 +337,7 @@ private slots:
         QFETCH(bool, projectModified);
         QFETCH(int, answer);
         QFETCH(bool, closed);
+        showProject(window, QStringLiteral("unnamed"));
         window->setCurrentProjectFile(file(QStringLiteral("p.pro")));
         window->projectModified = projectModified;
         window->setProjectActionsEnabled(true);

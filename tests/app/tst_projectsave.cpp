@@ -19,7 +19,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <memory>
 
@@ -37,11 +36,7 @@ class TestProjectSave : public QObject
 
     QString file(const QString &name) const { return folder->filePath(name); }
 
-    QString projectTitle() const
-    {
-        auto *tree = window->findChild<QTreeWidget *>();
-        return tree && tree->topLevelItem(0) ? tree->topLevelItem(0)->text(0) : QString();
-    }
+    QString projectTitle() const { return projectLine(window.get()); }
 
 private slots:
     void initTestCase() { setFormatTitles({QStringLiteral("dat - binary")}); }
@@ -52,6 +47,8 @@ private slots:
         folder = std::make_unique<QTemporaryDir>();
         window = std::make_unique<MainWindow>();
         window->saveUserProjectDirectory = folder->path();
+        // The project names shown here are those of a project on show in the panel.
+        showProject(window.get(), QStringLiteral("unnamed"));
     }
 
     void cleanup()

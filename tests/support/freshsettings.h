@@ -18,7 +18,8 @@ public:
 private:
     static void clear()
     {
-        for (const QString &application : {panelApplicationName(), settingsApplicationName()}) {
+        for (const QString &application :
+             {panelApplicationName(), settingsApplicationName(), helpApplicationName()}) {
             QSettings store(appOrganizationName(), application);
             store.clear();
             store.sync();

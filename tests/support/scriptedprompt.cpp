@@ -54,6 +54,12 @@ ScriptedPrompt &ScriptedPrompt::answerPrint(bool accept)
     return *this;
 }
 
+ScriptedPrompt &ScriptedPrompt::answerPrint(PrintScript run)
+{
+    script.append({Shown::Print, QVariant(), true, nullptr, std::move(run)});
+    return *this;
+}
+
 ScriptedPrompt &ScriptedPrompt::answerDialog(DialogScript run)
 {
     script.append({Shown::Dialog, QVariant(), true, std::move(run)});
@@ -169,14 +175,14 @@ bool ScriptedPrompt::input(InputRequest &r)
     return accepted;
 }
 
-bool ScriptedPrompt::print(QPrinter *, QWidget *)
+bool ScriptedPrompt::print(QPrinter *printer, QWidget *)
 {
     Shown s;
     s.kind = Shown::Print;
     Answer a;
     bool accepted = false;
     if (take(Shown::Print, a))
-        accepted = a.accept;
+        accepted = a.print ? a.print(*printer) : a.accept;
     else
         s.answered = false;
     shown.append(s);
@@ -201,4 +207,12 @@ int ScriptedPrompt::dialog(QDialog *dialog)
     const int result = a.run(*dialog);
     dialog->hide();
     return result;
+}
+
+void ScriptedPrompt::aboutQt(QWidget *, const QString &title)
+{
+    Shown s;
+    s.kind = Shown::Message;
+    s.title = title;
+    shown.append(s);
 }

@@ -38,6 +38,9 @@ public:
     ScriptedPrompt &answerInt(int value);
     ScriptedPrompt &cancelInput();
     ScriptedPrompt &answerPrint(bool accept);
+    // A print dialog that sets up the printer (a PDF file, say) and then accepts or not.
+    using PrintScript = std::function<bool(QPrinter &)>;
+    ScriptedPrompt &answerPrint(PrintScript run);
     // A modal dialog of the program: `run` works the dialog as a user would (it is shown,
     // not executed) and returns the result code that its run ends with.
     using DialogScript = std::function<int(QDialog &)>;
@@ -59,6 +62,8 @@ public:
     bool input(InputRequest &request) override;
     bool print(QPrinter *printer, QWidget *parent) override;
     int dialog(QDialog *dialog) override;
+    // The toolkit's About box is recorded as a message with its title and no text.
+    void aboutQt(QWidget *parent, const QString &title) override;
 
 private:
     struct Answer {
@@ -66,6 +71,7 @@ private:
         QVariant value;
         bool accept = true;
         DialogScript run = nullptr;
+        PrintScript print = nullptr;
     };
     QList<Answer> script;
     bool take(Shown::Kind kind, Answer &answer);

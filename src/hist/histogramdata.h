@@ -1,0 +1,74 @@
+#pragma once
+// A histogram of the working catalog binned on a HistogramGrid: cells per list item,
+// Y interval and X interval (cells[item][y][x]), the 1-D histograms along X and along Y
+// of each item, the extremes the plots scale their colours and axes by, a flag for each
+// item that holds nothing, and the titles of the three axes. Built by one sequential pass
+// over the catalog and never changed afterwards; the plots and the CSV export read the
+// members directly.
+
+#include "histogramgrid.h"
+
+#include <QString>
+
+#include <vector>
+
+class QIODevice;
+
+class HistogramData
+{
+public:
+    // What the binning takes from the histogram panel.
+    struct Inputs {
+        int intensity = 0;          // HistogramIntensity
+        QString coefficientA;       // weight coefficients a and b of 10^(a + b*M), as typed
+        QString coefficientB;
+        QString weightMagnitude;    // "m1" .. "m4"; any other name weighs with M = 0
+        QIODevice *catalogStream = nullptr;  // the open working catalog; not owned
+    };
+
+    // Bins every record of inputs.catalogStream on grid. The parameters are
+    // HistogramParameter numbers: xParam, yParam and zParam 0..7, minMaxParam 3..7. The grid
+    // must have interval counts of at least 1, minX < maxX, minY < maxY, and minZ < maxZ
+    // when it has more than one list item; it must outlive the data. A read that fails
+    // before the end of the catalog ends the pass with the records before it counted and
+    // shows a message. The stream's read position is given back afterwards.
+    HistogramData(const Inputs &inputs, HistogramGrid *grid, int xParam, int yParam,
+                  int zParam, int minMaxParam);
+    ~HistogramData();
+    HistogramData(const HistogramData &) = delete;
+    HistogramData &operator=(const HistogramData &) = delete;
+
+    // Every table below is sized by the grid: n_z list items, n_y rows, n_x columns.
+    float ***cells = nullptr;      // [n_z][n_y][n_x]
+    float **marginX = nullptr;     // [n_z][n_x]: per column of an item
+    float **marginY = nullptr;     // [n_z][n_y]: per row of an item
+    std::vector<float> itemCellMin;
+    std::vector<float> itemCellMax;
+    std::vector<float> itemMarginXMax;
+    std::vector<float> itemMarginYMax;
+    float cellMin = 0;
+    float cellMax = 0;
+    float marginXMax = 0;
+    float marginYMax = 0;
+    std::vector<bool> itemEmpty;   // the item's smallest and largest cells are both 0
+    QIODevice *catalogStream;      // not owned
+    HistogramGrid *grid;           // not owned
+    QString xTitle;
+    QString yTitle;
+    QString zTitle;
+
+private:
+    void allocate(float start);
+    void binCatalog(const Inputs &inputs, int xParam, int yParam, int zParam, int minMaxParam);
+    void deriveItem(int item, int intensity);
+    void deriveExtremes();
+
+    // One contiguous block per table behind the row tables above.
+    std::vector<float> cellValues;
+    std::vector<float> marginXValues;
+    std::vector<float> marginYValues;
+    std::vector<float *> cellRows;
+    std::vector<float **> cellItems;
+    std::vector<float *> marginXRows;
+    std::vector<float *> marginYRows;
+};

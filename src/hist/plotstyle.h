@@ -1,0 +1,25 @@
+#pragma once
+// What the 2-D and the 1-D histogram plots draw alike: their dotted grid, their bold
+// titles, the list item's line under the X axis title and the fonts of their axes.
+
+#include <QColor>
+#include <QString>
+
+class HistogramData;
+class QFont;
+class QwtPlot;
+class QwtText;
+
+namespace PlotStyle {
+
+// A grid with minor lines on both axes, dotted pens of width 0, attached to the plot.
+void attachGrid(QwtPlot *plot, const QColor &majorColor, const QColor &minorColor);
+// A title in the plot's font, 2 points larger and bold, in the given colour.
+QwtText title(const QwtPlot *plot, const QString &text, const QColor &color);
+// An axis title, followed with "by List" by the line that names the item's interval of the
+// list parameter.
+QString listAxisTitle(const QString &axisTitle, const HistogramData &data, int item);
+// The bottom, left and right axes take the plot's own font.
+void setAxisFonts(QwtPlot *plot);
+
+} // namespace PlotStyle

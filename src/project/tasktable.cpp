@@ -1,0 +1,73 @@
+#include "tasktable.h"
+
+#include "dictionary.h"
+#include "resourceicon.h"
+
+namespace {
+
+// The list tasks share one dictionary text; a task's position in it is its name.
+template <int position>
+QString listTaskName()
+{
+    return taskNames().split(QLatin1Char('@')).value(position);
+}
+
+constexpr TaskTable::Rows table{{
+    {TaskName::ConvertMagnitudes, listTaskName<0>, ":/images/magnitude.png", TaskInputs::None},
+    {TaskName::RemoveDuplicates, listTaskName<1>, ":/images/duplicate.png", TaskInputs::None},
+    {TaskName::SelectSubcatalog, listTaskName<2>, ":/images/sample.png", TaskInputs::None},
+    {TaskName::MergeCatalogs, listTaskName<3>, ":/images/mergecell.png",
+     TaskInputs::MergeAddIns},
+    {TaskName::SubstituteCatalogs, listTaskName<4>, ":/images/append.png",
+     TaskInputs::SubstituteAddIns},
+    {TaskName::CompareCatalogs, taskNameCompare, ":/images/comp.png",
+     TaskInputs::CompareReference},
+    {TaskName::CheckRanges, taskNameRange, ":/images/error.png", TaskInputs::None},
+}};
+
+constexpr bool rowsInTaskOrder()
+{
+    for (int i = 0; i < TaskTable::count; ++i) {
+        if (int(table[i].task) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(rowsInTaskOrder(), "the task table is indexed by TaskName");
+
+} // namespace
+
+const TaskTable::Rows &TaskTable::rows()
+{
+    return table;
+}
+
+const TaskRow &TaskTable::row(TaskName task)
+{
+    return table[size_t(task)];
+}
+
+const TaskRow *TaskTable::find(const QString &name)
+{
+    for (const TaskRow &row : table) {
+        if (row.name() == name)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString TaskTable::name(TaskName task)
+{
+    return row(task).name();
+}
+
+QIcon TaskTable::icon(TaskName task)
+{
+    return resourceIcon(QLatin1String(row(task).icon));
+}
+
+QIcon TaskTable::icon(const QString &name)
+{
+    const TaskRow *found = find(name);
+    return found ? icon(found->task) : QIcon();
+}

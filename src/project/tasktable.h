@@ -1,0 +1,55 @@
+#pragma once
+// The seven catalog tasks that a project can list, one row each in the order the
+// dictionary names them: the task's name, its icon and the further catalogs it reads.
+// Every part of the projects (tree, definition dialog, wizard, run) takes what it knows
+// of a task from this table, so no task name or icon is written anywhere else. A new
+// per-task fact is one more member of TaskRow and one more value in each row.
+
+#include <QIcon>
+#include <QString>
+
+#include <array>
+
+// The tasks in table order: the five list tasks, then the two single tasks.
+enum class TaskName {
+    ConvertMagnitudes,
+    RemoveDuplicates,
+    SelectSubcatalog,
+    MergeCatalogs,
+    SubstituteCatalogs,
+    CompareCatalogs,
+    CheckRanges,
+};
+
+// The catalogs a task reads beside the working catalog, as the project stores them.
+enum class TaskInputs {
+    None,
+    MergeAddIns,       // the merge's add-in list
+    SubstituteAddIns,  // the substitute's add-in list
+    CompareReference,  // the compare's reference catalog (and its compare mode)
+};
+
+struct TaskRow {
+    TaskName task;
+    QString (*name)();  // the name a project's task list holds, from the dictionary
+    const char *icon;   // resource path of the task's icon
+    TaskInputs inputs;
+};
+
+class TaskTable
+{
+public:
+    static constexpr int count = 7;
+    using Rows = std::array<TaskRow, count>;
+
+    // Every row, in TaskName order.
+    static const Rows &rows();
+    static const TaskRow &row(TaskName task);
+    // The row of the task called name (whole text, case-sensitive); null for any other text.
+    static const TaskRow *find(const QString &name);
+
+    static QString name(TaskName task);
+    static QIcon icon(TaskName task);
+    // The icon of the task called name; an empty icon for a text that names no task.
+    static QIcon icon(const QString &name);
+};
