@@ -75,7 +75,7 @@ void prepareSummary(BenchContext &context)
 
 // What the plots read of their window: frequencies on their own scale.
 struct FrequencyContext : PlotContext {
-    bool commonScale() const override { return false; }
+    bool sharedScale() const override { return false; }
     int drawnIntensity() const override { return HistogramIntensity::Frequencies; }
     QString drawnWeightType() const override { return QStringLiteral("Energy"); }
     QString drawnMinMaxParameter() const override { return QStringLiteral("Depth"); }

@@ -1,6 +1,7 @@
 // The catalog view: attaching the working catalog (open, time index, order check, first
-// segment), the same after an import with the record check, the indexing pass alone, and
-// loading one view segment of the default and of the largest size.
+// segment), the same after an import with the record check, the indexing pass alone,
+// loading one view segment of the default and of the largest size, and saving an edited
+// segment with its corrections log.
 
 #include "bench.h"
 #include "benchsupport.h"
@@ -10,6 +11,9 @@
 #include "catalogheader.h"
 #include "cattable.h"
 #include "propertyintspinvalue.h"
+#include "propertymodel.h"
+#include "segmentcorrections.h"
+#include "segmentwriter.h"
 #include "resources.h"
 #include "settingsparameters.h"
 #include "viewcatalogimpl.h"
@@ -98,3 +102,69 @@ TREMLIST_BENCH("view: load one segment of 50 rows", loadMiddleSegment,
 
 TREMLIST_BENCH("view: load one segment of 10000 rows", loadMiddleSegment,
                [](BenchContext &context) { prepareAttached(context, 10000); })
+
+namespace {
+
+// The middle segment with one edited depth cell, its rows as a save takes them.
+struct SegmentRows {
+    std::vector<CatalogRecord> rows;
+    std::vector<int> numbers;
+};
+
+SegmentRows editedMiddleSegment(BenchContext &context)
+{
+    prepareAttached(context, 50);
+    loadMiddleSegment(context);
+    CatTable *table = bench->view->table;
+    table->model->setCellText(table->model->index(10, FieldDepth), QStringLiteral("12.5"));
+    SegmentRows segment;
+    for (int row = 0; row < table->model->rowCount(); ++row) {
+        segment.rows.push_back(table->rowToRecord(row));
+        segment.numbers.push_back(row + 1);
+    }
+    return segment;
+}
+
+SegmentRows middleRows;
+
+// The texts of a 10000-record segment before a save and after every row was changed.
+struct ChangedSegment {
+    QStringList oldTexts;
+    QStringList newTexts;
+};
+
+ChangedSegment changedSegment;
+
+} // namespace
+
+TREMLIST_BENCH("view: save 50 rows, rewrite and replace", [](BenchContext &) {
+    CatTable *table = bench->view->table;
+    SegmentWriter writer(*table->catalogStream, WorkFolder::openBinPath());
+    QStringList oldTexts;
+    const bool written = writer.write(table->segmentStart, table->segmentSize, table->recordsInFile,
+                                      middleRows.rows, middleRows.numbers, oldTexts);
+    Bench::consume(written ? double(writer.count) : -1.0);
+}, [](BenchContext &context) { middleRows = editedMiddleSegment(context); })
+
+TREMLIST_BENCH("view: save 50 rows with the reload", [](BenchContext &) {
+    CatTable *table = bench->view->table;
+    table->model->setCellText(table->model->index(10, FieldDepth), QStringLiteral("12.5"));
+    Bench::consume(table->saveSegment() ? 1.0 : 0.0);
+    reportMessages();
+}, [](BenchContext &context) { editedMiddleSegment(context); })
+
+TREMLIST_BENCH("view: log of 10000 changed rows", [](BenchContext &) {
+    const SegmentCorrections::Log log = SegmentCorrections::build(
+        changedSegment.oldTexts, changedSegment.oldTexts, changedSegment.newTexts);
+    Bench::consume(log.log);
+}, [](BenchContext &context) {
+    CatalogIO io;
+    changedSegment = ChangedSegment();
+    const std::size_t rows = qMin<std::size_t>(10000, context.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        CatalogRecord record = context.records()[i];
+        changedSegment.oldTexts << io.recordToText(record);
+        record.depth = qint16(record.depth + 1);
+        changedSegment.newTexts << io.recordToText(record);
+    }
+})

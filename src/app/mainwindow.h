@@ -23,6 +23,7 @@
 #include <QStringList>
 
 class BottomWindow;
+class CatTable;
 class HelpWindow;
 class ProfileList;
 class ProjectParameters;
@@ -70,6 +71,10 @@ public:
     bool saveCatalogFile(const QString &fileName);
     void resetCatalogView(int mode);
     void setCatalogActionsEnabled(bool enabled);
+    // The actions whose command is not built yet. They stay disabled whatever the catalog
+    // and the project would allow; each command takes its actions off once it is built.
+    QList<QAction *> unbuiltActions() const;
+    void disableUnbuiltActions();
     void openFromCommandLine(const QString &fileName);
 
     // Project files.
@@ -82,8 +87,9 @@ public:
     void loadProject(const QString &fileName);
     bool collectMissingProjectInputs();
 
-    // Protocol.
-    void saveProtocolFile(const QString &name);
+    // Protocol. Writes the protocol as it stands now to name and names the protocol after
+    // it; false (reported, the protocol's name and flag unchanged) when it was not written.
+    bool saveProtocolFile(const QString &name);
     void setCurrentProtocol(const QString &name);
     bool maybeSaveProtocol();
 
@@ -376,6 +382,9 @@ private:
     QWidget *createCatalogView();
     void deleteCatalogView();
     bool catalogOpen() const;
+    // The catalog table while a catalog is open, else null: the table's commands do
+    // nothing without a catalog.
+    CatTable *openCatalogTable() const;
     void showProjectTitle(const QString &title);
     void clearProjectPanel();
 

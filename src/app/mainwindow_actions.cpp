@@ -208,6 +208,58 @@ void MainWindow::createActions()
                                     &MainWindow::previewProtocol);
 }
 
+QList<QAction *> MainWindow::unbuiltActions() const
+{
+    QList<QAction *> actions{
+        // View
+        findRecordAct,
+        zoomInAct,
+        zoomOutAct,
+
+        // Project
+        newProjectAct,
+        openProjectAct,
+        editProjectAct,
+        executeProjectAct,
+
+        // Export
+        exportUserAct,
+
+        // Tools
+        sortAct,
+        convertMagnitudesAct,
+        removeDuplicatesAct,
+        selectSubcatalogAct,
+        mergeAct,
+        substituteAct,
+        checkRangesAct,
+        compareAct,
+        drawHistAct,
+
+        // Options
+        viewBufAct,
+        errBufAct,
+        correctLineAct,
+        settingsAct,
+
+        // Help
+        aboutAct,
+        aboutQwtAct,
+    };
+    // Export formats
+    actions += exportFormatActs;
+    // Recent projects
+    for (QAction *action : recentProjectFileActs)
+        actions << action;
+    return actions;
+}
+
+void MainWindow::disableUnbuiltActions()
+{
+    for (QAction *action : unbuiltActions())
+        action->setEnabled(false);
+}
+
 void MainWindow::createRecentFileActions()
 {
     for (QAction *&action : recentFileActs) {

@@ -8,11 +8,11 @@
 #include "cattable.h"
 #include "correctiontab.h"
 #include "dictionary.h"
-#include "filenames.h"
 #include "importformatsetdialogs.h"
 #include "overridecursor.h"
 #include "projectparameters.h"
 #include "prompt.h"
+#include "savename.h"
 #include "viewcatalogimpl.h"
 
 #include <QAction>
@@ -179,6 +179,7 @@ void MainWindow::setCatalogActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(catalogActions))
         action->setEnabled(enabled);
+    disableUnbuiltActions();
 }
 
 void MainWindow::openFromCommandLine(const QString &fileName)
@@ -186,7 +187,9 @@ void MainWindow::openFromCommandLine(const QString &fileName)
     if (fileName.isEmpty())
         return;
     resetProject();
-    loadCatalogFile(fileName);
+    // The recent list and the title name the file as the file dialogs do: absolutely, so
+    // that the entry still finds it from another working directory.
+    loadCatalogFile(QFileInfo(fileName).absoluteFilePath());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -237,22 +240,7 @@ bool MainWindow::saveUnderNewName(const QString &caption, QString &folder,
                                   const QString &filter, const QString &extension,
                                   bool (MainWindow::*saveFile)(const QString &))
 {
-    const QString chosen = Prompt::saveFileName(this, caption, folder, filter);
-    if (chosen.isEmpty())
-        return false;
-    const QString name = withFileExtension(chosen, extension);
-    // The file dialog has asked about the name as chosen; a name it did not see is asked
-    // about here. Declining saves nothing, so the caller must not go on as if it had.
-    if (name != chosen && QFileInfo::exists(name)) {
-        const QMessageBox::StandardButton answer = Prompt::warning(
-            this, appTitle(),
-            tr("File %1 already exists.\n Do you want to overwrite it?")
-                .arg(QDir::toNativeSeparators(name)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return false;
-    }
-    const bool saved = (this->*saveFile)(name);
-    folder = QDir::toNativeSeparators(directoryOf(name));
-    return saved;
+    const QString name = chooseSaveName(this, caption, folder, filter, extension);
+    // No name means nothing was saved, so the caller must not go on as if it had.
+    return !name.isEmpty() && (this->*saveFile)(name);
 }

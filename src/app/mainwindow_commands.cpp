@@ -21,14 +21,59 @@ void MainWindow::connectCatalogTableActions()
     connect(cancelSegmentAct, &QAction::triggered, table, &CatTable::buttonCancelArea);
 }
 
-void MainWindow::cut() { }
-void MainWindow::copy() { }
-void MainWindow::paste() { }
-void MainWindow::del() { }
-void MainWindow::insert() { }
-void MainWindow::undo() { }
-void MainWindow::redo() { }
-void MainWindow::selectAll() { }
+CatTable *MainWindow::openCatalogTable() const
+{
+    return catalogOpen() ? viewCatalog->table : nullptr;
+}
+
+void MainWindow::cut()
+{
+    if (CatTable *table = openCatalogTable())
+        table->cutCells();
+}
+
+void MainWindow::copy()
+{
+    if (CatTable *table = openCatalogTable())
+        table->copyCells();
+}
+
+void MainWindow::paste()
+{
+    if (CatTable *table = openCatalogTable())
+        table->pasteCells();
+}
+
+void MainWindow::del()
+{
+    if (CatTable *table = openCatalogTable())
+        table->deleteCells();
+}
+
+void MainWindow::insert()
+{
+    if (CatTable *table = openCatalogTable())
+        table->insertRecordRow();
+}
+
+void MainWindow::undo()
+{
+    if (CatTable *table = openCatalogTable())
+        table->undoEdit();
+}
+
+void MainWindow::redo()
+{
+    if (CatTable *table = openCatalogTable())
+        table->redoEdit();
+}
+
+void MainWindow::selectAll()
+{
+    if (CatTable *table = openCatalogTable())
+        table->selectAll();
+}
+
 void MainWindow::zoomin() { }
 void MainWindow::zoomout() { }
 void MainWindow::viewinfo()
@@ -53,8 +98,8 @@ void MainWindow::add() { }
 void MainWindow::comp() { }
 void MainWindow::checksort()
 {
-    if (catalogOpen())
-        viewCatalog->table->saveAndCheckOrder();
+    if (CatTable *table = openCatalogTable())
+        table->saveAndCheckOrder();
 }
 void MainWindow::sort() { }
 void MainWindow::drawHist() { }
@@ -82,4 +127,5 @@ void MainWindow::timerEvent(QTimerEvent *event)
     const int commands = table ? table->editHistory.size() : 0;
     undoAct->setEnabled(position >= 0);
     redoAct->setEnabled(position + 1 != commands);
+    disableUnbuiltActions();
 }

@@ -78,6 +78,7 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(projectActions))
         action->setEnabled(enabled);
+    disableUnbuiltActions();
 }
 
 void MainWindow::resetProject()

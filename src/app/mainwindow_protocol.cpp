@@ -2,23 +2,47 @@
 
 #include "mainwindow.h"
 
+#include "dictionary.h"
+#include "previewimpl.h"
+#include "prompt.h"
+
 #include <QLabel>
 
 bool MainWindow::saveComment()
 {
-    return false;
+    if (curProtocolFile.isEmpty())
+        return saveAsComment();
+    return saveProtocolFile(curProtocolFile);
 }
 
 bool MainWindow::saveAsComment()
 {
-    return false;
+    return saveUnderNewName(tr("Save the protocol file under a new name"),
+                            saveUserProtocolDirectory, protocolFilter, protocolFileExtension(),
+                            &MainWindow::saveProtocolFile);
 }
 
-void MainWindow::previewProtocol() { }
-
-void MainWindow::saveProtocolFile(const QString &name)
+void MainWindow::previewProtocol()
 {
-    Q_UNUSED(name);
+    PreviewImpl preview(this);
+    preview.resize(protocolViewSize);
+    preview.move(protocolViewPos);
+    Prompt::runDialog(&preview);
+    // Saving from the preview names the protocol once the preview has closed.
+    if (!preview.fileName.isEmpty())
+        setCurrentProtocol(preview.fileName);
+    protocolViewPos = preview.pos();
+    protocolViewSize = preview.size();
+}
+
+bool MainWindow::saveProtocolFile(const QString &name)
+{
+    // An unshown preview composes the protocol as it stands at this moment.
+    PreviewImpl preview(this);
+    if (!preview.writeFile(name))
+        return false;
+    setCurrentProtocol(name);
+    return true;
 }
 
 void MainWindow::setCurrentProtocol(const QString &name)
@@ -31,5 +55,8 @@ void MainWindow::setCurrentProtocol(const QString &name)
 
 bool MainWindow::maybeSaveProtocol()
 {
-    return true;
+    if (!protocolModified)
+        return true;
+    return askToSave(tr("The protocol has been modified.\nDo you want to save your changes?"),
+                     &MainWindow::saveComment);
 }

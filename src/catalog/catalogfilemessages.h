@@ -32,6 +32,10 @@ inline QString writingIndicatorError()
 {
     return QStringLiteral("An writing error has occurred (format indicator)");
 }
+inline QString writingHeaderError(qint64 recordNumber)
+{
+    return QStringLiteral("An writing error has occurred (rec %1)").arg(recordNumber);
+}
 inline QString readingRecordError(qint64 recordNumber)
 {
     return QStringLiteral("An reading error has occurred (rec %1)").arg(recordNumber);
@@ -40,6 +44,23 @@ inline QString writingRecordError(qint64 recordNumber)
 {
     return QStringLiteral("An writing buffer error has occurred (rec %1)").arg(recordNumber);
 }
+// Copies in numbered buffers of records report the buffer (from 1) and its record count.
+inline QString readingBufferError(qint64 buffer, qint64 records)
+{
+    return QStringLiteral("An reading buffer error has occurred (buf #%1 * %2)")
+        .arg(buffer)
+        .arg(records);
+}
+inline QString writingBufferError(qint64 buffer, qint64 records)
+{
+    return QStringLiteral("An writing error has occurred (buf #%1 * %2)").arg(buffer).arg(records);
+}
+// A row of the view segment (from 1) that could not be written.
+inline QString writingRowError(qint64 row)
+{
+    return QStringLiteral("An writing  buffer error has occurred (row %1)").arg(row);
+}
+
 // The exports report the record (from 1) whose read or write failed with these, and the
 // name of the catalog or of the output file.
 inline QString readingExportRecordError(qint64 recordNumber)

@@ -5,16 +5,18 @@
 #include "calendar.h"
 #include "dictionary.h"
 #include "fixedtext.h"
+#include "recordvalues.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 using namespace FixedText;
 
 namespace {
 
 // Largest |stored| whose float quotient by its scale still prints every stored digit
-// exactly; beyond it the text comes from printf of that float, as the format says.
+// exactly; beyond it the text is that of the float, as printf writes it.
 const qint64 exactFloatLimit = 1 << 23;
 
 // "%<width>.<decimals>f" of float(stored) / float(10^decimals).
@@ -24,9 +26,14 @@ char *putFloatQuotient(char *p, qint64 stored, int decimals, int width)
         return putScaled(p, stored, decimals, width);
     static const float scales[] = {1.0f, 10.0f, 100.0f, 1000.0f};
     const float value = float(stored) / scales[decimals];
+    // to_chars writes what printf writes in the C locale: '.' whatever the user's locale.
     char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, double(value));
-    return putText(p, n > 0 ? buffer : "");
+    const std::to_chars_result result = std::to_chars(
+        buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, decimals);
+    const int n = result.ec == std::errc() ? int(result.ptr - buffer) : 0;
+    p = putFill(p, ' ', width - n);
+    std::memcpy(p, buffer, size_t(n));
+    return p + n;
 }
 
 // "%4d/%2d/%2d %2d:%2d" of a date and time.
@@ -190,12 +197,5 @@ QString CatalogIO::recordTimeText(const CatalogRecord &r) const
 void CatalogIO::recordValues(const CatalogRecord &r, float &latitude, float &longitude,
                              float &depth, float &m1, float &m2, float &m3, float &m4) const
 {
-    latitude = float(r.latitude) / float(fieldLatitudeScale());
-    longitude = float(r.longitude) / float(fieldLongitudeScale());
-    depth = float(r.depth) / float(fieldDepthScale());
-    const float magnitudeScale = float(fieldMagnitudeScale());
-    m1 = float(r.m1) / magnitudeScale;
-    m2 = float(r.m2) / magnitudeScale;
-    m3 = float(r.m3) / magnitudeScale;
-    m4 = float(r.m4) / magnitudeScale;
+    RecordValues::decode(r, latitude, longitude, depth, m1, m2, m3, m4);
 }

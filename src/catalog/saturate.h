@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <cmath>
 #include <limits>
 
 inline qint16 saturate16(qint64 v)
@@ -17,4 +18,14 @@ inline qint32 saturate32(qint64 v)
 {
     const qint64 limit = std::numeric_limits<qint32>::max();
     return qint32(qBound<qint64>(-limit, v, limit));
+}
+
+// A computed real truncated toward zero into int16, saturating beyond the width; a NaN
+// gives 0.
+inline qint16 truncateSaturate16(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return qint16(qBound<double>(std::numeric_limits<qint16>::min(), v,
+                                 std::numeric_limits<qint16>::max()));
 }

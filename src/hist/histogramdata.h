@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class HistogramControl;
 class QIODevice;
 
 class HistogramData
@@ -33,6 +34,10 @@ public:
     // before the end of the catalog ends the pass with the records before it counted and
     // shows a message. The stream's read position is given back afterwards.
     HistogramData(const Inputs &inputs, HistogramGrid *grid, int xParam, int yParam,
+                  int zParam, int minMaxParam);
+    // The same with the inputs the panel holds for the drawing it builds the data for: the
+    // intensity and weight magnitude drawn, the coefficient edits and the catalog stream.
+    HistogramData(HistogramControl *panel, HistogramGrid *grid, int xParam, int yParam,
                   int zParam, int minMaxParam);
     ~HistogramData();
     HistogramData(const HistogramData &) = delete;

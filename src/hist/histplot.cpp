@@ -33,7 +33,7 @@ void HistPlot::showImage(int item)
     const bool logarithmic = scaleMode == ScaleMode::Logarithmic;
     delete histogramItem;
     histogramItem = new HistogramItem(scaleMode);
-    commonScale = context->commonScale();
+    commonScale = context->sharedScale();
 
     const bool alongX = axis == 0;
     const int n = alongX ? grid.intervalsX : grid.intervalsY;

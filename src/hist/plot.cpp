@@ -41,7 +41,7 @@ void Plot::showImage(int item)
     const bool empty = histogramData->itemEmpty[index];
     const bool logarithmic = scaleMode == ScaleMode::Logarithmic;
     float m = histogramData->itemCellMax[index];
-    commonScale = context->commonScale();
+    commonScale = context->sharedScale();
     if (commonScale)
         m = histogramData->cellMax;
 

@@ -12,7 +12,7 @@ public:
     virtual ~PlotContext() = default;
 
     // The colour or count range is taken over all "by List" items.
-    virtual bool commonScale() const = 0;
+    virtual bool sharedScale() const = 0;
     // The HistogramIntensity the data was built with.
     virtual int drawnIntensity() const = 0;
     // The weight relation's name, such as "Energy".

@@ -27,12 +27,6 @@ bool validatorRange(const QValidator *validator, double &bottom, double &top)
     return false;
 }
 
-QValidator::State rate(const QValidator *validator, QString text)
-{
-    int position = 0;
-    return validator->validate(text, position);
-}
-
 // An intermediate text that cannot grow into a number of the range loses its last
 // character: below a positive bottom (or not above zero), above a negative top (or not
 // below zero), or any intermediate text when the range spans zero.
@@ -57,17 +51,36 @@ QLocale numberLocale()
     return locale;
 }
 
+QValidator::State rate(const QValidator *validator, QString text)
+{
+    if (!validator)
+        return QValidator::Invalid;
+    int position = 0;
+    return validator->validate(text, position);
+}
+
+QValidator *createIntValidator(int minimum, int maximum, QObject *parent)
+{
+    auto *validator = new QIntValidator(minimum, maximum, parent);
+    validator->setLocale(numberLocale());
+    return validator;
+}
+
+QValidator *createDoubleValidator(double minimum, double maximum, int decimals, QObject *parent)
+{
+    auto *validator = new QDoubleValidator(minimum, maximum, decimals, parent);
+    validator->setLocale(numberLocale());
+    return validator;
+}
+
 QValidator *createValidator(const PropertyValue *value, QObject *parent)
 {
-    QValidator *validator = nullptr;
     if (const auto *real = dynamic_cast<const PropertyFloatValue *>(value))
-        validator = new QDoubleValidator(double(real->minimum), double(real->maximum),
-                                         real->decimals, parent);
-    else if (const auto *integer = dynamic_cast<const PropertyIntValue *>(value))
-        validator = new QIntValidator(integer->minimum, integer->maximum, parent);
-    if (validator)
-        validator->setLocale(numberLocale());
-    return validator;
+        return createDoubleValidator(double(real->minimum), double(real->maximum), real->decimals,
+                                     parent);
+    if (const auto *integer = dynamic_cast<const PropertyIntValue *>(value))
+        return createIntValidator(integer->minimum, integer->maximum, parent);
+    return nullptr;
 }
 
 void filterTypedText(QLineEdit *edit, const QString &text)

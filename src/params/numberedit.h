@@ -5,11 +5,11 @@
 // is of no use. Numbers are read and validated in the C locale, without group separators.
 
 #include <QLocale>
+#include <QValidator>
 
 class PropertyValue;
 class QLineEdit;
 class QObject;
-class QValidator;
 
 namespace NumberEdit {
 
@@ -19,6 +19,12 @@ QLocale numberLocale();
 // A QDoubleValidator for a PropertyFloatValue, a QIntValidator for a PropertyIntValue,
 // or null for any other value.
 QValidator *createValidator(const PropertyValue *value, QObject *parent);
+// The same validators over plain bounds (the table cells' editors).
+QValidator *createIntValidator(int minimum, int maximum, QObject *parent);
+QValidator *createDoubleValidator(double minimum, double maximum, int decimals, QObject *parent);
+
+// How the validator of a line edit judges a text; Invalid without a validator.
+QValidator::State rate(const QValidator *validator, QString text);
 
 // The typing filter: run on every text change of edit, with the new text.
 void filterTypedText(QLineEdit *edit, const QString &text);

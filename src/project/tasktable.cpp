@@ -13,16 +13,18 @@ QString listTaskName()
 }
 
 constexpr TaskTable::Rows table{{
-    {TaskName::ConvertMagnitudes, listTaskName<0>, ":/images/magnitude.png", TaskInputs::None},
-    {TaskName::RemoveDuplicates, listTaskName<1>, ":/images/duplicate.png", TaskInputs::None},
-    {TaskName::SelectSubcatalog, listTaskName<2>, ":/images/sample.png", TaskInputs::None},
+    {TaskName::ConvertMagnitudes, listTaskName<0>, ":/images/magnitude.png", TaskInputs::None,
+     1},
+    {TaskName::RemoveDuplicates, listTaskName<1>, ":/images/duplicate.png", TaskInputs::None,
+     2},
+    {TaskName::SelectSubcatalog, listTaskName<2>, ":/images/sample.png", TaskInputs::None, 3},
     {TaskName::MergeCatalogs, listTaskName<3>, ":/images/mergecell.png",
-     TaskInputs::MergeAddIns},
+     TaskInputs::MergeAddIns, 4},
     {TaskName::SubstituteCatalogs, listTaskName<4>, ":/images/append.png",
-     TaskInputs::SubstituteAddIns},
+     TaskInputs::SubstituteAddIns, 5},
     {TaskName::CompareCatalogs, taskNameCompare, ":/images/comp.png",
-     TaskInputs::CompareReference},
-    {TaskName::CheckRanges, taskNameRange, ":/images/error.png", TaskInputs::None},
+     TaskInputs::CompareReference, 6},
+    {TaskName::CheckRanges, taskNameRange, ":/images/error.png", TaskInputs::None, 7},
 }};
 
 constexpr bool rowsInTaskOrder()

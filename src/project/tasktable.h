@@ -34,12 +34,18 @@ struct TaskRow {
     QString (*name)();  // the name a project's task list holds, from the dictionary
     const char *icon;   // resource path of the task's icon
     TaskInputs inputs;
+    // The Project Wizard's page of the task bound to the current project; the same page
+    // bound to the default-parameters project is TaskTable::defaultPageOffset further on.
+    int wizardPage;
 };
 
 class TaskTable
 {
 public:
     static constexpr int count = 7;
+    // The wizard holds every task page twice: pages 1 to 7 on the current project, the
+    // same tasks in the same order on the default-parameters project after them.
+    static constexpr int defaultPageOffset = count;
     using Rows = std::array<TaskRow, count>;
 
     // Every row, in TaskName order.

@@ -1,6 +1,7 @@
 #pragma once
 // The texts the catalog table shows: its message boxes and the catalog information.
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace CatalogViewMessage {
@@ -21,6 +22,54 @@ inline QString errorRecordNotFound(int number)
 inline QString catalogNotSorted()
 {
     return QStringLiteral("Catalog is not sorted");
+}
+
+// Paste and Insert row refused; the texts go through the catalog table's translations.
+inline QString pasteShapeDiffers()
+{
+    return QCoreApplication::translate("CatTable",
+                                       "The information cannot be pasted because the copy and "
+                                       "paste areas aren't the same size.");
+}
+inline QString pasteBeyondSegment()
+{
+    return QCoreApplication::translate("CatTable",
+                                       "The information cannot be pasted because the paste area "
+                                       "size is out of veiw buffer table.");
+}
+inline QString insertNeedsOneRow()
+{
+    return QCoreApplication::translate("CatTable",
+                                       "The information cannot be inserted because the selected "
+                                       "area must contain just one row.");
+}
+
+// Segment saving: the question before an edited segment is left, the question before its
+// edits are dropped, the notice that there are none, and the refusal to save a catalog
+// without records.
+inline QString saveSegmentQuestion()
+{
+    return QStringLiteral("The catalog view segment has been modified.\n Do you want to save your changes?");
+}
+inline QString dropSegmentQuestion()
+{
+    return QStringLiteral("Do you want remove all catalog view segment changes?");
+}
+inline QString segmentNotModified()
+{
+    return QStringLiteral("The catalog view segment has not been modified.");
+}
+inline QString saveWouldEmptyCatalog()
+{
+    return QStringLiteral("After saving catalog will not contain records.Save canceled.");
+}
+
+// The corrections log: its title, and the line that stands for it once the corrections
+// page is full (%1 is the page size).
+inline QString correctionsTitle() { return QStringLiteral("*** Catalog Correction Records ***"); }
+inline QString correctionsStopLine(int limit)
+{
+    return QStringLiteral("Stop info: number of correction lines more than %1 ... \n").arg(limit);
 }
 
 // The Info text: the catalog's end records and size, then the view segment's.

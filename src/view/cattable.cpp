@@ -101,6 +101,16 @@ int CatTable::errorPageSizeSetting() const
                         settingErrorPageSizeDefault());
 }
 
+int CatTable::correctionPageSizeSetting() const
+{
+    // The page size in force is the main window's, which is the table's outside tests.
+    const SettingsParameters *store = MainWindow::instance && MainWindow::instance->appSettings
+        ? MainWindow::instance->appSettings
+        : settings;
+    return settingValue(store ? store->correctionPageSize : nullptr,
+                        settingCorrectionPageSizeDefault());
+}
+
 void CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settings, int mode)
 {
     this->project = project;
@@ -123,6 +133,7 @@ void CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
     correctionsHeaderPending = true;
     useRangeLimits = false;
 
+    dropOpenEditor();
     model->removeRows(0, model->rowCount());
     segmentStart = 0;
 
@@ -156,6 +167,7 @@ bool CatTable::openAndCheckCatalog()
     }
     catalogStream = file;
     recordCount = readHeaderCount(*file);
+    recordsInFile = CatalogHeader::recordsInFile(file->size());
 
     timeIndex.clear();
     bool errorsCut = false;
@@ -214,6 +226,9 @@ bool CatTable::loadSegment()
     CatalogIO io;
     for (int row = 0; row < filled; ++row)
         model->setRecordRow(row, segmentStart + row + 1, io.recordToText(records[size_t(row)]));
+    // Rows past the end of a short file show no record and carry no number.
+    for (int row = filled; row < segmentSize; ++row)
+        model->setHeaderData(row, Qt::Vertical, QString());
 
     fitRowHeights();
     if (findDialog)
@@ -236,10 +251,15 @@ void CatTable::reloadCatalog()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     openAndCheckCatalog();
+    showReloadedSegment();
+    restoreOverrideCursor();
+}
+
+void CatTable::showReloadedSegment()
+{
     segmentStart = SegmentPaging::reloadStart(segmentStart, segmentSize, recordCount);
     loadSegment();
     selectRecordRow(0);
-    restoreOverrideCursor();
 }
 
 void CatTable::setSegmentSize(int size)
@@ -252,6 +272,7 @@ void CatTable::setSegmentSize(int size)
 
 void CatTable::clearSegment()
 {
+    dropOpenEditor();
     if (model->rowCount() > 0)
         model->removeRows(0, model->rowCount());
     model->clearCells();
@@ -284,6 +305,7 @@ void CatTable::closeCatalog()
 {
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dropOpenEditor();
     model->removeRows(0, model->rowCount());
     // The empty rows must not show the marks of the closed catalog's cells.
     model->clearCells();
@@ -392,14 +414,22 @@ QString CatTable::catalogInfo()
     if (rows == 0)
         return QString();
     CatalogIO io;
-    const qint64 fileSize = catalogStream ? catalogStream->size() : 0;
+    // The last whole record of the file, whatever its header counts or trails.
+    const qint64 records =
+        CatalogHeader::recordsInFile(catalogStream ? catalogStream->size() : 0);
     const CatalogRecord first = recordAtOffset(sizeof(CatalogHeader));
-    const CatalogRecord last = recordAtOffset(fileSize - recordBytes);
+    const CatalogRecord last =
+        records > 0 ? recordAtOffset(CatalogHeader::recordOffset(records - 1)) : CatalogRecord();
+    // The segment's last row that holds a record: rows past the end of a short file
+    // hold none.
+    int lastRow = rows - 1;
+    while (lastRow > 0 && !rowHoldsRecord(lastRow))
+        --lastRow;
     return CatalogViewMessage::catalogInfoText(io.recordTimeText(first), io.recordTimeText(last),
                                                recordCount)
         + QStringLiteral("\n\n")
         + CatalogViewMessage::segmentInfoText(rowDateText(0), recordNumberAt(0),
-                                              rowDateText(rows - 1), recordNumberAt(rows - 1),
+                                              rowDateText(lastRow), recordNumberAt(lastRow),
                                               segmentSize);
 }
 

@@ -8,7 +8,8 @@
 //
 // The implementation is split by concern: attaching, indexing, segments and paging
 // (cattable.cpp), the checks (cattable_checks.cpp), segment saving (cattable_saving.cpp),
-// the cell editors (cattable_editors.cpp) and the task dialogs (cattable_tasks.cpp).
+// the cell editors (cattable_editors.cpp), the edit commands (cattable_edits.cpp) and the
+// task dialogs (cattable_tasks.cpp).
 
 #include "catalogrecord.h"
 #include "editcommand.h"
@@ -22,16 +23,20 @@
 #include <QTableView>
 #include <QVector>
 
+#include <functional>
+
 class AppendImpl;
 class CatalBaseImpl;
 class DoubleBaseImpl;
 class FindRecord;
+class IProperty;
 class ProjectParameters;
 class PropertyDelegate;
 class PropertyModel;
 class QContextMenuEvent;
 class QFile;
 class QHeaderView;
+class QItemSelection;
 class QItemSelectionModel;
 class QProgressDialog;
 class QTextEdit;
@@ -112,16 +117,51 @@ public:
 
     // Segment saving.
 
-    // Before anything leaves the segment: true when the caller may go on.
+    // Before anything leaves the segment: commits an open editor and, when the segment
+    // holds edits, asks whether to save them (Yes), drop them (No) or stay (Cancel). True
+    // when the caller may go on: nothing to save, saved, or dropped.
     bool maybeSaveSegment();
+    // Writes the rows of the segment into the working catalog in place of the records
+    // they were loaded from, logs the corrections and reloads the table. False (reported)
+    // when the working catalog could not be replaced (it is then as it was, and so are
+    // the edits) or not opened again afterwards (the table is then closed).
+    bool saveSegment();
+    // The record that a row's displayed texts stand for.
+    CatalogRecord rowToRecord(int row);
+    // Writes the corrections log of a save into the Corrections tab and its summary into
+    // the Messages tab, after the header once per attached catalog.
+    void logCorrections(QStringList &oldTexts, QStringList &rowTexts, QStringList &newTexts);
+    // One line of a corrected record; names gets the names of the fields that differ.
+    static QString describeChangedFields(int number, const QStringList &shown,
+                                         const QStringList &other, QString &names);
 
     // Deletes the task dialogs and the find dialog the table holds (also before the
     // project they edit is replaced).
     void releaseDialogs();
 
     // Cell editors.
+
+    // Ends the open numeric editor with its finished text as one recorded change and
+    // moves to the same column of the next row (the first after the last).
     void commitOpenEditor();
+    // Puts the open numeric editor's revert text back, then commits it.
     void cancelOpenEditor();
+
+    // Edit commands on the current selection (the main window's Edit menu).
+
+    // Records each range of the selection as a block of list; unless copyOnly, clears the
+    // cells of partial ranges and removes the rows of whole-row ranges.
+    void captureSelection(EditBlockList *list, const QItemSelection &ranges, bool copyOnly);
+    void copyCells();
+    void cutCells();
+    void deleteCells();
+    void pasteCells();
+    void insertRecordRow();
+    void undoEdit();
+    void redoEdit();
+    // Adds a command to the edit history (the undone ones after the position go) and
+    // marks the segment modified. The delegate records single-cell edits through it.
+    void recordEdit(EditCommand *command);
 
     int historyPosition = -1;                     // last applied command of editHistory
     QFile *catalogStream = nullptr;               // the working catalog, read-write; owned
@@ -160,6 +200,9 @@ public:
     int correctionLineCount = 0;
     int correctionLineLimit = 0;
     QProgressDialog *progressDialog = nullptr;    // of the project run; owned
+    // The whole records the working catalog held when it was opened: fewer than
+    // recordCount in a short file, whose rows past the end hold no record.
+    qint64 recordsInFile = 0;
 
 public slots:
     void verticalContextMenu(const QPoint &pos);
@@ -178,9 +221,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // The segment-size and errors-page-size settings as integers.
+    // The segment-size, errors-page-size and corrections-page-size settings as integers.
     int segmentSizeSetting() const;
     int errorPageSizeSetting() const;
+    int correctionPageSizeSetting() const;
+    // Puts the segment where a reload keeps it, loads it and selects its first row.
+    void showReloadedSegment();
+    // A row built from a record or inserted; a row past the end of a short file holds none.
+    bool rowHoldsRecord(int row) const;
+    // The working catalog was replaced but cannot be opened again: the table closes.
+    void closeAfterLostCatalog();
     // Reads the records of the open working catalog in one sequential pass into the time
     // index and, while checkRecords is set, the record check's entries into checkErrors;
     // errorsCut tells that the entries outgrew the errors page.
@@ -196,4 +246,34 @@ private:
     void selectRecordRow(int row);
     // The record at a byte offset of the working catalog; zeros where the file has none.
     CatalogRecord recordAtOffset(qint64 offset);
+
+    // The open numeric editor, if any: finished, its text committed as one recorded change
+    // and closed; returns the index it edited (invalid when none was open).
+    QModelIndex finishOpenEditor();
+    // Closes the open numeric editor without committing it, before its cells go.
+    void dropOpenEditor();
+
+    // A range over every column stands for whole rows.
+    bool spansAllColumns(int left, int right) const;
+    // The cell object of a row and column by its place in the cell list; null for a row
+    // that holds none.
+    IProperty *cellAt(int row, int column) const;
+    // The record of the cell at row and column as it is now, with newText as its new text.
+    CellEdit *recordCell(int row, int column, const QString &newText) const;
+    // Visits the cell records of a block with the row and column each was taken from;
+    // the record-number records of whole-row blocks are skipped.
+    void forEachCellRecord(const EditBlock *block,
+                           const std::function<void(int, int, CellEdit &)> &visit) const;
+    // Shows the recorded texts of a block's cells, the old or the new ones, with the
+    // recorded flags.
+    void showRecordedTexts(const EditBlock *block, bool after);
+    // Shows a cell command's cell as before the command or, with after, as after it.
+    void showCellCommand(const EditCommand *command, bool after);
+    // Why the clipboard cannot be pasted onto these blocks of the selection; empty when
+    // it can.
+    QString pasteRefusal(const QList<EditBlock *> &targets) const;
+    // A new record row at row; the rows from there move down.
+    void insertEmptyRow(int row);
+    // Removes the rows of a whole-row block with their cell objects.
+    void removeWholeRows(const EditBlock *block);
 };

@@ -69,7 +69,9 @@ void CatTable::saveAndCheckOrder()
 
 bool CatTable::refuseIfUnsorted()
 {
-    maybeSaveSegment();
+    // Edits the user kept (Cancel) or that could not be saved: no task runs past them.
+    if (!maybeSaveSegment())
+        return true;
     if (!unsorted)
         return false;
     showErrorsTab();

@@ -233,11 +233,18 @@ void PropertyModel::buildRecordRow(int row, int blockRow, const EditBlock *block
     const int base = blockRow * (columns + 1);
     const CellEdit &numberEntry = entryOf(block, base);
     setHeaderData(row, Qt::Vertical, numberEntry.newText);
-    out.append(new PropertyNotEdit(QModelIndex(), numberEntry.cellText));
+    // A row past the end of a short catalog holds no record and had no cell objects: its
+    // cells were recorded without a text, which no cell of a record row has (a record's
+    // year always has digits, a new row's the placeholder). It comes back without them.
+    const bool heldRecord = !entryOf(block, base + 1).cellText.isEmpty();
+    if (heldRecord)
+        out.append(new PropertyNotEdit(QModelIndex(), numberEntry.cellText));
     for (int column = 0; column < numberColumn; ++column) {
         const CellEdit &entry = entryOf(block, base + 1 + column);
         const QModelIndex at = index(row, column);
         setData(at, entry.newText);
+        if (!heldRecord)
+            continue;
         IProperty *cell = makeRecordCell(column, at, entry.cellText);
         cell->error = entry.error;
         cell->edited = entry.edited;
@@ -246,7 +253,8 @@ void PropertyModel::buildRecordRow(int row, int blockRow, const EditBlock *block
     const CellEdit &entry = entryOf(block, base + 1 + numberColumn);
     const QModelIndex number = index(row, numberColumn);
     setData(number, entry.newText);
-    out.append(new PropertyString(number, entry.cellText));
+    if (heldRecord)
+        out.append(new PropertyString(number, entry.cellText));
 }
 
 void PropertyModel::addRecordRow(int row, int blockRow, EditBlock *block)

@@ -1,13 +1,11 @@
 #include "recordcheck.h"
 
-#include "catalogio.h"
 #include "checkentry.h"
 #include "dictionary.h"
+#include "parameternumber.h"
 #include "projectparameters.h"
 #include "propertyfloatvalue.h"
-
-#include <cmath>
-#include <limits>
+#include "recordvalues.h"
 
 namespace {
 
@@ -70,16 +68,10 @@ bool dateExists(int year, int month, int day)
 constexpr RecordCheck::Faults dateFieldFaults =
     (1u << FieldYear) | (1u << FieldMonth) | (1u << FieldDay);
 
-// A bound of the range check: the parameter's text as a real in single precision; what
-// does not read as a finite number counts as 0.
+// A bound of the range check: the parameter's text read as every task reads a number.
 float rangeBound(const PropertyFloatValue *value)
 {
-    bool ok = false;
-    const double number = value ? value->value.toDouble(&ok) : 0.0;
-    if (!ok || !std::isfinite(number))
-        return 0.0f;
-    const double largest = double(std::numeric_limits<float>::max());
-    return float(qBound(-largest, number, largest));
+    return value ? ParameterNumber::read(value->value) : 0.0f;
 }
 
 } // namespace
@@ -109,10 +101,9 @@ RecordCheck::RecordCheck(const ProjectParameters &project) : RecordCheck()
 
 void RecordCheck::realValues(const CatalogRecord &r, float (&values)[realFields])
 {
-    static const CatalogIO io;
     values[0] = float(r.second) / float(fieldSecondScale());
-    io.recordValues(r, values[1], values[2], values[3], values[4], values[5], values[6],
-                             values[7]);
+    RecordValues::decode(r, values[1], values[2], values[3], values[4], values[5], values[6],
+                         values[7]);
 }
 
 RecordCheck::Faults RecordCheck::faults(const CatalogRecord &r) const

@@ -45,6 +45,116 @@ inline QString overwriteQuestion(const QString &name)
         .arg(QDir::toNativeSeparators(name));
 }
 
+// The save question of a modified part (question is its text): a warning titled with the
+// application title, Yes (default), No and Cancel (Escape).
+inline void verifySaveQuestion(const ScriptedPrompt::Shown &shown, const QString &question)
+{
+    QCOMPARE(shown.icon, QMessageBox::Warning);
+    QCOMPARE(shown.title, QStringLiteral("Zemlar Panel"));
+    QCOMPARE(shown.text, question);
+    QCOMPARE(shown.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(shown.defaultButton, QMessageBox::Yes);
+    QCOMPARE(shown.escapeButton, QMessageBox::Cancel);
+}
+
+// The question before a Save As overwrites name, a name it completed itself: a warning
+// titled with the application title, Yes (default) and No (Escape).
+inline void verifyOverwriteQuestion(const ScriptedPrompt::Shown &shown, const QString &name)
+{
+    QCOMPARE(shown.icon, QMessageBox::Warning);
+    QCOMPARE(shown.title, QStringLiteral("Zemlar Panel"));
+    QCOMPARE(shown.text, overwriteQuestion(name));
+    QCOMPARE(shown.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(shown.defaultButton, QMessageBox::Yes);
+    QCOMPARE(shown.escapeButton, QMessageBox::No);
+}
+
+// The rows of a Save As table for a file kind with extension (".csf"), names made from
+// stem: the extension is appended unless it ends the chosen name, in lower or upper case,
+// or stands one character before its end; the overwrite question comes only for a name
+// that was appended and exists. Columns: chosen (empty: the file dialog is cancelled),
+// existing (a file there before), overwrite (the answer, when the question comes) and
+// written (the file saved; empty when nothing is).
+inline void saveAsRows(const QString &stem, const QString &extension)
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<int>("overwrite");
+    QTest::addColumn<QString>("written");
+    const QString mixedCase = extension.left(2).toUpper() + extension.mid(2);
+    const QString completed = stem + extension;
+    const auto row = [](const QString &chosen, const QString &existing, int overwrite,
+                        const QString &written, const char *tag = nullptr) {
+        QTest::newRow(tag ? tag : qPrintable(chosen)) << chosen << existing << overwrite << written;
+    };
+    row(stem, QString(), 0, completed);
+    row(completed, QString(), 0, completed);
+    row(completed.toUpper(), QString(), 0, completed.toUpper());
+    row(stem + mixedCase, QString(), 0, stem + mixedCase + extension);
+    row(completed + QLatin1Char('1'), QString(), 0, completed + QLatin1Char('1'));
+    row(stem, completed, QMessageBox::Yes, completed, "appended name exists, Yes");
+    row(stem, completed, QMessageBox::No, QString(), "appended name exists, No");
+    row(completed, completed, 0, completed, "chosen name exists: the file dialog asked");
+    row(QString(), QString(), 0, QString(), "cancelled");
+}
+
+// One row of a saveAsRows table in the running test function: the user's answers and
+// what the user is shown. Names are files of folder.
+class SaveAsRow
+{
+public:
+    QString chosen;
+    QString existing;
+    int overwrite = 0;
+    QString written;
+
+    // Reads the row, puts "old" into the existing file and queues the answers of the
+    // file dialog and of the overwrite question.
+    SaveAsRow(const QString &folder, ScriptedPrompt &prompt) : dir(folder)
+    {
+        chosen = fetch("chosen");
+        existing = fetch("existing");
+        written = fetch("written");
+        overwrite = *static_cast<int *>(QTest::qData("overwrite", qMetaTypeId<int>()));
+        if (!existing.isEmpty() && !Fixture::writeBytes(path(existing), "old"))
+            QTest::qFail("cannot write the existing file", __FILE__, __LINE__);
+        prompt.answerFile(chosen.isEmpty() ? QString() : path(chosen));
+        if (overwrite)
+            prompt.answer(QMessageBox::StandardButton(overwrite));
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // Every answer was used; the save-file dialog came first, the overwrite question
+    // after it only where the row asks for it.
+    void verifyShown(const ScriptedPrompt &prompt, const QString &caption,
+                     const QString &startFolder, const QString &filter) const
+    {
+        QCOMPARE(prompt.pending(), 0);
+        QCOMPARE(prompt.unanswered(), 0);
+        QCOMPARE(prompt.shown[0].title, caption);
+        QCOMPARE(prompt.shown[0].fileKind, Prompt::FileKind::SaveFile);
+        QCOMPARE(prompt.shown[0].dir, startFolder);
+        QCOMPARE(prompt.shown[0].filter, filter);
+        QCOMPARE(prompt.messages().size(), overwrite ? 1 : 0);
+        if (overwrite)
+            verifyOverwriteQuestion(prompt.shown[1], path(existing));
+    }
+
+    // Where nothing was written, a file that was there still holds what it held.
+    bool existingKept() const
+    {
+        return existing.isEmpty() || Fixture::readBytes(path(existing)) == "old";
+    }
+
+private:
+    QDir dir;
+    static QString fetch(const char *column)
+    {
+        return *static_cast<QString *>(QTest::qData(column, qMetaTypeId<QString>()));
+    }
+};
+
 // Section 1 the binary catalog, section 2 a text format that reads textCatalog().
 inline QByteArray formatList()
 {
@@ -173,10 +283,13 @@ public:
                 window->operationLabel->text()};
     }
 
-    static bool allEnabled(const QList<QAction *> &actions)
+    // Whether every action of the list is enabled, those whose command is not built yet
+    // aside (they stay disabled).
+    static bool allEnabled(const MainWindow &window, const QList<QAction *> &actions)
     {
+        const QList<QAction *> unbuilt = window.unbuiltActions();
         for (QAction *action : actions) {
-            if (!action->isEnabled())
+            if (!action->isEnabled() && !unbuilt.contains(action))
                 return false;
         }
         return true;

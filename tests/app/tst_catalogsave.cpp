@@ -50,7 +50,7 @@ private slots:
     void openedCatalog()
     {
         QCOMPARE(window->curFile, opened);
-        QVERIFY(Window::allEnabled(window->catalogActions));
+        QVERIFY(Window::allEnabled(*window, window->catalogActions));
         QCOMPARE(window->viewCatalog->table->recordCount, 3);
     }
 
@@ -80,60 +80,23 @@ private slots:
 
     // Save As appends ".csf" where the name lacks it, and asks before it overwrites only a
     // name it made itself (the file dialog asked about the name as chosen).
-    void saveAs_data()
-    {
-        QTest::addColumn<QString>("chosen"); // empty: the file dialog is cancelled
-        QTest::addColumn<QString>("existing");
-        QTest::addColumn<int>("overwrite"); // the answer, when the question comes
-        QTest::addColumn<QString>("written");
-        QTest::newRow("abc") << "abc" << "" << 0 << "abc.csf";
-        QTest::newRow("abc.csf") << "abc.csf" << "" << 0 << "abc.csf";
-        QTest::newRow("ABC.CSF") << "ABC.CSF" << "" << 0 << "ABC.CSF";
-        QTest::newRow("abc.Csf") << "abc.Csf" << "" << 0 << "abc.Csf.csf";
-        QTest::newRow("abc.csfx") << "abc.csfx" << "" << 0 << "abc.csfx";
-        QTest::newRow("appended name exists, Yes")
-            << "abc" << "abc.csf" << int(QMessageBox::Yes) << "abc.csf";
-        QTest::newRow("appended name exists, No") << "abc" << "abc.csf" << int(QMessageBox::No)
-                                                  << "";
-        QTest::newRow("chosen name exists") << "abc.csf" << "abc.csf" << 0 << "abc.csf";
-        QTest::newRow("cancelled") << "" << "" << 0 << "";
-    }
+    void saveAs_data() { saveAsRows(QStringLiteral("abc"), catalogFileExtension()); }
 
     void saveAs()
     {
-        QFETCH(QString, chosen);
-        QFETCH(QString, existing);
-        QFETCH(int, overwrite);
-        QFETCH(QString, written);
-        if (!existing.isEmpty())
-            QVERIFY(Fixture::writeBytes(file(existing), "old"));
         editCatalog();
         ScriptedPrompt prompt;
-        prompt.answerFile(chosen.isEmpty() ? QString() : file(chosen));
-        if (overwrite)
-            prompt.answer(QMessageBox::StandardButton(overwrite));
+        const SaveAsRow row(fixture->folder(), prompt);
+        const QString written = row.written;
         QCOMPARE(window->saveAs(), !written.isEmpty());
-        QCOMPARE(prompt.pending(), 0);
-        QCOMPARE(prompt.unanswered(), 0);
-        QCOMPARE(prompt.shown[0].title, QStringLiteral("Save the catalog under a new name"));
-        QCOMPARE(prompt.shown[0].fileKind, Prompt::FileKind::SaveFile);
-        QCOMPARE(prompt.shown[0].dir, QDir::homePath());
-        QCOMPARE(prompt.shown[0].filter, QStringLiteral("Catalog files (*.csf);;All Files (*)"));
-        if (overwrite) {
-            QCOMPARE(prompt.messages(), QStringList(overwriteQuestion(file(existing))));
-            QCOMPARE(prompt.shown[1].buttons, QMessageBox::Yes | QMessageBox::No);
-            QCOMPARE(prompt.shown[1].defaultButton, QMessageBox::Yes);
-            QCOMPARE(prompt.shown[1].escapeButton, QMessageBox::No);
-        } else {
-            QVERIFY(prompt.messages().isEmpty());
-        }
+        row.verifyShown(prompt, QStringLiteral("Save the catalog under a new name"),
+                        QDir::homePath(), QStringLiteral("Catalog files (*.csf);;All Files (*)"));
         if (written.isEmpty()) {
             // Nothing written, nothing remembered, the catalog still modified.
             QCOMPARE(window->curFile, opened);
             QVERIFY(window->catalogModified);
             QCOMPARE(window->saveUserFileDirectory, QDir::homePath());
-            if (!existing.isEmpty())
-                QCOMPARE(Fixture::readBytes(file(existing)), QByteArray("old"));
+            QVERIFY(row.existingKept());
             return;
         }
         QCOMPARE(Fixture::readCsfRecords(file(written)), sampleRecords(5));
@@ -174,6 +137,26 @@ private slots:
 #else
         QSKIP("needs a file size limit");
 #endif
+    }
+
+    // A file without write bits is not replaced: Save As says it cannot open it and that
+    // saving was cancelled, never "File saved".
+    void saveAsOntoAReadOnlyFile()
+    {
+        const QString target = file(QStringLiteral("read-only.csf"));
+        QVERIFY(Fixture::writeBytes(target, "old"));
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        editCatalog();
+        ScriptedPrompt prompt;
+        prompt.answerFile(target);
+        QVERIFY(!window->saveAs());
+        QCOMPARE(prompt.shown.size(), 2);
+        QCOMPARE(prompt.shown[1].icon, QMessageBox::Critical);
+        QCOMPARE(prompt.shown[1].text, QStringLiteral("cannot open output file ") + target);
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saving canceled"));
+        QCOMPARE(Fixture::readBytes(target), QByteArray("old"));
+        QCOMPARE(window->curFile, opened);
+        QVERIFY(window->catalogModified);
     }
 
     // Close asks about the project, then the catalog (and protocol), each Cancel ending
@@ -224,7 +207,7 @@ private slots:
         if (!closed) {
             QCOMPARE(window->curFile, opened);
             QVERIFY(window->catalogModified);
-            QVERIFY(Window::allEnabled(window->catalogActions));
+            QVERIFY(Window::allEnabled(*window, window->catalogActions));
             return;
         }
         QVERIFY(window->curFile.isEmpty());
@@ -356,7 +339,7 @@ private slots:
         QVERIFY(Fixture::writeBytes(saved, Fixture::readBytes(window->openBinPath)));
         window->openFromCommandLine(saved);
         QCOMPARE(window->curFile, saved);
-        QVERIFY(Window::allEnabled(window->catalogActions));
+        QVERIFY(Window::allEnabled(*window, window->catalogActions));
     }
 
     // An imported catalog is unnamed and not modified: closing right after the import asks

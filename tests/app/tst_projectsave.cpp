@@ -106,13 +106,7 @@ private slots:
         QCOMPARE(window->maybeSaveProject(), result);
         QCOMPARE(prompt.unanswered(), 0);
         QCOMPARE(prompt.pending(), 0);
-        const ScriptedPrompt::Shown &question = prompt.shown[0];
-        QCOMPARE(question.icon, QMessageBox::Warning);
-        QCOMPARE(question.title, QStringLiteral("Zemlar Panel"));
-        QCOMPARE(question.text, projectQuestion);
-        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        QCOMPARE(question.defaultButton, QMessageBox::Yes);
-        QCOMPARE(question.escapeButton, QMessageBox::Cancel);
+        verifySaveQuestion(prompt.shown[0], projectQuestion);
         if (answer == QMessageBox::Yes) {
             QCOMPARE(prompt.shown[1].title, QStringLiteral("Save the Project file under a new name"));
             QCOMPARE(prompt.shown[1].fileKind, Prompt::FileKind::SaveFile);
@@ -170,11 +164,7 @@ private slots:
         QCOMPARE(prompt.unanswered(), 0);
         if (overwrite) {
             QCOMPARE(prompt.shown.size(), 2);
-            QCOMPARE(prompt.shown[1].text, overwriteQuestion(target));
-            QCOMPARE(prompt.shown[1].title, QStringLiteral("Zemlar Panel"));
-            QCOMPARE(prompt.shown[1].buttons, QMessageBox::Yes | QMessageBox::No);
-            QCOMPARE(prompt.shown[1].defaultButton, QMessageBox::Yes);
-            QCOMPARE(prompt.shown[1].escapeButton, QMessageBox::No);
+            verifyOverwriteQuestion(prompt.shown[1], target);
         } else {
             QCOMPARE(prompt.shown.size(), 1);
         }

@@ -25,7 +25,7 @@ struct StubContext : PlotContext {
     QString minMaxParameter = QStringLiteral("Depth");
     QPalette palette = QGuiApplication::palette();
 
-    bool commonScale() const override { return common; }
+    bool sharedScale() const override { return common; }
     int drawnIntensity() const override { return intensity; }
     QString drawnWeightType() const override { return weightType; }
     QString drawnMinMaxParameter() const override { return minMaxParameter; }

@@ -1,0 +1,70 @@
+#include "previewimpl.h"
+
+#include "atomicfilewriter.h"
+#include "bottomwindow.h"
+#include "catalogfilemessages.h"
+#include "correctiontab.h"
+#include "dictionary.h"
+#include "helpopener.h"
+#include "helpwindow.h"
+#include "mainwindow.h"
+#include "messagetab.h"
+#include "prompt.h"
+#include "protocoltext.h"
+#include "savename.h"
+
+PreviewImpl::PreviewImpl(QWidget *parent) : QDialog(parent)
+{
+    setupUi(this);
+    if (parent)
+        setFont(parent->font());
+    connect(buttonOk, &QPushButton::clicked, this, &PreviewImpl::accept);
+    connect(toolButtonSave, &QToolButton::clicked, this, &PreviewImpl::save);
+    connect(buttonHelp, &QPushButton::clicked, this, &PreviewImpl::btnHelp);
+
+    const BottomWindow *pages = MainWindow::instance->bottomWindow;
+    textEdit->setPlainText(composeProtocol(pages->messageTab->toPlainText(),
+                                           pages->correctionTab->toPlainText(),
+                                           QDateTime::currentDateTime()));
+}
+
+PreviewImpl::~PreviewImpl()
+{
+    delete helpWindow;
+}
+
+bool PreviewImpl::writeFile(const QString &name)
+{
+    const QByteArray bytes = protocolFileBytes(textEdit->toPlainText());
+    AtomicFileWriter writer(name);
+    if (!writer.open()) {
+        showCriticalError(CatalogFileMessage::cannotOpenOutput(), name);
+        return false;
+    }
+    if (!writer.write(bytes.constData(), bytes.size()) || !writer.commit()) {
+        showCriticalError(CatalogFileMessage::writingError(), name);
+        return false;
+    }
+    fileName = name;
+    return true;
+}
+
+void PreviewImpl::accept()
+{
+    QDialog::accept();
+}
+
+void PreviewImpl::save()
+{
+    MainWindow *window = MainWindow::instance;
+    const QString name = chooseSaveName(this, tr("Save the protocol file under a new name"),
+                                        window->saveUserProtocolDirectory,
+                                        window->protocolFilter, protocolFileExtension());
+    if (!name.isEmpty())
+        writeFile(name);
+}
+
+void PreviewImpl::btnHelp()
+{
+    helpWindow = openHelpWindow(this, helpProtocolPage());
+}

@@ -1,0 +1,328 @@
+#include "mainwindowplot.h"
+
+#include "atomicfilewriter.h"
+#include "dictionary.h"
+#include "histogramcontrol.h"
+#include "histogramcsv.h"
+#include "histogramdata.h"
+#include "histogramsettings.h"
+#include "histplot.h"
+#include "plot.h"
+#include "prompt.h"
+#include "spectrogramdata.h"
+
+#include <qwt_picker_machine.h>
+#include <qwt_plot_panner.h>
+#include <qwt_plot_picker.h>
+#include <qwt_plot_renderer.h>
+#include <qwt_plot_spectrogram.h>
+#include <qwt_plot_zoomer.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+namespace {
+
+const char *const zoomHint = QT_TRANSLATE_NOOP("MainWindowPlot", "Zoom: Press mouse button and drag");
+const char *const cursorHint
+    = QT_TRANSLATE_NOOP("MainWindowPlot", "Cursor Pos: Press left mouse button in plot region");
+
+// A PDF written to its end.
+bool completePdf(const QByteArray &bytes)
+{
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
+} // namespace
+
+MainWindowPlot::MainWindowPlot(QWidget *parent) : QMainWindow(parent), owner(parent)
+{
+    if (parent)
+        setFont(parent->font());
+    statusBar()->setSizeGripEnabled(false);
+}
+
+MainWindowPlot::~MainWindowPlot()
+{
+    releaseTools();
+}
+
+HistogramControl *MainWindowPlot::panel() const
+{
+    const auto *dialog = qobject_cast<HistogramSettings *>(owner);
+    return dialog ? dialog->control : nullptr;
+}
+
+bool MainWindowPlot::sharedScale() const
+{
+    return commonScale;
+}
+
+int MainWindowPlot::drawnIntensity() const
+{
+    const HistogramControl *control = panel();
+    return control ? control->drawnIntensity : 0;
+}
+
+QString MainWindowPlot::drawnWeightType() const
+{
+    const HistogramControl *control = panel();
+    return control ? control->drawnWeightType : QString();
+}
+
+QString MainWindowPlot::drawnMinMaxParameter() const
+{
+    const HistogramControl *control = panel();
+    return control ? control->drawnMinMaxParameter : QString();
+}
+
+QPalette MainWindowPlot::mainPalette() const
+{
+    const auto *dialog = qobject_cast<HistogramSettings *>(owner);
+    return dialog && dialog->mainWindow ? dialog->mainWindow->palette() : QApplication::palette();
+}
+
+void MainWindowPlot::releaseTools()
+{
+    delete zoomer;
+    delete panner;
+    delete picker;
+    zoomer = nullptr;
+    panner = nullptr;
+    picker = nullptr;
+}
+
+void MainWindowPlot::showPlot(QwtPlot *plot)
+{
+    plot->setContentsMargins(5, 5, 5, 5);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void MainWindowPlot::setSpectrogram(HistogramData *data, int mode)
+{
+    histogramData = data;
+    releaseTools();
+    auto *plot = new Plot(this, this, data, mode);
+    spectrogramPlot = plot;
+    scaleMode = mode;
+    showPlot(plot);
+
+    // The zoomer replots first, so its base is the scales as drawn.
+    zoomer = new QwtPlotZoomer(plot->canvas(), true);
+    zoomer->setMousePattern(QwtEventPattern::MouseSelect2, Qt::RightButton, Qt::ControlModifier);
+    zoomer->setMousePattern(QwtEventPattern::MouseSelect3, Qt::RightButton);
+    zoomer->setRubberBand(QwtPicker::RectRubberBand);
+    zoomer->setRubberBandPen(QColor(Qt::green));
+    zoomer->setTrackerMode(QwtPicker::ActiveOnly);
+    zoomer->setTrackerPen(QColor(Qt::white));
+    panner = new QwtPlotPanner(plot->canvas());
+    panner->setMouseButton(Qt::MiddleButton);
+    picker = new QwtPlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPlotPicker::CrossRubberBand,
+                               QwtPicker::AlwaysOn, plot->canvas());
+    picker->setStateMachine(new QwtPickerDragPointMachine);
+    picker->setRubberBandPen(QColor(Qt::green));
+    picker->setTrackerPen(QColor(Qt::white));
+
+    setCentralWidget(plot);
+    enableZoomMode(false);
+    showInfo(QString());
+    connect(picker, QOverload<const QPoint &>::of(&QwtPicker::moved), this, &MainWindowPlot::moved);
+    connect(picker, QOverload<const QPolygon &>::of(&QwtPicker::selected), this,
+            &MainWindowPlot::selected);
+}
+
+void MainWindowPlot::setHistogram(HistogramData *data, int axis, int mode)
+{
+    histogramData = data;
+    releaseTools();
+    auto *plot = new HistPlot(this, this, data, axis, mode);
+    histogramPlot = plot;
+    scaleMode = mode;
+    showPlot(plot);
+    setCentralWidget(plot);
+}
+
+void MainWindowPlot::setHistogramX(HistogramData *data, int mode)
+{
+    setHistogram(data, 0, mode);
+}
+
+void MainWindowPlot::setHistogramY(HistogramData *data, int mode)
+{
+    setHistogram(data, 1, mode);
+}
+
+void MainWindowPlot::enableZoomMode(bool on)
+{
+    if (!zoomer)
+        return;
+    panner->setEnabled(on);
+    zoomer->setEnabled(on);
+    zoomer->zoom(0);
+    picker->setEnabled(!on);
+    showInfo(QString());
+}
+
+void MainWindowPlot::showInfo(const QString &text)
+{
+    QString info = text;
+    if (info.isNull())
+        info = tr(picker && !picker->isEnabled() ? zoomHint : cursorHint);
+    statusBar()->showMessage(info);
+}
+
+void MainWindowPlot::moved(const QPoint &pos)
+{
+    if (!spectrogramPlot || !histogramData)
+        return;
+    const double x = spectrogramPlot->invTransform(QwtPlot::xBottom, pos.x());
+    const double y = spectrogramPlot->invTransform(QwtPlot::yLeft, pos.y());
+    const HistogramGrid &grid = *histogramData->grid;
+    QString info;
+    if (x >= grid.minX && x <= grid.maxX && y >= grid.minY && y <= grid.maxY) {
+        const auto *raster = static_cast<const SpectrogramData *>(spectrogramPlot->spectrogram->data());
+        double n = raster->value(x, y);
+        if (scaleMode == ScaleMode::Logarithmic)
+            n -= 1.0;
+        info = QString::asprintf("X = %g, Y = %g N = %g", x, y, n);
+    } else {
+        info = QString::asprintf("X = %g, Y = %g N = nun", x, y);
+    }
+    showInfo(info);
+}
+
+void MainWindowPlot::selected(const QPolygon &)
+{
+    showInfo(QString());
+}
+
+QwtPlot *MainWindowPlot::shownPlot() const
+{
+    const HistogramControl *control = panel();
+    if (!control)
+        return nullptr;
+    if (control->showsHistogramX || control->showsHistogramY)
+        return histogramPlot;
+    if (control->showsSpectrogram)
+        return spectrogramPlot;
+    return nullptr;
+}
+
+int MainWindowPlot::shownItem() const
+{
+    const HistogramControl *control = panel();
+    if (control && (control->showsHistogramX || control->showsHistogramY) && histogramPlot)
+        return histogramPlot->currentItem;
+    return spectrogramPlot ? spectrogramPlot->currentItem : 0;
+}
+
+void MainWindowPlot::print()
+{
+    QwtPlot *plot = shownPlot();
+    if (!plot)
+        return;
+    QPrinter printer;
+    QString documentName = plot->title().text();
+    if (!documentName.isEmpty()) {
+        documentName.replace(QLatin1Char('\n'), tr(" -- "));
+        printer.setDocName(documentName);
+    }
+    printer.setCreator(QStringLiteral("Printer panel"));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!Prompt::printDialog(&printer, nullptr))
+        return;
+    QwtPlotRenderer renderer;
+    if (printer.colorMode() == QPrinter::GrayScale)
+        renderer.setDiscardFlags(QwtPlotRenderer::DiscardBackground
+                                 | QwtPlotRenderer::DiscardCanvasBackground);
+    renderer.renderTo(plot, printer);
+}
+
+void MainWindowPlot::exportPDF()
+{
+    QwtPlot *plot = shownPlot();
+    if (!plot)
+        return;
+    const QString name = Prompt::saveFileName(this, tr("Export File Name"), QString(),
+                                               tr("PDF Documents (*.pdf)"));
+    if (name.isEmpty())
+        return;
+    // The printer writes the document into a folder of its own; the file then takes its
+    // name as every other file the program writes, complete or not at all.
+    QTemporaryDir scratch;
+    QByteArray bytes;
+    if (scratch.isValid()) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setOutputFileName(scratch.filePath(QStringLiteral("plot.pdf")));
+        printer.setCreator(QStringLiteral("Histogram PDF printer panel"));
+        QwtPlotRenderer().renderTo(plot, printer);
+        QFile written(printer.outputFileName());
+        if (written.open(QIODevice::ReadOnly))
+            bytes = written.readAll();
+    }
+    if (!completePdf(bytes)) {
+        Prompt::warning(this, QString(), tr("Can't open for writing file\n '%1' ").arg(name));
+        return;
+    }
+    writeFile(name, bytes);
+}
+
+void MainWindowPlot::exportCSV(HistogramData *data)
+{
+    const HistogramControl *control = panel();
+    if (!data || !control || !shownPlot())
+        return;
+    QString name = Prompt::saveFileName(this, tr("Export File Name"), QString(),
+                                        tr("Microsoft Exel CSV Documents (*%1)").arg(QStringLiteral(".csv")));
+    if (name.isEmpty())
+        return;
+    const int from = qMax(0, name.size() - 5);
+    if (name.indexOf(QLatin1String(".csv"), from) < 0
+        && name.indexOf(QLatin1String(".CSV"), from) < 0) {
+        name += QLatin1String(".csv");
+        if (QFileInfo::exists(name)
+            && Prompt::warning(this, appTitle(),
+                               tr("File %1 already exists.\n Do you want to overwrite it?")
+                                   .arg(QDir::toNativeSeparators(name)),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                               QMessageBox::No)
+                != QMessageBox::Yes)
+            return;
+    }
+
+    HistogramCsv csv;
+    csv.data = data;
+    csv.view = control->showsHistogramX ? HistogramCsv::AlongX
+        : control->showsHistogramY      ? HistogramCsv::AlongY
+                                        : HistogramCsv::TwoD;
+    csv.item = shownItem();
+    csv.intensity = control->drawnIntensity;
+    csv.weightType = control->drawnWeightType;
+    csv.weightMagnitude = control->drawnWeightMagnitude;
+    csv.coefficientA = control->drawnCoefficientA;
+    csv.coefficientB = control->drawnCoefficientB;
+    csv.catalogFile = control->owner ? control->owner->catalogFile : QString();
+    csv.firstDate = control->minTexts[HistogramParameter::Years];
+    csv.lastDate = control->maxTexts[HistogramParameter::Years];
+    csv.commonScale = commonScale;
+    csv.scaleMode = scaleMode;
+    csv.created = clock();
+    // The table is UTF-8, so any catalog name is written as it is.
+    writeFile(name, csv.text().toUtf8());
+}
+
+bool MainWindowPlot::writeFile(const QString &name, const QByteArray &bytes)
+{
+    AtomicFileWriter writer(name);
+    if (writer.open() && writer.write(bytes.constData(), bytes.size()) && writer.commit())
+        return true;
+    Prompt::warning(this, QString(), tr("Can't open for writing file\n '%1' ").arg(name));
+    return false;
+}

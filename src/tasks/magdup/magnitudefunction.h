@@ -1,0 +1,67 @@
+#pragma once
+// The magnitude function of the tasks: f(m) = slope * m + intercept when m reaches the
+// threshold (m > threshold, or m within the tolerance of it), the value below otherwise;
+// and its task form, the text "threshold@slope@intercept@below" in which a task receives
+// the four coefficients of one function. The selection, the conversion, the duplicate
+// criteria and the merge evaluate and read their functions only through this header.
+
+#include <QString>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+class PropertyTransformFunction;
+
+namespace MagnitudeFunction {
+
+// Magnitude indices 0 to 3 stand for M1 to M4.
+constexpr int magnitudeCount = 4;
+
+// The positions of the coefficients in the task form.
+enum Coefficient { Threshold, Slope, Intercept, Below, CoefficientCount };
+
+// f(m). Real is the precision of the tolerance test and of the linear branch: the
+// conversion evaluates in long double, the criteria in float.
+template <class Real>
+inline Real value(float m, float threshold, float slope, float intercept, float below,
+                  float tolerance)
+{
+    if (m > threshold || std::fabs(Real(m) - Real(threshold)) < Real(tolerance))
+        return Real(slope) * Real(m) + Real(intercept);
+    return Real(below);
+}
+
+// The task form of four coefficient texts, each inserted as it stands.
+QString taskForm(const QString &threshold, const QString &slope, const QString &intercept,
+                 const QString &below);
+QString taskForm(const PropertyTransformFunction &function);
+
+// The four coefficient texts of a task form, by position; a missing part is empty and
+// parts after the fourth are ignored.
+std::array<QString, CoefficientCount> taskFormParts(const QString &text);
+
+// Sizes the four coefficient vectors to four entries, one per magnitude index, and sets
+// entry k from task-form text k of functions. Each part is read as every task reads a
+// number; a missing text or part gives 0.
+void readTaskForms(const std::vector<QString> &functions, std::vector<float> &threshold,
+                   std::vector<float> &slope, std::vector<float> &intercept,
+                   std::vector<float> &below);
+
+// Sizes a record's magnitude vector to four entries (allocating only the first time) and
+// sets M1..M4, in magnitude units.
+inline void setMagnitudes(std::vector<float> &magnitudes, float m1, float m2, float m3, float m4)
+{
+    magnitudes.resize(magnitudeCount);
+    float *m = magnitudes.data();
+    m[0] = m1;
+    m[1] = m2;
+    m[2] = m3;
+    m[3] = m4;
+}
+
+// The entries of a priority list that name a magnitude index, in order: the criteria index
+// their coefficient and magnitude vectors with them.
+std::vector<int> validPriority(const std::vector<int> &priority);
+
+} // namespace MagnitudeFunction

@@ -1,0 +1,205 @@
+#include "sampleconditions.h"
+
+#include "dictionary.h"
+#include "magnitudefunction.h"
+#include "priorityreduction.h"
+#include "recordvalues.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double radiansPerDegree = 0.017453292519943295;
+constexpr double earthRadiusKm = 6378.16;
+
+// The distance from a point whose latitude has the given cosine and sine. The cosine sum
+// is kept within [-1, 1]: rounding can take it just past either end (at the point itself,
+// or at its antipode), where acos would give a NaN.
+inline double distanceFrom(double cosLat1, double sinLat1, double lat2, double lon1, double lon2)
+{
+    double deltaLon = std::fabs(lon2 - lon1);
+    if (deltaLon > 180.0)
+        deltaLon = 360.0 - deltaLon;
+    const double phi2 = lat2 * radiansPerDegree;
+    const double lambda = deltaLon * radiansPerDegree;
+    const double c = cosLat1 * std::cos(phi2) * std::cos(lambda) + sinLat1 * std::sin(phi2);
+    return std::acos(std::clamp(c, -1.0, 1.0)) * earthRadiusKm;
+}
+
+} // namespace
+
+double greatCircleDistance(double lat1, double lat2, double lon1, double lon2)
+{
+    const double phi1 = lat1 * radiansPerDegree;
+    return distanceFrom(std::cos(phi1), std::sin(phi1), lat2, lon1, lon2);
+}
+
+SampleConditions::SampleConditions() : tolerance(valueEpsilon()) {}
+
+void SampleConditions::setRectangle(float latMin, float latMax, float lonMin, float lonMax)
+{
+    latitudeMin = latMin;
+    latitudeMax = latMax;
+    longitudeMin = rectangleAcross180 ? shiftAcross180(lonMin) : lonMin;
+    longitudeMax = rectangleAcross180 ? shiftAcross180(lonMax) : lonMax;
+}
+
+void SampleConditions::setIntensityRange(int min, int max)
+{
+    intensityMin = qint16(min);
+    intensityMax = qint16(max);
+}
+
+void SampleConditions::setPolygon(const QVector<Vertex> &vertices)
+{
+    polygonVertices.clear();
+    polygonVertices.reserve(vertices.size());
+    for (const Vertex &vertex : vertices) {
+        const float latitude = float(vertex.first);
+        const float longitude = float(vertex.second);
+        polygonVertices.append(
+            Vertex(latitude, polygonAcross180 ? shiftAcross180(longitude) : longitude));
+    }
+}
+
+void SampleConditions::setMagnitudeFunctions(const std::vector<int> &priorityList,
+                                             const std::vector<QString> &functions)
+{
+    priority = MagnitudeFunction::validPriority(priorityList);
+    MagnitudeFunction::readTaskForms(functions, threshold, slope, intercept, below);
+}
+
+void SampleConditions::testRecord(const char *bytes)
+{
+    std::memcpy(&record, bytes, sizeof record);
+    RecordValues::decode(record, recordLatitude, recordLongitude, recordDepth, recordM1, recordM2,
+                         recordM3, recordM4);
+}
+
+void SampleConditions::testDepth() { passInterval(recordDepth, depthMin, depthMax); }
+void SampleConditions::testM1() { passInterval(recordM1, m1Min, m1Max); }
+void SampleConditions::testM2() { passInterval(recordM2, m2Min, m2Max); }
+void SampleConditions::testM3() { passInterval(recordM3, m3Min, m3Max); }
+void SampleConditions::testM4() { passInterval(recordM4, m4Min, m4Max); }
+
+void SampleConditions::testIntensity()
+{
+    passed = intensityMin <= record.intensity && record.intensity <= intensityMax;
+}
+
+float SampleConditions::functionOf(int k) const
+{
+    return MagnitudeFunction::value<float>(recordMagnitudes[k], threshold[k], slope[k],
+                                           intercept[k], below[k], tolerance);
+}
+
+bool SampleConditions::startFunctionTest()
+{
+    if (priority.empty()) {
+        passed = true;
+        return false;
+    }
+    MagnitudeFunction::setMagnitudes(recordMagnitudes, recordM1, recordM2, recordM3, recordM4);
+    return true;
+}
+
+void SampleConditions::testFunctionValue()
+{
+    if (!startFunctionTest())
+        return;
+    int k = priority.front();
+    if (priority.size() > 1) {
+        k = PriorityReduction::firstGiven(
+            priority, [this](int j) { return std::fabs(recordMagnitudes[j]) >= tolerance; });
+        if (k < 0) {
+            // A record without any of the magnitudes passes exactly when the lower limit is 0.
+            passed = std::fabs(functionMin) < tolerance;
+            return;
+        }
+    }
+    passInterval(functionOf(k), functionMin, functionMax);
+}
+
+void SampleConditions::testFunctionMaximum()
+{
+    if (startFunctionTest())
+        passInterval(PriorityReduction::maximum(priority, [this](int k) { return functionOf(k); }),
+                     functionMin, functionMax);
+}
+
+void SampleConditions::testFunctionMinimum()
+{
+    if (startFunctionTest())
+        passInterval(PriorityReduction::minimum(priority, [this](int k) { return functionOf(k); }),
+                     functionMin, functionMax);
+}
+
+void SampleConditions::testFunctionAverage()
+{
+    if (startFunctionTest())
+        passInterval(PriorityReduction::givenMean(PriorityReduction::sum(
+                         priority, [this](int k) { return functionOf(k); }, tolerance)),
+                     functionMin, functionMax);
+}
+
+SampleConditions::Test SampleConditions::functionTest(int combination)
+{
+    switch (combination) {
+    case 1: return &SampleConditions::testFunctionMaximum;
+    case 2: return &SampleConditions::testFunctionMinimum;
+    case 3: return &SampleConditions::testFunctionAverage;
+    default: return &SampleConditions::testFunctionValue;
+    }
+}
+
+void SampleConditions::testRectangle()
+{
+    if (recordLatitude < latitudeMin || recordLatitude > latitudeMax) {
+        passed = false;
+        return;
+    }
+    const float longitude = rectangleAcross180 ? shiftAcross180(recordLongitude) : recordLongitude;
+    passInterval(longitude, longitudeMin, longitudeMax);
+}
+
+void SampleConditions::testCircle()
+{
+    if (circleLatitude != centreLatitude) {
+        const double phi = circleLatitude * radiansPerDegree;
+        centreLatitude = circleLatitude;
+        centreCos = std::cos(phi);
+        centreSin = std::sin(phi);
+    }
+    const double d =
+        distanceFrom(centreCos, centreSin, recordLatitude, circleLongitude, recordLongitude);
+    passed = !(d > circleRadius);
+}
+
+void SampleConditions::testPolygon()
+{
+    const float longitude = polygonAcross180 ? shiftAcross180(recordLongitude) : recordLongitude;
+    passed = pointInPolygon(recordLatitude, longitude, polygonVertices);
+}
+
+bool SampleConditions::pointInPolygon(double latitude, double longitude,
+                                      const QVector<Vertex> &vertices)
+{
+    if (vertices.isEmpty())
+        return false;
+    const Vertex *vertex = vertices.constData();
+    const Vertex *const end = vertex + vertices.size();
+    const Vertex *previous = end - 1;
+    int count = 0;
+    for (; vertex != end; previous = vertex++) {
+        if ((previous->second > longitude) == (vertex->second > longitude))
+            continue;
+        const float t =
+            float((longitude - previous->second) / (vertex->second - previous->second));
+        const float x = float(previous->first + t * (vertex->first - previous->first));
+        if (x > latitude)
+            ++count;
+    }
+    return count % 2 == 1;
+}

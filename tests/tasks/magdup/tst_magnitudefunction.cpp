@@ -1,0 +1,131 @@
+#include "magnitudefunction.h"
+#include "propertytransformfunction.h"
+#include "testregistry.h"
+
+#include <QTest>
+
+#include <limits>
+
+using MagnitudeFunction::value;
+
+class TestMagnitudeFunction : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The threshold test takes the linear branch at the threshold and up to the tolerance
+    // short of it, in both precisions the tasks use.
+    void thresholdTest_data()
+    {
+        QTest::addColumn<float>("m");
+        QTest::addColumn<float>("threshold");
+        QTest::addColumn<bool>("linear");
+
+        QTest::newRow("at the threshold") << 4.0f << 4.0f << true;
+        QTest::newRow("0.01 under") << 3.99f << 4.0f << false;
+        QTest::newRow("above") << 5.0f << 4.0f << true;
+        QTest::newRow("4e-5 under") << 2.99996f << 3.0f << true;
+        QTest::newRow("1e-4 under") << 2.9999f << 3.0f << false;
+        QTest::newRow("negative threshold") << -0.5f << -1.0f << true;
+    }
+    void thresholdTest()
+    {
+        QFETCH(float, m);
+        QFETCH(float, threshold);
+        QFETCH(bool, linear);
+        // slope 1, intercept 0.5, below 0
+        const float expected = linear ? m + 0.5f : 0.0f;
+        const float tolerance = 5e-5f;
+        QCOMPARE(value<float>(m, threshold, 1.0f, 0.5f, 0.0f, tolerance), expected);
+        QCOMPARE(float(value<long double>(m, threshold, 1.0f, 0.5f, 0.0f, tolerance)), expected);
+    }
+
+    // The long double branch keeps what the float branch rounds away: 0.01 * 0.5 - 10 is
+    // just below -9.995 in long double and just above it in float.
+    void precision()
+    {
+        const long double wide = value<long double>(0.5f, 0.0f, 0.01f, -10.0f, 0.0f, 5e-5f);
+        const float narrow = value<float>(0.5f, 0.0f, 0.01f, -10.0f, 0.0f, 5e-5f);
+        QVERIFY(wide < -9.995L);
+        QVERIFY(double(narrow) > -9.995);
+    }
+
+    // Every task reads its four coefficients from the task form by position: missing texts
+    // and parts give 0, and so does a part that is no finite number; huge numbers stop at
+    // the float limit.
+    void readTaskForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVector<float>>("coefficients");   // threshold, slope, intercept, below
+
+        const float big = std::numeric_limits<float>::max();
+        QTest::newRow("identity") << "0.0@1.0@0.0@0.0" << QVector<float>{0, 1, 0, 0};
+        QTest::newRow("signed") << "4.5@1.2@-0.5@-1" << QVector<float>{4.5f, 1.2f, -0.5f, -1};
+        QTest::newRow("blanks around") << " 2.5@1 @0@0" << QVector<float>{2.5f, 1, 0, 0};
+        QTest::newRow("one part") << "3" << QVector<float>{3, 0, 0, 0};
+        QTest::newRow("empty") << "" << QVector<float>{0, 0, 0, 0};
+        QTest::newRow("empty parts") << "@@@" << QVector<float>{0, 0, 0, 0};
+        QTest::newRow("middle part empty") << "1@@2@3" << QVector<float>{1, 0, 2, 3};
+        QTest::newRow("no numbers") << "abc@1x@,5@-" << QVector<float>{0, 0, 0, 0};
+        QTest::newRow("comma decimal") << "1,5@1@0@0" << QVector<float>{0, 1, 0, 0};
+        QTest::newRow("not finite") << "nan@inf@-inf@NaN" << QVector<float>{0, 0, 0, 0};
+        QTest::newRow("huge") << "1e300@-1e300@1e39@2" << QVector<float>{big, -big, big, 2};
+        QTest::newRow("parts beyond four") << "1@2@3@4@5@6" << QVector<float>{1, 2, 3, 4};
+    }
+    void readTaskForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVector<float>, coefficients);
+        // Text k is the function of magnitude index k; the other three stay identity texts.
+        for (int k = 0; k < MagnitudeFunction::magnitudeCount; ++k) {
+            std::vector<QString> functions(4, QStringLiteral("0@1@0@0"));
+            functions[k] = text;
+            std::vector<float> threshold, slope, intercept, below;
+            MagnitudeFunction::readTaskForms(functions, threshold, slope, intercept, below);
+            QCOMPARE(int(threshold.size()), 4);
+            QCOMPARE(threshold[k], coefficients[0]);
+            QCOMPARE(slope[k], coefficients[1]);
+            QCOMPARE(intercept[k], coefficients[2]);
+            QCOMPARE(below[k], coefficients[3]);
+            const int other = (k + 1) % 4;
+            QCOMPARE(slope[other], 1.0f);
+        }
+    }
+
+    // Fewer than four texts leave the remaining functions at zero; more are ignored.
+    void readTaskFormsCount()
+    {
+        std::vector<float> threshold, slope, intercept, below;
+        MagnitudeFunction::readTaskForms({QStringLiteral("1@2@3@4")}, threshold, slope, intercept,
+                                         below);
+        QCOMPARE(slope, (std::vector<float>{2, 0, 0, 0}));
+        const std::vector<QString> six(6, QStringLiteral("1@2@3@4"));
+        MagnitudeFunction::readTaskForms(six, threshold, slope, intercept, below);
+        QCOMPARE(below, (std::vector<float>{4, 4, 4, 4}));
+    }
+
+    // The task form of a project function is its last four parts as written.
+    void taskFormOfProjectFunction()
+    {
+        PropertyTransformFunction function(1005, QStringLiteral("1@2@4.50@1.2@-0.5@0"), QString());
+        QCOMPARE(MagnitudeFunction::taskForm(function), QStringLiteral("4.50@1.2@-0.5@0"));
+        QCOMPARE(MagnitudeFunction::taskForm(QStringLiteral("%1"), QStringLiteral("a"),
+                                             QString(), QStringLiteral("%2")),
+                 QStringLiteral("%1@a@@%2"));
+        const auto parts = MagnitudeFunction::taskFormParts(QStringLiteral("1@@3"));
+        QCOMPARE(parts[0], QStringLiteral("1"));
+        QVERIFY(parts[1].isEmpty());
+        QCOMPARE(parts[2], QStringLiteral("3"));
+        QVERIFY(parts[3].isEmpty());
+    }
+
+    void validPriority()
+    {
+        QCOMPARE(MagnitudeFunction::validPriority({-1, 0, 4, 3, 3, 100, 1}),
+                 (std::vector<int>{0, 3, 3, 1}));
+        QVERIFY(MagnitudeFunction::validPriority({}).empty());
+    }
+};
+
+TREMLIST_TEST(TestMagnitudeFunction)
+#include "tst_magnitudefunction.moc"

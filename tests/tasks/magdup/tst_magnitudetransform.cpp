@@ -1,0 +1,143 @@
+#include "csffixture.h"
+#include "magnitudetransform.h"
+#include "testregistry.h"
+
+#include <QTest>
+
+namespace {
+
+const QString identity = QStringLiteral("0@1@0@0");
+
+// A record that gives only the four magnitudes (hundredths).
+CatalogRecord withMagnitudes(const QVector<int> &m)
+{
+    return Fixture::record(2001, 6, 15, 12, 30, 4550, 45500, 12250, 100, m.value(0), m.value(1),
+                           m.value(2), m.value(3), 5);
+}
+
+} // namespace
+
+class TestMagnitudeTransform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void combinations_data()
+    {
+        QTest::addColumn<QVector<int>>("priority");
+        QTest::addColumn<QVector<int>>("magnitudes");   // M1..M4 in hundredths
+        QTest::addColumn<QStringList>("functions");     // by magnitude index
+        QTest::addColumn<int>("combination");           // 0 value, 1 max, 2 min, 3 average
+        QTest::addColumn<int>("output");
+
+        const QStringList identities{identity, identity, identity, identity};
+        const auto with = [&](int k, const char *function) {
+            QStringList list = identities;
+            list[k] = QString::fromLatin1(function);
+            return list;
+        };
+        // Worked values.
+        QTest::newRow("linear at 4.5") << QVector<int>{0} << QVector<int>{450, 0, 0, 0}
+                                       << with(0, "4.5@1.2@-0.5@0") << 0 << 490;
+        QTest::newRow("under 4.5") << QVector<int>{0} << QVector<int>{449, 0, 0, 0}
+                                   << with(0, "4.5@1.2@-0.5@0") << 0 << 0;
+        QTest::newRow("M2 linear") << QVector<int>{1} << QVector<int>{0, 520, 0, 0}
+                                   << with(1, "0@0.85@1.03@0") << 0 << 545;
+        QTest::newRow("maximum") << QVector<int>{0, 1} << QVector<int>{450, 520, 0, 0}
+                                 << identities << 1 << 520;
+        QTest::newRow("minimum") << QVector<int>{0, 1} << QVector<int>{450, 520, 0, 0}
+                                 << identities << 2 << 450;
+        QTest::newRow("average goes up") << QVector<int>{0, 1} << QVector<int>{450, 451, 0, 0}
+                                         << identities << 3 << 451;
+        QTest::newRow("average with a zero") << QVector<int>{0, 1} << QVector<int>{450, 0, 0, 0}
+                                             << identities << 3 << 225;
+        QTest::newRow("equal to threshold") << QVector<int>{0} << QVector<int>{300, 0, 0, 0}
+                                            << with(0, "3.0@1@0@0") << 0 << 300;
+        QTest::newRow("0.01 under threshold") << QVector<int>{0} << QVector<int>{299, 0, 0, 0}
+                                              << with(0, "3.0@1@0@0") << 0 << 0;
+        // Priority Value.
+        QTest::newRow("one source not given") << QVector<int>{1} << QVector<int>{450, 0, 0, 0}
+                                              << with(1, "0@1@0.35@0") << 0 << 35;
+        QTest::newRow("skips sources not given") << QVector<int>{1, 0}
+                                                 << QVector<int>{430, 0, 0, 0} << identities << 0
+                                                 << 430;
+        QTest::newRow("no source given") << QVector<int>{1, 2} << QVector<int>{430, 0, 0, 0}
+                                         << identities << 0 << 0;
+        QTest::newRow("minimum takes f(0)") << QVector<int>{0, 1} << QVector<int>{430, 0, 0, 0}
+                                            << identities << 2 << 0;
+        // Rounding of negative results: the priority value adds the half hundredth whatever
+        // the sign, the other combinations away from zero.
+        for (int combination = 0; combination < 4; ++combination) {
+            QTest::addRow("-1.234, combination %d", combination)
+                << QVector<int>{0} << QVector<int>{100, 0, 0, 0} << with(0, "0@0@-1.234@0")
+                << combination << (combination == 0 ? -122 : -123);
+        }
+        QTest::newRow("average counts a repeat") << QVector<int>{0, 0, 1}
+                                                 << QVector<int>{450, 300, 0, 0} << identities
+                                                 << 3 << 400;
+        QTest::newRow("M3 takes function 3") << QVector<int>{2} << QVector<int>{0, 0, 400, 0}
+                                             << QStringList{"0@2@0@0", identity, "0@1@1@0",
+                                                            identity}
+                                             << 0 << 500;
+        // 0.01 * 0.5 - 10 + 0.005 is -9.99 less a little in long double (-999), -9.99 plus a
+        // little when evaluated in float (-998).
+        QTest::newRow("long double") << QVector<int>{0} << QVector<int>{50, 0, 0, 0}
+                                     << with(0, "0@0.01@-10@0") << 0 << -999;
+        // Results beyond int16 saturate.
+        QTest::newRow("saturates up") << QVector<int>{0} << QVector<int>{3000, 0, 0, 0}
+                                      << with(0, "0@1e6@0@0") << 0 << 32767;
+        QTest::newRow("saturates down") << QVector<int>{0, 1} << QVector<int>{3000, 10, 0, 0}
+                                        << with(0, "0@-1e6@0@0") << 2 << -32768;
+        QTest::newRow("float limit") << QVector<int>{0, 1} << QVector<int>{3000, 3000, 0, 0}
+                                     << QStringList{"0@1e300@0@0", "0@1e300@0@0", identity,
+                                                    identity}
+                                     << 3 << 32767;
+    }
+    void combinations()
+    {
+        QFETCH(QVector<int>, priority);
+        QFETCH(QVector<int>, magnitudes);
+        QFETCH(QStringList, functions);
+        QFETCH(int, combination);
+        QFETCH(int, output);
+
+        MagnitudeTransform transform(std::vector<int>(priority.begin(), priority.end()),
+                                     std::vector<QString>(functions.begin(), functions.end()), 0);
+        const CatalogRecord record = withMagnitudes(magnitudes);
+        transform.setRecord(record);
+        const MagnitudeTransform::Combination combine = MagnitudeTransform::combination(combination);
+        (transform.*combine)();
+        QCOMPARE(int(transform.outputValue), output);
+        QVERIFY(transform.record == record);
+    }
+
+    void combinationIndex()
+    {
+        QVERIFY(MagnitudeTransform::combination(0) == &MagnitudeTransform::combinePriority);
+        QVERIFY(MagnitudeTransform::combination(1) == &MagnitudeTransform::combineMaximum);
+        QVERIFY(MagnitudeTransform::combination(2) == &MagnitudeTransform::combineMinimum);
+        QVERIFY(MagnitudeTransform::combination(3) == &MagnitudeTransform::combineAverage);
+        QVERIFY(MagnitudeTransform::combination(-1) == &MagnitudeTransform::combinePriority);
+        QVERIFY(MagnitudeTransform::combination(4) == &MagnitudeTransform::combinePriority);
+    }
+
+    // One object converts record after record: each combination sees only the magnitudes
+    // of the record set last.
+    void recordAfterRecord()
+    {
+        MagnitudeTransform transform({0, 1}, {QStringLiteral("-10@1@0@0"), identity, identity, identity}, 3);
+        QCOMPARE(transform.outputIndex, 3);
+        transform.setRecord(withMagnitudes({450, 520, 0, 0}));
+        transform.combineMaximum();
+        QCOMPARE(int(transform.outputValue), 520);
+        transform.setRecord(withMagnitudes({-150, 0, 0, 0}));
+        QCOMPARE(transform.magnitudes, (std::vector<float>{-1.5f, 0, 0, 0}));
+        transform.combineMaximum();
+        QCOMPARE(int(transform.outputValue), 0);
+        transform.combinePriority();
+        QCOMPARE(int(transform.outputValue), -149);
+    }
+};
+
+TREMLIST_TEST(TestMagnitudeTransform)
+#include "tst_magnitudetransform.moc"
