@@ -22,18 +22,6 @@ namespace {
 constexpr qint64 recordSize = qint64(sizeof(CatalogRecord));
 constexpr qint64 recordsPerBuffer = 1000;
 
-QString readingBufferError(qint64 buffer, qint64 records)
-{
-    return QStringLiteral("An reading buffer error has occurred (buf #%1 * %2)")
-        .arg(buffer)
-        .arg(records);
-}
-
-QString writingBufferError(qint64 buffer, qint64 records)
-{
-    return QStringLiteral("An writing error has occurred (buf #%1 * %2)").arg(buffer).arg(records);
-}
-
 QString planFailureMessage(SubstitutePlan::Failure failure)
 {
     return failure == SubstitutePlan::Failure::NoStart
@@ -148,7 +136,8 @@ bool CatalogSubstitution::substitute(const QString &progressCatalogPath, const Q
     if (!makePlan(io.substituteMode, progress, addIn, n, m))
         return false;
 
-    AtomicFileWriter out(progressCatalogPath);
+    // The result is composed while the catalog in progress is read: never in its place.
+    AtomicFileWriter out(progressCatalogPath, AtomicFileWriter::InPlace::Refused);
     if (!writeResult(progress, addIn, n, m, out))
         return false;
     progress.close();
