@@ -93,12 +93,21 @@ public:
     void setCurrentProtocol(const QString &name);
     bool maybeSaveProtocol();
 
-    // Exports.
+    // Exports: each returns false when nothing was written or the writer failed.
     bool exportStandardFormat(const QByteArray &formatTitle);
-    void exportUserDefined();
+    bool exportUserDefined();
+
+    // The status line of a Tools command while a catalog is open: keeps the label texts
+    // and shows " Tools ", " Action: " and taskName; the task's dialog gives the texts back
+    // when it closes. False, changing nothing, while no catalog is open.
+    bool startToolCommand(const QString &taskName);
 
     // How long the status bar shows the result of a save.
     static constexpr int statusMessageTimeout = 2000;
+    // The window's font sizes: what the store may hold, and where zooming stops.
+    static constexpr int smallestFontPointSize = 1;
+    static constexpr int largestFontPointSize = 200;
+    static constexpr int smallestZoomPointSize = 6;
 
     // Parts the window owns.
     ViewCatalogImpl *viewCatalog = nullptr;
@@ -372,8 +381,8 @@ private:
     // The question about unsaved edits of the view segment, asked while a catalog is open;
     // true when the caller may go on.
     bool maybeSaveViewSegment();
-    // Writes the working catalog, complete, to fileName; false (reported) on failure.
-    bool copyWorkingCatalogTo(const QString &fileName);
+    // The window's font at pointSize, taken on by the catalog view.
+    void setFontPointSize(int pointSize);
 
     // The settings, the default project, the catalog view and the project panel.
     void createParameterSets();

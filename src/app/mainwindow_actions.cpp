@@ -211,22 +211,13 @@ void MainWindow::createActions()
 QList<QAction *> MainWindow::unbuiltActions() const
 {
     QList<QAction *> actions{
-        // View
-        findRecordAct,
-        zoomInAct,
-        zoomOutAct,
-
         // Project
         newProjectAct,
         openProjectAct,
         editProjectAct,
         executeProjectAct,
 
-        // Export
-        exportUserAct,
-
         // Tools
-        sortAct,
         convertMagnitudesAct,
         removeDuplicatesAct,
         selectSubcatalogAct,
@@ -241,13 +232,7 @@ QList<QAction *> MainWindow::unbuiltActions() const
         errBufAct,
         correctLineAct,
         settingsAct,
-
-        // Help
-        aboutAct,
-        aboutQwtAct,
     };
-    // Export formats
-    actions += exportFormatActs;
     // Recent projects
     for (QAction *action : recentProjectFileActs)
         actions << action;

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QSplitter>
 #include <QStatusBar>
@@ -159,7 +158,7 @@ bool MainWindow::saveCatalogFile(const QString &fileName)
     if (!catalogOpen() || !maybeSaveViewSegment())
         return false;
     WaitCursor waitCursor;
-    if (!copyWorkingCatalogTo(fileName)) {
+    if (!viewCatalog->table->saveCatalogAs(fileName)) {
         waitCursor.restore();
         statusBar()->showMessage(tr("Saving canceled"), statusMessageTimeout);
         return false;
@@ -212,16 +211,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
 bool MainWindow::maybeSaveViewSegment()
 {
     return !catalogOpen() || viewCatalog->table->maybeSaveSegment();
-}
-
-bool MainWindow::copyWorkingCatalogTo(const QString &fileName)
-{
-    // The table writes saved segments through its own stream; the copy reads the file.
-    if (QFile *stream = viewCatalog->table->catalogStream)
-        stream->flush();
-    // Written to a temporary file in the target's folder and renamed over the target only
-    // when complete: a failure leaves an existing file as it was.
-    return CatalogIO().copyCatalogFile(openBinPath, fileName);
 }
 
 // ---- Questions and names shared by the catalog, project and protocol commands.

@@ -246,8 +246,9 @@ inline bool settingsWritten()
 class Window
 {
 public:
-    Window()
-        : app(formatList())
+    // The format description file holds list; the first three titles are the exports.
+    explicit Window(const QByteArray &list = formatList())
+        : app(list)
     {
         QStringList titles;
         readFormatTitles(app.formatListPath(), titles);
