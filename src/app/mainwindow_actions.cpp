@@ -226,12 +226,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         checkRangesAct,
         compareAct,
         drawHistAct,
-
-        // Options
-        viewBufAct,
-        errBufAct,
-        correctLineAct,
-        settingsAct,
     };
     // Recent projects
     for (QAction *action : recentProjectFileActs)
