@@ -218,7 +218,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         executeProjectAct,
 
         // Tools
-        convertMagnitudesAct,
         removeDuplicatesAct,
         selectSubcatalogAct,
         mergeAct,

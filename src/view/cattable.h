@@ -155,6 +155,12 @@ public:
     // project they edit is replaced).
     void releaseDialogs();
 
+    // The Tools launchers of the task dialogs, each defined beside its task.
+
+    // Runs the magnitude conversion dialog on the current project until it is closed, at
+    // the position and size the main window keeps for it, and keeps them afterwards.
+    void openMagnitudeTool();
+
     // Cell editors.
 
     // Ends the open numeric editor with its finished text as one recorded change and
