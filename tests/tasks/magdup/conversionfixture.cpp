@@ -25,6 +25,14 @@ void setOutput(ProjectParameters &project, int output, const QString &spec)
     }
 }
 
+QList<PropertyValue *> outputValues(ProjectParameters &project, int output)
+{
+    QList<PropertyValue *> values{project.convertModes[output]};
+    for (PropertyTransformFunction *row : project.convertFunctions[size_t(output)])
+        values << row;
+    return values;
+}
+
 void setOutputs(ProjectParameters &project, const QStringList &specs)
 {
     for (int output = 0; output < 4; ++output)

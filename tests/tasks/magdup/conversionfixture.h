@@ -13,12 +13,15 @@
 #include <vector>
 
 class ProjectParameters;
+class PropertyValue;
 
 namespace ConversionFixture {
 
 // Output k (0 to 3) of the project from "mode|row0|row1|...": the combination value, then
 // the rows' project texts; rows not given are disabled identities of their own magnitude.
 void setOutput(ProjectParameters &project, int output, const QString &spec);
+// The five values of output k: its combination, then its rows.
+QList<PropertyValue *> outputValues(ProjectParameters &project, int output);
 // Every output: spec k for output k; outputs without a spec get no enabled row.
 void setOutputs(ProjectParameters &project, const QStringList &specs);
 
