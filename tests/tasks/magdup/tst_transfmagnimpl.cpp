@@ -242,13 +242,14 @@ private slots:
         QCOMPARE(edits[1]->validator()->validate(text, at), QValidator::Invalid);
     }
 
-    // Combinations and magnitude indices that the dialog never stores are shown as the
-    // description reads them, and stored back in range.
+    // Project values that the dialog never stores are shown as the description reads them,
+    // and stored back in range.
     void outOfRangeValuesShownInRange()
     {
         TaskWindow tw;
         ProjectParameters project;
-        ConversionFixture::setOutput(project, 0, "9|1@7@0.0@1.0@0.0@0.0|1@-3@0.0@1.0@0.0@0.0");
+        ConversionFixture::setOutput(project, 0,
+                                     "9|1@7@0.0@1.0@0.0@0.0|1@-3@0.0@1.0@0.0@0.0|1@2@x@abc@@-|1");
         TransfMagnImpl d(tw.table(), &project, TaskMode::Wizard);
         QCOMPARE(d.comboBoxMagFunction->currentIndex(), 0);
         QCOMPARE(rowSource(d, 0)->currentIndex(), 3);
@@ -256,6 +257,10 @@ private slots:
         d.storeParameters(0);
         QCOMPARE(project.convertModes[0]->value, QStringLiteral("0"));
         QCOMPARE(project.convertFunctions[0][0]->value, QStringLiteral("1@3@0.0@1.0@0.0@0.0"));
+        // Coefficient texts that are no numbers, and a row short of parts, come back as the
+        // edits show them: as they stand, or with the row's default parts.
+        QCOMPARE(project.convertFunctions[0][2]->value, QStringLiteral("1@2@x@abc@@-"));
+        QCOMPARE(project.convertFunctions[0][3]->value, QStringLiteral("1@3@0.0@1.0@0.0@0.0"));
     }
 
     // The worked values, end to end: the Tools command, the dialog filled and OK, the
