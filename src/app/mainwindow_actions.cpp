@@ -216,7 +216,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
 
         // Project
         newProjectAct,
-        openProjectAct,
         editProjectAct,
         executeProjectAct,
 
@@ -237,9 +236,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         correctLineAct,
         settingsAct,
     };
-    // Recent projects
-    for (QAction *action : recentProjectFileActs)
-        actions << action;
     return actions;
 }
 
@@ -571,6 +567,13 @@ void MainWindow::showToolsStatus()
 {
     modeLabel->setText(tr(" Tools "));
     stateLabel->setText(tr(" Ready "));
+}
+
+void MainWindow::showProjectStatus()
+{
+    modeLabel->setText(tr(" Project "));
+    stateLabel->setText(tr(" Ready "));
+    operationLabel->clear();
 }
 
 void MainWindow::saveStatus()
