@@ -23,9 +23,27 @@
 
 void MainWindow::newProfile() { }
 
-void MainWindow::openProfile() { }
+void MainWindow::openProfile()
+{
+    if (!maybeSaveWork())
+        return;
+    const QString name = Prompt::openFileName(this, tr("Open an existing project file"),
+                                              openUserProjectDirectory, projectFilter);
+    if (name.isEmpty())
+        return;
+    openUserProjectDirectory = QDir::toNativeSeparators(directoryOf(name));
+    if (loadProject(name))
+        showProjectStatus();
+}
 
-void MainWindow::openRecentProjectFile() { }
+void MainWindow::openRecentProjectFile()
+{
+    if (!maybeSaveWork())
+        return;
+    const QString name = recentActionFile();
+    if (!name.isEmpty() && loadProject(name))
+        showProjectStatus();
+}
 
 void MainWindow::editProfile() { }
 
