@@ -425,8 +425,6 @@ private:
     // loadCatalogFile, with beforeShowing run once the working catalog holds the new
     // catalog and before the view shows it; a failed copy runs nothing.
     bool loadCatalogFile(const QString &fileName, const std::function<void()> &beforeShowing);
-    // Writes the working catalog, complete, to fileName; false (reported) on failure.
-    bool copyWorkingCatalogTo(const QString &fileName);
     // The window's font at pointSize, taken on by the catalog view.
     void setFontPointSize(int pointSize);
 

@@ -211,16 +211,12 @@ void MainWindow::createActions()
 QList<QAction *> MainWindow::unbuiltActions() const
 {
     QList<QAction *> actions{
-        // View
-        findRecordAct,
-
         // Project
         newProjectAct,
         editProjectAct,
         executeProjectAct,
 
         // Tools
-        sortAct,
         convertMagnitudesAct,
         removeDuplicatesAct,
         selectSubcatalogAct,

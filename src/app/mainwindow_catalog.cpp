@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QSplitter>
 #include <QStatusBar>
@@ -157,7 +156,7 @@ bool MainWindow::saveCatalogFile(const QString &fileName)
     if (!catalogOpen() || !maybeSaveViewSegment())
         return false;
     WaitCursor waitCursor;
-    if (!copyWorkingCatalogTo(fileName)) {
+    if (!viewCatalog->table->saveCatalogAs(fileName)) {
         waitCursor.restore();
         statusBar()->showMessage(tr("Saving canceled"), statusMessageTimeout);
         return false;
@@ -228,16 +227,6 @@ QString MainWindow::recentActionFile()
         return QString();
     }
     return name;
-}
-
-bool MainWindow::copyWorkingCatalogTo(const QString &fileName)
-{
-    // The table writes saved segments through its own stream; the copy reads the file.
-    if (QFile *stream = viewCatalog->table->catalogStream)
-        stream->flush();
-    // Written to a temporary file in the target's folder and renamed over the target only
-    // when complete: a failure leaves an existing file as it was.
-    return CatalogIO().copyCatalogFile(openBinPath, fileName);
 }
 
 // ---- Questions and names shared by the catalog, project and protocol commands.

@@ -167,7 +167,11 @@ void MainWindow::checksort()
     if (CatTable *table = openCatalogTable())
         table->saveAndCheckOrder();
 }
-void MainWindow::sort() { }
+void MainWindow::sort()
+{
+    if (CatTable *table = openCatalogTable())
+        table->saveAndSort();
+}
 void MainWindow::drawHist() { }
 void MainWindow::buildProfile() { }
 void MainWindow::viewbuf() { }

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "bottomwindow.h"
+#include "cattable.h"
 #include "correctiontab.h"
 #include "dictionary.h"
 #include "keptprotocol.h"
@@ -15,6 +16,7 @@
 #include "propertystringvalue.h"
 #include "repairpro.h"
 #include "tasktable.h"
+#include "viewcatalogimpl.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -186,7 +188,7 @@ bool MainWindow::openProjectCatalog()
         }))
         return false;
     WaitCursor waitCursor;
-    if (copyWorkingCatalogTo(projectBinPath))
+    if (viewCatalog->table->saveCatalogAs(projectBinPath))
         return true;
     waitCursor.restore();
     protocol.restore(*bottomWindow);

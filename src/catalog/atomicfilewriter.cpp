@@ -32,7 +32,8 @@ QString temporaryName()
 }
 
 // Writes all `size` bytes at `offset`; 0, or the errno of the call that failed.
-int writeAll(int fd, qint64 offset, const char *data, qint64 size)
+// Advances offset past every byte that lands, so a failure leaves it where it struck.
+int writeAll(int fd, qint64 &offset, const char *data, qint64 size)
 {
     while (size > 0) {
         const ssize_t n = ::pwrite(fd, data, size_t(qMin<qint64>(size, qint64(1) << 30)),
@@ -151,7 +152,6 @@ bool AtomicFileWriter::write(const char *data, qint64 size)
         return false;
     if (const int writeErrno = writeAll(fd, end, data, size))
         return fail(writeErrno);
-    end += size;
     return true;
 }
 
@@ -161,9 +161,10 @@ bool AtomicFileWriter::writeAt(qint64 offset, const char *data, qint64 size)
         return false;
     if (offset < 0)
         return fail(EINVAL);
-    if (const int writeErrno = writeAll(fd, offset, data, size))
+    qint64 at = offset;
+    if (const int writeErrno = writeAll(fd, at, data, size))
         return fail(writeErrno);
-    end = qMax(end, offset + size);
+    end = qMax(end, at);
     return true;
 }
 

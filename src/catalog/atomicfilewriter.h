@@ -30,6 +30,9 @@ public:
     bool commit();
     // Drops the temporary file; the target stays as it was.
     void discard();
+    // How many bytes have reached the file so far: after a failed write, where the
+    // failure struck.
+    qint64 written() const { return end; }
 
     // Why the last open, write or commit failed, in the system's words.
     QString errorString() const { return error; }

@@ -172,3 +172,15 @@ bool CatalogIO::copyCatalogFile(const QString &source, const QString &target) co
     reportCopyFailure(failure, source, target);
     return failure == CopyFailure::None;
 }
+
+bool CatalogIO::copyOpenCatalog(QFile &source, const QString &target) const
+{
+    source.unsetError();
+    const CopyFailure failure = source.seek(0) ? copyToFile(source, target)
+                                               : CopyFailure::ReadFailed;
+    if (failure == CopyFailure::None)
+        return true;
+    restoreOverrideCursor();
+    reportCopyFailure(failure, source.fileName(), target);
+    return false;
+}
