@@ -225,12 +225,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         checkRangesAct,
         compareAct,
         drawHistAct,
-
-        // Options
-        viewBufAct,
-        errBufAct,
-        correctLineAct,
-        settingsAct,
     };
     return actions;
 }

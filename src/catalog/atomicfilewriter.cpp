@@ -62,7 +62,8 @@ bool mayBeWritten(const QByteArray &path, const struct stat &status)
 
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(const QString &target) : targetPath(resolvedTarget(target))
+AtomicFileWriter::AtomicFileWriter(const QString &target, InPlace inPlace)
+    : targetPath(resolvedTarget(target)), inPlace(inPlace)
 {
 }
 
@@ -110,7 +111,7 @@ bool AtomicFileWriter::open()
         return true;
     }
     // A folder that refuses new files still lets the user rewrite a file in it.
-    if (exists && (openErrno == EACCES || openErrno == EPERM))
+    if (exists && inPlace == InPlace::Allowed && (openErrno == EACCES || openErrno == EPERM))
         return openInPlace();
     return fail(openErrno);
 }

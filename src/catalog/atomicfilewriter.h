@@ -11,7 +11,12 @@
 class AtomicFileWriter
 {
 public:
-    explicit AtomicFileWriter(const QString &target);
+    // Whether a target in a folder that takes no new file may be written in place. A writer
+    // that reads the target while it writes must refuse it: the rewrite would empty what it
+    // reads.
+    enum class InPlace { Allowed, Refused };
+
+    explicit AtomicFileWriter(const QString &target, InPlace inPlace = InPlace::Allowed);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter &) = delete;
     AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
@@ -47,6 +52,7 @@ private:
     void closeFile();
 
     QString targetPath;
+    InPlace inPlace;
     QString temporaryPath; // empty while writing in place
     int fd = -1;
     qint64 end = 0; // the bytes written so far

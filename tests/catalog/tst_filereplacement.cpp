@@ -184,8 +184,8 @@ private slots:
                  writable ? QByteArray("new content") : QByteArray("old"));
     }
 
-    // A folder that takes no new file: the writable file in it is rewritten in place, a
-    // new name is refused. Root may create files anywhere, so the child that writes takes
+    // A folder that takes no new file: the writable file in it is rewritten in place (unless
+    // the writer refuses that), a new name is refused. Root may create files anywhere, so the child that writes takes
     // another user's identity then.
     void readOnlyFolderWithAWritableFile()
     {
@@ -211,6 +211,10 @@ private slots:
             if (root && (::setgid(other) != 0 || ::setuid(other) != 0))
                 return 10;
             ScriptedPrompt prompt;
+            // A writer that reads its own target while it writes may not rewrite it in place.
+            AtomicFileWriter reader(target, AtomicFileWriter::InPlace::Refused);
+            if (reader.open())
+                return 5;
             if (!CatalogIO().copyCatalogFile(source, target))
                 return 1;
             if (!writeWithWriter(project, "new project"))
