@@ -9,7 +9,8 @@
 // and menus (mainwindow_actions.cpp), settings and recent files (mainwindow_settings.cpp),
 // catalog commands (mainwindow_catalog.cpp), project commands (mainwindow_project.cpp),
 // protocol (mainwindow_protocol.cpp), view, edit and tool commands
-// (mainwindow_commands.cpp) and exports (mainwindow_export.cpp).
+// (mainwindow_commands.cpp), the settings and page-size commands (mainwindow_options.cpp)
+// and exports (mainwindow_export.cpp).
 
 #include "sessionfolder.h"
 
@@ -27,6 +28,7 @@ class CatTable;
 class HelpWindow;
 class ProfileList;
 class ProjectParameters;
+class PropertyIntSpinValue;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -101,6 +103,8 @@ public:
     // and shows " Tools ", " Action: " and taskName; the task's dialog gives the texts back
     // when it closes. False, changing nothing, while no catalog is open.
     bool startToolCommand(const QString &taskName);
+    // Keeps the label texts and shows " Tools ", " Action: " and operation.
+    void showActionStatus(const QString &operation);
 
     // How long the status bar shows the result of a save.
     static constexpr int statusMessageTimeout = 2000;
@@ -381,6 +385,12 @@ private:
     // The question about unsaved edits of the view segment, asked while a catalog is open;
     // true when the caller may go on.
     bool maybeSaveViewSegment();
+    // Runs the page-size dialog of one setting; true when it was accepted. After OK the
+    // setting holds the number chosen, and *changed says whether that differs from before.
+    bool changePageSize(PropertyIntSpinValue *setting, bool *changed);
+    // Pages the open catalog anew with the segment size setting, once unsaved edits of the
+    // view segment are saved or given up; nothing when no catalog is open.
+    void applySegmentSize();
     // The window's font at pointSize, taken on by the catalog view.
     void setFontPointSize(int pointSize);
 

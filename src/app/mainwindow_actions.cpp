@@ -225,12 +225,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         substituteAct,
         compareAct,
         drawHistAct,
-
-        // Options
-        viewBufAct,
-        errBufAct,
-        correctLineAct,
-        settingsAct,
     };
     // Recent projects
     for (QAction *action : recentProjectFileActs)

@@ -118,11 +118,16 @@ bool MainWindow::startToolCommand(const QString &taskName)
 {
     if (!catalogOpen())
         return false;
+    showActionStatus(taskName);
+    return true;
+}
+
+void MainWindow::showActionStatus(const QString &operation)
+{
     saveStatus();
     modeLabel->setText(tr(" Tools "));
     stateLabel->setText(tr(" Action: "));
-    operationLabel->setText(taskName);
-    return true;
+    operationLabel->setText(operation);
 }
 
 // Each Tools command opens its task through the catalog table's launcher once the task
@@ -175,10 +180,6 @@ void MainWindow::sort()
 }
 void MainWindow::drawHist() { }
 void MainWindow::buildProfile() { }
-void MainWindow::viewbuf() { }
-void MainWindow::errbuf() { }
-void MainWindow::correctline() { }
-void MainWindow::settingsParameters() { }
 void MainWindow::mainHelpSlot()
 {
     helpWindow = openHelpWindow(this, helpContentsPage());
