@@ -213,7 +213,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
     QList<QAction *> actions{
         // Project
         newProjectAct,
-        openProjectAct,
         editProjectAct,
         executeProjectAct,
 
@@ -222,13 +221,9 @@ QList<QAction *> MainWindow::unbuiltActions() const
         selectSubcatalogAct,
         mergeAct,
         substituteAct,
-        checkRangesAct,
         compareAct,
         drawHistAct,
     };
-    // Recent projects
-    for (QAction *action : recentProjectFileActs)
-        actions << action;
     return actions;
 }
 
@@ -560,6 +555,13 @@ void MainWindow::showToolsStatus()
 {
     modeLabel->setText(tr(" Tools "));
     stateLabel->setText(tr(" Ready "));
+}
+
+void MainWindow::showProjectStatus()
+{
+    modeLabel->setText(tr(" Project "));
+    stateLabel->setText(tr(" Ready "));
+    operationLabel->clear();
 }
 
 void MainWindow::saveStatus()

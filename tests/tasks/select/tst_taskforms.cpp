@@ -12,29 +12,7 @@
 #include <QTabBar>
 #include <QTest>
 
-using FormLayout::cellOf;
-using FormLayout::rowItems;
-
-namespace {
-
-// The form's widgets under root that are disabled or hidden (a tab widget keeps all but
-// its current page hidden); the toolkit's own inner widgets do not count.
-QStringList disabledOrHidden(QWidget *root)
-{
-    QStringList names;
-    for (QWidget *widget : root->findChildren<QWidget *>()) {
-        const QString name = widget->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))
-            || qobject_cast<QTabBar *>(widget->parentWidget()))
-            continue;
-        const bool tabPage = qobject_cast<QStackedWidget *>(widget->parentWidget());
-        if (!widget->isEnabled() || (widget->isHidden() && !tabPage))
-            names << name;
-    }
-    return names;
-}
-
-} // namespace
+using namespace FormLayout;
 
 // The forms of the range check, the subcatalog selection and the polygon vertices editor
 // as their set-up leaves them, before a dialog binds or changes anything.
