@@ -9,18 +9,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-
-QStringList items(const QComboBox *box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-
-} // namespace
-
 // The form of the magnitude conversion dialog as its set-up leaves it.
 class TestTransfMagnForm : public QObject
 {
@@ -43,10 +31,10 @@ private slots:
         const QStringList magnitudes{"m1", "m2", "m3", "m4"};
         for (QComboBox *box : {form.comboBoxMagnitude, form.comboBoxM1, form.comboBoxM2,
                                form.comboBoxM3, form.comboBoxM4}) {
-            QCOMPARE(items(box), magnitudes);
+            QCOMPARE(FormLayout::comboItems(box), magnitudes);
             QCOMPARE(box->currentIndex(), 0);
         }
-        QCOMPARE(items(form.comboBoxMagFunction),
+        QCOMPARE(FormLayout::comboItems(form.comboBoxMagFunction),
                  QStringList({"value", "maximum", "minimum", "average"}));
         QCOMPARE(form.comboBoxMagFunction->currentIndex(), 0);
 

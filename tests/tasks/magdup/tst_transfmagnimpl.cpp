@@ -6,6 +6,7 @@
 #include "csffixture.h"
 #include "dictionary.h"
 #include "filesizelimit.h"
+#include "formlayout.h"
 #include "helpfixture.h"
 #include "helpwindow.h"
 #include "projectparameters.h"
@@ -213,14 +214,10 @@ private slots:
         QVERIFY(d.buttonOk->isEnabled());
         QCOMPARE(d.shownOutput, 0);
         QCOMPARE(d.selectors.size(), 5);
-        for (QComboBox *selector : qAsConst(d.selectors)) {
-            QStringList items;
-            for (int i = 0; i < selector->count(); ++i)
-                items << selector->itemText(i);
-            QCOMPARE(items, QStringList({"m1", "m2", "m3", "m4"}));
-        }
-        QCOMPARE(d.comboBoxMagFunction->count(), 4);
-        QCOMPARE(d.comboBoxMagFunction->itemText(3), QStringLiteral("average"));
+        for (QComboBox *selector : qAsConst(d.selectors))
+            QCOMPARE(FormLayout::comboItems(selector), QStringList({"m1", "m2", "m3", "m4"}));
+        QCOMPARE(FormLayout::comboItems(d.comboBoxMagFunction),
+                 QStringList({"value", "maximum", "minimum", "average"}));
         QCOMPARE(shown(d), QStringLiteral("2|1@1@0.5@1.1@-0.2@0.3|0@3@0.0@1.0@0.0@0.0"
                                           "|0@2@0.0@1.0@0.0@0.0|0@3@0.0@1.0@0.0@0.0"));
         QCOMPARE(d.coefficients.size(), size_t(16));
