@@ -451,7 +451,8 @@ private:
 
     // A project run must not be re-entered while it processes events, and nothing may
     // change the catalog, the project or the window under it: every action is disabled,
-    // with the state it is to take afterwards kept, and so are the central widgets.
+    // with the state it is to take afterwards kept, and so are the central widgets and the
+    // program's other windows.
     void holdForProjectRun();
     void releaseAfterProjectRun();
     struct HeldAction {
@@ -459,6 +460,7 @@ private:
         bool enabled = false;
     };
     QVector<HeldAction> heldActions;
+    QVector<QPointer<QWidget>> heldWindows;
 
     // The settings, the default project, the catalog view and the project panel.
     void createParameterSets();

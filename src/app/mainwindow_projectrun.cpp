@@ -6,6 +6,7 @@
 #include "viewcatalogimpl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -48,6 +49,14 @@ void MainWindow::holdForProjectRun()
         action->setEnabled(false);
     }
     central->setEnabled(false);
+    // The other windows, such as the find dialog, are not disabled with this one.
+    heldWindows.clear();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != this && widget->isEnabled()) {
+            heldWindows.append(widget);
+            widget->setEnabled(false);
+        }
+    }
     projectRunning = true;
 }
 
@@ -55,6 +64,11 @@ void MainWindow::releaseAfterProjectRun()
 {
     projectRunning = false;
     centralWidget()->setEnabled(true);
+    for (const QPointer<QWidget> &widget : qAsConst(heldWindows)) {
+        if (widget)
+            widget->setEnabled(true);
+    }
+    heldWindows.clear();
     for (const HeldAction &held : qAsConst(heldActions)) {
         if (held.action)
             held.action->setEnabled(held.enabled);

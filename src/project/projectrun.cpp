@@ -153,8 +153,6 @@ void ProjectRun::createProgressDialog()
     table.progressDialog = progress;
     progress->setRange(0, count);
     progress->setLabelText(progressLabel(QString()));
-    // The main window holds its own widgets still during a run; Cancel must stay live.
-    progress->setEnabled(true);
     progress->show();
 }
 

@@ -1,6 +1,7 @@
 #include "runwindow.h"
 
 #include "catalogviewmessages.h"
+#include "findrecord.h"
 #include "rangelimitimpl.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
@@ -404,9 +405,13 @@ private slots:
         QVERIFY(enabledBefore.contains(rw->saveAllAct));
         QVERIFY(enabledBefore.contains(rw->openAct));
         bool checked = false;
+        // A window of the catalog view that a disabled view would not disable.
+        rw.table()->viewfind();
+        QVERIFY(rw.table()->findDialog->isVisible());
         // In the second step: the first step's reload has asked for the catalog actions.
         rw.duringTask(2, [&] {
             checked = true;
+            QVERIFY(!rw.table()->findDialog->isEnabled());
             QCOMPARE(enabledActions(*rw.window), QSet<QAction *>());
             QVERIFY(!rw->centralWidget()->isEnabled());
             QVERIFY(rw.progress()->isEnabled());
@@ -430,6 +435,7 @@ private slots:
         QCOMPARE(prompt.shown.size(), 0);
         QCOMPARE(rw.messages(), rw.runHeader() + convertStep() + rangeStep());
         QVERIFY(rw->centralWidget()->isEnabled());
+        QVERIFY(rw.table()->findDialog->isEnabled());
         QCOMPARE(enabledActions(*rw.window), enabledBefore);
         QVERIFY(!rw->undoAct->isEnabled());
         // The work folder is still there: the close was ignored, not done.
