@@ -1,18 +1,22 @@
 #include "runwindow.h"
 
 #include "catalogviewmessages.h"
+#include "doublebaseimpl.h"
 #include "findrecord.h"
 #include "rangelimitimpl.h"
 #include "scriptedprompt.h"
+#include "subcatalogimpl.h"
 #include "testregistry.h"
+#include "tasktable.h"
 #include "transfmagnimpl.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimerEvent>
 
-#include <set>
+#include <map>
 
 namespace {
 
@@ -135,11 +139,65 @@ QSet<QAction *> enabledActions(const MainWindow &window)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TaskName)
+
 class ProjectRunTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The task table's column for the run: each task's dialog in the ProjectRun mode on the
+    // table and its project, never shown, and the member that keeps it (merge and compare
+    // share one; the conversion has none).
+    void runDialogColumn_data()
+    {
+        QTest::addColumn<TaskName>("task");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<QString>("member");
+        QTest::newRow("convert") << TaskName::ConvertMagnitudes << "TransfMagnImpl" << "";
+        QTest::newRow("duplicates") << TaskName::RemoveDuplicates << "DoubleBaseImpl"
+                                    << "duplicateDialog";
+        QTest::newRow("subcatalog") << TaskName::SelectSubcatalog << "SubCatalogImpl"
+                                    << "subcatalogDialog";
+        QTest::newRow("range") << TaskName::CheckRanges << "RangeLimitImpl" << "rangeDialog";
+    }
+
+    void runDialogColumn()
+    {
+        QFETCH(TaskName, task);
+        QFETCH(QString, dialogClass);
+        QFETCH(QString, member);
+        RunWindow rw({});
+        CatTable *table = rw.table();
+        const auto memberValue = [&]() -> TaskDialog * {
+            const std::map<QString, TaskDialog *> members{
+                {"duplicateDialog", table->duplicateDialog},
+                {"subcatalogDialog", table->subcatalogDialog},
+                {"rangeDialog", table->rangeDialog}};
+            return members.at(member);
+        };
+        const RunDialog &kind = TaskTable::row(task).runDialog;
+        ScriptedPrompt prompt;
+        std::unique_ptr<TaskDialog> dialog(kind.create(table));
+        QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), dialogClass);
+        QCOMPARE(dialog->mode, int(TaskMode::ProjectRun));
+        QCOMPARE(dialog->owner, table);
+        QCOMPARE(dialog->projectParameters, rw->projectParameters);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->taskName(), TaskTable::name(task));
+        QCOMPARE(prompt.shown.size(), 0);
+        if (member.isEmpty()) {
+            QVERIFY(!kind.held && !kind.keep);
+            return;
+        }
+        QVERIFY(!kind.held(*table));
+        kind.keep(*table, dialog.get());
+        QCOMPARE(kind.held(*table), dialog.get());
+        QCOMPARE(memberValue(), dialog.get());
+        kind.keep(*table, nullptr);
+        QVERIFY(!memberValue());
+    }
+
     // Each way a run can end, through the Execute project command: the protocol panes, the
     // panel's colour, the window title and flags, the status line, the progress dialog and
     // the working catalog.
@@ -244,6 +302,15 @@ private slots:
         if (!aborted)
             QCOMPARE(rw.startBytes(), start);
         QVERIFY(!rw->projectRunning && !rw.table()->projectRunning);
+
+        // A dialog left open closes with its Cancel button, and that changes nothing else.
+        if (progress.startsWith(QStringLiteral("shown"))) {
+            const QString protocol = rw.messages();
+            rw.progress()->findChild<QPushButton *>()->click();
+            QCOMPARE(rw.progressState(), QStringLiteral("hidden"));
+            QCOMPARE(rw.messages(), protocol);
+            QCOMPARE(rw.tasksBlue(), complete);
+        }
     }
 
     // A run that stops cannot copy the project start catalog back: the copy's message, and
