@@ -219,7 +219,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         // Tools
         convertMagnitudesAct,
         removeDuplicatesAct,
-        selectSubcatalogAct,
         mergeAct,
         substituteAct,
         compareAct,

@@ -160,6 +160,8 @@ public:
     // Opens the range check on the catalog at the stored geometry, replacing the range
     // check opened before; an unsorted catalog or kept segment edits refuse it.
     void openRangeCheckTool();
+    // Opens the subcatalog selection in the same way.
+    void openSampleTool();
 
     // Cell editors.
 

@@ -191,6 +191,18 @@ void TaskDialog::keepGeometry()
         window->*sizeMember = QSize(width(), height());
 }
 
+void TaskDialog::showAtStoredGeometry()
+{
+    show();
+    const MainWindow *window = MainWindow::instance;
+    if (!window)
+        return;
+    if (sizeMember)
+        resize(window->*sizeMember);
+    if (positionMember)
+        move(window->*positionMember);
+}
+
 void TaskDialog::showHelp(const QString &page)
 {
     helpWindow = openHelpWindow(this, page);

@@ -46,6 +46,10 @@ public:
     // questions and leaves its result in the working catalog. False ends the project run.
     virtual bool runInProject() = 0;
 
+    // How a Tools-menu launcher shows the dialog: without a local event loop, then at the
+    // size and position the main window keeps for it.
+    void showAtStoredGeometry();
+
     // The task's name: window title, protocol block and question.
     QString taskName() const { return name; }
 
