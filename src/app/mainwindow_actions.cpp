@@ -218,7 +218,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
 
         // Tools
         convertMagnitudesAct,
-        removeDuplicatesAct,
         selectSubcatalogAct,
         mergeAct,
         substituteAct,
