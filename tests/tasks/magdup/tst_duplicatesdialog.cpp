@@ -3,6 +3,7 @@
 #include "correctiontab.h"
 #include "dictionary.h"
 #include "duplicatesfixture.h"
+#include "formlayout.h"
 #include "helpfixture.h"
 #include "helpwindow.h"
 #include "linedocproperty.h"
@@ -21,18 +22,7 @@
 #include <QTextBrowser>
 
 using namespace DuplicatesFixture;
-
-namespace {
-
-QStringList comboItems(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
-} // namespace
+using FormLayout::comboItems;
 
 // The duplicates dialog: construction in its three modes, the values shown in the
 // widgets and stored back, the copy buttons and the radio buttons.
