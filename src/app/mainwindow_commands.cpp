@@ -140,7 +140,8 @@ void MainWindow::magnitude()
 
 void MainWindow::duplicate()
 {
-    startToolCommand(listTaskName(ListTask::RemoveDuplicates));
+    if (startToolCommand(listTaskName(ListTask::RemoveDuplicates)))
+        viewCatalog->table->openDuplicateTool();
 }
 
 void MainWindow::sample()
