@@ -6,10 +6,13 @@
 #include "cattable.h"
 #include "dictionary.h"
 #include "helpopener.h"
+#include "histogramsettings.h"
 #include "prompt.h"
 #include "viewcatalogimpl.h"
 
 #include <QAction>
+#include <QGridLayout>
+#include <QSplitter>
 #include <QTimerEvent>
 
 void MainWindow::connectCatalogTableActions()
@@ -102,7 +105,25 @@ void MainWindow::checksort()
         table->saveAndCheckOrder();
 }
 void MainWindow::sort() { }
-void MainWindow::drawHist() { }
+void MainWindow::drawHist()
+{
+    if (!catalogOpen())
+        return;
+    HistogramSettings dialog(appSettings, this, curFile);
+    dialog.resize(drawHistogramSize);
+    dialog.move(drawHistogramPos);
+    if (!dialog.splitter->restoreState(splitterPlotState)) {
+        // Nothing stored yet: the panel at its working width, the plots take the rest.
+        dialog.gridLayout->activate();
+        const int rest = dialog.splitter->width() - histogramPanelWidth;
+        dialog.splitter->setSizes({histogramPanelWidth, qMax(1, rest)});
+    }
+    Prompt::runDialog(&dialog);
+    // Kept however the dialog ended.
+    drawHistogramPos = dialog.pos();
+    drawHistogramSize = dialog.geometry().size();
+    splitterPlotState = dialog.splitter->saveState();
+}
 void MainWindow::buildProfile() { }
 void MainWindow::viewbuf() { }
 void MainWindow::errbuf() { }
