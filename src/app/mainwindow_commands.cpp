@@ -113,7 +113,9 @@ void MainWindow::drawHist()
     dialog.resize(drawHistogramSize);
     dialog.move(drawHistogramPos);
     if (!dialog.splitter->restoreState(splitterPlotState)) {
-        // Nothing stored yet: the panel at its working width, the plots take the rest.
+        // Nothing stored yet: the panel at its working width (or the least its form takes),
+        // the plots take the rest of the window as it will open.
+        dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
         dialog.gridLayout->activate();
         const int rest = dialog.splitter->width() - histogramPanelWidth;
         dialog.splitter->setSizes({histogramPanelWidth, qMax(1, rest)});
