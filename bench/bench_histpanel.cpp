@@ -5,24 +5,19 @@
 
 #include "bench.h"
 #include "benchsupport.h"
+#include "benchview.h"
 
-#include "catalogio.h"
-#include "cattable.h"
 #include "histogramcontrol.h"
 #include "histogramdata.h"
 #include "histogramsettings.h"
 #include "histplot.h"
 #include "mainwindowplot.h"
 #include "plot.h"
-#include "settingsparameters.h"
-#include "viewcatalogimpl.h"
-#include "workfolder.h"
 
 #include <qwt_plot_renderer.h>
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QImage>
 #include <QSpinBox>
 
@@ -33,9 +28,8 @@ namespace {
 using BenchSupport::reportMessages;
 
 // The case's catalog opened as the main window opens it, and the histogram window on it.
-struct PanelBench {
-    SettingsParameters settings;
-    std::unique_ptr<ViewCatalogImpl> view;
+struct PanelBench : ViewBench {
+    using ViewBench::ViewBench;
     std::unique_ptr<HistogramSettings> dialog;
 };
 
@@ -52,13 +46,8 @@ void openCatalog(BenchContext &context)
     static const bool released = (qAddPostRoutine(releaseBench), true);
     Q_UNUSED(released)
     bench.reset();
-    BenchSupport::prepareWorkFolder(context);
-    QFile::remove(WorkFolder::openBinPath());
-    CatalogIO().copyCatalogFile(context.csfPath(), WorkFolder::openBinPath());
-    bench = std::make_unique<PanelBench>();
-    bench->view = std::make_unique<ViewCatalogImpl>(nullptr, 50);
-    bench->view->table->setCatalog(nullptr, &bench->settings, 1);
-    reportMessages();
+    bench = std::make_unique<PanelBench>(context, 50);
+    bench->attach();
 }
 
 void openWindow(BenchContext &context)

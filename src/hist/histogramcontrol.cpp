@@ -328,6 +328,22 @@ void finishDrawing(HistogramControl &panel, bool spectrogram, bool alongX, bool 
     panel.showsHistogramY = alongY;
 }
 
+// The 1-D histogram along X or Y of the data just checked: nothing to zoom, and the picker's readings of
+// the 2-D plot leave the status line.
+void showHistogram(HistogramControl &panel, bool alongX)
+{
+    MainWindowPlot *plots = plotWindowOf(panel);
+    if (!plots)
+        return;
+    panel.toolButtonZoom->setEnabled(false);
+    if (alongX)
+        plots->setHistogramX(panel.histogramData, drawScale(panel));
+    else
+        plots->setHistogramY(panel.histogramData, drawScale(panel));
+    plots->showInfo(QStringLiteral(""));
+    finishDrawing(panel, false, alongX, !alongX);
+}
+
 // Shows the list item `step` away from the plot's current one, wrapping at both ends.
 template <class PlotKind>
 void stepItem(PlotKind *plot, int step, int items)
@@ -614,8 +630,10 @@ void HistogramControl::SetTextQLineEdit(QLineEdit *lin, bool bold, QString color
 
 void HistogramControl::GetSpectrogram()
 {
+    if (!CheckParametersForDraw())
+        return;
     MainWindowPlot *plots = plotWindowOf(*this);
-    if (!CheckParametersForDraw() || !plots)
+    if (!plots)
         return;
     toolButtonZoom->setEnabled(true);
     plots->setSpectrogram(histogramData, drawScale(*this));
@@ -625,24 +643,14 @@ void HistogramControl::GetSpectrogram()
 
 void HistogramControl::GetHistogramX()
 {
-    MainWindowPlot *plots = plotWindowOf(*this);
-    if (!CheckParametersForDraw() || !plots)
-        return;
-    toolButtonZoom->setEnabled(false);
-    plots->setHistogramX(histogramData, drawScale(*this));
-    plots->showInfo(QStringLiteral(""));
-    finishDrawing(*this, false, true, false);
+    if (CheckParametersForDraw())
+        showHistogram(*this, true);
 }
 
 void HistogramControl::GetHistogramY()
 {
-    MainWindowPlot *plots = plotWindowOf(*this);
-    if (!CheckParametersForDraw() || !plots)
-        return;
-    toolButtonZoom->setEnabled(false);
-    plots->setHistogramY(histogramData, drawScale(*this));
-    plots->showInfo(QStringLiteral(""));
-    finishDrawing(*this, false, false, true);
+    if (CheckParametersForDraw())
+        showHistogram(*this, false);
 }
 
 void HistogramControl::DrawPrevImage()
