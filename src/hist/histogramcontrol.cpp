@@ -315,7 +315,7 @@ int drawScale(const HistogramControl &panel)
 }
 
 // What every successful drawing leaves: the outputs usable, the step buttons usable while
-// the data has list items, and the flags naming the picture on show.
+// "by List" is on, and the flags naming the picture on show.
 void finishDrawing(HistogramControl &panel, bool spectrogram, bool alongX, bool alongY)
 {
     for (QToolButton *output : {panel.toolButtonPrint, panel.toolButtonPdf, panel.toolButtonCsv})
@@ -328,8 +328,8 @@ void finishDrawing(HistogramControl &panel, bool spectrogram, bool alongX, bool 
     panel.showsHistogramY = alongY;
 }
 
-// The 1-D histogram along X or Y of the data just checked: nothing to zoom, and the picker's readings of
-// the 2-D plot leave the status line.
+// The 1-D histogram along X or Y of the data just checked: nothing to zoom, and the
+// picker's readings of the 2-D plot leave the status line.
 void showHistogram(HistogramControl &panel, bool alongX)
 {
     MainWindowPlot *plots = plotWindowOf(panel);

@@ -54,6 +54,12 @@ bool unmarked(const QLineEdit *edit)
         && edit->palette().color(QPalette::Inactive, QPalette::Text) == QColor(Qt::black);
 }
 
+// The buttons that need a picture: zoom, print, PDF and CSV.
+QList<QToolButton *> outputs(const HistogramControl &c)
+{
+    return {c.toolButtonZoom, c.toolButtonPrint, c.toolButtonPdf, c.toolButtonCsv};
+}
+
 // The text a spin box holds while the user is still typing in it.
 void typeInto(QSpinBox *box, const QString &text)
 {
@@ -70,27 +76,28 @@ struct Change {
 
 void nothing(HistogramControl &) { }
 
+using Controls = HistogramControl;
+
 const Change changeRows[] = {
     {"drawn again", nothing, nothing, false},
-    {"log scale", nothing, [](HistogramControl &c) { c.toolButtonLog->setChecked(true); }, false},
-    {"zoom", nothing, [](HistogramControl &c) { c.toolButtonZoom->setChecked(true); }, false},
-    {"common scale", nothing, [](HistogramControl &c) { c.toolButtonScale->setChecked(true); },
-     false},
+    {"log scale", nothing, [](Controls &c) { c.toolButtonLog->setChecked(true); }, false},
+    {"zoom", nothing, [](Controls &c) { c.toolButtonZoom->setChecked(true); }, false},
+    {"common scale", nothing, [](Controls &c) { c.toolButtonScale->setChecked(true); }, false},
     {"coefficient a under frequencies",
-     [](HistogramControl &c) { c.comboBoxWeightType->setCurrentIndex(HistogramControl::customRelation); },
-     [](HistogramControl &c) { c.lineEditWeightA->setText(QStringLiteral("2")); }, true},
+     [](Controls &c) { c.comboBoxWeightType->setCurrentIndex(Controls::customRelation); },
+     [](Controls &c) { c.lineEditWeightA->setText(QStringLiteral("2")); }, true},
     {"weight magnitude", nothing,
-     [](HistogramControl &c) { c.comboBoxWeightMagnitude->setCurrentIndex(2); }, true},
-    {"weight relation", nothing, [](HistogramControl &c) { c.comboBoxWeightType->setCurrentIndex(1); },
+     [](Controls &c) { c.comboBoxWeightMagnitude->setCurrentIndex(2); }, true},
+    {"weight relation", nothing, [](Controls &c) { c.comboBoxWeightType->setCurrentIndex(1); },
      true},
-    {"min/max parameter", nothing, [](HistogramControl &c) { c.comboBoxMinMax->setCurrentIndex(1); },
+    {"min/max parameter", nothing, [](Controls &c) { c.comboBoxMinMax->setCurrentIndex(1); },
      true},
-    {"intensity", nothing, [](HistogramControl &c) { c.radioButtonMax->setChecked(true); }, true},
+    {"intensity", nothing, [](Controls &c) { c.radioButtonMax->setChecked(true); }, true},
     {"interval count still typed", nothing,
-     [](HistogramControl &c) { typeInto(c.spinBoxIntervalX, QStringLiteral("55")); }, true},
-    {"limit", nothing, [](HistogramControl &c) { c.lineEditMinX->setText(QStringLiteral("3")); }, true},
-    {"axis", nothing, [](HistogramControl &c) { c.comboBoxX->setCurrentIndex(3); }, true},
-    {"by List", nothing, [](HistogramControl &c) { c.toolButtonHistMulty->setChecked(true); }, true},
+     [](Controls &c) { typeInto(c.spinBoxIntervalX, QStringLiteral("55")); }, true},
+    {"limit", nothing, [](Controls &c) { c.lineEditMinX->setText(QStringLiteral("3")); }, true},
+    {"axis", nothing, [](Controls &c) { c.comboBoxX->setCurrentIndex(3); }, true},
+    {"by List", nothing, [](Controls &c) { c.toolButtonHistMulty->setChecked(true); }, true},
 };
 
 // A refused drawing: what the user set, the message, its box, the edit marked red and the
@@ -207,7 +214,8 @@ private slots:
         // show with the outputs usable.
         QCOMPARE(c.builds, 1);
         QVERIFY(c.showsSpectrogram && !c.showsHistogramX && !c.showsHistogramY);
-        QCOMPARE(c.histogramData->catalogStream, static_cast<QIODevice *>(CatTable::current->catalogStream));
+        QCOMPARE(c.histogramData->catalogStream,
+                 static_cast<QIODevice *>(CatTable::current->catalogStream));
         const HistogramGrid &grid = *c.histogramGrid;
         QCOMPARE(grid.intervalsX, 100);
         QCOMPARE(grid.minX, 2.0f);
@@ -216,7 +224,7 @@ private slots:
         QCOMPARE(grid.maxZ, 0.0f);
         QCOMPARE(p.plots.centralWidget(), static_cast<QWidget *>(p.plots.spectrogramPlot.data()));
         QCOMPARE(p.plots.scaleMode, int(ScaleMode::Linear));
-        for (QToolButton *on : {c.toolButtonZoom, c.toolButtonPrint, c.toolButtonPdf, c.toolButtonCsv})
+        for (QToolButton *on : outputs(c))
             QVERIFY2(on->isEnabled(), qPrintable(on->objectName()));
         QCOMPARE(c.drawnAxisX, QStringLiteral("Longitude"));
         QCOMPARE(c.drawnMinY, QStringLiteral("35.123"));
@@ -355,15 +363,20 @@ private slots:
         QTest::addColumn<float>("minimum");
         QTest::addColumn<float>("maximum");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("equal") << 10.0f << 10.0f << false;
-        QTest::newRow("less than 5e-5 apart") << 9.99996f << 10.0f << false;
-        QTest::newRow("1e-4 apart") << 9.9999f << 10.0f << true;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("equal") << 10.0f << 10.0f << false
+                               << "Longitude: X: minimum value (10) >= maximum value (10) ";
+        QTest::newRow("less than 5e-5 apart")
+            << 9.99996f << 10.0f << false
+            << "Longitude: X: minimum value (9.99996) >= maximum value (10) ";
+        QTest::newRow("1e-4 apart") << 9.9999f << 10.0f << true << QString();
     }
     void limitGap()
     {
         QFETCH(float, minimum);
         QFETCH(float, maximum);
         QFETCH(bool, accepted);
+        QFETCH(QString, message);
         ScriptedPrompt prompt;
         Panel p(threeEvents());
         prompt.answer(QMessageBox::Ok);
@@ -371,9 +384,9 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&p.panel, "CheckQLineEdit", Q_RETURN_ARG(bool, result),
                                           Q_ARG(QLineEdit *, p.panel.lineEditMinX),
                                           Q_ARG(float, minimum), Q_ARG(float, maximum),
-                                          Q_ARG(QString, QStringLiteral("Longitude: Axis X limits: "))));
+                                          Q_ARG(QString, QStringLiteral("Longitude: X: "))));
         QCOMPARE(result, accepted);
-        QCOMPARE(prompt.messages().size(), accepted ? 0 : 1);
+        QCOMPARE(prompt.messages(), accepted ? QStringList() : QStringList(message));
         QCOMPARE(marked(p.panel.lineEditMinX), !accepted);
     }
 
@@ -664,7 +677,7 @@ private slots:
         QCOMPARE(c.showsSpectrogram, drawn);
         QCOMPARE(c.histogramData != nullptr, drawn);
         QCOMPARE(p.plots.centralWidget() != nullptr, drawn);
-        for (QToolButton *output : {c.toolButtonZoom, c.toolButtonPrint, c.toolButtonPdf, c.toolButtonCsv})
+        for (QToolButton *output : outputs(c))
             QCOMPARE(output->isEnabled(), drawn);
         QCOMPARE(int(c.ownedValues.size()), 48);
         if (drawn) {
