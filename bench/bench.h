@@ -39,6 +39,8 @@ struct Case {
     std::function<void(BenchContext &)> run;
     // Runs once after the timed runs (may release what prepare made); optional.
     std::function<void(BenchContext &)> finish;
+    // Runs before each timed run, untimed (puts back what a run changed); optional.
+    std::function<void(BenchContext &)> setup = {};
 };
 
 std::vector<Case> &cases();
@@ -46,9 +48,11 @@ std::vector<Case> &cases();
 struct Registrar {
     Registrar(std::string name, std::function<void(BenchContext &)> run,
               std::function<void(BenchContext &)> prepare = {},
-              std::function<void(BenchContext &)> finish = {})
+              std::function<void(BenchContext &)> finish = {},
+              std::function<void(BenchContext &)> setup = {})
     {
-        cases().push_back({std::move(name), std::move(prepare), std::move(run), std::move(finish)});
+        cases().push_back({std::move(name), std::move(prepare), std::move(run), std::move(finish),
+                           std::move(setup)});
     }
 };
 

@@ -137,6 +137,8 @@ int main(int argc, char *argv[])
             std::vector<double> seconds;
             double peak = 0;
             for (int r = 0; r < repeat; ++r) {
+                if (c.setup)
+                    c.setup(context);
                 resetPeakMemory();
                 QElapsedTimer timer;
                 timer.start();

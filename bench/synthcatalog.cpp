@@ -76,6 +76,40 @@ CatalogRecord toRecord(const Event &e, Random &random)
     return r;
 }
 
+std::vector<CatalogRecord> sortedByTime(const std::vector<CatalogRecord> &records)
+{
+    std::vector<std::pair<TimeKey, std::size_t>> order(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        order[i] = {recordTimeKey(records[i]), i};
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<CatalogRecord> sorted;
+    sorted.reserve(records.size());
+    for (const auto &o : order)
+        sorted.push_back(records[o.second]);
+    return sorted;
+}
+
+// A record moved by seconds, degrees, km and magnitude units.
+CatalogRecord moved(const CatalogRecord &r, double seconds, double latitude, double longitude,
+                    double depth, double magnitude)
+{
+    CatalogRecord m = r;
+    const qint64 hundredths = dateToMinutes64(r.year, r.month, r.day, r.hour, r.minute) * 6000
+        + r.second + qint64(std::lround(seconds * 100.0));
+    minutesToDate(qint64(hundredths / 6000), m.year, m.month, m.day, m.hour, m.minute);
+    m.second = qint16(hundredths % 6000);
+    m.latitude = qint32(std::lround(std::min(89999.0, std::max(-89999.0, r.latitude + latitude * 1000.0))));
+    m.longitude = qint32(std::lround(std::min(180000.0, std::max(-180000.0, r.longitude + longitude * 1000.0))));
+    m.depth = qint16(std::lround(std::min(7000.0, std::max(0.0, r.depth + depth * 10.0))));
+    const qint16 shift = qint16(std::lround(magnitude * 100.0));
+    for (qint16 *field : {&m.m1, &m.m2, &m.m3, &m.m4}) {
+        if (*field != 0)
+            *field = qint16(std::max(1, *field + shift));
+    }
+    return m;
+}
+
 } // namespace
 
 std::vector<CatalogRecord> makeSyntheticCatalog(std::size_t count, quint64 seed)
@@ -132,14 +166,34 @@ std::vector<CatalogRecord> makeSyntheticCatalog(std::size_t count, quint64 seed)
         }
     }
 
-    std::vector<std::pair<TimeKey, std::size_t>> order(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        order[i] = {recordTimeKey(records[i]), i};
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<CatalogRecord> sorted;
-    sorted.reserve(records.size());
-    for (const auto &o : order)
-        sorted.push_back(records[o.second]);
-    return sorted;
+    return sortedByTime(records);
+}
+
+std::vector<CatalogRecord> makeDerivedCatalog(const std::vector<CatalogRecord> &first,
+                                              quint64 seed)
+{
+    Random random(seed);
+    std::vector<CatalogRecord> second;
+    second.reserve(first.size() + first.size() / 16);
+    for (const CatalogRecord &r : first) {
+        const double u = random.uniform();
+        if (u < 0.45) {
+            if (u >= 0.10)  // a tenth of the events are missing
+                second.push_back(r);
+        } else if (u < 0.80) {
+            // Reported again within the default limits.
+            second.push_back(moved(r, random.uniform(-40.0, 40.0), random.uniform(-0.008, 0.008),
+                                   random.uniform(-0.008, 0.008), random.uniform(-0.8, 0.8),
+                                   random.uniform(-0.4, 0.4)));
+        } else {
+            // Moved beyond them, in time or in place.
+            const bool later = random.uniform() < 0.5;
+            second.push_back(moved(r, later ? random.uniform(70.0, 300.0) : 0.0,
+                                   later ? 0.0 : random.uniform(0.02, 0.1), 0.0, 0.0, 0.0));
+        }
+        if (random.uniform() < 0.05)  // an event the first catalog does not have
+            second.push_back(moved(r, random.uniform(-3600.0, 3600.0), random.uniform(1.0, 5.0),
+                                   random.uniform(-5.0, 5.0), 0.0, 0.0));
+    }
+    return sortedByTime(second);
 }

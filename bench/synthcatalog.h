@@ -9,3 +9,10 @@
 #include <vector>
 
 std::vector<CatalogRecord> makeSyntheticCatalog(std::size_t count, quint64 seed = 20240601);
+
+// A second catalog of the same events, as another agency would report them: most records
+// again, many moved within the default duplicate limits (40 s, 0.008 degrees, 0.8 km,
+// 0.4 in magnitude), some moved beyond them, a tenth missing and a twentieth added.
+// Sorted by time like the first.
+std::vector<CatalogRecord> makeDerivedCatalog(const std::vector<CatalogRecord> &first,
+                                              quint64 seed = 20240602);

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config qtbase5-dev libqwt-qt5-dev libqt5svg5-dev
-          libqt5opengl5-dev qt5-style-plugins fonts-dejavu-core)
+          libqt5opengl5-dev qt5-style-plugins fonts-dejavu-core locales)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

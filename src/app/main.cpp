@@ -8,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     initTremlistResources();
     QApplication application(argc, argv);
     applyAppStyle(application);

@@ -9,7 +9,8 @@
 // and menus (mainwindow_actions.cpp), settings and recent files (mainwindow_settings.cpp),
 // catalog commands (mainwindow_catalog.cpp), project commands (mainwindow_project.cpp),
 // protocol (mainwindow_protocol.cpp), view, edit and tool commands
-// (mainwindow_commands.cpp) and exports (mainwindow_export.cpp).
+// (mainwindow_commands.cpp), the settings and page-size commands (mainwindow_options.cpp)
+// and exports (mainwindow_export.cpp).
 
 #include "sessionfolder.h"
 
@@ -22,11 +23,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class BottomWindow;
 class CatTable;
 class HelpWindow;
 class ProfileList;
 class ProjectParameters;
+class PropertyIntSpinValue;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -71,6 +75,10 @@ public:
     bool saveCatalogFile(const QString &fileName);
     void resetCatalogView(int mode);
     void setCatalogActionsEnabled(bool enabled);
+    // The actions whose command is not built yet. They stay disabled whatever the catalog
+    // and the project would allow; each command takes its actions off once it is built.
+    QList<QAction *> unbuiltActions() const;
+    void disableUnbuiltActions();
     void openFromCommandLine(const QString &fileName);
 
     // Project files.
@@ -80,7 +88,12 @@ public:
     bool maybeSaveProject();
     void setProjectActionsEnabled(bool enabled);
     void resetProject();
-    void loadProject(const QString &fileName);
+    // Makes the project of fileName current with its catalog open and copied to the project
+    // start catalog; true when it did. Otherwise (reported, refused or cancelled) the
+    // previous project is current again as it was.
+    bool loadProject(const QString &fileName);
+    // Fills missingInputs with the current project's input catalogs that do not exist;
+    // true when there are none.
     bool collectMissingProjectInputs();
 
     // Protocol. Writes the protocol as it stands now to name and names the protocol after
@@ -89,12 +102,23 @@ public:
     void setCurrentProtocol(const QString &name);
     bool maybeSaveProtocol();
 
-    // Exports.
+    // Exports: each returns false when nothing was written or the writer failed.
     bool exportStandardFormat(const QByteArray &formatTitle);
-    void exportUserDefined();
+    bool exportUserDefined();
+
+    // The status line of a Tools command while a catalog is open: keeps the label texts
+    // and shows " Tools ", " Action: " and taskName; the task's dialog gives the texts back
+    // when it closes. False, changing nothing, while no catalog is open.
+    bool startToolCommand(const QString &taskName);
+    // Keeps the label texts and shows " Tools ", " Action: " and operation.
+    void showActionStatus(const QString &operation);
 
     // How long the status bar shows the result of a save.
     static constexpr int statusMessageTimeout = 2000;
+    // The window's font sizes: what the store may hold, and where zooming stops.
+    static constexpr int smallestFontPointSize = 1;
+    static constexpr int largestFontPointSize = 200;
+    static constexpr int smallestZoomPointSize = 6;
 
     // Parts the window owns.
     ViewCatalogImpl *viewCatalog = nullptr;
@@ -361,17 +385,60 @@ private:
     void showStartStatus();
     // The mode and state of a catalog that the tools may work on: " Tools ", " Ready ".
     void showToolsStatus();
+    // A project that is current and ready: " Project ", " Ready " and no operation.
+    void showProjectStatus();
     // Makes next the current project. Whatever refers to the project is pointed at next
     // before the old set is deleted.
     void replaceProjectParameters(ProjectParameters *next);
+    // The same, but the old set is handed back to the caller instead of deleted.
+    ProjectParameters *exchangeProjectParameters(ProjectParameters *next);
+
+    // The project that a project command puts aside while it makes another one current,
+    // with everything that goes back with it when the command does not go through.
+    struct KeptProject {
+        ProjectParameters *project = nullptr;
+        QString fileName;
+        bool modified = false;
+        QString panelTitle;
+        QStringList missingInputs;
+    };
+    // Makes next current and keeps the project it replaces.
+    KeptProject keepProjectFor(ProjectParameters *next);
+    // Makes the kept project current again as it was; the set that replaced it is deleted.
+    void returnToProject(const KeptProject &kept);
+    // Repairs the current, just loaded project of fileName whose inputs are missing, as the
+    // user agrees: the question, the repair dialog, then the offer to save the repaired
+    // file. False when the user declined or cancelled the repair; otherwise name is the
+    // file the repaired project was saved to, or empty when it was not saved.
+    bool repairLoadedProject(const QString &fileName, QString &name);
+    // Opens the current project's catalog into the working catalog and copies it to the
+    // project start catalog; the protocol is cleared once the catalog is open. False
+    // (reported) when either failed; a protocol that was cleared is given back.
+    bool openProjectCatalog();
     // A catalog without its former project's protocol: the Errors tab, empty Messages and
     // Corrections, the project actions off, the Tools status with no operation.
     void clearTaskState();
     // The question about unsaved edits of the view segment, asked while a catalog is open;
     // true when the caller may go on.
     bool maybeSaveViewSegment();
-    // Writes the working catalog, complete, to fileName; false (reported) on failure.
-    bool copyWorkingCatalogTo(const QString &fileName);
+    // The save questions of everything a new catalog and project would discard, in the
+    // order segment, catalog, protocol, project, each only for a modified part; false
+    // as soon as one is cancelled.
+    bool maybeSaveWork();
+    // The file of the recent-file action that sent the signal. Empty when there is none or
+    // the file is gone; a missing file has been reported.
+    QString recentActionFile();
+    // loadCatalogFile, with beforeShowing run once the working catalog holds the new
+    // catalog and before the view shows it; a failed copy runs nothing.
+    bool loadCatalogFile(const QString &fileName, const std::function<void()> &beforeShowing);
+    // Runs the page-size dialog of one setting; true when it was accepted. After OK the
+    // setting holds the number chosen, and *changed says whether that differs from before.
+    bool changePageSize(PropertyIntSpinValue *setting, bool *changed);
+    // Pages the open catalog anew with the segment size setting, once unsaved edits of the
+    // view segment are saved or given up; nothing when no catalog is open.
+    void applySegmentSize();
+    // The window's font at pointSize, taken on by the catalog view.
+    void setFontPointSize(int pointSize);
 
     // The settings, the default project, the catalog view and the project panel.
     void createParameterSets();
@@ -384,6 +451,8 @@ private:
     // nothing without a catalog.
     CatTable *openCatalogTable() const;
     void showProjectTitle(const QString &title);
+    // The name on the panel's project line; empty while the panel shows no project.
+    QString shownProjectTitle() const;
     void clearProjectPanel();
 
     SessionFolder sessionFolder;

@@ -208,6 +208,32 @@ void MainWindow::createActions()
                                     &MainWindow::previewProtocol);
 }
 
+QList<QAction *> MainWindow::unbuiltActions() const
+{
+    QList<QAction *> actions{
+        // Project
+        newProjectAct,
+        editProjectAct,
+        executeProjectAct,
+
+        // Tools
+        convertMagnitudesAct,
+        removeDuplicatesAct,
+        selectSubcatalogAct,
+        mergeAct,
+        substituteAct,
+        checkRangesAct,
+        compareAct,
+    };
+    return actions;
+}
+
+void MainWindow::disableUnbuiltActions()
+{
+    for (QAction *action : unbuiltActions())
+        action->setEnabled(false);
+}
+
 void MainWindow::createRecentFileActions()
 {
     for (QAction *&action : recentFileActs) {
@@ -530,6 +556,13 @@ void MainWindow::showToolsStatus()
 {
     modeLabel->setText(tr(" Tools "));
     stateLabel->setText(tr(" Ready "));
+}
+
+void MainWindow::showProjectStatus()
+{
+    modeLabel->setText(tr(" Project "));
+    stateLabel->setText(tr(" Ready "));
+    operationLabel->clear();
 }
 
 void MainWindow::saveStatus()

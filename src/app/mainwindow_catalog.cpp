@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QSplitter>
 #include <QStatusBar>
@@ -63,14 +62,9 @@ void MainWindow::openRecentFile()
 {
     if (!maybeSaveCatalog() || !maybeSaveProtocol())
         return;
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
+    const QString name = recentActionFile();
+    if (name.isEmpty())
         return;
-    const QString name = action->data().toString();
-    if (!QFileInfo::exists(name)) {
-        showCriticalError(tr("File '%1' does not exist").arg(name), QString());
-        return;
-    }
     replaceProjectParameters(new ProjectParameters);
     clearProjectPanel();
     if (!loadCatalogFile(name))
@@ -113,11 +107,7 @@ bool MainWindow::saveAs()
 
 bool MainWindow::saveAll()
 {
-    // Each question comes only when its part is modified; the first Cancel ends the run.
-    if (!maybeSaveViewSegment())
-        return true;
-    if (maybeSaveCatalog() && maybeSaveProtocol())
-        maybeSaveProject();
+    maybeSaveWork();
     return true;
 }
 
@@ -144,11 +134,18 @@ bool MainWindow::maybeSaveCatalog()
 
 bool MainWindow::loadCatalogFile(const QString &fileName)
 {
+    return loadCatalogFile(fileName, [] {});
+}
+
+bool MainWindow::loadCatalogFile(const QString &fileName,
+                                 const std::function<void()> &beforeShowing)
+{
     WaitCursor waitCursor;
     // On failure the copy has taken the wait cursor back and shown its message; the
     // working catalog is replaced only by a complete copy.
     if (!CatalogIO().openCatalogFile(fileName))
         return false;
+    beforeShowing();
     setCurrentFile(fileName);
     resetCatalogView(1);
     return true;
@@ -159,7 +156,7 @@ bool MainWindow::saveCatalogFile(const QString &fileName)
     if (!catalogOpen() || !maybeSaveViewSegment())
         return false;
     WaitCursor waitCursor;
-    if (!copyWorkingCatalogTo(fileName)) {
+    if (!viewCatalog->table->saveCatalogAs(fileName)) {
         waitCursor.restore();
         statusBar()->showMessage(tr("Saving canceled"), statusMessageTimeout);
         return false;
@@ -179,6 +176,7 @@ void MainWindow::setCatalogActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(catalogActions))
         action->setEnabled(enabled);
+    disableUnbuiltActions();
 }
 
 void MainWindow::openFromCommandLine(const QString &fileName)
@@ -186,14 +184,14 @@ void MainWindow::openFromCommandLine(const QString &fileName)
     if (fileName.isEmpty())
         return;
     resetProject();
-    loadCatalogFile(fileName);
+    // The recent list and the title name the file as the file dialogs do: absolutely, so
+    // that the entry still finds it from another working directory.
+    loadCatalogFile(QFileInfo(fileName).absoluteFilePath());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    const bool mayClose = maybeSaveViewSegment() && maybeSaveCatalog()
-        && maybeSaveProtocol() && maybeSaveProject();
-    if (!mayClose) {
+    if (!maybeSaveWork()) {
         event->ignore();
         return;
     }
@@ -211,14 +209,24 @@ bool MainWindow::maybeSaveViewSegment()
     return !catalogOpen() || viewCatalog->table->maybeSaveSegment();
 }
 
-bool MainWindow::copyWorkingCatalogTo(const QString &fileName)
+bool MainWindow::maybeSaveWork()
 {
-    // The table writes saved segments through its own stream; the copy reads the file.
-    if (QFile *stream = viewCatalog->table->catalogStream)
-        stream->flush();
-    // Written to a temporary file in the target's folder and renamed over the target only
-    // when complete: a failure leaves an existing file as it was.
-    return CatalogIO().copyCatalogFile(openBinPath, fileName);
+    // Each question comes only when its part is modified; the first Cancel ends the run.
+    return maybeSaveViewSegment() && maybeSaveCatalog() && maybeSaveProtocol()
+        && maybeSaveProject();
+}
+
+QString MainWindow::recentActionFile()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return QString();
+    const QString name = action->data().toString();
+    if (!QFileInfo::exists(name)) {
+        showCriticalError(tr("File '%1' does not exist").arg(name), QString());
+        return QString();
+    }
+    return name;
 }
 
 // ---- Questions and names shared by the catalog, project and protocol commands.

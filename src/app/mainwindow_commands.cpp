@@ -12,8 +12,13 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
 #include <QSplitter>
 #include <QTimerEvent>
+
+#include <qwt_global.h>
 
 void MainWindow::connectCatalogTableActions()
 {
@@ -77,8 +82,28 @@ void MainWindow::selectAll()
         table->selectAll();
 }
 
-void MainWindow::zoomin() { }
-void MainWindow::zoomout() { }
+void MainWindow::setFontPointSize(int pointSize)
+{
+    QFont windowFont = font();
+    windowFont.setPointSize(pointSize);
+    setFont(windowFont);
+    viewCatalog->applyFont();
+}
+
+void MainWindow::zoomin()
+{
+    const int pointSize = font().pointSize();
+    if (pointSize < largestFontPointSize)
+        setFontPointSize(pointSize + 1);
+}
+
+void MainWindow::zoomout()
+{
+    const int pointSize = font().pointSize();
+    if (pointSize > smallestZoomPointSize)
+        setFontPointSize(pointSize - 1);
+}
+
 void MainWindow::viewinfo()
 {
     if (!catalogOpen())
@@ -92,19 +117,69 @@ void MainWindow::viewinfo()
 void MainWindow::viewfind() { }
 void MainWindow::viewsave() { }
 void MainWindow::viewcancel() { }
-void MainWindow::checkerror() { }
-void MainWindow::duplicate() { }
-void MainWindow::magnitude() { }
-void MainWindow::sample() { }
-void MainWindow::merge() { }
-void MainWindow::add() { }
-void MainWindow::comp() { }
+bool MainWindow::startToolCommand(const QString &taskName)
+{
+    if (!catalogOpen())
+        return false;
+    showActionStatus(taskName);
+    return true;
+}
+
+void MainWindow::showActionStatus(const QString &operation)
+{
+    saveStatus();
+    modeLabel->setText(tr(" Tools "));
+    stateLabel->setText(tr(" Action: "));
+    operationLabel->setText(operation);
+}
+
+// Each Tools command opens its task through the catalog table's launcher once the task
+// exists; until then its action stays disabled.
+void MainWindow::magnitude()
+{
+    startToolCommand(listTaskName(ListTask::ConvertMagnitudes));
+}
+
+void MainWindow::duplicate()
+{
+    startToolCommand(listTaskName(ListTask::RemoveDuplicates));
+}
+
+void MainWindow::sample()
+{
+    startToolCommand(listTaskName(ListTask::SelectSubcatalog));
+}
+
+void MainWindow::merge()
+{
+    startToolCommand(listTaskName(ListTask::MergeCatalogs));
+}
+
+void MainWindow::add()
+{
+    startToolCommand(listTaskName(ListTask::SubstituteCatalogs));
+}
+
+void MainWindow::comp()
+{
+    startToolCommand(taskNameCompare());
+}
+
+void MainWindow::checkerror()
+{
+    startToolCommand(taskNameRange());
+}
+
 void MainWindow::checksort()
 {
     if (CatTable *table = openCatalogTable())
         table->saveAndCheckOrder();
 }
-void MainWindow::sort() { }
+void MainWindow::sort()
+{
+    if (CatTable *table = openCatalogTable())
+        table->saveAndSort();
+}
 void MainWindow::drawHist()
 {
     if (!catalogOpen())
@@ -127,16 +202,52 @@ void MainWindow::drawHist()
     splitterPlotState = dialog.splitter->saveState();
 }
 void MainWindow::buildProfile() { }
-void MainWindow::viewbuf() { }
-void MainWindow::errbuf() { }
-void MainWindow::correctline() { }
-void MainWindow::settingsParameters() { }
 void MainWindow::mainHelpSlot()
 {
     helpWindow = openHelpWindow(this, helpContentsPage());
 }
-void MainWindow::about() { }
-void MainWindow::aboutQwt() { }
+namespace {
+
+// An About box: no parent, no standard icon, the program's window icon and a picture of
+// at most the given size.
+void showAbout(const QString &title, const QString &text, const QString &picture,
+               const QSize &pictureBound)
+{
+    Prompt::Message box;
+    box.title = title;
+    box.text = text;
+    box.iconPixmap = QPixmap(picture).scaled(pictureBound, Qt::KeepAspectRatio,
+                                             Qt::SmoothTransformation);
+    box.windowIcon = QIcon(QStringLiteral(":/images/icon.png"));
+    Prompt::current().message(box);
+}
+
+} // namespace
+
+void MainWindow::about()
+{
+    showAbout(tr("About Tremlist program"),
+              tr("<h2>Tremlist version 1.2.4</h2>"
+                 "<p>Copyright &copy; the Tremlist developers."
+                 "<p><b>Tremlist</b> is an application that combines editing, search and "
+                 "analysiing of earthquake catalogs."
+                 "<p><b>Tremlist</b> provides single-source portability across <b>Linux</b>, "
+                 "<b>Unix</b>, <b>Mac OS X</b> and <b>Windows</b> "),
+              QStringLiteral(":/images/iconLogo.png"), QSize(90, 150));
+}
+
+void MainWindow::aboutQwt()
+{
+    showAbout(tr("About Qwt"),
+              tr("<h2>About Qwt</h2><p>Qwt version is %1 <p><b>Qwt</b> is <b>Qt</b> windows for "
+                 "technical applications.<p><b>Qwt library</b>contains GUI Components and "
+                 "utility classes, which are primarily useful for programs with a technical "
+                 "background (2D plots, histograms and etc.).<p><b>Qwt</b> provides "
+                 "single-source portability across <b>Linux</b> , <b>Unix</b> , <b>Windows</b>  "
+                 "and <b>Macintosh</b>.")
+                  .arg(QLatin1String(QWT_VERSION_STR)),
+              QStringLiteral(":/images/qwtwidget.png"), QSize(60, 60));
+}
 
 void MainWindow::timerEvent(QTimerEvent *event)
 {
@@ -150,4 +261,5 @@ void MainWindow::timerEvent(QTimerEvent *event)
     const int commands = table ? table->editHistory.size() : 0;
     undoAct->setEnabled(position >= 0);
     redoAct->setEnabled(position + 1 != commands);
+    disableUnbuiltActions();
 }

@@ -33,9 +33,6 @@ const QString splitterVertKey = QStringLiteral("/geometry/splitterVert");
 const QPoint defaultWindowPos(200, 200);
 const QSize defaultWindowSize(800, 800);
 constexpr int defaultFontPointSize = 10;
-// A stored point size outside these bounds is not a size the window can use.
-constexpr int smallestFontPointSize = 1;
-constexpr int largestFontPointSize = 200;
 
 const QString recentFileListKey = QStringLiteral("recentFileList");
 const QString recentProjectFileListKey = QStringLiteral("recentProjectFileList");
@@ -185,12 +182,10 @@ void MainWindow::readSettings()
     move(storedPos);
     bool sizeRead = false;
     int pointSize = store.value(fontSizeKey, defaultFontPointSize).toInt(&sizeRead);
+    // A stored point size outside these bounds is not a size the window can use.
     if (!sizeRead || pointSize < smallestFontPointSize || pointSize > largestFontPointSize)
         pointSize = defaultFontPointSize;
-    QFont windowFont = font();
-    windowFont.setPointSize(pointSize);
-    setFont(windowFont);
-    viewCatalog->applyFont();
+    setFontPointSize(pointSize);
     // A missing state is empty, which leaves the splitter as built.
     splitter->restoreState(store.value(splitterKey).toByteArray());
     splitterVert->restoreState(store.value(splitterVertKey).toByteArray());

@@ -1,10 +1,8 @@
 #include "savename.h"
 
-#include "dictionary.h"
 #include "filenames.h"
 #include "prompt.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,16 +13,8 @@ QString chooseSaveName(QWidget *parent, const QString &caption, QString &folder,
     if (chosen.isEmpty())
         return QString();
     const QString name = withFileExtension(chosen, extension);
-    if (name != chosen && QFileInfo::exists(name)) {
-        const QMessageBox::StandardButton answer = Prompt::warning(
-            parent, appTitle(),
-            QCoreApplication::translate("MainWindow",
-                                        "File %1 already exists.\n Do you want to overwrite it?")
-                .arg(QDir::toNativeSeparators(name)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return QString();
-    }
+    if (name != chosen && !Prompt::confirmOverwrite(parent, name))
+        return QString();
     folder = QDir::toNativeSeparators(QFileInfo(name).absolutePath());
     return name;
 }

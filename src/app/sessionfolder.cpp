@@ -1,10 +1,12 @@
 #include "sessionfolder.h"
 
+#include "atomicfilewriter.h"
 #include "dictionary.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
@@ -35,15 +37,29 @@ bool ownedByUser(const QFileInfo &info)
 #endif
 }
 
-// Removes the files and symbolic links directly in folder, the lock file aside; a link is
+// Whether name has the exact form create() gives: the prefix, decimal seconds, '-' and
+// QTemporaryDir's six letters and digits. A user's folder that merely contains the prefix
+// is not this program's.
+bool isWorkFolderName(const QString &name)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^%1[0-9]+-[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(tempDirPrefix())));
+    return form.match(name).hasMatch();
+}
+
+// Removes the files and symbolic links directly in folder, the lock file aside, with the
+// temporary files that a killed write left there; other hidden files stay. A link is
 // removed itself, never what it points to, and subfolders are not entered.
 void removeFiles(const QString &folder)
 {
     QDir dir(folder);
-    const QFileInfoList entries
-        = dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
-        if (entry.fileName() == SessionFolder::lockFileName())
+        const QString name = entry.fileName();
+        if (name == SessionFolder::lockFileName())
+            continue;
+        if (entry.isHidden() && !AtomicFileWriter::isTemporaryName(name))
             continue;
         if (entry.isSymLink() || !entry.isDir())
             QFile::remove(entry.absoluteFilePath());
@@ -119,7 +135,7 @@ void SessionFolder::removeStale(const QString &baseDir, qint64 nowSeconds)
         = base.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &folder : folders) {
         const QString name = folder.fileName();
-        if (!name.contains(tempDirPrefix()) || folder.isSymLink() || !ownedByUser(folder))
+        if (!isWorkFolderName(name) || folder.isSymLink() || !ownedByUser(folder))
             continue;
         if (!isStale(folderTime(name), nowSeconds))
             continue;

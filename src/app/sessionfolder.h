@@ -36,9 +36,11 @@ public:
     // Whether a folder started at folderTime is stale at nowSeconds: more than a day old
     // or dated in the future, in unsigned 32-bit arithmetic.
     static bool isStale(quint32 folderTime, qint64 nowSeconds);
-    // Removes the stale work folders directly in baseDir that belong to this user and are
-    // not locked by a running program: their files first (hidden files and subfolders
-    // stay, symbolic links are removed as links), then the folder when it is empty.
+    // Removes the stale work folders directly in baseDir (named exactly as create() names
+    // them) that belong to this user and are not locked by a running program: their files
+    // first, with the temporary files of an interrupted write (other hidden files and
+    // subfolders stay, symbolic links are removed as links), then the folder when it is
+    // empty.
     static void removeStale(const QString &baseDir, qint64 nowSeconds);
 
 private:

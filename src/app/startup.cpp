@@ -13,6 +13,8 @@
 #include <QStyleFactory>
 #include <QUrl>
 
+#include <csignal>
+
 QString appPathOf(const QString &executableDir)
 {
     static const QString binSuffix = QStringLiteral("/bin");
@@ -35,6 +37,13 @@ void applyAppStyle(QApplication &application)
         return;
     QApplication::setStyle(style);
     application.setPalette(style->standardPalette());
+}
+
+void ignoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 void cleanStaleTempDirs()

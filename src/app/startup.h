@@ -17,6 +17,10 @@ QString docPathOf(const QString &applicationPath);
 // with its own where plastique is not installed.
 void applyAppStyle(QApplication &application);
 
+// A write beyond the process's file size limit then fails (and is reported, the old file
+// kept) instead of ending the program.
+void ignoreFileSizeSignal();
+
 // Removes the stale work folders of earlier runs from the temporary directory.
 void cleanStaleTempDirs();
 

@@ -1,11 +1,20 @@
 #include "atomicfilewriter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// Temporary names: a fixed prefix and a fixed count of hexadecimal digits, short enough
+// that any legal target name leaves room for them.
+const QLatin1String temporaryPrefix(".tmp-");
+constexpr int temporaryDigits = 12;
 
 // A symbolic link is replaced through: the file it names gets the new content.
 QString resolvedTarget(const QString &target)
@@ -16,9 +25,45 @@ QString resolvedTarget(const QString &target)
     return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
 }
 
+QString temporaryName()
+{
+    const quint64 bits = QRandomGenerator::global()->generate64() & ((quint64(1) << 48) - 1);
+    return temporaryPrefix + QStringLiteral("%1").arg(bits, temporaryDigits, 16, QLatin1Char('0'));
+}
+
+// Writes all `size` bytes at `offset`; 0, or the errno of the call that failed.
+// Advances offset past every byte that lands, so a failure leaves it where it struck.
+int writeAll(int fd, qint64 &offset, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(qMin<qint64>(size, qint64(1) << 30)),
+                                   off_t(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        data += n;
+        size -= n;
+        offset += n;
+    }
+    return 0;
+}
+
+// A file that carries no write bit at all counts as read-only even for a user whom the
+// system would let write it anyway.
+bool mayBeWritten(const QByteArray &path, const struct stat &status)
+{
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0
+        && ::access(path.constData(), W_OK) == 0;
+}
+
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(const QString &target) : targetPath(resolvedTarget(target))
+AtomicFileWriter::AtomicFileWriter(const QString &target, InPlace inPlace)
+    : targetPath(resolvedTarget(target)), inPlace(inPlace)
 {
 }
 
@@ -27,82 +72,145 @@ AtomicFileWriter::~AtomicFileWriter()
     discard();
 }
 
+bool AtomicFileWriter::isTemporaryName(const QString &name)
+{
+    if (name.size() != temporaryPrefix.size() + temporaryDigits || !name.startsWith(temporaryPrefix))
+        return false;
+    for (int i = temporaryPrefix.size(); i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')))
+            return false;
+    }
+    return true;
+}
+
 bool AtomicFileWriter::open()
 {
-    const QFileInfo target(targetPath);
-    if (targetPath.isEmpty() || target.isDir())
-        return false;
-    const QString stem = target.absolutePath() + QLatin1String("/.") + target.fileName()
-        + QLatin1String(".tmp-");
-    // The name is fresh on every try; NewOnly refuses a name that happens to exist.
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary.setFileName(stem + QString::number(QRandomGenerator::global()->generate64(), 36));
-        if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            failed = false;
-            if (target.exists())
-                temporary.setPermissions(QFile::permissions(targetPath));
-            return true;
-        }
-        if (!QFileInfo::exists(temporary.fileName()))
-            break; // not a clash of names: the folder takes no new file
+    discard();
+    failed = false;
+    error.clear();
+    end = 0;
+    if (targetPath.isEmpty())
+        return fail(ENOENT);
+    const QByteArray target = QFile::encodeName(targetPath);
+    struct stat status {};
+    const bool exists = ::stat(target.constData(), &status) == 0;
+    if (exists && S_ISDIR(status.st_mode))
+        return fail(EISDIR);
+    if (exists && !mayBeWritten(target, status))
+        return fail(EACCES);
 
+    int openErrno = 0;
+    if (openTemporary(QFileInfo(targetPath).absolutePath(), openErrno)) {
+        if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
+            const int chmodErrno = errno;
+            discard();
+            return fail(chmodErrno);
+        }
+        return true;
     }
-    temporary.setFileName(QString());
+    // A folder that refuses new files still lets the user rewrite a file in it.
+    if (exists && inPlace == InPlace::Allowed && (openErrno == EACCES || openErrno == EPERM))
+        return openInPlace();
+    return fail(openErrno);
+}
+
+bool AtomicFileWriter::openTemporary(const QString &folder, int &openErrno)
+{
+    // The name is fresh on every try; O_EXCL refuses a name that happens to exist.
+    openErrno = EEXIST;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporaryPath = folder + QLatin1Char('/') + temporaryName();
+        fd = ::open(QFile::encodeName(temporaryPath).constData(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return true;
+        openErrno = errno;
+        if (openErrno != EEXIST)
+            break;
+    }
+    temporaryPath.clear();
+    return false;
+}
+
+bool AtomicFileWriter::openInPlace()
+{
+    fd = ::open(QFile::encodeName(targetPath).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    return fd >= 0 || fail(errno);
+}
+
+bool AtomicFileWriter::fail(int errorNumber)
+{
+    failed = true;
+    error = qt_error_string(errorNumber);
     return false;
 }
 
 bool AtomicFileWriter::write(const char *data, qint64 size)
 {
-    if (failed || !temporary.isOpen())
+    if (failed || fd < 0)
         return false;
-    while (size > 0) {
-        const qint64 written = temporary.write(data, size);
-        if (written <= 0) {
-            failed = true;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
+    if (const int writeErrno = writeAll(fd, end, data, size))
+        return fail(writeErrno);
     return true;
 }
 
 bool AtomicFileWriter::writeAt(qint64 offset, const char *data, qint64 size)
 {
-    if (failed || !temporary.isOpen())
+    if (failed || fd < 0)
         return false;
-    const qint64 end = temporary.pos();
-    if (!temporary.seek(offset) || !write(data, size)
-        || !temporary.seek(qMax(end, temporary.pos()))) {
-        failed = true;
-        return false;
-    }
+    if (offset < 0)
+        return fail(EINVAL);
+    qint64 at = offset;
+    if (const int writeErrno = writeAll(fd, at, data, size))
+        return fail(writeErrno);
+    end = qMax(end, at);
     return true;
 }
 
 bool AtomicFileWriter::commit()
 {
-    if (failed || !temporary.isOpen()) {
+    if (failed || fd < 0) {
         discard();
         return false;
     }
-    temporary.close();
-    if (temporary.error() != QFileDevice::NoError
-        || std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                       QFile::encodeName(targetPath).constData())
+    // A file that cannot be synced (not a disk file) reports EINVAL; its data is written.
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        const int syncErrno = errno;
+        discard();
+        return fail(syncErrno);
+    }
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) {
+        const int closeErrno = errno;
+        discard();
+        return fail(closeErrno);
+    }
+    if (!temporaryPath.isEmpty()
+        && ::rename(QFile::encodeName(temporaryPath).constData(),
+                    QFile::encodeName(targetPath).constData())
             != 0) {
+        const int renameErrno = errno;
         discard();
-        return false;
+        return fail(renameErrno);
     }
-    temporary.setFileName(QString());
+    temporaryPath.clear();
     return true;
+}
+
+void AtomicFileWriter::closeFile()
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
 }
 
 void AtomicFileWriter::discard()
 {
-    if (temporary.fileName().isEmpty())
-        return;
-    temporary.close();
-    temporary.remove();
-    temporary.setFileName(QString());
+    closeFile();
+    if (!temporaryPath.isEmpty())
+        ::unlink(QFile::encodeName(temporaryPath).constData());
+    temporaryPath.clear();
 }

@@ -166,6 +166,10 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
         }
     }
 
+    // A catalog that ends before the records it held at the start (it shrank while it was
+    // read) would leave an output that disagrees with its own header.
+    if (done < info.records)
+        return fail(readingExportRecordError(done + 1), catalogPath);
     if (!output.flush())
         return fail(writingExportRecordError(output.failedRecord()), outputName);
     if (!output.commit())

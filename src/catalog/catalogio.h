@@ -12,6 +12,7 @@
 #include <QVector>
 
 class PassProgress;
+class QFile;
 
 class CatalogIO
 {
@@ -48,6 +49,9 @@ public:
     // Copies any file byte for byte onto target, which is replaced only once the copy is
     // complete; on failure the target keeps its old content.
     bool copyCatalogFile(const QString &source, const QString &target) const;
+    // The same from a file already open for reading, from its first byte to its end.
+    // Restores the caller's override cursor before any message.
+    bool copyOpenCatalog(QFile &source, const QString &target) const;
 
     // Previews of a catalog to import, each line led by a line end: up to three records of
     // a text catalog in import format formatIndex (from 1, section formatIndex + 1 of the

@@ -39,6 +39,10 @@ CopyFailure copyToFile(QFile &source, const QString &target)
     AtomicFileWriter out(target);
     if (!out.open())
         return CopyFailure::TargetNotOpened;
+    // A source that ends before the length it had at the start (it shrank while it was
+    // read) gives no copy.
+    const qint64 expected = source.size() - source.pos();
+    qint64 copied = 0;
     std::vector<char> block(static_cast<size_t>(copyBlockSize));
     for (;;) {
         const qint64 got = source.read(block.data(), copyBlockSize);
@@ -48,7 +52,10 @@ CopyFailure copyToFile(QFile &source, const QString &target)
             break;
         if (!out.write(block.data(), got))
             return CopyFailure::WriteFailed;
+        copied += got;
     }
+    if (copied < expected)
+        return CopyFailure::ReadFailed;
     return out.commit() ? CopyFailure::None : CopyFailure::WriteFailed;
 }
 
@@ -164,4 +171,16 @@ bool CatalogIO::copyCatalogFile(const QString &source, const QString &target) co
     const CopyFailure failure = copyToFile(input, target);
     reportCopyFailure(failure, source, target);
     return failure == CopyFailure::None;
+}
+
+bool CatalogIO::copyOpenCatalog(QFile &source, const QString &target) const
+{
+    source.unsetError();
+    const CopyFailure failure = source.seek(0) ? copyToFile(source, target)
+                                               : CopyFailure::ReadFailed;
+    if (failure == CopyFailure::None)
+        return true;
+    restoreOverrideCursor();
+    reportCopyFailure(failure, source.fileName(), target);
+    return false;
 }

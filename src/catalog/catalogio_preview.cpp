@@ -5,6 +5,7 @@
 
 #include "calendar.h"
 #include "catalogfilemessages.h"
+#include "fixedtext.h"
 #include "formatdescriptor.h"
 #include "overridecursor.h"
 #include "prompt.h"
@@ -12,7 +13,6 @@
 
 #include <QFile>
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -21,6 +21,41 @@ namespace {
 const int textPreviewRecords = 3;
 const int textPreviewLines = 50;
 const int shortPreviewRecords = 2;
+
+// "\n%2d: %d/%d/%d %d:%d:00 %6.2f %7.2f %d %4.2f %4.2f %4.2f %4.2f %d" of a 20-byte record,
+// written from its integers so that the decimal point is '.' whatever the locale.
+QString shortRecordLine(quint32 number, int year, int month, int day, int hour, int minute,
+                        const ShortRecord &r)
+{
+    using namespace FixedText;
+    char line[160];
+    char *p = line;
+    *p++ = '\n';
+    p = putInt(p, number, 2);
+    p = putText(p, ": ");
+    p = putInt(p, year, 0);
+    *p++ = '/';
+    p = putInt(p, month, 0);
+    *p++ = '/';
+    p = putInt(p, day, 0);
+    *p++ = ' ';
+    p = putInt(p, hour, 0);
+    *p++ = ':';
+    p = putInt(p, minute, 0);
+    p = putText(p, ":00 ");
+    p = putScaled(p, r.latitude, 2, 6);
+    *p++ = ' ';
+    p = putScaled(p, r.longitude, 2, 7);
+    *p++ = ' ';
+    p = putInt(p, r.depth, 0);
+    for (const qint16 magnitude : {r.m1, r.m2, r.m3, r.m4}) {
+        *p++ = ' ';
+        p = putScaled(p, magnitude, 2, 4);
+    }
+    *p++ = ' ';
+    p = putInt(p, r.intensity, 0);
+    return QString::fromLatin1(line, int(p - line));
+}
 
 } // namespace
 
@@ -85,13 +120,7 @@ bool CatalogIO::previewShortBinaryCatalog(const QString &fileName, QString &text
             return false;
         qint16 year = 0, month = 0, day = 0, hour = 0, minute = 0;
         minutesToDate(r.minutes, year, month, day, hour, minute);
-        char line[256];
-        std::snprintf(line, sizeof line,
-                      "\n%2d: %d/%d/%d %d:%d:00 %6.2f %7.2f %d %4.2f %4.2f %4.2f %4.2f %d", int(i),
-                      year, month, day, hour, minute, r.latitude / 100.0, r.longitude / 100.0,
-                      r.depth, r.m1 / 100.0, r.m2 / 100.0, r.m3 / 100.0, r.m4 / 100.0,
-                      r.intensity);
-        preview += QString::fromLatin1(line);
+        preview += shortRecordLine(i, year, month, day, hour, minute, r);
     }
     text = preview;
     return true;

@@ -7,15 +7,16 @@
 #include "fixedtext.h"
 #include "recordvalues.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 using namespace FixedText;
 
 namespace {
 
 // Largest |stored| whose float quotient by its scale still prints every stored digit
-// exactly; beyond it the text comes from printf of that float, as the format says.
+// exactly; beyond it the text is that of the float, as printf writes it.
 const qint64 exactFloatLimit = 1 << 23;
 
 // "%<width>.<decimals>f" of float(stored) / float(10^decimals).
@@ -25,9 +26,14 @@ char *putFloatQuotient(char *p, qint64 stored, int decimals, int width)
         return putScaled(p, stored, decimals, width);
     static const float scales[] = {1.0f, 10.0f, 100.0f, 1000.0f};
     const float value = float(stored) / scales[decimals];
+    // to_chars writes what printf writes in the C locale: '.' whatever the user's locale.
     char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, double(value));
-    return putText(p, n > 0 ? buffer : "");
+    const std::to_chars_result result = std::to_chars(
+        buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, decimals);
+    const int n = result.ec == std::errc() ? int(result.ptr - buffer) : 0;
+    p = putFill(p, ' ', width - n);
+    std::memcpy(p, buffer, size_t(n));
+    return p + n;
 }
 
 // "%4d/%2d/%2d %2d:%2d" of a date and time.

@@ -23,6 +23,11 @@ const QString startHomePath = QDir::homePath();
 const QString startTempPath = QDir(QDir::tempPath()).absolutePath();
 } // namespace
 
+QString listTaskName(ListTask task)
+{
+    return taskNames().split(QLatin1Char('@'), Qt::KeepEmptyParts).value(int(task));
+}
+
 QString appPath() { return storedAppPath; }
 QString docPath() { return storedDocPath; }
 

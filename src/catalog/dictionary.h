@@ -24,6 +24,17 @@
 constexpr float openLowerBound() { return -unlimitedBound(); }
 constexpr float openUpperBound() { return unlimitedBound(); }
 
+// The five tasks of a list project, in the order of taskNames.
+enum class ListTask {
+    ConvertMagnitudes,
+    RemoveDuplicates,
+    SelectSubcatalog,
+    MergeCatalogs,
+    SubstituteCatalogs
+};
+// The name of a list task: its item of taskNames.
+QString listTaskName(ListTask task);
+
 // The application directory and the help base URL; empty until start-up stores them.
 QString appPath();
 QString docPath();

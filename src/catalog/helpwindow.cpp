@@ -3,6 +3,7 @@
 #include "dictionary.h"
 #include "managebookmarkimpl.h"
 #include "prompt.h"
+#include "storedgeometry.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,33 +22,16 @@
 namespace {
 
 const QString geometryGroup = QStringLiteral("/Geometry");
-const QString posKey = QStringLiteral("/geometry/pos");
-const QString sizeKey = QStringLiteral("/geometry/size");
 const QString bookmarksGroup = QStringLiteral("/Bookmarks");
 const QString bookmarksKey = QStringLiteral("/List of bookmarks");
-const QPoint defaultPos(200, 200);
-const QSize defaultSize(640, 700);
+const StoredGeometry defaultGeometry{QPoint(200, 200), QSize(640, 700)};
 
 QSettings openStore()
 {
     return QSettings(appOrganizationName(), helpApplicationName());
 }
 
-// The stored values are outside input: a value of another type, an empty size, and empty or
-// repeated bookmarks are not used.
-QPoint storedPos(const QVariant &value)
-{
-    return value.userType() == QMetaType::QPoint ? value.toPoint() : defaultPos;
-}
-
-QSize storedSize(const QVariant &value)
-{
-    if (value.userType() != QMetaType::QSize)
-        return defaultSize;
-    const QSize size = value.toSize();
-    return size.width() > 0 && size.height() > 0 ? size : defaultSize;
-}
-
+// The stored bookmarks are outside input: empty and repeated ones are not used.
 QStringList storedBookmarks(const QVariant &value)
 {
     // A list of one entry comes back from the store as a plain string.
@@ -92,24 +76,17 @@ HelpWindow::~HelpWindow()
 void HelpWindow::readSettings()
 {
     QSettings store = openStore();
-    store.beginGroup(geometryGroup);
-    const QPoint pos = storedPos(store.value(posKey));
-    const QSize size = storedSize(store.value(sizeKey));
-    store.endGroup();
+    const StoredGeometry geometry = StoredGeometry::read(store, geometryGroup, defaultGeometry);
     store.beginGroup(bookmarksGroup);
     bookmarks = storedBookmarks(store.value(bookmarksKey));
     store.endGroup();
-    resize(size);
-    move(pos);
+    geometry.applyTo(*this);
 }
 
 void HelpWindow::writeSettings() const
 {
     QSettings store = openStore();
-    store.beginGroup(geometryGroup);
-    store.setValue(posKey, pos());
-    store.setValue(sizeKey, size());
-    store.endGroup();
+    StoredGeometry::write(store, geometryGroup, *this);
     store.beginGroup(bookmarksGroup);
     store.setValue(bookmarksKey, bookmarks);
     store.endGroup();

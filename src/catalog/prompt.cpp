@@ -2,7 +2,10 @@
 
 #include "dictionary.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +22,10 @@ public:
             box.setDefaultButton(m.defaultButton);
         if (m.escapeButton != QMessageBox::NoButton)
             box.setEscapeButton(m.escapeButton);
+        if (!m.iconPixmap.isNull())
+            box.setIconPixmap(m.iconPixmap);
+        if (!m.windowIcon.isNull())
+            box.setWindowIcon(m.windowIcon);
         box.exec();
         return box.standardButton(box.clickedButton());
     }
@@ -230,6 +237,19 @@ bool Prompt::getInt(QWidget *parent, const QString &title, const QString &label,
         return false;
     value = r.value;
     return true;
+}
+
+bool Prompt::confirmOverwrite(QWidget *parent, const QString &name)
+{
+    if (!QFileInfo::exists(name))
+        return true;
+    const QString question
+        = QCoreApplication::translate("Prompt",
+                                      "File %1 already exists.\n Do you want to overwrite it?")
+              .arg(QDir::toNativeSeparators(name));
+    return warning(parent, appTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Yes, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 bool Prompt::printDialog(QPrinter *printer, QWidget *parent)

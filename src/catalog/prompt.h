@@ -5,7 +5,9 @@
 // so no test ever waits on a modal dialog.
 
 #include <QFileDialog>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,8 @@ public:
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+        QPixmap iconPixmap;  // in place of the icon, when set
+        QIcon windowIcon;    // the box's own window icon, when set
     };
 
     enum class FileKind { OpenFile, OpenFiles, SaveFile, Directory };
@@ -110,6 +114,10 @@ public:
                         QString &text);
     static bool getInt(QWidget *parent, const QString &title, const QString &label, int &value,
                        int minimum, int maximum, int step = 1);
+
+    // Before a file is replaced that the save dialog did not ask about (its name got an
+    // extension after the dialog): true when name does not exist or the user answers Yes.
+    static bool confirmOverwrite(QWidget *parent, const QString &name);
 
     static bool printDialog(QPrinter *printer, QWidget *parent);
     // Runs a modal dialog of the program (QDialog::exec) through the installed prompt.

@@ -50,4 +50,10 @@ inline void decode(const CatalogRecord &r, float &latitude, float &longitude, fl
     m4 = magnitude(r.m4);
 }
 
+// The same into seven values: latitude, longitude, depth, M1 to M4.
+inline void decode(const CatalogRecord &r, float *values)
+{
+    decode(r, values[0], values[1], values[2], values[3], values[4], values[5], values[6]);
+}
+
 } // namespace RecordValues

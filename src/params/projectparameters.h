@@ -200,6 +200,8 @@ private:
     void writeValues(QDataStream &out) const;
     static void reportError(const QFileDevice &file, const QString &message);
     static void reportIoError(const QFileDevice &file, const QString &message);
+    static void reportWriterError(const QString &fileName, const QString &message,
+                                  const QString &reason);
 
     ProjectParameters(const ProjectParameters &) = delete;
     ProjectParameters &operator=(const ProjectParameters &) = delete;

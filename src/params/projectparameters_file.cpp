@@ -3,13 +3,13 @@
 
 #include "projectparameters.h"
 
+#include "atomicfilewriter.h"
 #include "dictionary.h"
 #include "prompt.h"
 #include "propertyvalue.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -74,22 +74,17 @@ bool ProjectParameters::save(const QString &fileName) const
         out << quint32(fileMagic) << qint32(projectFileVersion().toInt(nullptr, 10));
         writeValues(out);
     }
-    // Unbuffered, the file reports a short write at once: a buffered save file that
-    // fails only while it flushes on commit would still put the cut file in place.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        reportIoError(file, QStringLiteral("Cannot open file %1 for writing"));
+    // Until commit() the old file stays as it was; an uncommitted writer removes its
+    // temporary file when it goes.
+    AtomicFileWriter file(fileName);
+    if (!file.open()) {
+        reportWriterError(fileName, QStringLiteral("Cannot open file %1 for writing"),
+                          file.errorString());
         return false;
     }
-    // Until commit() the old file stays as it was; an uncommitted save file removes its
-    // temporary file when it goes.
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString writeError = QStringLiteral("Error writing to file %1");
-        // A short write (a full disk, a size limit) leaves no error on the device.
-        if (file.error() == QFileDevice::NoError)
-            reportError(file, writeError + QStringLiteral(": the file could not be written completely"));
-        else
-            reportIoError(file, writeError);
+    if (!file.write(bytes.constData(), bytes.size()) || !file.commit()) {
+        reportWriterError(fileName, QStringLiteral("Error writing to file %1"),
+                          file.errorString());
         return false;
     }
     return true;
@@ -140,6 +135,12 @@ bool ProjectParameters::load(const QString &fileName)
 void ProjectParameters::reportError(const QFileDevice &file, const QString &message)
 {
     warn(message.arg(file.fileName()));
+}
+
+void ProjectParameters::reportWriterError(const QString &fileName, const QString &message,
+                                          const QString &reason)
+{
+    warn(message.arg(fileName) + QStringLiteral(": ") + reason);
 }
 
 void ProjectParameters::reportIoError(const QFileDevice &file, const QString &message)

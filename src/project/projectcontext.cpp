@@ -1,6 +1,8 @@
 #include "projectcontext.h"
 
+#include "bottomwindow.h"
 #include "mainwindow.h"
+#include "messagetab.h"
 
 namespace ProjectContext {
 
@@ -17,6 +19,12 @@ QString openUserFileDirectory()
 QString catalogFilter()
 {
     return MainWindow::instance ? MainWindow::instance->catalogFilter : QString();
+}
+
+void insertMessages(const QString &text)
+{
+    if (MainWindow::instance && MainWindow::instance->bottomWindow)
+        MainWindow::instance->bottomWindow->messageTab->insertPlainText(text);
 }
 
 } // namespace ProjectContext

@@ -1,6 +1,7 @@
 #pragma once
-// What the project trees and their editors read of the main window, the program's shared
-// context. Each gives an empty value while there is no main window.
+// What the project trees, their editors and the project dialogs read of the main window,
+// the program's shared context, and where they write the protocol. Each gives an empty
+// value, or does nothing, while there is no main window.
 
 #include <QString>
 #include <QStringList>
@@ -13,5 +14,7 @@ QStringList missingInputs();
 QString openUserFileDirectory();
 // The file dialog filter of catalog files.
 QString catalogFilter();
+// Inserts text into the protocol's Messages pane at its cursor, as one edit.
+void insertMessages(const QString &text);
 
 } // namespace ProjectContext

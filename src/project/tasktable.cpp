@@ -1,6 +1,9 @@
 #include "tasktable.h"
 
 #include "dictionary.h"
+#include "projectparameters.h"
+#include "propertystringlistvalue.h"
+#include "propertystringvalue.h"
 #include "resourceicon.h"
 
 namespace {
@@ -13,16 +16,18 @@ QString listTaskName()
 }
 
 constexpr TaskTable::Rows table{{
-    {TaskName::ConvertMagnitudes, listTaskName<0>, ":/images/magnitude.png", TaskInputs::None},
-    {TaskName::RemoveDuplicates, listTaskName<1>, ":/images/duplicate.png", TaskInputs::None},
-    {TaskName::SelectSubcatalog, listTaskName<2>, ":/images/sample.png", TaskInputs::None},
+    {TaskName::ConvertMagnitudes, listTaskName<0>, ":/images/magnitude.png", TaskInputs::None,
+     1},
+    {TaskName::RemoveDuplicates, listTaskName<1>, ":/images/duplicate.png", TaskInputs::None,
+     2},
+    {TaskName::SelectSubcatalog, listTaskName<2>, ":/images/sample.png", TaskInputs::None, 3},
     {TaskName::MergeCatalogs, listTaskName<3>, ":/images/mergecell.png",
-     TaskInputs::MergeAddIns},
+     TaskInputs::MergeAddIns, 4},
     {TaskName::SubstituteCatalogs, listTaskName<4>, ":/images/append.png",
-     TaskInputs::SubstituteAddIns},
+     TaskInputs::SubstituteAddIns, 5},
     {TaskName::CompareCatalogs, taskNameCompare, ":/images/comp.png",
-     TaskInputs::CompareReference},
-    {TaskName::CheckRanges, taskNameRange, ":/images/error.png", TaskInputs::None},
+     TaskInputs::CompareReference, 6},
+    {TaskName::CheckRanges, taskNameRange, ":/images/error.png", TaskInputs::None, 7},
 }};
 
 constexpr bool rowsInTaskOrder()
@@ -70,4 +75,19 @@ QIcon TaskTable::icon(const QString &name)
 {
     const TaskRow *found = find(name);
     return found ? icon(found->task) : QIcon();
+}
+
+QStringList TaskTable::inputCatalogs(const ProjectParameters &project, TaskInputs inputs)
+{
+    switch (inputs) {
+    case TaskInputs::MergeAddIns:
+        return project.mergeAddInList->items;
+    case TaskInputs::SubstituteAddIns:
+        return project.substituteAddInList->items;
+    case TaskInputs::CompareReference:
+        return QStringList{project.compareReference->value};
+    case TaskInputs::None:
+        break;
+    }
+    return QStringList();
 }

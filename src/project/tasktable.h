@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -34,12 +35,20 @@ struct TaskRow {
     QString (*name)();  // the name a project's task list holds, from the dictionary
     const char *icon;   // resource path of the task's icon
     TaskInputs inputs;
+    // The Project Wizard's page of the task bound to the current project; the same page
+    // bound to the default-parameters project is TaskTable::defaultPageOffset further on.
+    int wizardPage;
 };
+
+class ProjectParameters;
 
 class TaskTable
 {
 public:
     static constexpr int count = 7;
+    // The wizard holds every task page twice: pages 1 to 7 on the current project, the
+    // same tasks in the same order on the default-parameters project after them.
+    static constexpr int defaultPageOffset = count;
     using Rows = std::array<TaskRow, count>;
 
     // Every row, in TaskName order.
@@ -52,4 +61,8 @@ public:
     static QIcon icon(TaskName task);
     // The icon of the task called name; an empty icon for a text that names no task.
     static QIcon icon(const QString &name);
+
+    // The catalogs that project gives a task with these inputs, as it stores them: the
+    // merge's or the substitute's add-ins in order, or the compare's reference alone.
+    static QStringList inputCatalogs(const ProjectParameters &project, TaskInputs inputs);
 };

@@ -8,8 +8,9 @@
 //
 // The implementation is split by concern: attaching, indexing, segments and paging
 // (cattable.cpp), the checks (cattable_checks.cpp), segment saving (cattable_saving.cpp),
-// the cell editors (cattable_editors.cpp), the edit commands (cattable_edits.cpp) and the
-// task dialogs (cattable_tasks.cpp).
+// the cell editors (cattable_editors.cpp), the edit commands (cattable_edits.cpp), sorting
+// and copying the catalog (cattable_rewriting.cpp) and the task and find dialogs
+// (cattable_tasks.cpp).
 
 #include "catalogrecord.h"
 #include "editcommand.h"
@@ -135,6 +136,21 @@ public:
     static QString describeChangedFields(int number, const QStringList &shown,
                                          const QStringList &other, QString &names);
 
+    // Rewriting and copying the working catalog.
+
+    // Writes exactly the records of the time index, in its order, as the new working
+    // catalog and reloads the table. False (reported) when the working catalog could not
+    // be replaced (it is then as it was, and so are the index and the error entries) or
+    // not opened again (the table is then closed). The subcatalog selection and the
+    // duplicate removal write their results through it.
+    bool sortCatalog();
+    // The Sort by time command: the segment's edits first, then a catalog that is not in
+    // time order is sorted and marked modified.
+    void saveAndSort();
+    // Copies the working catalog, byte for byte, onto fileName, which is replaced only by
+    // a complete copy. False (reported) when nothing was written.
+    bool saveCatalogAs(const QString &fileName);
+
     // Deletes the task dialogs and the find dialog the table holds (also before the
     // project they edit is replaced).
     void releaseDialogs();
@@ -229,8 +245,13 @@ private:
     void showReloadedSegment();
     // A row built from a record or inserted; a row past the end of a short file holds none.
     bool rowHoldsRecord(int row) const;
+    // After the working catalog was replaced: opens the new one, runs its checks and shows
+    // the segment again; when it cannot be opened, the table closes and the result is false.
+    bool reopenReplacedCatalog();
     // The working catalog was replaced but cannot be opened again: the table closes.
     void closeAfterLostCatalog();
+    // Brings the Errors tab to the front.
+    void showErrorsTab() const;
     // Reads the records of the open working catalog in one sequential pass into the time
     // index and, while checkRecords is set, the record check's entries into checkErrors;
     // errorsCut tells that the entries outgrew the errors page.

@@ -29,13 +29,13 @@ void showCheckResult(QVector<QString> &entries, CheckResultKind kind)
         panel->comTable->showCheckResult(&entries, kind);
 }
 
-void showErrorsTab()
+} // namespace
+
+void CatTable::showErrorsTab() const
 {
     if (BottomWindow *panel = bottomWindow())
         panel->showErrors();
 }
-
-} // namespace
 
 RecordCheck CatTable::recordCheck() const
 {

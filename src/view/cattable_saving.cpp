@@ -99,34 +99,19 @@ bool CatTable::saveSegment()
         return false;
     }
 
-    // The working catalog is replaced: the stream still reads the old file.
-    delete catalogStream;
-    catalogStream = nullptr;
     recordCount = int(writer.count);
     if (recordCount < segmentSizeSetting())
         segmentSize = recordCount;
     logCorrections(oldTexts, rowTexts, newTexts);
     waitCursor.restore();
-
-    if (!openAndCheckCatalog()) {
-        closeAfterLostCatalog();
+    if (!reopenReplacedCatalog())
         return false;
-    }
     if (MainWindow *window = MainWindow::instance) {
         window->segmentModified = false;
         window->catalogModified = true;
         window->protocolModified = true;
     }
-    showReloadedSegment();
     return true;
-}
-
-void CatTable::closeAfterLostCatalog()
-{
-    clearSegment();
-    closeCatalog();
-    if (MainWindow *window = MainWindow::instance)
-        window->setCatalogActionsEnabled(false);
 }
 
 void CatTable::logCorrections(QStringList &oldTexts, QStringList &rowTexts, QStringList &newTexts)

@@ -1,31 +1,57 @@
 // The dialogs the table holds: the task dialogs of the Tools menu and the project run, and
 // the find dialog.
 //
-// STUB: none of these dialogs is built yet, so nothing can have put one into its member.
+// STUB: the task dialogs are not built yet, so nothing can have put one into its member.
 // Each joins here when it exists: deleted through its virtual destructor by
-// releaseDialogs, in the order below, and created by its launcher or by viewfind.
+// releaseDialogs, in the order below, and created by its launcher.
 
 #include "cattable.h"
 
+#include "catalogheader.h"
+#include "catalogio.h"
+#include "findrecord.h"
 #include "viewcatalogimpl.h"
+
+#include <QFile>
 
 void CatTable::releaseDialogs()
 {
     // Order: duplicateDialog, twoCatalogDialog, substituteDialog, rangeDialog, findDialog,
     // subcatalogDialog.
-    Q_ASSERT(!duplicateDialog && !twoCatalogDialog && !substituteDialog && !rangeDialog
-             && !findDialog && !subcatalogDialog);
+    Q_ASSERT(!duplicateDialog && !twoCatalogDialog && !substituteDialog && !rangeDialog);
+    delete findDialog;
+    findDialog = nullptr;
+    Q_ASSERT(!subcatalogDialog);
 }
 
 void CatTable::viewfind()
 {
     if (!view->catalogOpen)
         return;
+    if (findDialog && !findDialog->isHidden()) {
+        findDialog->raise();
+        return;
+    }
+    delete findDialog;
+    findDialog = new FindRecord(this);
+    updateFindDialog(true);
+    findDialog->show();
 }
 
 void CatTable::updateFindDialog(bool force)
 {
-    Q_UNUSED(force)
-    if (!findDialog)
+    if (!findDialog || (!force && findDialog->isHidden()))
         return;
+    // The span runs from the first record to the file's last whole one; a catalog without
+    // records has none.
+    QString first;
+    QString last;
+    const qint64 records = catalogStream ? CatalogHeader::recordsInFile(catalogStream->size()) : 0;
+    if (records > 0) {
+        catalogStream->unsetError();
+        const CatalogIO io;
+        first = io.recordTimeIso(recordAtOffset(CatalogHeader::recordOffset(0)));
+        last = io.recordTimeIso(recordAtOffset(CatalogHeader::recordOffset(records - 1)));
+    }
+    findDialog->setCatalogRange(first, last, recordCount);
 }

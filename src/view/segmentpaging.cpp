@@ -65,13 +65,17 @@ Move jump(int number, int size, int count)
 {
     Move move;
     move.load = true;
-    const int above = int(size * 0.5 + 0.5);
+    // In 64 bits: a record near the end of a catalog of 2^31 records would overflow the
+    // segment's end.
+    const qint64 above = qint64(size * 0.5 + 0.5);
+    qint64 start = 0;
     if (number >= above) {
-        move.start = number - above;
-        if (move.start + size >= count - 1)
-            move.start = qMax(0, count - size);
+        start = number - above;
+        if (start + size >= qint64(count) - 1)
+            start = qMax<qint64>(0, qint64(count) - size);
     }
-    move.selectRow = number - move.start - 1;
+    move.start = int(start);
+    move.selectRow = int(number - start - 1);
     return move;
 }
 

@@ -27,18 +27,6 @@ bool readExactly(QFile &file, char *data, qint64 size)
 
 } // namespace
 
-SegmentWriter::SegmentWriter(QFile &catalog, const QString &target)
-    : catalog(catalog), target(target)
-{
-}
-
-bool SegmentWriter::fail(const QString &failure, const QString &failureName)
-{
-    message = failure;
-    name = failureName;
-    return false;
-}
-
 bool SegmentWriter::write(qint64 start, qint64 size, qint64 recordsInFile,
                           const std::vector<CatalogRecord> &rows,
                           const std::vector<int> &rowNumbers, QStringList &oldTexts)

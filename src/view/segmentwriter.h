@@ -6,19 +6,18 @@
 // any failure the working catalog stays as it was and the failure's message is kept.
 
 #include "catalogrecord.h"
+#include "catalogrewriter.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
-class QFile;
-
-class SegmentWriter
+class SegmentWriter : public CatalogRewriter
 {
 public:
     // catalog: the working catalog, open for reading; target: its path.
-    SegmentWriter(QFile &catalog, const QString &target);
+    SegmentWriter(QFile &catalog, const QString &target) : CatalogRewriter(catalog, target) {}
 
     // The segment is `size` records from record index `start`; the file held
     // recordsInFile whole records when the segment was loaded (a short file holds fewer
@@ -28,16 +27,4 @@ public:
     bool write(qint64 start, qint64 size, qint64 recordsInFile,
                const std::vector<CatalogRecord> &rows, const std::vector<int> &rowNumbers,
                QStringList &oldTexts);
-
-    // After a successful write: the records the new file holds.
-    qint64 count = 0;
-    // After a failure: what to show (message and name for showCriticalError).
-    QString message;
-    QString name;
-
-private:
-    bool fail(const QString &failure, const QString &failureName = QString());
-
-    QFile &catalog;
-    QString target;
 };

@@ -246,8 +246,9 @@ inline bool settingsWritten()
 class Window
 {
 public:
-    Window()
-        : app(formatList())
+    // The format description file holds list; the first three titles are the exports.
+    explicit Window(const QByteArray &list = formatList())
+        : app(list)
     {
         QStringList titles;
         readFormatTitles(app.formatListPath(), titles);
@@ -283,10 +284,13 @@ public:
                 window->operationLabel->text()};
     }
 
-    static bool allEnabled(const QList<QAction *> &actions)
+    // Whether every action of the list is enabled, those whose command is not built yet
+    // aside (they stay disabled).
+    static bool allEnabled(const MainWindow &window, const QList<QAction *> &actions)
     {
+        const QList<QAction *> unbuilt = window.unbuiltActions();
         for (QAction *action : actions) {
-            if (!action->isEnabled())
+            if (!action->isEnabled() && !unbuilt.contains(action))
                 return false;
         }
         return true;

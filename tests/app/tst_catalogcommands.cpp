@@ -5,6 +5,7 @@
 #include "testregistry.h"
 #include "workfolder.h"
 
+#include <QFileInfo>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -20,7 +21,7 @@ class TestCatalogCommands : public QObject
     QString file(const QString &name) const { return fixture->file(name); }
     bool projectIsNew() const { return fixture->projectIsNew(); }
     void markProject() const { fixture->markProject(); }
-    bool projectActionsEnabled() const { return Window::allEnabled(window->projectActions); }
+    bool projectActionsEnabled() const { return Window::allEnabled(*window, window->projectActions); }
 
 private slots:
     void init()
@@ -244,6 +245,15 @@ private slots:
         QCOMPARE(window->curFile, path);
         QVERIFY(projectIsNew());
         QCOMPARE(Fixture::readBytes(window->openBinPath), Fixture::readBytes(path));
+
+        // A name typed relative to the working directory is remembered absolutely.
+        const QString startDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QFileInfo(path).absolutePath()));
+        window->openFromCommandLine(QStringLiteral("start.csf"));
+        QVERIFY(QDir::setCurrent(startDir));
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(window->curFile, QFileInfo(path).absoluteFilePath());
+        QCOMPARE(storedRecentFiles().value(0), QFileInfo(path).absoluteFilePath());
     }
 
     // Closing the window asks its questions before anything goes; a Cancel or a save that

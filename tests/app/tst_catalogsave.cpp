@@ -50,7 +50,7 @@ private slots:
     void openedCatalog()
     {
         QCOMPARE(window->curFile, opened);
-        QVERIFY(Window::allEnabled(window->catalogActions));
+        QVERIFY(Window::allEnabled(*window, window->catalogActions));
         QCOMPARE(window->viewCatalog->table->recordCount, 3);
     }
 
@@ -139,6 +139,26 @@ private slots:
 #endif
     }
 
+    // A file without write bits is not replaced: Save As says it cannot open it and that
+    // saving was cancelled, never "File saved".
+    void saveAsOntoAReadOnlyFile()
+    {
+        const QString target = file(QStringLiteral("read-only.csf"));
+        QVERIFY(Fixture::writeBytes(target, "old"));
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        editCatalog();
+        ScriptedPrompt prompt;
+        prompt.answerFile(target);
+        QVERIFY(!window->saveAs());
+        QCOMPARE(prompt.shown.size(), 2);
+        QCOMPARE(prompt.shown[1].icon, QMessageBox::Critical);
+        QCOMPARE(prompt.shown[1].text, QStringLiteral("cannot open output file ") + target);
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saving canceled"));
+        QCOMPARE(Fixture::readBytes(target), QByteArray("old"));
+        QCOMPARE(window->curFile, opened);
+        QVERIFY(window->catalogModified);
+    }
+
     // Close asks about the project, then the catalog (and protocol), each Cancel ending
     // the command with nothing closed.
     void close_data()
@@ -187,7 +207,7 @@ private slots:
         if (!closed) {
             QCOMPARE(window->curFile, opened);
             QVERIFY(window->catalogModified);
-            QVERIFY(Window::allEnabled(window->catalogActions));
+            QVERIFY(Window::allEnabled(*window, window->catalogActions));
             return;
         }
         QVERIFY(window->curFile.isEmpty());
@@ -319,7 +339,7 @@ private slots:
         QVERIFY(Fixture::writeBytes(saved, Fixture::readBytes(window->openBinPath)));
         window->openFromCommandLine(saved);
         QCOMPARE(window->curFile, saved);
-        QVERIFY(Window::allEnabled(window->catalogActions));
+        QVERIFY(Window::allEnabled(*window, window->catalogActions));
     }
 
     // An imported catalog is unnamed and not modified: closing right after the import asks

@@ -8,8 +8,9 @@
 
 using namespace CommandFixture;
 
-// The Edit menu's commands do nothing while no catalog is open: before the first one and
-// after Close, when the table still holds the closed catalog's clipboard.
+// The Edit menu's commands and Sort by time do nothing while no catalog is open: before
+// the first one and after Close, when the table still holds the closed catalog's
+// clipboard.
 class TestEditCommands : public QObject
 {
     Q_OBJECT
@@ -18,7 +19,7 @@ class TestEditCommands : public QObject
     {
         return {&MainWindow::cut,    &MainWindow::copy, &MainWindow::paste,
                 &MainWindow::del,    &MainWindow::insert, &MainWindow::undo,
-                &MainWindow::redo,   &MainWindow::selectAll};
+                &MainWindow::redo,   &MainWindow::selectAll, &MainWindow::sort};
     }
 
 private slots:

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -28,6 +29,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimerEvent>
+#include <QWidgetAction>
 #include <QWhatsThis>
 
 #include <map>
@@ -123,6 +126,15 @@ const QStringList standardTitles{QStringLiteral(" BIN - 20-byte binary catalog")
 const QStringList toolEntries{"Chec&k order", "Sort by t&ime", "-", "Co&nvert magnitudes",
                               "Remove &duplicates", "&Select", "&Merge", "S&ubstitute", "-",
                               "&Check ranges", "Compare cata&logs", "-", "Draw histo&grams"};
+
+// How many slots an action's triggered() reaches; QObject keeps that count protected.
+struct TriggerReceivers : QObject {
+    static int of(const QAction *action)
+    {
+        const auto count = &TriggerReceivers::receivers;
+        return (action->*count)(SIGNAL(triggered(bool)));
+    }
+};
 
 } // namespace
 
@@ -444,7 +456,39 @@ private slots:
         QCOMPARE(act->text(), text);
         QCOMPARE(act->shortcut(), shortcut);
         QCOMPARE(act->statusTip(), statusTip);
-        QCOMPARE(act->isEnabled(), enabled);
+        // An action whose command is not built yet stays disabled.
+        QCOMPARE(act->isEnabled(), enabled && !window->unbuiltActions().contains(act));
+    }
+
+    // A command a user can choose does something: every action in a menu or on a toolbar
+    // is connected to its command or opens a submenu, unless it is one of those whose
+    // command is not built yet, which stay disabled whatever enables the others.
+    void actionsWithoutACommandStayDisabled()
+    {
+        const QList<QAction *> unbuilt = window->unbuiltActions();
+        QVERIFY(!unbuilt.contains(nullptr));
+        QCOMPARE(QSet<QAction *>(unbuilt.begin(), unbuilt.end()).size(), unbuilt.size());
+        window->setCatalogActionsEnabled(true);
+        window->setProjectActionsEnabled(true);
+        QTimerEvent tick(window->timerId);
+        QCoreApplication::sendEvent(window.get(), &tick);
+        for (QAction *act : unbuilt)
+            QVERIFY2(!act->isEnabled(), qPrintable(act->text()));
+
+        QList<QAction *> offered;
+        for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
+            offered += menu->actions();
+        for (QToolBar *toolBar : window->findChildren<QToolBar *>())
+            offered += toolBar->actions();
+        int checked = 0;
+        for (QAction *act : qAsConst(offered)) {
+            if (act->isSeparator() || act->menu() || qobject_cast<QWidgetAction *>(act)
+                || unbuilt.contains(act))
+                continue;
+            QVERIFY2(TriggerReceivers::of(act) > 0, qPrintable(act->text()));
+            ++checked;
+        }
+        QVERIFY(checked > 20);
     }
 
     void shortcutsAreUnique()
@@ -485,12 +529,13 @@ private slots:
                                               window->saveProjectAsAct};
         QCOMPARE(window->projectActions, projectActions);
 
+        const QList<QAction *> unbuilt = window->unbuiltActions();
         window->setCatalogActionsEnabled(true);
         for (QAction *act : qAsConst(window->catalogActions))
-            QVERIFY(act->isEnabled());
+            QCOMPARE(act->isEnabled(), !unbuilt.contains(act));
         window->setProjectActionsEnabled(true);
         for (QAction *act : qAsConst(window->projectActions))
-            QVERIFY(act->isEnabled());
+            QCOMPARE(act->isEnabled(), !unbuilt.contains(act));
     }
 
     void exportActionsFollowTheFormatList_data()

@@ -1,3 +1,5 @@
+#include "atomicfilewriter.h"
+#include "childprocess.h"
 #include "dictionary.h"
 #include "sessionfolder.h"
 #include "testregistry.h"
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -50,6 +53,7 @@ class TestSessionFolder : public QObject
         Files, // two plain files
         FilesAndSubfolder,
         HiddenFile,
+        KilledWrite, // a run that died while it wrote the working catalog
         SymlinkFolder, // the candidate itself is a link to a folder elsewhere
         LinkInside, // a link inside points to a file elsewhere
         HeldLock, // a running program holds the folder's lock
@@ -169,31 +173,43 @@ private slots:
         QTest::addColumn<bool>("folderStays");
         QTest::addColumn<bool>("filesStay");
 
-        QTest::newRow("dated 1970") << "qlpTemp-100" << int(Files) << false << false;
-        QTest::newRow("unreadable time") << "qlpTemp-abc" << int(Files) << false << false;
-        QTest::newRow("with random part") << "qlpTemp-100-Ab12Cd" << int(Files) << false << false;
+        // Only names of the exact form that create() gives are this program's folders.
+        QTest::newRow("dated 1970") << "qlpTemp-100-Ab12Cd" << int(Files) << false << false;
+        QTest::newRow("no random part") << "qlpTemp-100" << int(Files) << true << true;
+        QTest::newRow("unreadable time") << "qlpTemp-abc-Ab12Cd" << int(Files) << true << true;
+        QTest::newRow("random part too long")
+            << "qlpTemp-100-Ab12Cd7" << int(Files) << true << true;
+        QTest::newRow("a user's folder with the prefix inside")
+            << "x-qlpTemp-y" << int(Files) << true << true;
+        QTest::newRow("a user's results folder")
+            << "saved-qlpTemp-results" << int(Files) << true << true;
+        QTest::newRow("a user's name around a work folder's")
+            << "saved-qlpTemp-100-Ab12Cd" << int(Files) << true << true;
         QTest::newRow("exactly a day old")
-            << QStringLiteral("qlpTemp-%1").arg(now - 86400) << int(Files) << true << true;
+            << QStringLiteral("qlpTemp-%1-Ab12Cd").arg(now - 86400) << int(Files) << true << true;
         QTest::newRow("running now")
-            << QStringLiteral("qlpTemp-%1-x1").arg(now) << int(Files) << true << true;
+            << QStringLiteral("qlpTemp-%1-x1Y2z3").arg(now) << int(Files) << true << true;
         QTest::newRow("future-dated")
-            << QStringLiteral("qlpTemp-%1").arg(now + 10) << int(Files) << false << false;
+            << QStringLiteral("qlpTemp-%1-Ab12Cd").arg(now + 10) << int(Files) << false << false;
         QTest::newRow("other name") << "Temp-100" << int(Files) << true << true;
         QTest::newRow("subfolder stays and keeps the folder")
-            << "qlpTemp-200" << int(FilesAndSubfolder) << true << false;
+            << "qlpTemp-200-Ab12Cd" << int(FilesAndSubfolder) << true << false;
         QTest::newRow("hidden file stays and keeps the folder")
-            << "qlpTemp-300" << int(HiddenFile) << true << false;
+            << "qlpTemp-300-Ab12Cd" << int(HiddenFile) << true << false;
+        QTest::newRow("temporary file of a killed write goes with the folder")
+            << "qlpTemp-350-Ab12Cd" << int(KilledWrite) << false << false;
         QTest::newRow("symbolic link to a folder")
-            << "qlpTemp-400" << int(SymlinkFolder) << true << true;
+            << "qlpTemp-400-Ab12Cd" << int(SymlinkFolder) << true << true;
         QTest::newRow("link inside is removed, not followed")
-            << "qlpTemp-500" << int(LinkInside) << false << false;
+            << "qlpTemp-500-Ab12Cd" << int(LinkInside) << false << false;
         QTest::newRow("locked by a running program")
-            << "qlpTemp-600" << int(HeldLock) << true << true;
+            << "qlpTemp-600-Ab12Cd" << int(HeldLock) << true << true;
         QTest::newRow("lock of an ended run")
-            << "qlpTemp-700" << int(LockOfEndedRun) << false << false;
+            << "qlpTemp-700-Ab12Cd" << int(LockOfEndedRun) << false << false;
         QTest::newRow("another user's folder")
-            << "qlpTemp-800" << int(ForeignOwner) << true << true;
-        QTest::newRow("a file, not a folder") << "qlpTemp-900" << int(PlainFile) << true << true;
+            << "qlpTemp-800-Ab12Cd" << int(ForeignOwner) << true << true;
+        QTest::newRow("a file, not a folder")
+            << "qlpTemp-900-Ab12Cd" << int(PlainFile) << true << true;
     }
 
     void removeStale()
@@ -230,6 +246,28 @@ private slots:
         case HiddenFile:
             QVERIFY(writeFile(folder + QStringLiteral("/.hidden")));
             break;
+        case KilledWrite: {
+#ifdef Q_OS_UNIX
+            // The child dies half way through the write, as a killed import does.
+            const QString working = folder + QStringLiteral("/openbin");
+            const ChildOutcome child = runInChild([&working] {
+                AtomicFileWriter writer(working);
+                const QByteArray bytes(4096, 'r');
+                if (writer.open() && writer.write(bytes.constData(), bytes.size()))
+                    ::raise(SIGKILL);
+                return 1;
+            });
+            QCOMPARE(child.signal, SIGKILL);
+            const QStringList left
+                = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+            QCOMPARE(left.size(), 3); // a, b and the temporary file
+            QVERIFY(AtomicFileWriter::isTemporaryName(left.first()));
+            QCOMPARE(QFileInfo(folder + QLatin1Char('/') + left.first()).size(), 4096);
+#else
+            QSKIP("needs fork");
+#endif
+            break;
+        }
         case LinkInside:
             QVERIFY(QFile::link(outsideFile, folder + QStringLiteral("/link")));
             break;

@@ -1,4 +1,7 @@
+#include "catalogio.h"
+#include "childprocess.h"
 #include "dictionary.h"
+#include "formatfixture.h"
 #include "formattitles.h"
 #include "scriptedprompt.h"
 #include "startup.h"
@@ -11,6 +14,12 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 class TestStartup : public QObject
 {
@@ -195,6 +204,56 @@ private slots:
         QCOMPARE(shown.text, QStringLiteral("Can't find file standardformat.list \n"));
         QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
+
+#ifdef Q_OS_UNIX
+    void writeOverTheFileSizeLimit_data()
+    {
+        QTest::addColumn<bool>("asTheProgramStarts");
+        QTest::newRow("default disposition") << false;
+        QTest::newRow("as the program starts") << true;
+    }
+
+    // A write beyond `ulimit -f` ends a process that keeps the default disposition of
+    // SIGXFSZ; the program ignores the signal at its start, so its write fails with a
+    // message and the old file stays, without a temporary file left behind.
+    void writeOverTheFileSizeLimit()
+    {
+        QFETCH(bool, asTheProgramStarts);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString source = folder.filePath(QStringLiteral("source.csf"));
+        const QString target = folder.filePath(QStringLiteral("target.csf"));
+        QVERIFY(Fixture::writeBytes(source, QByteArray(256 * 1024, 'x')));
+        QVERIFY(Fixture::writeBytes(target, "old"));
+
+        const ChildOutcome child = runInChild([&] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (asTheProgramStarts)
+                ignoreFileSizeSignal();
+            rlimit limit {};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 64 * 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            ScriptedPrompt prompt;
+            if (CatalogIO().copyCatalogFile(source, target))
+                return 1;
+            return prompt.messages()
+                    == QStringList(QStringLiteral("An writing error has occurred ") + target)
+                ? 0
+                : 2;
+        });
+        const QStringList left
+            = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        if (!asTheProgramStarts) {
+            QCOMPARE(child.signal, SIGXFSZ);
+            return;
+        }
+        QVERIFY(child.exited);
+        QCOMPARE(child.exitCode, 0);
+        QCOMPARE(left, QStringList({QStringLiteral("source.csf"), QStringLiteral("target.csf")}));
+        QCOMPARE(Fixture::readBytes(target), QByteArray("old"));
+    }
+#endif
 
     void style()
     {

@@ -1,11 +1,15 @@
 #include "calendar.h"
 #include "catalogio.h"
+#include "commadecimallocale.h"
 #include "csffixture.h"
+#include "formatfixture.h"
 #include "testregistry.h"
 
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -110,6 +114,58 @@ private slots:
         QLocale::setDefault(saved);
         QCOMPARE(text, QStringLiteral("2008 5 12 6 28 1.5 31.002 103.322 19 7.9 0 0 0 11"));
         QVERIFY(!line.contains(QLatin1Char(',')));
+    }
+
+    // The C library's locale, which the application takes from the user's environment,
+    // reaches no text: under a comma-decimal locale every form, preview and export is what
+    // it is in the C locale.
+    void numbersIgnoreTheCLibraryLocale()
+    {
+        CatalogRecord wide = sample();
+        wide.latitude = 123456789;  // beyond what a float holds exactly
+        wide.longitude = -98765432;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString catalog = folder.filePath(QStringLiteral("catalog.csf"));
+        const QString shortFile = folder.filePath(QStringLiteral("catalog.dat"));
+        const QString output = folder.filePath(QStringLiteral("out.txt"));
+        QVERIFY(Fixture::writeCsf(catalog, {sample(), wide}));
+        QVERIFY(Fixture::writeShortBinary(shortFile, {CatalogIO().toShortRecord(sample())}));
+        const auto forms = [&] {
+            CatalogIO io;
+            QStringList texts{io.recordToLine(sample()), io.recordToLine(wide),
+                              io.recordToText(wide)};
+            QString preview;
+            texts << (io.previewShortBinaryCatalog(shortFile, preview) ? preview : QString());
+            // The exported records; the user format's header holds the time of the export.
+            const auto records = [&output](bool exported) {
+                QStringList lines = QString::fromLatin1(Fixture::readBytes(output))
+                                        .split(QLatin1Char('\n'));
+                lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                           [](const QString &line) {
+                                               return line.startsWith(QLatin1Char('#'));
+                                           }),
+                            lines.end());
+                return exported ? lines.join(QLatin1Char('\n')) : QString();
+            };
+            texts << records(io.exportCompactText(output, catalog));
+            texts << records(io.exportWideText(output, catalog));
+            texts << records(io.exportCatalogText(
+                output, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, catalog, catalog));
+            return texts;
+        };
+        const QStringList expected = forms();
+        QVERIFY2(expected.at(3).contains(QStringLiteral(" 31.00  103.32 ")), qPrintable(expected.at(3)));
+        for (const QString &text : expected)
+            QVERIFY2(!text.isEmpty() && !text.contains(QLatin1Char(',')), qPrintable(text));
+
+        CommaDecimalLocale comma;
+        if (!comma.isActive())
+            QSKIP(qPrintable(comma.failure()));
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%.2f", 45.12);
+        QCOMPARE(QByteArray(probe), QByteArray("45,12"));
+        QCOMPARE(forms(), expected);
     }
 
     void textFormUsesShortestNumbers()

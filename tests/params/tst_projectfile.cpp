@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 #include <memory>
 
 using DefaultProject::header;
@@ -340,6 +342,26 @@ private slots:
         QVERIFY(!QFile::exists(name));
     }
 
+    // A project file without write bits is refused, even where the system would let the
+    // user replace it.
+    void saveRefusesAReadOnlyFile()
+    {
+        const QString name = path(QStringLiteral("read-only.pro"));
+        const QByteArray old = header() + pair(1, "-45.000");
+        QVERIFY(Fixture::writeBytes(name, old));
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok);
+        const ProjectParameters set;
+        QVERIFY(!set.save(name));
+        QCOMPARE(prompt.titles(), QStringList(title));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("Cannot open file %1 for writing: ").arg(name)
+                             + qt_error_string(EACCES)));
+        QCOMPARE(Fixture::readBytes(name), old);
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner));
+    }
+
     void failedWriteKeepsTheOldFile()
     {
 #ifdef Q_OS_UNIX
@@ -358,11 +380,12 @@ private slots:
         }
         QVERIFY(!result);
         QCOMPARE(Fixture::readBytes(name), old);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(QStringLiteral("kept.pro")));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList(QStringLiteral("kept.pro")));
         QCOMPARE(prompt.titles(), QStringList(title));
         QCOMPARE(prompt.messages(),
-                 QStringList(QStringLiteral("Error writing to file %1: the file could not be "
-                                            "written completely").arg(name)));
+                 QStringList(QStringLiteral("Error writing to file %1: ").arg(name)
+                             + qt_error_string(EFBIG)));
         QVERIFY(set.save(name));
         QCOMPARE(Fixture::readBytes(name), DefaultProject::file());
 #else

@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(TaskInputs)
 using ProjectFixture::iconName;
 
 // The task table: one row per task in TaskName order, each name read from the
-// dictionary, with its icon and the catalogs it reads.
+// dictionary, with its icon, the catalogs it reads and its wizard pages.
 class TestTaskTable : public QObject
 {
     Q_OBJECT
@@ -25,21 +25,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<TaskInputs>("inputs");
+        QTest::addColumn<int>("wizardPage");
         const QStringList listNames = taskNames().split(QLatin1Char('@'));
         QTest::newRow("convert") << TaskName::ConvertMagnitudes << listNames[0]
-                                 << "magnitude.png" << TaskInputs::None;
+                                 << "magnitude.png" << TaskInputs::None << 1;
         QTest::newRow("duplicates") << TaskName::RemoveDuplicates << listNames[1]
-                                    << "duplicate.png" << TaskInputs::None;
+                                    << "duplicate.png" << TaskInputs::None << 2;
         QTest::newRow("subcatalog") << TaskName::SelectSubcatalog << listNames[2]
-                                    << "sample.png" << TaskInputs::None;
+                                    << "sample.png" << TaskInputs::None << 3;
         QTest::newRow("merge") << TaskName::MergeCatalogs << listNames[3] << "mergecell.png"
-                               << TaskInputs::MergeAddIns;
+                               << TaskInputs::MergeAddIns << 4;
         QTest::newRow("substitute") << TaskName::SubstituteCatalogs << listNames[4]
-                                    << "append.png" << TaskInputs::SubstituteAddIns;
+                                    << "append.png" << TaskInputs::SubstituteAddIns << 5;
         QTest::newRow("compare") << TaskName::CompareCatalogs << taskNameCompare()
-                                 << "comp.png" << TaskInputs::CompareReference;
+                                 << "comp.png" << TaskInputs::CompareReference << 6;
         QTest::newRow("range") << TaskName::CheckRanges << taskNameRange() << "error.png"
-                               << TaskInputs::None;
+                               << TaskInputs::None << 7;
     }
 
     void rows()
@@ -48,11 +49,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, icon);
         QFETCH(TaskInputs, inputs);
+        QFETCH(int, wizardPage);
         const TaskRow &row = TaskTable::row(task);
         QCOMPARE(&TaskTable::rows()[size_t(task)], &row);
         QCOMPARE(row.task, task);
         QCOMPARE(TaskTable::name(task), name);
         QCOMPARE(row.inputs, inputs);
+        QCOMPARE(row.wizardPage, wizardPage);
+        QCOMPARE(row.wizardPage + TaskTable::defaultPageOffset, wizardPage + 7);
         QCOMPARE(iconName(TaskTable::icon(task)), icon);
         QCOMPARE(iconName(TaskTable::icon(name)), icon);
         QCOMPARE(TaskTable::find(name), &row);

@@ -116,6 +116,8 @@ QMessageBox::StandardButton ScriptedPrompt::message(const Message &m)
     s.buttons = m.buttons;
     s.defaultButton = m.defaultButton;
     s.escapeButton = m.escapeButton;
+    s.iconPixmap = m.iconPixmap;
+    s.windowIcon = m.windowIcon;
     Answer a;
     QMessageBox::StandardButton result = QMessageBox::NoButton;
     if (take(Shown::Message, a)) {

@@ -24,6 +24,8 @@ public:
         FileKind fileKind = FileKind::OpenFile;
         QString dir;
         QString filter;
+        QPixmap iconPixmap;  // a message box's own picture and window icon
+        QIcon windowIcon;
         bool answered = true;  // false when the script had no fitting answer
     };
 

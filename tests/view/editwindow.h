@@ -3,23 +3,29 @@
 // window's segment flag, its Undo and Redo actions and the protocol tabs take part. Also
 // readers of the segment's cells and a few user steps on it.
 
+#include "catalogheader.h"
 #include "cattable.h"
 #include "csffixture.h"
+#include "filesizelimit.h"
 #include "formatfixture.h"
 #include "freshsettings.h"
 #include "iproperty.h"
 #include "mainwindow.h"
+#include "openfilelimit.h"
 #include "propertydelegate.h"
 #include "propertyintspinvalue.h"
 #include "propertymodel.h"
 #include "settingsparameters.h"
 #include "tablelineeditor.h"
 #include "viewcatalogimpl.h"
+#include "workfolder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QItemSelection>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimerEvent>
 
@@ -58,6 +64,42 @@ public:
             list << Fixture::record(2001, 2, 1 + i % 28, i % 24, i % 60, 500, 10000 + 10 * i,
                                     100000 + i, 100, 450);
         return list;
+    }
+
+    // A standard binary catalog file's bytes: the header (count -1: the number of records),
+    // the records and any bytes behind them.
+    static QByteArray catalogBytes(const QVector<CatalogRecord> &list, qint64 count = -1,
+                                   const QByteArray &trailing = QByteArray())
+    {
+        CatalogHeader header;
+        header.count = qint32(count < 0 ? list.size() : count);
+        header.indicator = CatalogHeader::formatIndicator;
+        QByteArray bytes(reinterpret_cast<const char *>(&header), sizeof header);
+        bytes.append(reinterpret_cast<const char *>(list.constData()),
+                     list.size() * int(sizeof(CatalogRecord)));
+        return bytes + trailing;
+    }
+
+    // The working catalog's bytes, and the files of the work folder but its lock.
+    static QByteArray workingBytes() { return Fixture::readBytes(WorkFolder::openBinPath()); }
+    static QStringList workFiles()
+    {
+        const QStringList names = QDir(WorkFolder::path()).entryList(QDir::Files | QDir::Hidden);
+        return names.filter(QRegularExpression(QStringLiteral("^(?!.*lock)")));
+    }
+
+    // Runs step on a full disk (writes beyond limit bytes fail, when limit is above 0) or,
+    // for the failure "files", where no new file can be made.
+    template <typename Step>
+    static void whileFailing(const QString &failure, qint64 limit, Step step)
+    {
+        std::unique_ptr<FileSizeLimit> full;
+        std::unique_ptr<OpenFileLimit> noFiles;
+        if (limit > 0)
+            full = std::make_unique<FileSizeLimit>(rlim_t(limit));
+        if (failure == QLatin1String("files"))
+            noFiles = std::make_unique<OpenFileLimit>();
+        step();
     }
 
     // Shows the window and makes it the active one, as key events and editors need.

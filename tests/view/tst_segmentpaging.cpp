@@ -85,6 +85,11 @@ private slots:
         QTest::newRow("exactly half a segment in") << 25 << 50 << 1000 << 0 << 24;
         QTest::newRow("start + size reaches count - 1") << 974 << 50 << 1000 << 950 << 23;
         QTest::newRow("one short of that") << 973 << 50 << 1000 << 948 << 24;
+        // The segment's end lies past the largest int.
+        QTest::newRow("near 2^31: last segment")
+            << 2147483600 << 1000 << 2147483647 << 2147482647 << 952;
+        QTest::newRow("near 2^31: middle row")
+            << 2147482000 << 1000 << 2147483647 << 2147481500 << 499;
     }
 
     void jumpToAFarRecord()

@@ -6,16 +6,13 @@
 #include "correctiontab.h"
 #include "dictionary.h"
 #include "editwindow.h"
-#include "filesizelimit.h"
 #include "messagetab.h"
-#include "openfilelimit.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
 #include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cstring>
@@ -27,33 +24,9 @@ QVector<CatalogRecord> records(int count)
     return EditWindow::distinctRecords(count);
 }
 
-QByteArray catalogBytes(const QVector<CatalogRecord> &list, qint64 count = -1,
-                        const QByteArray &trailing = QByteArray())
-{
-    CatalogHeader header;
-    header.count = qint32(count < 0 ? list.size() : count);
-    header.indicator = CatalogHeader::formatIndicator;
-    QByteArray bytes(reinterpret_cast<const char *>(&header), sizeof header);
-    bytes.append(reinterpret_cast<const char *>(list.constData()),
-                 list.size() * int(sizeof(CatalogRecord)));
-    return bytes + trailing;
-}
-
 QString text(const CatalogRecord &record)
 {
     return CatalogIO().recordToText(record);
-}
-
-QByteArray workingBytes()
-{
-    return Fixture::readBytes(WorkFolder::openBinPath());
-}
-
-// The files of the work folder other than its lock.
-QStringList workFiles()
-{
-    const QStringList names = QDir(WorkFolder::path()).entryList(QDir::Files | QDir::Hidden);
-    return names.filter(QRegularExpression(QStringLiteral("^(?!.*lock)")));
 }
 
 QString question()
@@ -108,7 +81,7 @@ private slots:
 
         list[start + row].depth = 125;
         list[start + row].m2 = -115;
-        QCOMPARE(workingBytes(), catalogBytes(list));
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(list));
         QCOMPARE(prompt.messages(), QStringList{question()});
         QVERIFY(!view.window->segmentModified);
         QVERIFY(view.window->catalogModified);
@@ -119,7 +92,7 @@ private slots:
         QCOMPARE(view.text(row, FieldDepth), QStringLiteral("12.5"));
         QVERIFY(!view.cell(row, FieldDepth)->edited);
         QVERIFY(corrections(view).contains(QStringLiteral("fields:  depth, M2")));
-        QCOMPARE(workFiles(), QStringList{QStringLiteral("openbin")});
+        QCOMPARE(EditWindow::workFiles(), QStringList{QStringLiteral("openbin")});
     }
 
     void deletedAndInsertedRows()
@@ -134,7 +107,7 @@ private slots:
         QVERIFY(view.table->maybeSaveSegment());
         const CatalogRecord first = list.takeAt(60);
         const CatalogRecord second = list.takeAt(60);
-        QCOMPARE(workingBytes(), catalogBytes(list));
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(list));
         QCOMPARE(view.table->recordCount, 98);
         QVERIFY(corrections(view).endsWith("Removed Recods:\n1: " + text(first) + "\n2: "
                                            + text(second) + "\n"));
@@ -145,7 +118,7 @@ private slots:
         prompt.answer(QMessageBox::Yes);
         QVERIFY(view.table->maybeSaveSegment());
         list.insert(5, list.at(5));
-        QCOMPARE(workingBytes(), catalogBytes(list));
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(list));
         QVERIFY(corrections(view).endsWith("Added Recods:\n1: " + text(list.at(5)) + "\n"));
     }
 
@@ -159,7 +132,7 @@ private slots:
         QVERIFY(view.table->maybeSaveSegment());
         list[2].depth = 0;
         list[2].m1 = 0;
-        QCOMPARE(workingBytes(), catalogBytes(list));
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(list));
         QVERIFY(corrections(view).contains(QStringLiteral("fields:  depth, M1\n")));
     }
 
@@ -173,7 +146,7 @@ private slots:
         prompt.answer(QMessageBox::Yes);
         QVERIFY(view.table->maybeSaveSegment());
         QCOMPARE(prompt.messages(), QStringList{question()});
-        QCOMPARE(workingBytes(), catalogBytes(list));
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(list));
         QCOMPARE(corrections(view).section(QStringLiteral("Corrected block:\n"), 1),
                  text(list.first()) + "\n" + text(list.last()) + "\n");
     }
@@ -216,32 +189,24 @@ private slots:
             QVERIFY(QFile::resize(WorkFolder::openBinPath(), 32 + 2200 * 32));
         if (failure == QLatin1String("shrunk tail"))
             QVERIFY(QFile::resize(WorkFolder::openBinPath(), 32 + 2800 * 32));
-        const QByteArray before = workingBytes();
+        const QByteArray before = EditWindow::workingBytes();
         const QString edited = view.snapshot();
-        const QStringList files = workFiles();
+        const QStringList files = EditWindow::workFiles();
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Yes);
         bool saved = true;
-        {
-            std::unique_ptr<FileSizeLimit> full;
-            std::unique_ptr<OpenFileLimit> noFiles;
-            if (limit > 0)
-                full = std::make_unique<FileSizeLimit>(rlim_t(limit));
-            if (failure == QLatin1String("files"))
-                noFiles = std::make_unique<OpenFileLimit>();
-            saved = view.table->maybeSaveSegment();
-        }
+        EditWindow::whileFailing(failure, limit, [&] { saved = view.table->maybeSaveSegment(); });
         QVERIFY(!saved);
         QCOMPARE(prompt.messages(), (QStringList{question(), shown}));
         QCOMPARE(prompt.shown.last().icon, QMessageBox::Critical);
-        QCOMPARE(workingBytes(), before);
+        QCOMPARE(EditWindow::workingBytes(), before);
         QCOMPARE(view.snapshot(), edited);
         QCOMPARE(view.table->editHistory.size(), 1);
         QVERIFY(view.window->segmentModified);
         QVERIFY(!view.window->catalogModified);
         QVERIFY(corrections(view).isEmpty());
         QVERIFY(messages(view).isEmpty());
-        QCOMPARE(workFiles(), files);
+        QCOMPARE(EditWindow::workFiles(), files);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -281,14 +246,14 @@ private slots:
                                                            view.table->rowDateText(lastRow),
                                                            lastRow + 1, rows));
 
-        const QByteArray trailingBytes = workingBytes().right(trailing);
+        const QByteArray trailingBytes = EditWindow::workingBytes().right(trailing);
         view.typeInto(2, FieldDepth, QStringLiteral("12.5"));
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Yes);
         QVERIFY(view.table->maybeSaveSegment());
         list[2].depth = 125;
-        QCOMPARE(workingBytes(),
-                 catalogBytes(list, written, keptTrailing ? trailingBytes : QByteArray()));
+        QCOMPARE(EditWindow::workingBytes(),
+                 EditWindow::catalogBytes(list, written, keptTrailing ? trailingBytes : QByteArray()));
         QCOMPARE(view.table->recordCount, written);
         QVERIFY(!corrections(view).contains(QStringLiteral("Added")));
         QVERIFY(!corrections(view).contains(QStringLiteral("Removed")));
@@ -304,7 +269,7 @@ private slots:
         QVERIFY(view.table->maybeSaveSegment());
         QCOMPARE(prompt.messages(),
                  QStringList{QStringLiteral("After saving catalog will not contain records.Save canceled. ")});
-        QCOMPARE(workingBytes(), catalogBytes(list));
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(list));
         QCOMPARE(view.model->rowCount(), 20);
         QVERIFY(!view.window->segmentModified);
         QVERIFY(!view.window->catalogModified);
@@ -342,7 +307,7 @@ private slots:
         QCOMPARE(shown.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(shown.defaultButton, QMessageBox::Yes);
         QCOMPARE(shown.escapeButton, QMessageBox::Cancel);
-        QCOMPARE(workingBytes() != catalogBytes(list), written);
+        QCOMPARE(EditWindow::workingBytes() != EditWindow::catalogBytes(list), written);
         QCOMPARE(view.text(4, FieldM1), kept || written ? QStringLiteral("5") : QStringLiteral("4.5"));
         QCOMPARE(view.window->segmentModified, kept);
         QCOMPARE(view.window->catalogModified, written);
@@ -399,7 +364,7 @@ private slots:
             QCOMPARE(prompt.shown.first().buttons, QMessageBox::Yes | QMessageBox::No);
             QCOMPARE(prompt.shown.first().escapeButton, QMessageBox::No);
         }
-        QCOMPARE(workingBytes(), catalogBytes(list));
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(list));
         QCOMPARE(view.window->segmentModified, kept);
         QCOMPARE(view.text(4, FieldM1), kept ? QStringLiteral("5") : QStringLiteral("4.5"));
         QVERIFY(corrections(view).isEmpty());

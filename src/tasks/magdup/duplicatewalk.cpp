@@ -1,0 +1,414 @@
+#include "duplicatewalk.h"
+
+#include "catalogfilemessages.h"
+#include "catalogio.h"
+#include "catalogrecordloader.h"
+#include "duplicatetexts.h"
+#include "duplicatewalkobserver.h"
+#include "finddupfunc.h"
+#include "recordvalues.h"
+#include "removedupfunc.h"
+
+namespace {
+
+DuplicateWalkObserver &silentObserver()
+{
+    static DuplicateWalkObserver observer;
+    return observer;
+}
+
+QString removedLine(const char *format, int number)
+{
+    return QString::fromLatin1(format).arg(number);
+}
+
+// The interactive identification's own closing line when nothing was found.
+QString interactiveNotFound()
+{
+    return QStringLiteral("Duplicates have not found. Identification complited.");
+}
+
+} // namespace
+
+DuplicateWalk::DuplicateWalk(DuplicateWalkObserver *observer)
+    : observer(observer ? observer : &silentObserver()),
+      progress([this](int value) { this->observer->progressChanged(value); })
+{
+}
+
+void DuplicateWalk::setIndex(const std::vector<Entry> &entries)
+{
+    keys.resize(entries.size());
+    records.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        keys[i] = entries[i].key;
+        records[i] = entries[i].record;
+    }
+    links.reset(entries.size());
+    firstEntry = secondEntry = end();
+}
+
+std::vector<DuplicateWalk::Entry> DuplicateWalk::entriesOf(const TimeIndex &index)
+{
+    std::vector<Entry> entries;
+    entries.reserve(index.size());
+    for (const auto &entry : index)
+        entries.push_back({entry.first, qint32(entry.second)});
+    return entries;
+}
+
+void DuplicateWalk::loadRecords(QIODevice &catalogDevice)
+{
+    loadFailed = !CatalogRecordLoader::load(catalogDevice, catalog);
+}
+
+std::vector<DuplicateWalk::Entry> DuplicateWalk::keptEntries() const
+{
+    std::vector<Entry> kept;
+    kept.reserve(std::size_t(links.size()));
+    for (int e = links.first(); e != end(); e = after(e))
+        kept.push_back({keys[std::size_t(e)], records[std::size_t(e)]});
+    return kept;
+}
+
+void DuplicateWalk::keptInto(TimeIndex &index) const
+{
+    index.clear();
+    // In key order already: each entry goes in at the end, equal keys after their equals.
+    for (int e = links.first(); e != end(); e = after(e))
+        index.emplace_hint(index.end(), keys[std::size_t(e)], records[std::size_t(e)]);
+}
+
+int DuplicateWalk::readAt(int entry, CatalogRecord &record, int &number, float *values,
+                          SplitTime &time)
+{
+    const qint32 index = records[std::size_t(entry)];
+    number = index + 1;
+    if (index >= 0 && std::size_t(index) < catalog.size()) {
+        record = catalog[std::size_t(index)];
+        RecordValues::decode(record, values);
+        time = SplitTime::of(keys[std::size_t(entry)]);
+        return BothRead;
+    }
+    // Past the records that were read: the end of the file, unless reading stopped on a
+    // failure before it.
+    const int code = index < 0 || loadFailed ? ReadError : UnexpectedEnd;
+    progress.flush();
+    observer->readFailed(code == ReadError ? CatalogFileMessage::readingRecordError(number)
+                                           : CatalogFileMessage::unexpectedEndError());
+    return code;
+}
+
+int DuplicateWalk::readFirst()
+{
+    return readAt(firstEntry, firstRecord, firstRecordNumber, firstValues, firstTime);
+}
+
+int DuplicateWalk::readSecond()
+{
+    return readAt(secondEntry, secondRecord, secondRecordNumber, secondValues, secondTime);
+}
+
+bool DuplicateWalk::startRun()
+{
+    entryCount = links.size();
+    foundCount = 0;
+    scanState = BothRead;
+    duplicatesText.clear();
+    progress.reset();
+    observer->progressChanged(0);
+    firstEntry = links.first();
+    secondEntry = after(firstEntry);
+    return entryCount >= 2;
+}
+
+void DuplicateWalk::closeWithoutWalk(const QString &text)
+{
+    firstEntry = secondEntry = end();
+    scanState = Exhausted;
+    progress.set(entryCount);
+    progress.flush();
+    observer->statusChanged(text);
+    observer->identificationClosed(text);
+}
+
+bool DuplicateWalk::runAutomatic()
+{
+    if (!startRun()) {
+        closeWithoutWalk(DuplicateTexts::notFound());
+        return true;
+    }
+    removeDuplicates();
+    return !failed();
+}
+
+bool DuplicateWalk::runInteractive()
+{
+    if (!startRun()) {
+        closeWithoutWalk(interactiveNotFound());
+        return true;
+    }
+    scanState = startScan();
+    if (scanState != BothRead) {
+        showFailure(scanState);
+        return false;
+    }
+    observer->statusChanged(QStringLiteral("NORMAL"));
+    findNextPair();
+    return !failed();
+}
+
+int DuplicateWalk::startScan()
+{
+    firstEntry = links.first();
+    secondEntry = after(firstEntry);
+    if (const int code = readFirst())
+        return code;
+    return secondEntry == end() ? int(BothRead) : readSecond();
+}
+
+int DuplicateWalk::identifyDuplicates()
+{
+    int reached = 0;
+    while (firstEntry != end()) {
+        if (const int code = readFirst())
+            return code;
+        while (secondEntry != end()) {
+            if (const int code = readSecond())
+                return code;
+            reached = secondRecordNumber;
+            const float dt = PairProximity::timeDistance(firstTime, secondTime);
+            if (!PairProximity::withinWindow(dt, limits.deltaTime)) {
+                secondEntry = after(secondEntry);
+                break;
+            }
+            if (PairProximity::closeEnough(limits, dt, firstValues, secondValues)) {
+                PairProximity::setMagnitudes(*findDupFunc, firstValues, secondValues);
+                findDupFunc->match();
+                if (findDupFunc->matched) {
+                    ++foundCount;
+                    return pairFound();
+                }
+            }
+            secondEntry = after(secondEntry);
+        }
+        // The first record has no partner: the next one takes its place.
+        firstEntry = after(firstEntry);
+        if (firstEntry != secondEntry)
+            secondEntry = after(firstEntry);
+        if (reached > 0 && reached % 100 == 0)
+            progress.set(reached);
+    }
+    if (reached != 0)
+        progress.set(reached);
+    return Exhausted;
+}
+
+int DuplicateWalk::pairFound()
+{
+    PairProximity::setMagnitudes(*removeDupFunc, firstValues, secondValues);
+    removeDupFunc->decide();
+    if (interactive) {
+        int proposed = removeDupFunc->result;
+        if (proposed == RemoveDupFunc::Undecided)
+            proposed = orderRemovesFirst() ? 0 : 1;
+        observer->pairShown(firstRecord, firstRecordNumber, secondRecord, secondRecordNumber,
+                            proposed);
+    }
+    progress.set(secondRecordNumber);
+    if (foundCount == stopLimit + 1)
+        duplicatesText += DuplicateTexts::stopInfo(stopLimit);
+    if (foundCount <= stopLimit)
+        logPair();
+    return PairFound;
+}
+
+void DuplicateWalk::logPair()
+{
+    const QString values = QString::asprintf(" <%d>:%4.2f; <%d>:%4.2f", firstRecordNumber,
+                                             double(removeDupFunc->firstValue),
+                                             secondRecordNumber,
+                                             double(removeDupFunc->secondValue));
+    QString line1 = QStringLiteral("Found so far: %1 ").arg(foundCount);
+    switch (removeDupFunc->result) {
+    case RemoveDupFunc::RemoveFirst:
+    case RemoveDupFunc::RemoveSecond:
+        line1 += QStringLiteral("Remove record <%1> by magnitude: %2 > %3")
+                     .arg(QString::number(removeDupFunc->result == RemoveDupFunc::RemoveFirst
+                                              ? firstRecordNumber
+                                              : secondRecordNumber),
+                          removeCriterionName, values);
+        break;
+    default: {
+        const QString order = QString::number(orderRemovesFirst() ? firstRecordNumber
+                                                                  : secondRecordNumber);
+        line1 += removeCriterion == -1
+            ? QStringLiteral("Remove record <%1> by order:").arg(order)
+            : QStringLiteral("Remove record <%1> by order: > %2").arg(order, values);
+        break;
+    }
+    }
+    const CatalogIO io;
+    const QString recordLine = QStringLiteral("%1 :>     %2 - %3");
+    duplicatesText += line1 + QLatin1Char('\n');
+    duplicatesText += recordLine.arg(QString::number(foundCount),
+                                     QString::number(firstRecordNumber),
+                                     io.recordToText(firstRecord))
+        + QLatin1Char('\n');
+    duplicatesText += recordLine.arg(QString::number(foundCount),
+                                     QString::number(secondRecordNumber),
+                                     io.recordToText(secondRecord))
+        + QLatin1Char('\n');
+    if (interactive)
+        observer->statusChanged(line1);
+}
+
+void DuplicateWalk::removeFirst()
+{
+    if (foundCount <= stopLimit)
+        duplicatesText += removedLine("      Removed record %1 \n", firstRecordNumber);
+    passFirst(true);
+}
+
+void DuplicateWalk::removeSecond()
+{
+    if (foundCount <= stopLimit)
+        duplicatesText += removedLine("      Removed record %1 \n", secondRecordNumber);
+    eraseSecond();
+}
+
+void DuplicateWalk::passFirst(bool eraseIt)
+{
+    const int passed = firstEntry;
+    firstEntry = after(firstEntry);
+    if (eraseIt)
+        links.erase(passed);
+    if (firstEntry == secondEntry)
+        secondEntry = after(secondEntry);
+}
+
+void DuplicateWalk::eraseSecond()
+{
+    const int removed = secondEntry;
+    secondEntry = after(secondEntry);
+    links.erase(removed);
+}
+
+void DuplicateWalk::removeByDecision()
+{
+    switch (removeDupFunc->result) {
+    case RemoveDupFunc::RemoveFirst: removeFirst(); break;
+    case RemoveDupFunc::RemoveSecond: removeSecond(); break;
+    default:
+        if (orderRemovesFirst())
+            removeFirst();
+        else
+            removeSecond();
+        break;
+    }
+}
+
+void DuplicateWalk::showFailure(int code)
+{
+    progress.flush();
+    observer->statusChanged(code == ReadError ? DuplicateTexts::readErrorStatus()
+                                              : DuplicateTexts::unexpectedEndStatus());
+}
+
+void DuplicateWalk::removeDuplicates()
+{
+    if (interactive || finished() || failed())
+        return;
+    for (;;) {
+        if (finished()) {
+            closeAutomatic();
+            return;
+        }
+        scanState = identifyDuplicates();
+        if (scanState == PairFound)
+            removeByDecision();
+        if (failed()) {
+            showFailure(scanState);
+            return;
+        }
+    }
+}
+
+void DuplicateWalk::closeAutomatic()
+{
+    const QString text = DuplicateTexts::closing(foundCount);
+    observer->statusChanged(text);
+    progress.set(entryCount);
+    progress.flush();
+    observer->identificationClosed(text);
+}
+
+void DuplicateWalk::findNextPair()
+{
+    scanState = identifyDuplicates();
+    if (failed()) {
+        showFailure(scanState);
+        return;
+    }
+    if (scanState == Exhausted) {
+        QString text;
+        if (foundCount > 0) {
+            text = DuplicateTexts::found(foundCount);
+        } else {
+            progress.set(entryCount);
+            text = interactiveNotFound();
+        }
+        progress.flush();
+        observer->statusChanged(text);
+        observer->identificationClosed(text);
+        return;
+    }
+    progress.flush();
+}
+
+bool DuplicateWalk::findNext(Choice choice)
+{
+    if (finished() || failed())
+        return true;
+    if (foundCount > 0 && choice == Choice::None)
+        return false;
+    switch (choice) {
+    case Choice::RemoveFirst:
+        duplicatesText += removedLine("      Your choise: remove record %1 \n", firstRecordNumber);
+        passFirst(true);
+        break;
+    case Choice::RemoveSecond:
+        duplicatesText += removedLine("      Your choice: remove record %1 \n", secondRecordNumber);
+        eraseSecond();
+        break;
+    case Choice::LeaveIntact:
+        // Both records stay; the first is not compared with later records any more.
+        duplicatesText += QStringLiteral("      Your choice: Leave intact \n");
+        passFirst(false);
+        break;
+    case Choice::None:
+        break;
+    }
+    findNextPair();
+    return true;
+}
+
+void DuplicateWalk::continueAutomatically()
+{
+    duplicatesText += QStringLiteral("\nContinue autoremoval of dublicates\n");
+    --foundCount;
+    interactive = false;
+    removeDuplicates();
+    interactive = true;
+}
+
+void DuplicateWalk::stopHere()
+{
+    --foundCount;
+    const QString text =
+        QStringLiteral("Found first %1 duplicates. Identification complited.").arg(foundCount);
+    duplicatesText += QLatin1Char('\n') + text + QStringLiteral("\n\n");
+    interactive = false;
+    observer->statusChanged(text);
+    observer->identificationClosed(text);
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The walk of the duplicate removal: goes through a copy of the catalog's time index in
+// key order with two positions, finds pairs of records that lie within the proximity
+// limits and whose magnitudes the match criterion accepts, and takes one record of each
+// pair out of the copy, automatically (by the removal criterion, then the order rule) or
+// as the user chooses. The pairs and removals are listed up to a stop limit.
+//
+// The index copy lives in flat arrays with links, so an entry goes in constant time; the
+// catalog's records are read once, in large blocks, and the walk reads them from memory.
+// No widget is touched: the walk reports through a DuplicateWalkObserver. The catalog
+// file and the view's index are never changed; keptEntries() gives the result.
+
+#include "catalogrecord.h"
+#include "entrylinks.h"
+#include "pairproximity.h"
+#include "progressthrottle.h"
+#include "timeindex.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <vector>
+
+class DuplicateWalkObserver;
+class FindDupFunc;
+class RemoveDupFunc;
+
+class DuplicateWalk
+{
+public:
+    // An entry of a time index: the key and the record's index in the catalog (from 0).
+    struct Entry {
+        TimeKey key;
+        qint32 record;
+    };
+
+    // Results of startScan and identifyDuplicates.
+    enum Code { BothRead = 0, ReadError = 1, UnexpectedEnd = 2, PairFound = 3, Exhausted = 4 };
+
+    // The user's choice for the shown pair: the row of the pair table that is selected.
+    enum class Choice { None = -1, RemoveFirst = 0, RemoveSecond = 1, LeaveIntact = 2 };
+
+    explicit DuplicateWalk(DuplicateWalkObserver *observer = nullptr);
+
+    // The working copy of the index, in index order.
+    void setIndex(const std::vector<Entry> &entries);
+    static std::vector<Entry> entriesOf(const TimeIndex &index);
+    // Reads the catalog's records once. A record the device does not hold (a file cut
+    // short, a failed read) is reported when the walk reaches its entry.
+    void loadRecords(QIODevice &catalog);
+
+    // The run: the progress starts at 0 of entryCount, nothing found, the list empty.
+    // Then the automatic removal runs to its end, or the interactive one shows its first
+    // pair. An index of fewer than two entries is not walked: the identification closes
+    // at once. Both return false after a read failure, which ends the run.
+    bool runAutomatic();
+    bool runInteractive();
+
+    // The steps of the walk, as the dialog's operations call them.
+    int startScan();
+    int identifyDuplicates();
+    void removeFirst();
+    void removeSecond();
+    void removeDuplicates();
+    void findNextPair();
+    // Applies the choice to the shown pair and shows the next one. False, doing nothing,
+    // when a pair was found and no row is chosen; true otherwise (also when the
+    // identification is over and nothing happens).
+    bool findNext(Choice choice);
+    void logPair();
+
+    // OK in the middle of an interactive identification. Yes: the rest is removed
+    // automatically, starting with the shown pair again. No: the identification stops
+    // here, the shown pair not counted.
+    void continueAutomatically();
+    void stopHere();
+
+    // Both positions at the end: the identification is over.
+    bool finished() const { return firstEntry == end() && secondEntry == end(); }
+    // The last step ended on a read failure; the run is over.
+    bool failed() const { return scanState == ReadError || scanState == UnexpectedEnd; }
+    // The entries still in the copy, in index order.
+    std::vector<Entry> keptEntries() const;
+    // Makes `index` hold exactly the entries still in the copy, in their order.
+    void keptInto(TimeIndex &index) const;
+    // The record numbers (from 1) of the current pair's records, as last read.
+    int firstNumber() const { return firstRecordNumber; }
+    int secondNumber() const { return secondRecordNumber; }
+
+    // Parameters, set before a run.
+    ProximityLimits limits;
+    FindDupFunc *findDupFunc = nullptr;       // not owned
+    RemoveDupFunc *removeDupFunc = nullptr;   // not owned
+    int removeCriterion = -1;                 // -1: no priority magnitude, order only
+    QString removeCriterionName;              // in double quotes
+    bool interactive = false;
+    bool removeFirstOnTie = true;
+    bool removeSecondOnTie = false;
+    int stopLimit = 250;
+
+    // State of the run.
+    int foundCount = 0;
+    int scanState = 0;
+    int entryCount = 0;
+    QString duplicatesText;
+    CatalogRecord firstRecord;
+    CatalogRecord secondRecord;
+    float firstValues[7] = {};
+    float secondValues[7] = {};
+    SplitTime firstTime;
+    SplitTime secondTime;
+
+private:
+    int end() const { return links.end(); }
+    int after(int entry) const { return links.after(entry); }
+    // The first position moves on (its entry erased or kept); the second moves on with it
+    // when they meet.
+    void passFirst(bool eraseIt);
+    void eraseSecond();
+    // Reads the record of an entry into the first or the second slot; a Code.
+    int readFirst();
+    int readSecond();
+    int readAt(int entry, CatalogRecord &record, int &number, float *values, SplitTime &time);
+    int pairFound();
+    bool startRun();
+    void closeAutomatic();
+    void closeWithoutWalk(const QString &text);
+    void showFailure(int code);
+    // Removal by the decision on the current pair: the criterion, then the order rule.
+    void removeByDecision();
+    bool orderRemovesFirst() const { return removeFirstOnTie || !removeSecondOnTie; }
+
+    DuplicateWalkObserver *observer;
+    ProgressThrottle progress;
+
+    std::vector<TimeKey> keys;
+    std::vector<qint32> records;   // record index of each entry
+    EntryLinks links;              // the entries still kept
+    int firstEntry = 0;
+    int secondEntry = 0;
+    int firstRecordNumber = 0;
+    int secondRecordNumber = 0;
+
+    std::vector<CatalogRecord> catalog;
+    bool loadFailed = false;  // reading stopped on a failure, not at the end
+};

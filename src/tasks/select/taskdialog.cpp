@@ -1,0 +1,197 @@
+#include "taskdialog.h"
+
+#include "bottomwindow.h"
+#include "cattable.h"
+#include "dictionary.h"
+#include "helpopener.h"
+#include "linedocproperty.h"
+#include "mainwindow.h"
+#include "messagetab.h"
+#include "prompt.h"
+#include "propertyvalue.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+BottomWindow *bottomWindow()
+{
+    MainWindow *window = MainWindow::instance;
+    return window ? window->bottomWindow : nullptr;
+}
+
+} // namespace
+
+TaskDialog::TaskDialog(QWidget *ownerWidget, ProjectParameters *projectParameters, int mode,
+                       const QString &taskName, PositionMember position, SizeMember size)
+    : QDialog(nullptr), projectParameters(projectParameters), mode(mode), name(taskName),
+      positionMember(position), sizeMember(size)
+{
+    if (ownerWidget)
+        setFont(ownerWidget->font());
+    setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    setModal(true);
+    if (mode != TaskMode::Wizard)
+        owner = qobject_cast<CatTable *>(ownerWidget);
+    if (BottomWindow *panel = bottomWindow())
+        messages = panel->messageTab;
+}
+
+TaskDialog::~TaskDialog()
+{
+    qDeleteAll(editBindings);
+    editBindings.clear();
+    values.clear();
+}
+
+void TaskDialog::setUpFrame(QLabel *label, QProgressBar *progressBar, QPushButton *okButton,
+                            QToolButton *projectButton)
+{
+    // The form's own title is not kept.
+    setWindowTitle(name);
+    commentLabel = label;
+    commentLabel->clear();
+    if (mode == TaskMode::Wizard)
+        commentLabel->hide();
+    connect(progressBar, &QProgressBar::valueChanged, this, &TaskDialog::ProgressBarChanged);
+    progressBar->setValue(0);
+    // Enabled by the first run that completes.
+    okButton->setEnabled(false);
+    if (mode == TaskMode::Tool) {
+        projectButton->hide();
+        showMessagesTab();
+    }
+}
+
+void TaskDialog::bindField(QWidget *field, PropertyValue *value)
+{
+    values.append(value);
+    editBindings.append(new LineDocProperty(field, value));
+}
+
+void TaskDialog::showParameters()
+{
+    for (LineDocProperty *binding : qAsConst(editBindings))
+        binding->refresh();
+}
+
+void TaskDialog::reject() { }
+
+void TaskDialog::reset()
+{
+    for (PropertyValue *value : qAsConst(values))
+        value->restoreInitial();
+    showParameters();
+}
+
+void TaskDialog::project()
+{
+    for (PropertyValue *value : qAsConst(values))
+        value->restoreSaved();
+    showParameters();
+}
+
+void TaskDialog::defaults()
+{
+    for (PropertyValue *value : qAsConst(values))
+        value->restoreDefault();
+    showParameters();
+}
+
+void TaskDialog::ProgressBarChanged(int value)
+{
+    if (value < 2 || !commentLabel)
+        return;
+    commentLabel->setText(tr("Record: %1").arg(value));
+    // No events are processed while a pass runs.
+    commentLabel->repaint();
+}
+
+void TaskDialog::closeEvent(QCloseEvent *event)
+{
+    // The widgets keep what they show: the dialog is closing.
+    for (PropertyValue *value : qAsConst(values))
+        value->restoreInitial();
+    writeProtocol(taskCanceledMarker() + QLatin1Char('\n'));
+    keepGeometry();
+    if (MainWindow *window = MainWindow::instance)
+        window->restoreStatus();
+    event->accept();
+}
+
+void TaskDialog::writeProtocol(const QString &text)
+{
+    if (messages)
+        messages->insertPlainText(text);
+}
+
+void TaskDialog::writeTaskHeader()
+{
+    writeProtocol(taskBeginMarker() + name + QLatin1String(" ***\n\n"));
+}
+
+void TaskDialog::writeTaskEnd()
+{
+    writeProtocol(taskEndMarker() + name + QLatin1String(" ***\n\n"));
+}
+
+void TaskDialog::showMessagesTab()
+{
+    if (BottomWindow *panel = bottomWindow())
+        panel->showMessages();
+}
+
+bool TaskDialog::askToExecute()
+{
+    return askQuestion(QStringLiteral("Do you want to execute %1?\n\n"));
+}
+
+bool TaskDialog::askQuestion(const QString &lead)
+{
+    Prompt::Message question;
+    question.icon = QMessageBox::Warning;
+    question.title = windowTitle();
+    question.text = lead.arg(name) + description;
+    question.buttons = QMessageBox::Yes | QMessageBox::No;
+    question.defaultButton = QMessageBox::Yes;
+    question.escapeButton = QMessageBox::No;
+    return Prompt::current().message(question) != QMessageBox::No;
+}
+
+void TaskDialog::finishAccept()
+{
+    for (PropertyValue *value : qAsConst(values))
+        value->saveAsInitial();
+    MainWindow *window = MainWindow::instance;
+    if (window) {
+        window->catalogModified = true;
+        window->protocolModified = true;
+    }
+    if (mode == TaskMode::Tool && messages)
+        messages->ensureCursorVisible();
+    keepGeometry();
+    if (window)
+        window->restoreStatus();
+    done(1);
+}
+
+void TaskDialog::keepGeometry()
+{
+    MainWindow *window = MainWindow::instance;
+    if (!window)
+        return;
+    if (positionMember)
+        window->*positionMember = pos();
+    if (sizeMember)
+        window->*sizeMember = QSize(width(), height());
+}
+
+void TaskDialog::showHelp(const QString &page)
+{
+    helpWindow = openHelpWindow(this, page);
+}

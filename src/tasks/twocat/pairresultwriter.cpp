@@ -1,0 +1,143 @@
+#include "pairresultwriter.h"
+
+#include "atomicfilewriter.h"
+#include "catalogfilemessages.h"
+#include "catalogheader.h"
+#include "dictionary.h"
+#include "pairobserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using namespace CatalogFileMessage;
+
+namespace {
+
+// Records go to the file in blocks of this many.
+constexpr std::size_t blockRecords = 32768;
+
+} // namespace
+
+PairResultWriter::PairResultWriter(const PairIdentification &pairs) : pairs(pairs) {}
+
+QString PairResultWriter::resultPath() const
+{
+    return QFileInfo(pairs.firstCatalogPath).dir().filePath(tempBinFileName());
+}
+
+bool PairResultWriter::writeTwoCatalogResult(int mode)
+{
+    switch (mode) {
+    case PairIdentification::Equivalence: return write(&PairResultWriter::anyKeyed, Origin::TwoCatalogs, true);
+    case PairIdentification::Nonequivalence:
+        return write(&PairResultWriter::keptUnkeyed, Origin::TwoCatalogs, true);
+    default: return write(&PairResultWriter::anyKept, Origin::TwoCatalogs, false);
+    }
+}
+
+bool PairResultWriter::writeIntersection()
+{
+    return write(&PairResultWriter::keyedFirst, Origin::OneCatalog, false);
+}
+
+bool PairResultWriter::writeDifference()
+{
+    return write(&PairResultWriter::unkeyedFirst, Origin::OneCatalog, false);
+}
+
+bool PairResultWriter::writeEquivalence()
+{
+    return writeTwoCatalogResult(PairIdentification::Equivalence);
+}
+
+bool PairResultWriter::writeNonequivalence()
+{
+    return writeTwoCatalogResult(PairIdentification::Nonequivalence);
+}
+
+bool PairResultWriter::fail(const QString &message, const QString &name) const
+{
+    pairs.reporter().criticalError(message, name);
+    return false;
+}
+
+QString PairResultWriter::recordWriteError(Origin origin, qint64 position, qint32 reference) const
+{
+    if (origin == Origin::OneCatalog)
+        return writingRecordError(position);
+    return (reference >= 0
+                ? QStringLiteral("An writing  buffer error has occurred (rec %1)")
+                : QStringLiteral("An writing error has occurred (rec %1)"))
+        .arg(position);
+}
+
+bool PairResultWriter::write(Choice choice, Origin origin, bool markOrigin)
+{
+    const std::vector<PairIdentification::Entry> &entries = pairs.entries();
+    qint32 count = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        count += (this->*choice)(i) ? 1 : 0;
+
+    const QString target = resultPath();
+    AtomicFileWriter out(target);
+    if (!out.open())
+        return fail(cannotOpenTemporaryOutput(), target);
+    if (!pairs.indicatorRead())
+        return fail(readingRecordError(1));
+
+    // The header (count, the first catalog's format indicator, zeros) and the records
+    // leave in blocks; a failed block is traced to the byte where the write stopped.
+    std::vector<char> block;
+    block.reserve(sizeof(CatalogHeader) + blockRecords * sizeof(CatalogRecord));
+    block.resize(sizeof(CatalogHeader), 0);
+    std::memcpy(block.data(), &count, sizeof count);
+    std::memcpy(block.data() + 4, pairs.indicator(), 4);
+    std::vector<qint32> blockReferences;  // the records of the block, by reference
+    qint64 blockStart = 0;                // the position (from 0) of its first record
+    const auto flush = [&]() {
+        if (out.write(block.data(), qint64(block.size()))) {
+            blockStart += qint64(blockReferences.size());
+            block.clear();
+            blockReferences.clear();
+            return true;
+        }
+        const qint64 at = out.written();
+        if (at < 4)
+            return fail(writingCountError());
+        if (at < qint64(sizeof(CatalogHeader)))
+            return fail(writingIndicatorError());
+        const qint64 position = (at - qint64(sizeof(CatalogHeader))) / qint64(sizeof(CatalogRecord));
+        const std::size_t inBlock = std::size_t(position - blockStart);
+        return fail(recordWriteError(origin, position + 1,
+                                     inBlock < blockReferences.size() ? blockReferences[inBlock] : 0));
+    };
+
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!(this->*choice)(i))
+            continue;
+        const qint32 reference = entries[i].reference;
+        CatalogRecord record = pairs.record(reference);
+        if (markOrigin)
+            record.intensity = reference >= 0 ? 1 : 2;
+        const char *bytes = reinterpret_cast<const char *>(&record);
+        block.insert(block.end(), bytes, bytes + sizeof record);
+        blockReferences.push_back(reference);
+        if (blockReferences.size() == blockRecords && !flush())
+            return false;
+    }
+    if (!block.empty() && !flush())
+        return false;
+    if (!out.commit())
+        return fail(writingError(), target);
+    // The complete result takes the first catalog's place in one rename.
+    if (std::rename(QFile::encodeName(target).constData(),
+                    QFile::encodeName(pairs.firstCatalogPath).constData())
+        != 0)
+        return fail(writingError(), pairs.firstCatalogPath);
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the writers of a new working catalog share: the working catalog they read, the
+// path their complete new file replaces in one rename, the record count they wrote, and
+// the failure they stopped with (a message and a name for showCriticalError).
+
+#include <QString>
+
+class QFile;
+
+class CatalogRewriter
+{
+public:
+    // After a successful write: the records the new file holds.
+    qint64 count = 0;
+    // After a failure: what to show.
+    QString message;
+    QString name;
+
+protected:
+    // catalog: the working catalog, open for reading; target: its path.
+    CatalogRewriter(QFile &catalog, const QString &target) : catalog(catalog), target(target) {}
+
+    // Keeps the failure to show; returns false for the caller to return.
+    bool fail(const QString &failure, const QString &failureName = QString())
+    {
+        message = failure;
+        name = failureName;
+        return false;
+    }
+
+    QFile &catalog;
+    QString target;
+};

@@ -1,0 +1,68 @@
+// Rewriting the working catalog in time order (Sort by time, and the tasks that drop
+// records from the time index), and copying it into a catalog file.
+
+#include "cattable.h"
+
+#include "catalogio.h"
+#include "mainwindow.h"
+#include "overridecursor.h"
+#include "prompt.h"
+#include "timeorderwriter.h"
+#include "workfolder.h"
+
+#include <QFile>
+
+bool CatTable::sortCatalog()
+{
+    if (!catalogStream)
+        return false;
+    WaitCursor waitCursor;
+    catalogStream->unsetError();
+    TimeOrderWriter writer(*catalogStream, WorkFolder::openBinPath());
+    if (!writer.write(timeIndex)) {
+        waitCursor.restore();
+        showCriticalError(writer.message, writer.name);
+        return false;
+    }
+    checkErrors.clear();
+    waitCursor.restore();
+    return reopenReplacedCatalog();
+}
+
+void CatTable::saveAndSort()
+{
+    if (!maybeSaveSegment() || !unsorted)
+        return;
+    showErrorsTab();
+    if (sortCatalog() && MainWindow::instance)
+        MainWindow::instance->catalogModified = true;
+}
+
+bool CatTable::saveCatalogAs(const QString &fileName)
+{
+    const CatalogIO io;
+    if (!catalogStream)
+        return io.copyCatalogFile(WorkFolder::openBinPath(), fileName);
+    return io.copyOpenCatalog(*catalogStream, fileName);
+}
+
+bool CatTable::reopenReplacedCatalog()
+{
+    // The stream still reads the file that was replaced.
+    delete catalogStream;
+    catalogStream = nullptr;
+    if (!openAndCheckCatalog()) {
+        closeAfterLostCatalog();
+        return false;
+    }
+    showReloadedSegment();
+    return true;
+}
+
+void CatTable::closeAfterLostCatalog()
+{
+    clearSegment();
+    closeCatalog();
+    if (MainWindow *window = MainWindow::instance)
+        window->setCatalogActionsEnabled(false);
+}

@@ -1,0 +1,298 @@
+// What users expect of a saved, copied or exported file: a file they may not write is
+// refused, a replaced file keeps its mode bits, a folder that takes no temporary file
+// still lets a writable file be rewritten, long names save, and an export whose source
+// shrinks fails instead of writing a file that disagrees with itself.
+
+#include "atomicfilewriter.h"
+#include "catalogio.h"
+#include "childprocess.h"
+#include "csffixture.h"
+#include "formatfixture.h"
+#include "passprogress.h"
+#include "scriptedprompt.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+enum Operation { Copy, ShortBinaryExport, CompactTextExport, UserTextExport };
+
+QVector<CatalogRecord> records(int count)
+{
+    QVector<CatalogRecord> list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i)
+        list << Fixture::record(2001, 2, 1 + i % 28, 12, i % 60, 500, 12500, 100250, 100, 450);
+    return list;
+}
+
+// Runs one of the operations that write a user's file from the catalog at source.
+bool run(Operation operation, const QString &source, const QString &target,
+         PassProgress *progress = nullptr)
+{
+    CatalogIO io;
+    switch (operation) {
+    case Copy:
+        return io.copyCatalogFile(source, target);
+    case ShortBinaryExport:
+        return io.exportShortBinary(target, source, progress);
+    case CompactTextExport:
+        return io.exportCompactText(target, source, progress);
+    case UserTextExport:
+        return io.exportCatalogText(target, {1, 2, 3}, source, source, progress);
+    }
+    return false;
+}
+
+#ifdef Q_OS_UNIX
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
+                                                                     : mode_t(0);
+}
+
+bool setMode(const QString &path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+bool writeWithWriter(const QString &target, const QByteArray &bytes)
+{
+    AtomicFileWriter writer(target);
+    return writer.open() && writer.write(bytes.constData(), bytes.size()) && writer.commit();
+}
+#endif
+
+// Cuts the catalog to `keep` records when the export reports its first block.
+class ShrinkingSource : public PassProgress
+{
+public:
+    ShrinkingSource(const QString &path, qint64 keep) : path(path), keep(keep) { }
+    bool advance(qint64, qint64) override
+    {
+        if (!cut)
+            cut = QFile::resize(path, 32 + keep * 32);
+        return true;
+    }
+    bool cut = false;
+
+private:
+    QString path;
+    qint64 keep;
+};
+
+} // namespace
+
+class TestFileReplacement : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> scratch;
+
+    QString file(const QString &name) const { return scratch->filePath(name); }
+
+    QStringList entries(const QString &folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        scratch = std::make_unique<QTemporaryDir>();
+        QVERIFY(scratch->isValid());
+    }
+
+    void cleanup()
+    {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        scratch.reset();
+    }
+
+#ifdef Q_OS_UNIX
+    void readOnlyTargetIsRefused_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("copy (Save As)") << int(Copy) << "cannot open output file";
+        QTest::newRow("20-byte export")
+            << int(ShortBinaryExport) << "cannot open temporary output file";
+        QTest::newRow("compact text export")
+            << int(CompactTextExport) << "cannot open temporary output file";
+        QTest::newRow("user text export")
+            << int(UserTextExport) << "cannot open temporary output file";
+    }
+
+    // A file without write bits is refused even where the system would let the user
+    // replace it (as for root): the message names it and the file stays as it was.
+    void readOnlyTargetIsRefused()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, message);
+        const QString source = file(QStringLiteral("source.csf"));
+        const QString target = file(QStringLiteral("target.out"));
+        QVERIFY(Fixture::writeCsf(source, records(3)));
+        QVERIFY(Fixture::writeBytes(target, "kept as it was"));
+        QVERIFY(setMode(target, 0444));
+
+        ScriptedPrompt prompt;
+        QVERIFY(!run(Operation(operation), source, target));
+        QCOMPARE(prompt.messages(), QStringList(message + QLatin1Char(' ') + target));
+        QCOMPARE(Fixture::readBytes(target), QByteArray("kept as it was"));
+        QCOMPARE(modeOf(target), mode_t(0444));
+        QCOMPARE(entries(scratch->path()),
+                 QStringList({QStringLiteral("source.csf"), QStringLiteral("target.out")}));
+    }
+
+    void replacementKeepsTheModeBits_data()
+    {
+        QTest::addColumn<uint>("mode");
+        for (const uint mode : {0600u, 0640u, 0644u, 0664u, 0660u, 0604u, 0620u, 0700u, 0755u,
+                                0464u, 0606u, 0200u})
+            QTest::newRow(qPrintable(QString::number(mode, 8))) << mode;
+    }
+
+    // The new file has exactly the old one's bits, however the user's rights to it arise;
+    // a file the user may not write at all is refused.
+    void replacementKeepsTheModeBits()
+    {
+        QFETCH(uint, mode);
+        const QString target = file(QStringLiteral("target.csf"));
+        QVERIFY(Fixture::writeBytes(target, "old"));
+        QVERIFY(setMode(target, mode_t(mode)));
+        const bool writable = ::access(QFile::encodeName(target).constData(), W_OK) == 0;
+
+        QCOMPARE(writeWithWriter(target, "new content"), writable);
+        QCOMPARE(modeOf(target), mode_t(mode));
+        QCOMPARE(entries(scratch->path()), QStringList(QStringLiteral("target.csf")));
+        QVERIFY(setMode(target, 0600));
+        QCOMPARE(Fixture::readBytes(target),
+                 writable ? QByteArray("new content") : QByteArray("old"));
+    }
+
+    // A folder that takes no new file: the writable file in it is rewritten in place (unless
+    // the writer refuses that), a new name is refused. Root may create files anywhere, so the child that writes takes
+    // another user's identity then.
+    void readOnlyFolderWithAWritableFile()
+    {
+        const QString folder = file(QStringLiteral("locked"));
+        const QString target = folder + QStringLiteral("/target.csf");
+        const QString project = folder + QStringLiteral("/project.pro");
+        const QString source = file(QStringLiteral("source.csf"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(Fixture::writeCsf(source, records(5)));
+        QVERIFY(Fixture::writeBytes(target, QByteArray(5000, 'o')));
+        QVERIFY(Fixture::writeBytes(project, "old project"));
+        const bool root = ::geteuid() == 0;
+        const uid_t other = 65534;
+        if (root) {
+            for (const QString &path : {folder, target, project})
+                QVERIFY(::chown(QFile::encodeName(path).constData(), other, other) == 0);
+            QVERIFY(setMode(scratch->path(), 0711));
+            QVERIFY(setMode(source, 0644));
+        }
+        QVERIFY(setMode(folder, 0555));
+
+        const ChildOutcome child = runInChild([&] {
+            if (root && (::setgid(other) != 0 || ::setuid(other) != 0))
+                return 10;
+            ScriptedPrompt prompt;
+            // A writer that reads its own target while it writes may not rewrite it in place.
+            AtomicFileWriter reader(target, AtomicFileWriter::InPlace::Refused);
+            if (reader.open())
+                return 5;
+            if (!CatalogIO().copyCatalogFile(source, target))
+                return 1;
+            if (!writeWithWriter(project, "new project"))
+                return 2;
+            AtomicFileWriter fresh(folder + QStringLiteral("/new.csf"));
+            if (fresh.open())
+                return 3;
+            return prompt.shown.isEmpty() ? 0 : 4;
+        });
+        QVERIFY(setMode(folder, 0755));
+        QCOMPARE(child.exitCode, 0);
+        QCOMPARE(Fixture::readBytes(target), Fixture::readBytes(source));
+        QCOMPARE(Fixture::readBytes(project), QByteArray("new project"));
+        QCOMPARE(entries(folder),
+                 QStringList({QStringLiteral("project.pro"), QStringLiteral("target.csf")}));
+    }
+#endif
+
+    void longNamesAreSaved_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("length");
+        for (const int length : {237, 250, 255}) {
+            QTest::addRow("copy, %d bytes", length) << int(Copy) << length;
+            QTest::addRow("export, %d bytes", length) << int(CompactTextExport) << length;
+        }
+    }
+
+    // Any name the file system takes can be saved: the temporary name stays short.
+    void longNamesAreSaved()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, length);
+        const QString source = file(QStringLiteral("s.csf"));
+        QVERIFY(Fixture::writeCsf(source, records(3)));
+        const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".csf");
+        const QString target = file(name);
+        QVERIFY(Fixture::writeBytes(target, "old"));
+
+        ScriptedPrompt prompt;
+        QVERIFY(run(Operation(operation), source, target));
+        QVERIFY(prompt.shown.isEmpty());
+        if (operation == Copy)
+            QCOMPARE(Fixture::readBytes(target), Fixture::readBytes(source));
+        else
+            QCOMPARE(Fixture::readBytes(target).count('\n'), 3);
+        QCOMPARE(entries(scratch->path()), QStringList({name, QStringLiteral("s.csf")}));
+    }
+
+    void shrinkingSourceFailsTheExport_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("20-byte export") << int(ShortBinaryExport);
+        QTest::newRow("compact text export") << int(CompactTextExport);
+        QTest::newRow("user text export") << int(UserTextExport);
+    }
+
+    // A catalog cut while it is exported: the export reports the first record it could no
+    // longer read, and no output claims records that it does not hold.
+    void shrinkingSourceFailsTheExport()
+    {
+        QFETCH(int, operation);
+        const QString source = file(QStringLiteral("source.csf"));
+        const QString target = file(QStringLiteral("out.dat"));
+        QVERIFY(Fixture::writeCsf(source, records(100000)));
+        QVERIFY(Fixture::writeBytes(target, "old export"));
+
+        ScriptedPrompt prompt;
+        ShrinkingSource shrinking(source, 50000);
+        QVERIFY(!run(Operation(operation), source, target, &shrinking));
+        QVERIFY(shrinking.cut);
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("An reading error has occurred (#50001) ") + source));
+        QCOMPARE(Fixture::readBytes(target), QByteArray("old export"));
+        QCOMPARE(entries(scratch->path()),
+                 QStringList({QStringLiteral("out.dat"), QStringLiteral("source.csf")}));
+    }
+};
+
+TREMLIST_TEST(TestFileReplacement)
+#include "tst_filereplacement.moc"

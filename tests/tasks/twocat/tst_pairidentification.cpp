@@ -1,0 +1,493 @@
+#include "finddupfunc.h"
+#include "pairidentification.h"
+#include "pairobserver.h"
+#include "pairresultwriter.h"
+
+#include "csffixture.h"
+#include "filesizelimit.h"
+#include "nearduplicates.h"
+#include "pairreference.h"
+#include "testregistry.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <cstring>
+#include <set>
+
+namespace {
+
+using Fixture::record;
+
+class Recorder : public PairObserver
+{
+public:
+    void progressStarted(int maximum) override
+    {
+        progressMaximum = maximum;
+        progress = 0;
+    }
+    void progressChanged(int value) override { progress = value; }
+    void statusChanged(const QString &text) override { statuses << text; }
+    void criticalError(const QString &message, const QString &name) override
+    {
+        messages << message + QLatin1Char(' ') + name;
+    }
+    void correctionsAdded(const QString &text) override { corrections << text; }
+
+    int progressMaximum = -2;
+    int progress = -2;
+    QStringList statuses, messages, corrections;
+};
+
+const std::vector<QString> identity(4, QStringLiteral("0.0@1.0@0.0@0.0"));
+
+struct Settings {
+    ProximityLimits limits{60, 0.01f, 0.01f, 1};
+    int combination = 0;
+    float deltaMagnitude = 1.0f;
+    int stopLimit = 250;
+};
+
+template <class Pairs>
+void configure(Pairs &pairs, const Settings &s, FindDupFunc *criterion, int mode,
+               const QString &first, const QString &second)
+{
+    PairRun::setUp(pairs, first, second, s.limits, criterion, mode, s.stopLimit);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+bool keysUnique(const QVector<CatalogRecord> &records)
+{
+    std::set<TimeKey> keys;
+    for (const CatalogRecord &r : records) {
+        if (!keys.insert(recordTimeKey(r)).second)
+            return false;
+    }
+    return true;
+}
+
+// A device that fails every read from `failAt` bytes on.
+class FailingDevice : public QBuffer
+{
+public:
+    FailingDevice(const QByteArray &bytes, qint64 failAt) : failAt(failAt)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maximum) override
+    {
+        if (pos() >= failAt)
+            return -1;
+        return QBuffer::readData(data, qMin(maximum, failAt - pos()));
+    }
+
+private:
+    qint64 failAt;
+};
+
+} // namespace
+
+class TestPairIdentification : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+
+    // A work folder of its own per side, holding the first catalog as "secondbin".
+    QString firstCatalog(const QString &side, const QVector<CatalogRecord> &records,
+                         const Fixture::CsfOptions &options = Fixture::CsfOptions())
+    {
+        const QString folder = scratch.filePath(side);
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/secondbin");
+        if (!Fixture::writeCsf(path, records, options))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    QString secondCatalog(const QVector<CatalogRecord> &records,
+                          const Fixture::CsfOptions &options = Fixture::CsfOptions())
+    {
+        const QString path = scratch.filePath(QStringLiteral("add-in.csf"));
+        if (!Fixture::writeCsf(path, records, options))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    // Identifies on the engine and writes the mode's result; gives the result file.
+    QByteArray engineResult(const QVector<CatalogRecord> &first,
+                            const QVector<CatalogRecord> &second, const Settings &settings,
+                            int mode, Recorder &recorder, PairIdentification *out = nullptr)
+    {
+        const QString firstPath = firstCatalog(QStringLiteral("engine"), first);
+        const std::unique_ptr<FindDupFunc> criterion = FindDupFunc::create(
+            settings.combination, {0, 1, 2, 3}, identity, settings.deltaMagnitude);
+        PairIdentification local(&recorder);
+        PairIdentification &pairs = out ? *out : local;
+        configure(pairs, settings, criterion.get(), mode, firstPath, secondCatalog(second));
+        if (!pairs.identifyPairs())
+            return QByteArray("identification failed");
+        PairResultWriter writer(pairs);
+        PairRun::write(writer, mode);
+        return fileBytes(firstPath);
+    }
+
+    QByteArray referenceResult(const QVector<CatalogRecord> &first,
+                               const QVector<CatalogRecord> &second, const Settings &settings,
+                               int mode, PairReference &reference)
+    {
+        const QString firstPath = firstCatalog(QStringLiteral("reference"), first);
+        const std::unique_ptr<FindDupFunc> criterion = FindDupFunc::create(
+            settings.combination, {0, 1, 2, 3}, identity, settings.deltaMagnitude);
+        configure(reference, settings, criterion.get(), mode, firstPath, secondCatalog(second));
+        if (!reference.identifyPairs())
+            return QByteArray("identification failed");
+        PairRun::write(reference, mode);
+        return fileBytes(firstPath);
+    }
+
+private slots:
+    void engineMatchesReference_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<int>("events");
+        QTest::addColumn<int>("deltaTime");
+        QTest::addColumn<int>("combination");
+        QTest::addColumn<float>("deltaMagnitude");
+        QTest::addColumn<int>("stopLimit");
+        for (quint64 seed = 1; seed <= 10; ++seed) {
+            QTest::addRow("seed %llu", seed)
+                << seed << int(20 + seed * 7) << (seed % 3 == 0 ? 600 : seed % 3 == 1 ? 60 : 10)
+                << int(seed % 4) << (seed % 2 ? 0.5f : 1.0f) << (seed % 4 == 0 ? 3 : 250);
+        }
+        QTest::newRow("unique keys") << quint64(77) << 25 << 60 << 0 << 1.0f << 250;
+        QTest::newRow("stop limit 0") << quint64(78) << 40 << 60 << 0 << 1.0f << 0;
+        QTest::newRow("empty first catalog") << quint64(79) << 0 << 60 << 0 << 1.0f << 250;
+    }
+
+    // Engine and literal reference agree in every mode: pairs, listing, summary, steps,
+    // and the result file byte for byte; with unique keys the reference's one-entry-per-
+    // key maps give the same files.
+    void engineMatchesReference()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(int, events);
+        QFETCH(int, deltaTime);
+        QFETCH(int, combination);
+        QFETCH(float, deltaMagnitude);
+        QFETCH(int, stopLimit);
+        NearDuplicates::Shape shape;
+        shape.events = events;
+        if (seed == 77)
+            shape.copyPercent = 0;
+        const QVector<CatalogRecord> first = NearDuplicates::catalog(seed, shape);
+        const QVector<CatalogRecord> second =
+            NearDuplicates::derived(events ? first : NearDuplicates::catalog(seed + 1), seed + 50);
+        Settings settings;
+        settings.limits.deltaTime = deltaTime;
+        settings.combination = combination;
+        settings.deltaMagnitude = deltaMagnitude;
+        settings.stopLimit = stopLimit;
+        const bool unique = keysUnique(first) && keysUnique(second);
+        int totalPairs = 0;
+        for (int mode = 0; mode <= 4; ++mode) {
+            Recorder recorder;
+            PairIdentification pairs(&recorder);
+            const QByteArray engine = engineResult(first, second, settings, mode, recorder, &pairs);
+            PairReference reference;
+            const QByteArray expected = referenceResult(first, second, settings, mode, reference);
+            QCOMPARE(pairs.pairsFound, reference.pairsFound);
+            QCOMPARE(pairs.duplicatesText, reference.duplicatesText);
+            QCOMPARE(recorder.corrections, reference.corrections);
+            QCOMPARE(pairs.stepCount, reference.stepCount);
+            QCOMPARE(recorder.progress, qMax(0, reference.progress));
+            QCOMPARE(recorder.messages, reference.messages);
+            QCOMPARE(engine, expected);
+            totalPairs += pairs.pairsFound;
+            if (unique) {
+                PairReference perKey(PairReference::KeyMaps::PerKey);
+                QCOMPARE(referenceResult(first, second, settings, mode, perKey), engine);
+            }
+        }
+        if (events > 0)
+            QVERIFY2(totalPairs > 0, "the fixture should hold pairs");
+    }
+
+    // The result files: header count, the first catalog's bytes 4-7, zeros to byte 31,
+    // records in key order with the first catalog's first at equal keys, and the origin
+    // in place of the intensity in Equivalence and Nonequivalence.
+    void writers_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QVector<int>>("references");  // the records written, in order
+        QTest::addColumn<bool>("origin");
+        QTest::newRow("merge") << 0 << QVector<int>{0, 1, -2, 2} << false;
+        QTest::newRow("intersection") << 1 << QVector<int>{0, 2} << false;
+        QTest::newRow("difference") << 2 << QVector<int>{1} << false;
+        QTest::newRow("equivalence") << 3 << QVector<int>{0, -1, 2, -3} << true;
+        QTest::newRow("nonequivalence") << 4 << QVector<int>{1, -2} << true;
+    }
+    void writers()
+    {
+        QFETCH(int, mode);
+        QFETCH(QVector<int>, references);
+        QFETCH(bool, origin);
+        // First: A pairs with the second's X (equal keys), B is alone at 11:00, C pairs
+        // with Z. Second: X, Y (alone, at B's key but far away), Z.
+        const QVector<CatalogRecord> first{
+            record(2004, 1, 1, 10, 0, 0, 38000, 23000, 100, 400, 0, 0, 0, 7),
+            record(2004, 1, 1, 11, 0, 0, 38000, 23000, 100, 400, 0, 0, 0, 8),
+            record(2004, 1, 1, 12, 0, 0, 38000, 23000, 100, 400, 0, 0, 0, 9)};
+        const QVector<CatalogRecord> second{
+            record(2004, 1, 1, 10, 0, 0, 38000, 23000, 100, 420, 0, 0, 0, 5),
+            record(2004, 1, 1, 11, 0, 0, 10000, 23000, 100, 400, 0, 0, 0, 6),
+            record(2004, 1, 1, 12, 0, 3000, 38005, 23000, 100, 380, 0, 0, 0, 4)};
+        Fixture::CsfOptions odd;
+        odd.indicator = 0x12345678u;  // copied whatever it is
+        odd.count = 99;               // not consulted
+        const QString firstPath = firstCatalog(QStringLiteral("writers"), first, odd);
+        QFile raw(firstPath);
+        QVERIFY(raw.open(QIODevice::ReadWrite));
+        QVERIFY(raw.seek(12) && raw.write("junk", 4) == 4);  // bytes 8-31 are not copied
+        raw.close();
+        const std::unique_ptr<FindDupFunc> criterion = FindDupFunc::create(0, {0}, identity, 0.5f);
+        Recorder recorder;
+        PairIdentification pairs(&recorder);
+        configure(pairs, Settings(), criterion.get(), mode, firstPath, secondCatalog(second));
+        QVERIFY(pairs.identifyPairs());
+        QCOMPARE(pairs.pairsFound, 2);
+        PairResultWriter writer(pairs);
+        PairRun::write(writer, mode);
+        QVERIFY(recorder.messages.isEmpty());
+
+        QByteArray expected(32, '\0');
+        const qint32 count = qint32(references.size());
+        std::memcpy(expected.data(), &count, 4);
+        const quint32 indicator = 0x12345678u;
+        std::memcpy(expected.data() + 4, &indicator, 4);
+        for (int reference : references) {
+            CatalogRecord r = reference >= 0 ? first[reference] : second[-reference - 1];
+            if (origin)
+                r.intensity = reference >= 0 ? 1 : 2;
+            expected.append(reinterpret_cast<const char *>(&r), 32);
+        }
+        QCOMPARE(fileBytes(firstPath), expected);
+        QVERIFY(!QFile::exists(writer.resultPath()));
+    }
+
+    // Records of one catalog never pair; a first-catalog record with three partners pairs
+    // three times, stands once among the keyed records, and all three partners go; a
+    // second-catalog record earlier than its partner pairs from its own side.
+    void pairing()
+    {
+        const CatalogRecord a = record(2004, 1, 1, 10, 0, 1000, 38000, 23000, 100, 400);
+        const QVector<CatalogRecord> first{a, NearDuplicates::moved(a, 100, 0, 0, 0, 0)};
+        const QVector<CatalogRecord> second{
+            NearDuplicates::moved(a, -500, 0, 0, 0, 0), NearDuplicates::moved(a, 500, 0, 0, 0, 0),
+            NearDuplicates::moved(a, 2000, 0, 0, 0, 0)};
+        Recorder recorder;
+        PairIdentification pairs(&recorder);
+        engineResult(first, second, Settings(), PairIdentification::Equivalence, recorder, &pairs);
+        QCOMPARE(pairs.pairsFound, 3);
+        QCOMPARE(int(pairs.initialKeys().size()), 1);
+        QCOMPARE(int(pairs.referenceKeys().size()), 3);
+        QCOMPARE(int(pairs.timeMap().size()), 2);
+        QCOMPARE(recorder.corrections.first(),
+                 QStringLiteral("Found 3 duplicates. Identification complited.\n\nList of duplicates :\n\n"));
+        // The swapped pair lists the first catalog's member first.
+        QVERIFY(pairs.duplicatesText.startsWith(QStringLiteral("1 :>  1:  1 -  2004 1 1 10 0 10 38 23 10 4 0 0 0 0\n"
+                                                               "1 :>  2:  1 -  2004 1 1 10 0 5 38 23 10 4 0 0 0 0\n\n")));
+    }
+
+    // Two records of the initial catalog under one key, only the second paired: the
+    // intersection holds the paired one, the difference the other.
+    void equalKeysDifferentRecords()
+    {
+        const QVector<CatalogRecord> first{
+            record(2004, 1, 1, 10, 0, 0, 10000, 23000, 100, 400),
+            record(2004, 1, 1, 10, 0, 0, 38000, 23000, 100, 400)};
+        const QVector<CatalogRecord> second{record(2004, 1, 1, 10, 0, 0, 38000, 23000, 100, 400)};
+        for (int mode : {1, 2}) {
+            Recorder recorder;
+            const QByteArray bytes = engineResult(first, second, Settings(), mode, recorder);
+            QCOMPARE(bytes.size(), 64);
+            QCOMPARE(bytes.mid(32), QByteArray(reinterpret_cast<const char *>(&first[mode == 1 ? 1 : 0]), 32));
+        }
+    }
+
+    // The summary by count, and the stop line at the limit.
+    void summaries_data()
+    {
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<int>("stopLimit");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<bool>("stopLine");
+        QTest::newRow("none") << 0 << 250 << "Duplicates have not found.Identification complited\n" << 0 << false;
+        QTest::newRow("one") << 1 << 250 << "Found 1 duplicates. Identification complited.\n" << 1 << false;
+        QTest::newRow("two, limit 2") << 2 << 2 << "Found 2 duplicates. Identification complited.\n\nList of duplicates :\n\n" << 2 << true;
+        QTest::newRow("three, limit 2") << 3 << 2 << "Found 3 duplicates. Identification complited.\n\nList of duplicates :\n\n" << 2 << true;
+        QTest::newRow("two, limit 0") << 2 << 0 << "Found 2 duplicates. Identification complited.\n\nList of duplicates :\n\n" << 0 << false;
+    }
+    void summaries()
+    {
+        QFETCH(int, pairs);
+        QFETCH(int, stopLimit);
+        QFETCH(QString, summary);
+        QFETCH(int, listed);
+        QFETCH(bool, stopLine);
+        QVector<CatalogRecord> first, second;
+        for (int i = 0; i < 3; ++i) {
+            first << record(2004, 1, 1, 10 + i, 0, 0, 38000, 23000, 100, 400);
+            if (i < pairs)
+                second << first.last();
+        }
+        Settings settings;
+        settings.stopLimit = stopLimit;
+        Recorder recorder;
+        PairIdentification engine(&recorder);
+        engineResult(first, second, settings, 0, recorder, &engine);
+        QCOMPARE(recorder.corrections.size(), 2);
+        QCOMPARE(recorder.corrections.first(), summary);
+        QCOMPARE(recorder.corrections.last(), engine.duplicatesText);
+        QCOMPARE(engine.duplicatesText.count(QStringLiteral(" :>  1:  ")), listed);
+        QCOMPARE(engine.duplicatesText.endsWith(
+                     QStringLiteral("Stop info: number of doubles more than %1 ... \n").arg(stopLimit)),
+                 stopLine);
+        QCOMPARE(recorder.statuses.first(), QStringLiteral("Reference catalog Name: add-in.csf"));
+        QCOMPARE(recorder.progressMaximum, 3 + pairs - 1);
+    }
+
+    // Catalogs that do not open, and a read-only add-in, which is read all the same.
+    void opening()
+    {
+        const QVector<CatalogRecord> records{record(2004, 1, 1, 10, 0, 0, 38000, 23000, 100, 400)};
+        const std::unique_ptr<FindDupFunc> criterion = FindDupFunc::create(0, {0}, identity, 1.0f);
+        const QString firstPath = firstCatalog(QStringLiteral("open"), records);
+        const QString missing = scratch.filePath(QStringLiteral("missing.csf"));
+        Recorder recorder;
+        PairIdentification pairs(&recorder);
+        configure(pairs, Settings(), criterion.get(), 0, firstPath, missing);
+        QVERIFY(!pairs.identifyPairs());
+        QCOMPARE(recorder.messages, QStringList{QStringLiteral("cannot open input file ") + missing});
+
+        const QString readOnly = secondCatalog(records);
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner));
+        recorder.messages.clear();
+        pairs.secondCatalogPath = readOnly;
+        QVERIFY(pairs.identifyPairs());
+        QCOMPARE(pairs.pairsFound, 1);
+        QVERIFY(recorder.messages.isEmpty());
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // Bad input: a trailing partial record and a header count that disagrees are not
+    // records; a failed read while loading stops with the catalog's message and the
+    // number of the record; a first catalog without a format indicator fails its writer.
+    void badInput()
+    {
+        const QVector<CatalogRecord> records{
+            record(2004, 1, 1, 10, 0, 0, 38000, 23000, 100, 400),
+            record(2004, 1, 1, 11, 0, 0, 38000, 23000, 100, 400),
+            record(2004, 1, 1, 12, 0, 0, 38000, 23000, 100, 400)};
+        Fixture::CsfOptions damaged;
+        damaged.trailingBytes = 17;
+        damaged.count = 1000;
+        const std::unique_ptr<FindDupFunc> criterion = FindDupFunc::create(0, {0}, identity, 1.0f);
+        Recorder recorder;
+        PairIdentification pairs(&recorder);
+        configure(pairs, Settings(), criterion.get(), 0,
+                  firstCatalog(QStringLiteral("bad"), records, damaged),
+                  secondCatalog(records, damaged));
+        QVERIFY(pairs.identifyPairs());
+        QCOMPARE(int(pairs.entries().size()), 6);
+        QCOMPARE(pairs.pairsFound, 3);
+
+        QFile file(pairs.firstCatalogPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        FailingDevice first(bytes, bytes.size() + 1);
+        FailingDevice second(bytes, 32 + 2 * 32 + 5);
+        recorder.messages.clear();
+        QVERIFY(!pairs.identifyPairs(first, second));
+        QCOMPARE(recorder.messages,
+                 QStringList{QStringLiteral("An reading error of second catalog has occurred (rec 3) ")});
+        QCOMPARE(recorder.statuses.last(), QStringLiteral("An reading error catalog has occurred"));
+
+        QBuffer tiny;
+        tiny.setData(bytes.left(6));
+        QVERIFY(tiny.open(QIODevice::ReadOnly));
+        QBuffer whole;
+        whole.setData(bytes);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        recorder.messages.clear();
+        QVERIFY(pairs.identifyPairs(tiny, whole));
+        PairResultWriter writer(pairs);
+        QVERIFY(!writer.writeTwoCatalogResult(0));
+        QCOMPARE(recorder.messages, QStringList{QStringLiteral("An reading error has occurred (rec 1) ")});
+        QCOMPARE(fileBytes(pairs.firstCatalogPath), bytes);
+    }
+
+    // A write that fails at the fifth record names it and leaves the first catalog.
+    void writeFailure_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one catalog") << 2 << "An writing buffer error has occurred (rec 5) ";
+        QTest::newRow("two catalogs, first record") << 4 << "An writing  buffer error has occurred (rec 5) ";
+        QTest::newRow("two catalogs, second record") << 0 << "An writing error has occurred (rec 5) ";
+    }
+    void writeFailure()
+    {
+#ifdef Q_OS_UNIX
+        QFETCH(int, mode);
+        QFETCH(QString, message);
+        // First: six lone records; second: one far record between the fourth and the fifth.
+        QVector<CatalogRecord> first;
+        for (int i = 0; i < 6; ++i)
+            first << record(2004, 1, 1, 10 + i, 0, 0, 38000, 23000, 100, 400);
+        QVector<CatalogRecord> second{record(2004, 1, 1, 13, 30, 0, 1000, 23000, 100, 400)};
+        if (mode == 4)
+            second = {record(2004, 1, 1, 16, 30, 0, 1000, 23000, 100, 400)};
+        const QString firstPath = firstCatalog(QStringLiteral("full"), first);
+        const QByteArray before = fileBytes(firstPath);
+        const std::unique_ptr<FindDupFunc> criterion = FindDupFunc::create(0, {0}, identity, 1.0f);
+        Recorder recorder;
+        PairIdentification pairs(&recorder);
+        configure(pairs, Settings(), criterion.get(), mode, firstPath, secondCatalog(second));
+        QVERIFY(pairs.identifyPairs());
+        PairResultWriter writer(pairs);
+        bool written = true;
+        {
+            FileSizeLimit limit(32 + 4 * 32 + 10);
+            written = mode == 2 ? writer.writeDifference()
+                                : writer.writeTwoCatalogResult(mode);
+        }
+        QVERIFY(!written);
+        QCOMPARE(recorder.messages, QStringList{message});
+        QCOMPARE(fileBytes(firstPath), before);
+#endif
+    }
+
+    void progressText()
+    {
+        QCOMPARE(PairIdentification::progressText(QStringLiteral("/work/ref/north.csf"), 300),
+                 QStringLiteral("Merging catalog \"north.csf\" : Record: 300"));
+    }
+};
+
+TREMLIST_TEST(TestPairIdentification)
+#include "tst_pairidentification.moc"

@@ -1,0 +1,213 @@
+#include "bottomwindow.h"
+#include "catalogheader.h"
+#include "catalogrecord.h"
+#include "catalogviewmessages.h"
+#include "editwindow.h"
+#include "scriptedprompt.h"
+#include "testregistry.h"
+#include "workfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Minute m of 2001-02-03 12:00, with a latitude that tells the record apart.
+CatalogRecord at(int minute, int tag, int second100 = 0)
+{
+    return Fixture::record(2001, 2, 3, 12, minute, second100, 10000 + tag);
+}
+
+quint64 inode(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? quint64(status.st_ino) : 0;
+}
+
+// Out of time order, with two pairs of equal times: records 1 and 3 at minute 10, records
+// 2 and 4 at minute 20 (12:20:00.50 for both).
+const QVector<CatalogRecord> unsortedCatalog = {at(30, 0), at(10, 1), at(20, 2, 50),
+                                                at(10, 3), at(20, 4, 50), at(5, 5)};
+const QVector<CatalogRecord> sortedCatalog = {at(5, 5),      at(10, 1), at(10, 3),
+                                              at(20, 2, 50), at(20, 4, 50), at(30, 0)};
+
+} // namespace
+
+// Sort by time and the copy of the working catalog into a file: what they write, what they
+// leave alone, and their failures.
+class TestCatalogRewriting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sortKeepsFileOrderAmongEqualTimes()
+    {
+        EditWindow view(unsortedCatalog);
+        QVERIFY(view.table->unsorted);
+        view.window->bottomWindow->tabWidget->setCurrentIndex(1);
+        ScriptedPrompt prompt;
+        view.window->sort();
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(sortedCatalog));
+        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->checkErrors.isEmpty());
+        QVERIFY(view.window->catalogModified);
+        QCOMPARE(view.window->bottomWindow->tabWidget->currentIndex(), 0);
+        QCOMPARE(view.table->recordNumberAt(0), 1);
+        QCOMPARE(view.text(0, FieldLatitude), QStringLiteral("10.005"));
+        QCOMPARE(EditWindow::workFiles(), QStringList{QStringLiteral("openbin")});
+    }
+
+    void anIndexThatLostEntriesWritesTheRest()
+    {
+        EditWindow view(unsortedCatalog);
+        // A selection drops records by erasing their entries, then has the table write.
+        auto entry = view.table->timeIndex.begin();
+        entry = view.table->timeIndex.erase(entry);   // minute 5
+        std::advance(entry, 2);
+        view.table->timeIndex.erase(entry);           // the first at minute 20
+        QVERIFY(view.table->sortCatalog());
+        QCOMPARE(EditWindow::workingBytes(),
+                 EditWindow::catalogBytes({at(10, 1), at(10, 3), at(20, 4, 50), at(30, 0)}));
+        QCOMPARE(view.table->recordCount, 4);
+        QCOMPARE(int(view.table->timeIndex.size()), 4);
+    }
+
+    void aSortedCatalogIsNotRewritten()
+    {
+        EditWindow view(sortedCatalog);
+        QVERIFY(!view.table->unsorted);
+        const quint64 before = inode(WorkFolder::openBinPath());
+        ScriptedPrompt prompt;
+        view.window->sort();
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(inode(WorkFolder::openBinPath()), before);
+        QVERIFY(!view.window->catalogModified);
+    }
+
+    void cancelAtTheSegmentQuestionKeepsEditsAndOrder()
+    {
+        EditWindow view(unsortedCatalog);
+        QVERIFY(view.activate());
+        view.typeInto(1, FieldDepth, QStringLiteral("12"));
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Cancel);
+        view.window->sort();
+        QCOMPARE(prompt.messages(), QStringList{CatalogViewMessage::saveSegmentQuestion()});
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(unsortedCatalog));
+        QCOMPARE(view.text(1, FieldDepth), QStringLiteral("12"));
+        QVERIFY(view.window->segmentModified);
+        QVERIFY(view.table->unsorted);
+        QVERIFY(!view.window->catalogModified);
+
+        // Yes saves the edit, then sorts the saved records.
+        prompt.answer(QMessageBox::Yes);
+        view.window->sort();
+        QVector<CatalogRecord> sorted = sortedCatalog;
+        sorted[1].depth = 120;
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(sorted));
+    }
+
+    void trailingBytesKeptBySaveAsAndDroppedBySort()
+    {
+        Fixture::CsfOptions options;
+        options.trailingBytes = 20;
+        EditWindow view(unsortedCatalog, 50, options);
+        const QByteArray working = EditWindow::workingBytes();
+        QCOMPARE(working.size(), 32 + 6 * 32 + 20);
+        const QString copy = QDir(WorkFolder::path()).filePath(QStringLiteral("../copy.csf"));
+        ScriptedPrompt prompt;
+        QVERIFY(view.table->saveCatalogAs(copy));
+        QCOMPARE(Fixture::readBytes(copy), working);
+        QVERIFY(view.table->sortCatalog());
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(sortedCatalog));
+        QVERIFY(prompt.shown.isEmpty());
+        QFile::remove(copy);
+    }
+
+    void saveAsIntoAMissingFolder()
+    {
+        EditWindow view(sortedCatalog);
+        const QString target = QDir(WorkFolder::path()).filePath(QStringLiteral("missing/c.csf"));
+        ScriptedPrompt prompt;
+        QVERIFY(!view.table->saveCatalogAs(target));
+        QCOMPARE(prompt.messages(), QStringList{"cannot open output file " + target});
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void saveOnAFullDiskKeepsTheTarget()
+    {
+        EditWindow view(sortedCatalog);
+        const QString target = view.catalogPath;
+        QVERIFY(Fixture::writeBytes(target, QByteArray("an older catalog")));
+        view.window->catalogModified = true;
+        ScriptedPrompt prompt;
+        bool saved = true;
+        {
+            FileSizeLimit full(100);
+            saved = view.window->saveCatalogFile(target);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(prompt.messages(), QStringList{"An writing error has occurred " + target});
+        QCOMPARE(Fixture::readBytes(target), QByteArray("an older catalog"));
+        QCOMPARE(view.window->statusBar()->currentMessage(), QStringLiteral("Saving canceled"));
+        QVERIFY(view.window->catalogModified);
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        QVERIFY(view.window->saveCatalogFile(target));
+        QCOMPARE(Fixture::readBytes(target), EditWindow::catalogBytes(sortedCatalog));
+        QCOMPARE(view.window->statusBar()->currentMessage(), QStringLiteral("File saved"));
+    }
+
+    void sortFailuresKeepEverything_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no new file in the work folder") << "files" << qint64(0)
+            << "cannot open temporary output file ";   // and the working catalog's path
+        QTest::newRow("full disk at the count") << "size" << qint64(2)
+                                                << "An writing error has occurred (catalog size) ";
+        QTest::newRow("full disk at the indicator") << "size" << qint64(6)
+            << "An writing error has occurred (format indicator) ";
+        QTest::newRow("full disk at the records") << "size" << qint64(32 + 40)
+            << "An writing buffer error has occurred (rec 1) ";
+        QTest::newRow("an entry past the end of the file") << "entry" << qint64(0)
+            << "An expected eof catalog has occurred ";
+    }
+
+    void sortFailuresKeepEverything()
+    {
+        QFETCH(QString, failure);
+        QFETCH(qint64, limit);
+        QFETCH(QString, shown);
+        EditWindow view(unsortedCatalog);
+        if (failure == QLatin1String("files"))
+            shown += WorkFolder::openBinPath();
+        if (failure == QLatin1String("entry"))
+            view.table->timeIndex.emplace(1e12, 6);   // record 7 of a 6-record file
+        const QByteArray before = EditWindow::workingBytes();
+        const TimeIndex index = view.table->timeIndex;
+        const QVector<QString> errors = view.table->checkErrors;
+        QVERIFY(!errors.isEmpty());
+        const QStringList files = EditWindow::workFiles();
+        ScriptedPrompt prompt;
+        EditWindow::whileFailing(failure, limit, [&] { view.window->sort(); });
+        QCOMPARE(prompt.messages(), QStringList{shown});
+        QCOMPARE(EditWindow::workingBytes(), before);
+        QVERIFY(view.table->timeIndex == index);
+        QCOMPARE(view.table->checkErrors, errors);
+        QVERIFY(view.table->unsorted);
+        QVERIFY(!view.window->catalogModified);
+        QCOMPARE(EditWindow::workFiles(), files);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+};
+
+TREMLIST_TEST(TestCatalogRewriting)
+#include "tst_catalogrewriting.moc"
