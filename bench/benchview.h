@@ -6,6 +6,7 @@
 
 #include "catalogio.h"
 #include "cattable.h"
+#include "projectparameters.h"
 #include "settingsparameters.h"
 #include "propertyintspinvalue.h"
 #include "viewcatalogimpl.h"
@@ -17,6 +18,7 @@
 
 struct ViewBench {
     SettingsParameters settings;
+    ProjectParameters project;  // what the tasks on the view read
     std::unique_ptr<ViewCatalogImpl> view;
 
     // A view of `segment` rows on a fresh copy of the case's catalog, not yet attached.

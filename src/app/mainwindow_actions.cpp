@@ -222,7 +222,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         selectSubcatalogAct,
         mergeAct,
         substituteAct,
-        checkRangesAct,
         compareAct,
     };
     return actions;

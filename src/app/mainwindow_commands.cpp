@@ -167,7 +167,8 @@ void MainWindow::comp()
 
 void MainWindow::checkerror()
 {
-    startToolCommand(taskNameRange());
+    if (startToolCommand(taskNameRange()))
+        viewCatalog->table->openRangeCheckTool();
 }
 
 void MainWindow::checksort()
