@@ -221,7 +221,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         mergeAct,
         substituteAct,
         compareAct,
-        drawHistAct,
     };
     return actions;
 }
