@@ -217,11 +217,9 @@ QList<QAction *> MainWindow::unbuiltActions() const
         executeProjectAct,
 
         // Tools
-        removeDuplicatesAct,
         mergeAct,
         substituteAct,
         compareAct,
-        drawHistAct,
     };
     return actions;
 }

@@ -14,5 +14,5 @@ void CatTable::openRangeCheckTool()
     delete rangeDialog;
     rangeDialog = nullptr;
     rangeDialog = new RangeLimitImpl(this, project, TaskMode::Tool);
-    rangeDialog->showAtStoredGeometry();
+    rangeDialog->showAtKeptGeometry();
 }

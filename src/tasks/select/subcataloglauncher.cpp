@@ -12,5 +12,5 @@ void CatTable::openSampleTool()
     delete subcatalogDialog;
     subcatalogDialog = nullptr;
     subcatalogDialog = new SubCatalogImpl(this, project, TaskMode::Tool);
-    subcatalogDialog->showAtStoredGeometry();
+    subcatalogDialog->showAtKeptGeometry();
 }

@@ -180,18 +180,7 @@ void TaskDialog::finishAccept()
     done(1);
 }
 
-void TaskDialog::keepGeometry()
-{
-    MainWindow *window = MainWindow::instance;
-    if (!window)
-        return;
-    if (positionMember)
-        window->*positionMember = pos();
-    if (sizeMember)
-        window->*sizeMember = QSize(width(), height());
-}
-
-void TaskDialog::showAtStoredGeometry()
+void TaskDialog::showAtKeptGeometry()
 {
     show();
     const MainWindow *window = MainWindow::instance;
@@ -201,6 +190,17 @@ void TaskDialog::showAtStoredGeometry()
         resize(window->*sizeMember);
     if (positionMember)
         move(window->*positionMember);
+}
+
+void TaskDialog::keepGeometry()
+{
+    MainWindow *window = MainWindow::instance;
+    if (!window)
+        return;
+    if (positionMember)
+        window->*positionMember = pos();
+    if (sizeMember)
+        window->*sizeMember = QSize(width(), height());
 }
 
 void TaskDialog::showHelp(const QString &page)

@@ -36,6 +36,10 @@ class TaskDialog : public QDialog
 public:
     ~TaskDialog() override;
 
+    // The launchers' show: the dialog shown at the size and position that the main window
+    // keeps for it.
+    void showAtKeptGeometry();
+
     // The wizard's finish: validates the fields and builds the description; unless the
     // mode is ProjectRun, asks whether to execute the task. False on a refused value or No.
     virtual bool checkParameters() = 0;
@@ -45,10 +49,6 @@ public:
     // The project run's step, after the run wrote the task header: runs the task without
     // questions and leaves its result in the working catalog. False ends the project run.
     virtual bool runInProject() = 0;
-
-    // How a Tools-menu launcher shows the dialog: without a local event loop, then at the
-    // size and position the main window keeps for it.
-    void showAtStoredGeometry();
 
     // The task's name: window title, protocol block and question.
     QString taskName() const { return name; }
