@@ -86,6 +86,9 @@ void SubCatalogImpl::storeParameters()
     p->subcatalogCircleLatitude->setValue(lineEditCircleLat->text());
     p->subcatalogCircleLongitude->setValue(lineEditCircleLon->text());
     p->subcatalogCircleRadius->setValue(lineEditCircleRad->text());
+    // The bindings never write their values, so the vertex count and the interval of the
+    // function value are stored here with the rest.
+    p->subcatalogVertices->setValue(QString::number(spinBoxPolygon->value()));
 
     p->subcatalogDepthMin->setValue(lineEditDepthMin->text());
     p->subcatalogDepthMax->setValue(lineEditDepthMax->text());
@@ -96,6 +99,8 @@ void SubCatalogImpl::storeParameters()
     else if (radioButtonMagFunction->isChecked())
         p->subcatalogMagnitudeFunctionType->setValue(QStringLiteral("1"));
     checkBoxMagnitude->setChecked(p->subcatalogMagnitudeFunction->value == QLatin1String("1"));
+    p->subcatalogMagnitudeMin->setValue(lineEditMFunMin->text());
+    p->subcatalogMagnitudeMax->setValue(lineEditMFunMax->text());
     const bool intervals = p->subcatalogMagnitudeFunctionType->value == QLatin1String("0");
     (intervals ? radioButtonMagInterval : radioButtonMagFunction)->setChecked(true);
     // The combination of the function rows, so the wizard's description and a project run

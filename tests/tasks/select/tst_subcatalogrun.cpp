@@ -299,6 +299,9 @@ private slots:
         d->lineEditM2_C->setText(QStringLiteral("0.0"));
         d->comboBoxMagFunction->setCurrentIndex(2);
         d->spinBoxIntensityMax->setValue(9);
+        d->spinBoxPolygon->setValue(7);
+        d->lineEditMFunMin->setText(QStringLiteral("1.5"));
+        d->lineEditMFunMax->setText(QStringLiteral("8"));
         QVERIFY(apply(*d));
         d->accept();
         QCOMPARE(p.subcatalogRecord->value, QStringLiteral("1"));
@@ -312,6 +315,9 @@ private slots:
         QCOMPARE(p.subcatalogMagnitudeFunction2->value, QStringLiteral("0@3@1.5@0.8@0.2@0.0"));
         QCOMPARE(p.subcatalogSampleMagnitudeFunction->value, QStringLiteral("2"));
         QCOMPARE(p.subcatalogIntensityMax->value, QStringLiteral("9"));
+        QCOMPARE(p.subcatalogVertices->value, QStringLiteral("7"));
+        QCOMPARE(p.subcatalogMagnitudeMin->value, QStringLiteral("1.5"));
+        QCOMPARE(p.subcatalogMagnitudeMax->value, QStringLiteral("8"));
         QCOMPARE(p.subcatalogMagnitudeFunction2->initialValue, p.subcatalogMagnitudeFunction2->value);
         QCOMPARE(p.subcatalogDateMin->initialValue, QStringLiteral("2001-01-01T00:03:30"));
     }
