@@ -149,7 +149,8 @@ void MainWindow::duplicate()
 
 void MainWindow::sample()
 {
-    startToolCommand(listTaskName(ListTask::SelectSubcatalog));
+    if (startToolCommand(listTaskName(ListTask::SelectSubcatalog)))
+        viewCatalog->table->openSampleTool();
 }
 
 void MainWindow::merge()

@@ -160,6 +160,8 @@ public:
     // Opens the range check on the catalog at the stored geometry, replacing the range
     // check opened before; an unsorted catalog or kept segment edits refuse it.
     void openRangeCheckTool();
+    // Opens the subcatalog selection in the same way.
+    void openSampleTool();
     // Opens the duplicate removal on the catalog at the stored geometry, replacing the one
     // opened before (or left by a project run); an unsorted catalog refuses it.
     void openDuplicateTool();

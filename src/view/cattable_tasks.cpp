@@ -1,10 +1,9 @@
 // The dialogs the table holds: the task dialogs of the Tools menu and the project run, and
 // the find dialog.
 //
-// STUB: of the task dialogs only the range check and the duplicate removal are built; the
-// others join here when they exist: deleted through the virtual destructor by
-// releaseDialogs, in the order below.
-// Their launchers live with their tasks.
+// STUB: of the task dialogs only the range check, the duplicate removal and the subcatalog
+// selection are built; the others join here when they exist: deleted through the virtual
+// destructor by releaseDialogs, in the order below. Their launchers live with their tasks.
 
 #include "cattable.h"
 
@@ -13,6 +12,7 @@
 #include "doublebaseimpl.h"
 #include "findrecord.h"
 #include "rangelimitimpl.h"
+#include "subcatalogimpl.h"
 #include "viewcatalogimpl.h"
 
 #include <QFile>
@@ -28,7 +28,8 @@ void CatTable::releaseDialogs()
     rangeDialog = nullptr;
     delete findDialog;
     findDialog = nullptr;
-    Q_ASSERT(!subcatalogDialog);
+    delete subcatalogDialog;
+    subcatalogDialog = nullptr;
 }
 
 void CatTable::viewfind()
