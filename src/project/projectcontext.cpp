@@ -27,4 +27,12 @@ void insertMessages(const QString &text)
         MainWindow::instance->bottomWindow->messageTab->insertPlainText(text);
 }
 
+void clearProtocol()
+{
+    if (!MainWindow::instance || !MainWindow::instance->bottomWindow)
+        return;
+    MainWindow::instance->bottomWindow->clearAll();
+    MainWindow::instance->bottomWindow->showMessages();
+}
+
 } // namespace ProjectContext

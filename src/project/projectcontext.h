@@ -16,5 +16,8 @@ QString openUserFileDirectory();
 QString catalogFilter();
 // Inserts text into the protocol's Messages pane at its cursor, as one edit.
 void insertMessages(const QString &text);
+// Empties the protocol (messages, corrections and the error table) and brings the
+// Messages pane to the front for the protocol that follows.
+void clearProtocol();
 
 } // namespace ProjectContext
