@@ -223,7 +223,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         selectSubcatalogAct,
         mergeAct,
         substituteAct,
-        checkRangesAct,
         compareAct,
         drawHistAct,
     };

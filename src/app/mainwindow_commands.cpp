@@ -164,7 +164,8 @@ void MainWindow::comp()
 
 void MainWindow::checkerror()
 {
-    startToolCommand(taskNameRange());
+    if (startToolCommand(taskNameRange()))
+        viewCatalog->table->openRangeCheckTool();
 }
 
 void MainWindow::checksort()

@@ -155,6 +155,12 @@ public:
     // project they edit is replaced).
     void releaseDialogs();
 
+    // Task launchers of the Tools menu; each is defined with its task.
+
+    // Opens the range check on the catalog at the stored geometry, replacing the range
+    // check opened before; an unsorted catalog or kept segment edits refuse it.
+    void openRangeCheckTool();
+
     // Cell editors.
 
     // Ends the open numeric editor with its finished text as one recorded change and
