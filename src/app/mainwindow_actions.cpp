@@ -213,7 +213,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
     QList<QAction *> actions{
         // Project
         newProjectAct,
-        openProjectAct,
         editProjectAct,
         executeProjectAct,
 
@@ -226,9 +225,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         compareAct,
         drawHistAct,
     };
-    // Recent projects
-    for (QAction *action : recentProjectFileActs)
-        actions << action;
     return actions;
 }
 
@@ -560,6 +556,13 @@ void MainWindow::showToolsStatus()
 {
     modeLabel->setText(tr(" Tools "));
     stateLabel->setText(tr(" Ready "));
+}
+
+void MainWindow::showProjectStatus()
+{
+    modeLabel->setText(tr(" Project "));
+    stateLabel->setText(tr(" Ready "));
+    operationLabel->clear();
 }
 
 void MainWindow::saveStatus()
