@@ -21,9 +21,9 @@ public:
     // Writes the task's block into the protocol and makes the page's values the project's.
     virtual void storeToProject() = 0;
 
-    // The dialog's fields write into the project as the user types. A page whose values
-    // the wizard does not store gives them back: each value returns to its initial copy,
-    // the one it had before the wizard, and the dialog shows it again.
+    // A dialog puts its fields into the project before the wizard stores it (its check
+    // does). A page that the wizard does not store gives its values back, as the dialog's
+    // own Cancel does: each returns to its initial copy, which the dialog shows again.
     void discardChanges();
 
 protected:

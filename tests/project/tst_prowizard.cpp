@@ -1,21 +1,83 @@
 #include "bottomwindow.h"
 #include "checkrangepage.h"
+#include "correctiontab.h"
 #include "csffixture.h"
+#include "dictionary.h"
+#include "helpfixture.h"
+#include "helpwindow.h"
 #include "messagetab.h"
-#include "profileimpl.h"
-#include "projectactionpage.h"
-#include "projectfixture.h"
-#include "prowizard.h"
+#include "propertyfloatvalue.h"
 #include "rangelimitimpl.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "wizardfixture.h"
+#include "wizardpage.h"
 
-#include <QAbstractButton>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace ProjectFixture;
+using namespace WizardFixture;
 
+namespace {
+
+const QString range = QStringLiteral("Check specified ranges");
+const QString wizardTitle = QStringLiteral("Project Wizard");
+
+// One press of a button of the wizard and where it leaves the wizard.
+struct Step {
+    QString press;                      // "next", "back", "cancel", "close" or "escape"
+    QList<int> answers;                 // the answers queued for the press's questions
+    int page = 0;                       // the current page afterwards
+    int wizardStep = 0;
+    QString nextText;                   // "" for the framework's own text
+    QStringList prompts;                // the titles of what the press showed
+    QString state = QStringLiteral("open");  // "open", "accepted" or "rejected"
+};
+using Steps = QList<Step>;
+
+Step next(int page, int step, const QString &text, const QStringList &prompts = {},
+          const QList<int> &answers = {})
+{
+    return {QStringLiteral("next"), answers, page, step, text, prompts};
+}
+
+Step back(int page, int step, const QString &text)
+{
+    return {QStringLiteral("back"), {}, page, step, text, {}};
+}
+
+Step finishing(const QStringList &prompts, const QList<int> &answers)
+{
+    Step step{QStringLiteral("next"), answers, -1, 0, QString(), prompts};
+    step.state = QStringLiteral("accepted");
+    return step;
+}
+
+Step closing(const QString &press)
+{
+    Step step{press, {}, -1, 0, QString(), {}};
+    step.state = QStringLiteral("rejected");
+    return step;
+}
+
+// The Next button's text before the wizard relabels it.
+QString frameworkNextText()
+{
+    QWizard probe;
+    probe.setWizardStyle(QWizard::ModernStyle);
+    return probe.buttonText(QWizard::NextButton);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+// The Project Wizard: its pages and ids, the flow of Next and Back through the page
+// sequence with the Next button's texts, finishing with the checks of the sequence and the
+// rewritten protocol, the parameter set chosen on page 0, Cancel, and help.
 class TestProWizard : public QObject
 {
     Q_OBJECT
@@ -25,31 +87,259 @@ class TestProWizard : public QObject
     QTemporaryDir folder;
     QString catalog;
 
+    QString messages() const { return window->bottomWindow->messageTab->toPlainText(); }
+
+    // Text in every pane of the protocol, as an earlier task leaves it.
+    void fillProtocol()
+    {
+        window->bottomWindow->clearAll();
+        window->bottomWindow->messageTab->setPlainText(QStringLiteral("earlier messages\n"));
+        window->bottomWindow->correctionTab->setPlainText(QStringLiteral("earlier corrections\n"));
+    }
+
 private slots:
     void initTestCase()
     {
         context = std::make_unique<Context>();
         window = context->get();
+        QFont font = window->font();
+        font.setPointSize(13);
+        window->setFont(font);
+        QVERIFY(folder.isValid());
         catalog = folder.filePath("first.csf");
         QVERIFY(Fixture::writeCsf(catalog, {Fixture::record(1994, 1, 2, 3, 4, 506)}));
     }
+
     void cleanupTestCase() { context.reset(); }
 
-    void probe()
+    void init() { fillProtocol(); }
+
+    void construction_data()
     {
-        auto defaults = makeProject({catalog, {"Check specified ranges"}});
-        auto current = makeProject({catalog, {"Check specified ranges"}});
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("new project") << 0 << "Project Wizard - New Project";
+        QTest::newRow("edit project") << 1 << "Project Wizard - Edit Project: first.csf";
+    }
+
+    // The pages under their ids, both projects and the mode, the style and the title.
+    void construction()
+    {
+        QFETCH(int, mode);
+        Run run(window, catalog, {range}, mode);
+        ProWizard &wizard = *run.wizard;
+        QTEST(wizard.windowTitle(), "title");
+        QCOMPARE(wizard.parentWidget(), window);
+        QCOMPARE(wizard.font().pointSize(), 13);
+        QVERIFY(wizard.isModal());
+        QCOMPARE(wizard.wizardStyle(), QWizard::ModernStyle);
+        QVERIFY(wizard.testOption(QWizard::HaveHelpButton));
+        QCOMPARE(wizard.startId(), 0);
+        QCOMPARE(wizard.defaultProject, run.defaults.get());
+        QCOMPARE(wizard.currentProject, run.current.get());
+        QCOMPARE(wizard.mode, mode);
+        QVERIFY(!wizard.helpWindow);
+        QCOMPARE(wizard.wizardStep, 0);
+
+        QList<int> ids;
+        for (int id = 0; id <= 15; ++id)
+            ids << id;
+        QCOMPARE(wizard.pageIds(), ids);
+        QCOMPARE(wizard.page(0), wizard.actionPage);
+        QCOMPARE(wizard.page(7), wizard.rangePage);
+        QCOMPARE(wizard.page(14), wizard.rangePageDefault);
+        QCOMPARE(wizard.rangePage->dialog->projectParameters, run.current.get());
+        QCOMPARE(wizard.rangePageDefault->dialog->projectParameters, run.defaults.get());
+        // The last page is empty and no task page.
+        QCOMPARE(wizard.page(15)->metaObject(), &QWizardPage::staticMetaObject);
+        QVERIFY(!wizard.page(15)->layout());
+        // Building it asked nothing and wrote nothing.
+        QCOMPARE(messages(), QStringLiteral("earlier messages\n"));
+    }
+
+    // The flow of the wizard, press by press.
+    void flow_data()
+    {
+        QTest::addColumn<QStringList>("tasks");
+        QTest::addColumn<bool>("withCatalog");
+        QTest::addColumn<Steps>("steps");
+        const QString framework;  // the framework's own text
+        const int yes = QMessageBox::Yes;
+        const int no = QMessageBox::No;
+
+        QTest::newRow("opening") << QStringList{range} << true << Steps{};
+        QTest::newRow("page 0 refused on every press")
+            << QStringList{range} << false
+            << Steps{next(0, 0, framework, {wizardTitle}), next(0, 0, framework, {wizardTitle}),
+                     next(0, 0, framework, {wizardTitle})};
+        QTest::newRow("one task: Finish at once")
+            << QStringList{range} << true
+            << Steps{next(14, 1, "Finish"), finishing({range}, {yes})};
+        QTest::newRow("one task: Finish refused, then passing")
+            << QStringList{range} << true
+            << Steps{next(14, 1, "Finish"), next(14, 1, "Finish", {range}, {no}),
+                     next(14, 1, "Finish", {range}, {no}), finishing({range}, {yes})};
+        QTest::newRow("one task: back to page 0 and on again")
+            << QStringList{range} << true
+            << Steps{next(14, 1, "Finish"), back(0, -1, "Next>"), next(14, 1, "Finish"),
+                     finishing({range}, {yes})};
+        QTest::newRow("Cancel on a task page")
+            << QStringList{range} << true << Steps{next(14, 1, "Finish"), closing("cancel")};
+        QTest::newRow("close button after a refused Finish")
+            << QStringList{range} << true
+            << Steps{next(14, 1, "Finish"), next(14, 1, "Finish", {range}, {no}),
+                     closing("close")};
+        QTest::newRow("Escape on page 0") << QStringList{range} << true
+                                          << Steps{closing("escape")};
+    }
+
+    void flow()
+    {
+        QFETCH(QStringList, tasks);
+        QFETCH(bool, withCatalog);
+        QFETCH(Steps, steps);
+        const QString framework = frameworkNextText();
+        Run run(window, withCatalog ? catalog : QString(), tasks);
+        const QStringList currentBefore = valueTexts(*run.current);
+        const QStringList defaultsBefore = valueTexts(*run.defaults);
         ScriptedPrompt prompt;
-        ProWizard wizard(window, defaults.get(), current.get(), 0);
-        wizard.show();
-        qDebug() << wizard.currentId() << wizard.button(QWizard::NextButton)->text() << prompt.messages();
-        wizard.button(QWizard::NextButton)->click();
-        qDebug() << wizard.currentId() << wizard.button(QWizard::NextButton)->text() << prompt.messages() << wizard.wizardStep;
+        run.show();
+        QCOMPARE(run.wizard->currentId(), 0);
+        QCOMPARE(run.nextText(), framework);
+        QVERIFY(prompt.shown.isEmpty());
+
+        QString protocol = messages();
+        for (int i = 0; i < steps.size(); ++i) {
+            const Step &step = steps[i];
+            const QString where = QString::number(i) + ": " + step.press;
+            prompt.clear();
+            for (const int answer : step.answers)
+                prompt.answer(QMessageBox::StandardButton(answer));
+            // Typed on the page the press leaves: kept only by an accepted Finish.
+            if (auto *field = run.dialog(run.wizard->currentId())
+                                  ? run.dialog(run.wizard->currentId())->findChild<QLineEdit *>()
+                                  : nullptr)
+                field->setText(QStringLiteral("-5"));
+            protocol = messages();
+            if (step.press == "next")
+                run.next();
+            else if (step.press == "back")
+                run.back();
+            else if (step.press == "cancel")
+                run.wizard->button(QWizard::CancelButton)->click();
+            else if (step.press == "close")
+                run.wizard->close();
+            else if (step.press == "escape")
+                QTest::keyClick(run.profile()->listWidgetOut, Qt::Key_Escape);
+            QVERIFY2(prompt.titles() == step.prompts,
+                     qPrintable(where + ": " + prompt.titles().join(", ")));
+            QCOMPARE(prompt.pending(), 0);
+            if (step.state == "accepted") {
+                QVERIFY2(run.accepted(), qPrintable(where));
+                QVERIFY(messages().startsWith(
+                    "\n*** The definition of  parametres of the project by Project Wizard. ***"));
+                QVERIFY(window->bottomWindow->correctionTab->toPlainText().isEmpty());
+                QCOMPARE(valueTexts(*run.current), currentBefore);
+                QVERIFY(valueTexts(*run.defaults) != defaultsBefore);
+            } else if (step.state == "rejected") {
+                QVERIFY2(run.rejected(), qPrintable(where));
+                // Nothing stored: the values the pages took go back, and the protocol stays.
+                QCOMPARE(messages(), protocol);
+                QCOMPARE(valueTexts(*run.current), currentBefore);
+                QCOMPARE(valueTexts(*run.defaults), defaultsBefore);
+            } else {
+                QVERIFY2(run.wizard->isVisible(), qPrintable(where));
+                QCOMPARE(run.wizard->currentId(), step.page);
+                QCOMPARE(run.wizard->wizardStep, step.wizardStep);
+                QCOMPARE(run.nextText(), step.nextText.isEmpty() ? framework : step.nextText);
+                if (step.prompts.isEmpty())
+                    QCOMPARE(messages(), protocol);
+            }
+        }
+        if (!run.accepted())
+            QCOMPARE(window->bottomWindow->correctionTab->toPlainText(),
+                     QStringLiteral("earlier corrections\n"));
+    }
+
+    // Back on page 0 after visiting the pages of the current project, the user picks
+    // "Default": the sequence moves to the default-parameters pages, which show that
+    // project's values, and only they are checked and stored.
+    void switchingToDefault()
+    {
+        Run run(window, catalog, {range}, 1);
+        run.current->rangeLatMin->setValue(QStringLiteral("-45"));
+        run.current->rangeLatMin->saveAsInitial();
+        ProWizard &wizard = *run.wizard;
+        // Built after the values changed: the pages show the projects as they are now.
+        wizard.rangePage->dialog->reset();
+        const QStringList currentBefore = valueTexts(*run.current);
+        ScriptedPrompt prompt;
+        run.show();
+        QVERIFY(run.profile()->radioButtonCurrent->isChecked());
+        run.next();
+        QCOMPARE(wizard.currentId(), 7);
+        QCOMPARE(wizard.rangePage->dialog->lineEditLatMin->text(), QStringLiteral("-45"));
+        wizard.rangePage->dialog->lineEditLatMin->setText(QStringLiteral("-30"));
+        run.back();
+        run.profile()->radioButtonDefault->click();
+        run.next();
+        QCOMPARE(wizard.currentId(), 14);
+        const QString defaultLatMin = run.defaults->rangeLatMin->value;
+        QCOMPARE(wizard.rangePageDefault->dialog->lineEditLatMin->text(), defaultLatMin);
+        QCOMPARE(run.nextText(), QStringLiteral("Finish"));
+        QVERIFY(prompt.shown.isEmpty());
+
         prompt.answer(QMessageBox::Yes);
-        wizard.button(QWizard::NextButton)->click();
-        qDebug() << wizard.currentId() << wizard.button(QWizard::NextButton)->text() << prompt.messages() << wizard.wizardStep << wizard.result() << wizard.isVisible();
-        qDebug().noquote() << window->bottomWindow->messageTab->toPlainText();
-        qDebug() << wizard.rangePageDefault->dialog->isVisible() << wizard.rangePageDefault->dialog->isVisibleTo(wizard.rangePageDefault) << wizard.rangePageDefault->dialog->isWindow();
+        run.next();
+        QVERIFY(run.accepted());
+        QCOMPARE(prompt.titles(), QStringList({range}));
+        QVERIFY(run.profile()->radioButtonDefault->isChecked());
+        QCOMPARE(valueTexts(*run.current), currentBefore);
+        QCOMPARE(wizard.rangePage->dialog->lineEditLatMin->text(), QStringLiteral("-45"));
+        QCOMPARE(run.defaults->projectAction->items, QStringList({range}));
+        QCOMPARE(run.defaults->rangeLatMin->initialValue, defaultLatMin);
+        QVERIFY(messages().contains("Initially \"Default Parameters of Tasks\" was used.\n"));
+        QCOMPARE(messages().count("*** Task: "), 1);
+    }
+
+    // Help opens the manual on the page of the current page's task, one window at a time.
+    void help_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<bool>("defaultSet");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("helpPage");
+        QTest::newRow("definition") << QString() << false << 0 << "qkled-project-wizard.html";
+        QTest::newRow("range check") << range << false << 7 << "qkled-tool-range.html";
+        QTest::newRow("range check, default set") << range << true << 14 << "qkled-tool-range.html";
+    }
+
+    void help()
+    {
+        QFETCH(QString, task);
+        QFETCH(bool, defaultSet);
+        QFETCH(int, page);
+        QFETCH(QString, helpPage);
+        Fixture::HelpPages pages;
+        const QString url = pages.add(helpPage, QStringLiteral("Help"));
+        Run run(window, catalog, {task.isEmpty() ? range : task}, 1);
+        run.show();
+        if (!task.isEmpty()) {
+            if (defaultSet)
+                run.profile()->radioButtonDefault->click();
+            run.next();
+        }
+        QCOMPARE(run.wizard->currentId(), page);
+        QAbstractButton *help = run.wizard->button(QWizard::HelpButton);
+        QVERIFY(help->isVisible());
+        help->click();
+        help->click();
+        const auto windows =
+            run.wizard->findChildren<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(run.wizard->helpWindow, windows.first());
+        QVERIFY(windows.first()->isVisible());
+        QCOMPARE(windows.first()->browser->source().toString(), url);
     }
 };
 

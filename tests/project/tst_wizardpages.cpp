@@ -1,0 +1,305 @@
+#include "bottomwindow.h"
+#include "checkrangepage.h"
+#include "csffixture.h"
+#include "dictionary.h"
+#include "messagetab.h"
+#include "rangelimitimpl.h"
+#include "scriptedprompt.h"
+#include "testregistry.h"
+#include "wizardfixture.h"
+#include "wizardpage.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <map>
+
+using namespace ProjectFixture;
+using namespace WizardFixture;
+
+namespace {
+
+const QString range = QStringLiteral("Check specified ranges");
+
+// Each task's dialog as the wizard builds it, but on its own: what it shows there is what
+// its page shows, less what the page hides.
+using DialogMaker = std::function<TaskDialog *(ProjectParameters *)>;
+const std::map<QString, DialogMaker> &standaloneDialogs()
+{
+    static const std::map<QString, DialogMaker> makers{
+        {QStringLiteral("CheckRangePage"),
+         [](ProjectParameters *project) {
+             return new RangeLimitImpl(nullptr, project, TaskMode::Wizard);
+         }},
+    };
+    return makers;
+}
+
+// The named widgets a dialog shows, with the kind of each.
+QStringList shownWidgets(const QWidget *dialog)
+{
+    QStringList names;
+    for (const QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")
+            && widget->isVisibleTo(dialog))
+            names << QString::fromLatin1(widget->metaObject()->className()) + ' '
+                + widget->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+QStringList hiddenByPage(const QWidget *dialog, const QStringList &extra)
+{
+    QStringList names;
+    for (const QWidget *widget : dialog->findChildren<QPushButton *>())
+        names << QStringLiteral("QPushButton ") + widget->objectName();
+    if (const QProgressBar *bar = dialog->findChild<QProgressBar *>())
+        names << QStringLiteral("QProgressBar ") + bar->objectName();
+    return names + extra;
+}
+
+// Whether a value of the project has changed to text since the values were taken.
+bool hasNewValue(const QStringList &before, const ProjectParameters &project, const QString &text)
+{
+    const QStringList after = valueTexts(project);
+    return std::any_of(after.begin(), after.end(), [&](const QString &entry) {
+        return !before.contains(entry) && entry.endsWith(QLatin1Char('=') + text);
+    });
+}
+
+bool sameImage(const QPixmap &shown, const QString &resource)
+{
+    return !shown.isNull() && shown.toImage() == QImage(resource).convertToFormat(shown.toImage().format());
+}
+
+} // namespace
+
+// The pages of the Project Wizard: the definition page and the task pages, each task on
+// the current and on the default-parameters project, with their titles, logos and
+// embedded dialogs, and what the wizard's two requests reach.
+class TestWizardPages : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Context> context;
+    MainWindow *window = nullptr;
+    QTemporaryDir folder;
+    QString catalog;
+
+    QString messages() const { return window->bottomWindow->messageTab->toPlainText(); }
+
+private slots:
+    void initTestCase()
+    {
+        context = std::make_unique<Context>();
+        window = context->get();
+        QVERIFY(folder.isValid());
+        catalog = folder.filePath("first.csf");
+        QVERIFY(Fixture::writeCsf(catalog, {Fixture::record(1994, 1, 2, 3, 4, 506)}));
+    }
+
+    void cleanupTestCase() { context.reset(); }
+
+    void init() { window->bottomWindow->messageTab->clear(); }
+
+    void taskPages_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<QStringList>("alsoHidden");
+        const auto task = [](int id, const char *pageClass, const QString &title,
+                             const char *subtitle, const QStringList &alsoHidden = {}) {
+            for (const int page : {id, id + 7}) {
+                QTest::addRow("%s on page %d", pageClass, page)
+                    << page << pageClass << title << subtitle << alsoHidden;
+            }
+        };
+        task(7, "CheckRangePage", range,
+             "Define parameters to search the records outside Range limits");
+    }
+
+    // Each task page in both modes: its header, the dialog embedded in the Wizard mode
+    // on the page's project, an ordinary child that fills the page, and the controls the
+    // wizard's buttons replace hidden.
+    void taskPages()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, pageClass);
+        QFETCH(QStringList, alsoHidden);
+        for (const int mode : {0, 1}) {
+            Run run(window, catalog, {}, mode);
+            auto *page = qobject_cast<WizardPage *>(run.wizard->page(id));
+            QVERIFY(page);
+            QCOMPARE(page->metaObject()->className(), pageClass);
+            QCOMPARE(page->parentWidget()->window(), run.wizard.get());
+            QTEST(page->title(), "title");
+            QTEST(page->subTitle(), "subtitle");
+            QVERIFY(sameImage(page->pixmap(QWizard::LogoPixmap),
+                              mode == 0 ? ":/images/wizardnew.png" : ":/images/wizardedit.png"));
+
+            TaskDialog *dialog = embeddedDialog(page);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->parentWidget(), page);
+            QCOMPARE(dialog->mode, int(TaskMode::Wizard));
+            QCOMPARE(dialog->projectParameters,
+                     id <= 7 ? run.current.get() : run.defaults.get());
+            QCOMPARE(dialog->windowType(), Qt::SubWindow);
+            QVERIFY(!dialog->isWindow());
+            QVERIFY(!dialog->isModal());
+            QVERIFY(!dialog->isSizeGripEnabled());
+            auto *grid = qobject_cast<QGridLayout *>(page->layout());
+            QVERIFY(grid);
+            QCOMPARE(grid->count(), 1);
+            QCOMPARE(grid->itemAtPosition(0, 0)->widget(), dialog);
+            QVERIFY(dialog->isVisibleTo(page));
+
+            // What the dialog shows on its own, less its push buttons, its progress bar and
+            // the page's own omissions.
+            std::unique_ptr<TaskDialog> alone(
+                standaloneDialogs().at(pageClass)(run.current.get()));
+            alone->show();
+            QStringList expected = shownWidgets(alone.get());
+            const QStringList hidden = hiddenByPage(alone.get(), alsoHidden);
+            QVERIFY(!hidden.isEmpty());
+            for (const QString &name : hidden)
+                QVERIFY2(expected.removeAll(name) == 1, qPrintable(name));
+            QCOMPARE(shownWidgets(dialog), expected);
+            for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+                QVERIFY(!button->isVisibleTo(page));
+            for (const QProgressBar *bar : dialog->findChildren<QProgressBar *>())
+                QVERIFY(!bar->isVisibleTo(page));
+        }
+    }
+
+    // The definition page in both modes: its header, and the definition dialog on both
+    // projects, embedded as the task dialogs are, with nothing hidden.
+    void definitionPage()
+    {
+        for (const int mode : {0, 1}) {
+            Run run(window, catalog, {range}, mode);
+            ProjectActionPage *page = run.wizard->actionPage;
+            QCOMPARE(run.wizard->page(0), page);
+            QCOMPARE(page->title(), QStringLiteral("Project Info"));
+            QCOMPARE(page->subTitle(),
+                     QStringLiteral("Define a sequence of operations on catalog(s)."));
+            QVERIFY(sameImage(page->pixmap(QWizard::LogoPixmap),
+                              mode == 0 ? ":/images/wizardnew.png" : ":/images/wizardedit.png"));
+            ProfileImpl *profile = page->profile;
+            QCOMPARE(profile->parentWidget(), page);
+            QCOMPARE(profile->mode, mode);
+            QCOMPARE(profile->defaultProject, run.defaults.get());
+            QCOMPARE(profile->currentProject, run.current.get());
+            QCOMPARE(profile->windowType(), Qt::SubWindow);
+            QVERIFY(!profile->isModal());
+            QVERIFY(!profile->isSizeGripEnabled());
+            QCOMPARE(page->layout()->count(), 1);
+            QCOMPARE(static_cast<QGridLayout *>(page->layout())->itemAtPosition(0, 0)->widget(),
+                     profile);
+
+            // Shown with the wizard; the definition form keeps all it shows on its own.
+            run.show();
+            QVERIFY(profile->isVisible());
+            QVERIFY(profile->toolButtonBrowse->isVisible());
+            QVERIFY(profile->pushButtonAdd->isVisible());
+            QVERIFY(!profile->labelNoText->isVisible());
+        }
+    }
+
+    // A task page's dialog appears with its page, and Escape inside it does nothing: the
+    // wizard stays open on the page and the dialog keeps what it shows.
+    void shownPageIgnoresEscape()
+    {
+        Run run(window, catalog, {range});
+        run.show();
+        run.next();
+        QCOMPARE(run.wizard->currentId(), 14);
+        TaskDialog *dialog = run.dialog(14);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!run.dialog(7)->isVisible());
+        auto *field = dialog->findChild<QLineEdit *>();
+        field->setFocus();
+        for (QWidget *target : {static_cast<QWidget *>(dialog), static_cast<QWidget *>(field)}) {
+            QTest::keyClick(target, Qt::Key_Escape);
+            QVERIFY(run.wizard->isVisible());
+            QCOMPARE(run.wizard->currentId(), 14);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->result(), 0);
+        }
+        QVERIFY(messages().isEmpty());
+    }
+
+    // Each task's two pages edit their own project: what is typed on one is neither on the
+    // other page nor, once stored, in the other project.
+    void pagesOfOneTaskAreIndependent_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("range check") << 7;
+    }
+
+    void pagesOfOneTaskAreIndependent()
+    {
+        QFETCH(int, id);
+        Run run(window, catalog, {});
+        const QStringList currentBefore = valueTexts(*run.current);
+        const QStringList defaultsBefore = valueTexts(*run.defaults);
+        auto *typed = run.dialog(id)->findChild<QLineEdit *>();
+        auto *twin = run.dialog(id + 7)->findChild<QLineEdit *>(typed->objectName());
+        QVERIFY(typed && twin);
+        const QString twinText = twin->text();
+        typed->selectAll();
+        QTest::keyClicks(typed, "7");
+        QCOMPARE(typed->text(), QStringLiteral("7"));
+        QCOMPARE(twin->text(), twinText);
+
+        qobject_cast<WizardPage *>(run.wizard->page(id))->storeToProject();
+        QVERIFY(hasNewValue(currentBefore, *run.current, "7"));
+        QCOMPARE(valueTexts(*run.defaults), defaultsBefore);
+        qobject_cast<WizardPage *>(run.wizard->page(id + 7))->storeToProject();
+        QCOMPARE(valueTexts(*run.defaults), defaultsBefore);
+    }
+
+    // The wizard's check and store reach the embedded dialog: its question and answer,
+    // its task block in the protocol, its values made initial in the page's project.
+    void checkAndStoreReachTheDialog_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("range check") << 7;
+    }
+
+    void checkAndStoreReachTheDialog()
+    {
+        QFETCH(int, id);
+        Run run(window, catalog, {});
+        auto *page = qobject_cast<WizardPage *>(run.wizard->page(id));
+        const QString task = page->title();
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::No).answer(QMessageBox::Yes);
+        QVERIFY(!page->checkParameters());
+        QVERIFY(page->checkParameters());
+        QCOMPARE(prompt.titles(), QStringList({task, task}));
+
+        window->bottomWindow->messageTab->clear();
+        const QStringList before = valueTexts(*run.current);
+        auto *field = run.dialog(id)->findChild<QLineEdit *>();
+        field->selectAll();
+        QTest::keyClicks(field, "1");
+        page->storeToProject();
+        QVERIFY(messages().startsWith("*** Task: " + task + " ***\n"));
+        QVERIFY(messages().endsWith("*** End of Task: " + task + " ***\n\n"));
+        QVERIFY(hasNewValue(before, *run.current, "1"));
+        for (const PropertyValue *value : run.dialog(id)->values)
+            QCOMPARE(value->initialValue, value->value);
+    }
+};
+
+TREMLIST_TEST(TestWizardPages)
+#include "tst_wizardpages.moc"
