@@ -22,6 +22,20 @@ constexpr int lastTaskPage = 2 * TaskTable::count;
 // page for the final one and show its own Finish button there. No page leads to it.
 constexpr int closingPage = lastTaskPage + 1;
 
+// Tasks whose dialog cannot be embedded yet: their pages carry the task's name only, so
+// that a project listing them still steps through; their parameters stay as they are.
+constexpr TaskName tasksWithoutPage[] = {
+    TaskName::ConvertMagnitudes, TaskName::RemoveDuplicates, TaskName::SelectSubcatalog,
+    TaskName::MergeCatalogs,     TaskName::SubstituteCatalogs, TaskName::CompareCatalogs,
+};
+
+QWizardPage *namedPage(TaskName task)
+{
+    auto *page = new QWizardPage;
+    page->setTitle(TaskTable::name(task));
+    return page;
+}
+
 bool isWizardPage(int id)
 {
     return id >= definitionPage && id <= lastTaskPage;
@@ -42,6 +56,8 @@ ProWizard::ProWizard(QWidget *parent, ProjectParameters *defaultProject,
 
     setPage(definitionPage, actionPage);
     registerTaskPages(TaskName::CheckRanges, rangePage, rangePageDefault);
+    for (const TaskName task : tasksWithoutPage)
+        registerTaskPages(task, namedPage(task), namedPage(task));
     setPage(closingPage, new QWizardPage);
     setStartId(definitionPage);
 

@@ -1,7 +1,6 @@
 #include "bottomwindow.h"
 #include "checkrangepage.h"
 #include "correctiontab.h"
-#include "csffixture.h"
 #include "dictionary.h"
 #include "helpfixture.h"
 #include "helpwindow.h"
@@ -14,7 +13,6 @@
 #include "wizardpage.h"
 
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -71,6 +69,28 @@ QString frameworkNextText()
     return probe.buttonText(QWizard::NextButton);
 }
 
+// Collects the framework's diagnostics of refused moves ("QWizard::next: Page %d already
+// met") while it lives; every other message goes on to the test's handler.
+class WizardDiagnostics
+{
+public:
+    WizardDiagnostics() { previous = qInstallMessageHandler(&WizardDiagnostics::record); }
+    ~WizardDiagnostics() { qInstallMessageHandler(previous); }
+    static QStringList seen;
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (text.startsWith(QLatin1String("QWizard")))
+            seen << text;
+        else if (previous)
+            previous(type, context, text);
+    }
+    static QtMessageHandler previous;
+};
+QStringList WizardDiagnostics::seen;
+QtMessageHandler WizardDiagnostics::previous = nullptr;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -78,16 +98,10 @@ Q_DECLARE_METATYPE(Steps)
 // The Project Wizard: its pages and ids, the flow of Next and Back through the page
 // sequence with the Next button's texts, finishing with the checks of the sequence and the
 // rewritten protocol, the parameter set chosen on page 0, Cancel, and help.
-class TestProWizard : public QObject
+class TestProWizard : public SessionTest
 {
     Q_OBJECT
 
-    std::unique_ptr<Context> context;
-    MainWindow *window = nullptr;
-    QTemporaryDir folder;
-    QString catalog;
-
-    QString messages() const { return window->bottomWindow->messageTab->toPlainText(); }
 
     // Text in every pane of the protocol, as an earlier task leaves it.
     void fillProtocol()
@@ -100,17 +114,13 @@ class TestProWizard : public QObject
 private slots:
     void initTestCase()
     {
-        context = std::make_unique<Context>();
-        window = context->get();
+        QVERIFY(startSession());
         QFont font = window->font();
         font.setPointSize(13);
         window->setFont(font);
-        QVERIFY(folder.isValid());
-        catalog = folder.filePath("first.csf");
-        QVERIFY(Fixture::writeCsf(catalog, {Fixture::record(1994, 1, 2, 3, 4, 506)}));
     }
 
-    void cleanupTestCase() { context.reset(); }
+    void cleanupTestCase() { endSession(); }
 
     void init() { fillProtocol(); }
 
@@ -203,6 +213,8 @@ private slots:
         const QStringList currentBefore = valueTexts(*run.current);
         const QStringList defaultsBefore = valueTexts(*run.defaults);
         ScriptedPrompt prompt;
+        WizardDiagnostics diagnostics;
+        WizardDiagnostics::seen.clear();
         run.show();
         QCOMPARE(run.wizard->currentId(), 0);
         QCOMPARE(run.nextText(), framework);
@@ -259,6 +271,7 @@ private slots:
         if (!run.accepted())
             QCOMPARE(window->bottomWindow->correctionTab->toPlainText(),
                      QStringLiteral("earlier corrections\n"));
+        QCOMPARE(WizardDiagnostics::seen, QStringList());
     }
 
     // Back on page 0 after visiting the pages of the current project, the user picks

@@ -1,6 +1,5 @@
 #include "bottomwindow.h"
 #include "checkrangepage.h"
-#include "csffixture.h"
 #include "dictionary.h"
 #include "messagetab.h"
 #include "rangelimitimpl.h"
@@ -13,7 +12,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -26,6 +24,9 @@ using namespace WizardFixture;
 namespace {
 
 const QString range = QStringLiteral("Check specified ranges");
+
+// Every task page, by the id of its page on the current project.
+const QList<QPair<const char *, int>> embeddedTasks{{"range check", 7}};
 
 // Each task's dialog as the wizard builds it, but on its own: what it shows there is what
 // its page shows, less what the page hides.
@@ -84,28 +85,18 @@ bool sameImage(const QPixmap &shown, const QString &resource)
 // The pages of the Project Wizard: the definition page and the task pages, each task on
 // the current and on the default-parameters project, with their titles, logos and
 // embedded dialogs, and what the wizard's two requests reach.
-class TestWizardPages : public QObject
+class TestWizardPages : public SessionTest
 {
     Q_OBJECT
 
-    std::unique_ptr<Context> context;
-    MainWindow *window = nullptr;
-    QTemporaryDir folder;
-    QString catalog;
-
-    QString messages() const { return window->bottomWindow->messageTab->toPlainText(); }
 
 private slots:
     void initTestCase()
     {
-        context = std::make_unique<Context>();
-        window = context->get();
-        QVERIFY(folder.isValid());
-        catalog = folder.filePath("first.csf");
-        QVERIFY(Fixture::writeCsf(catalog, {Fixture::record(1994, 1, 2, 3, 4, 506)}));
+        QVERIFY(startSession());
     }
 
-    void cleanupTestCase() { context.reset(); }
+    void cleanupTestCase() { endSession(); }
 
     void init() { window->bottomWindow->messageTab->clear(); }
 
@@ -239,20 +230,19 @@ private slots:
 
     // Each task's two pages edit their own project: what is typed on one is neither on the
     // other page nor, once stored, in the other project.
-    void pagesOfOneTaskAreIndependent_data()
-    {
-        QTest::addColumn<int>("id");
-        QTest::newRow("range check") << 7;
-    }
+    void pagesOfOneTaskAreIndependent_data() { addTaskPageRows(embeddedTasks); }
 
     void pagesOfOneTaskAreIndependent()
     {
         QFETCH(int, id);
+        const int twinId = id <= 7 ? id + 7 : id - 7;
         Run run(window, catalog, {});
-        const QStringList currentBefore = valueTexts(*run.current);
-        const QStringList defaultsBefore = valueTexts(*run.defaults);
+        ProjectParameters &project = id <= 7 ? *run.current : *run.defaults;
+        ProjectParameters &other = id <= 7 ? *run.defaults : *run.current;
+        const QStringList projectBefore = valueTexts(project);
+        const QStringList otherBefore = valueTexts(other);
         auto *typed = run.dialog(id)->findChild<QLineEdit *>();
-        auto *twin = run.dialog(id + 7)->findChild<QLineEdit *>(typed->objectName());
+        auto *twin = run.dialog(twinId)->findChild<QLineEdit *>(typed->objectName());
         QVERIFY(typed && twin);
         const QString twinText = twin->text();
         typed->selectAll();
@@ -261,19 +251,15 @@ private slots:
         QCOMPARE(twin->text(), twinText);
 
         qobject_cast<WizardPage *>(run.wizard->page(id))->storeToProject();
-        QVERIFY(hasNewValue(currentBefore, *run.current, "7"));
-        QCOMPARE(valueTexts(*run.defaults), defaultsBefore);
-        qobject_cast<WizardPage *>(run.wizard->page(id + 7))->storeToProject();
-        QCOMPARE(valueTexts(*run.defaults), defaultsBefore);
+        QVERIFY(hasNewValue(projectBefore, project, "7"));
+        QCOMPARE(valueTexts(other), otherBefore);
+        qobject_cast<WizardPage *>(run.wizard->page(twinId))->storeToProject();
+        QCOMPARE(valueTexts(other), otherBefore);
     }
 
     // The wizard's check and store reach the embedded dialog: its question and answer,
     // its task block in the protocol, its values made initial in the page's project.
-    void checkAndStoreReachTheDialog_data()
-    {
-        QTest::addColumn<int>("id");
-        QTest::newRow("range check") << 7;
-    }
+    void checkAndStoreReachTheDialog_data() { addTaskPageRows(embeddedTasks); }
 
     void checkAndStoreReachTheDialog()
     {
@@ -288,14 +274,15 @@ private slots:
         QCOMPARE(prompt.titles(), QStringList({task, task}));
 
         window->bottomWindow->messageTab->clear();
-        const QStringList before = valueTexts(*run.current);
+        ProjectParameters &project = id <= 7 ? *run.current : *run.defaults;
+        const QStringList before = valueTexts(project);
         auto *field = run.dialog(id)->findChild<QLineEdit *>();
         field->selectAll();
         QTest::keyClicks(field, "1");
         page->storeToProject();
         QVERIFY(messages().startsWith("*** Task: " + task + " ***\n"));
         QVERIFY(messages().endsWith("*** End of Task: " + task + " ***\n\n"));
-        QVERIFY(hasNewValue(before, *run.current, "1"));
+        QVERIFY(hasNewValue(before, project, "1"));
         for (const PropertyValue *value : run.dialog(id)->values)
             QCOMPARE(value->initialValue, value->value);
     }

@@ -2,6 +2,9 @@
 // What the tests of the Project Wizard share: a wizard on two projects of its own, shown
 // and worked through its own buttons, and the values of a project as text.
 
+#include "bottomwindow.h"
+#include "csffixture.h"
+#include "messagetab.h"
 #include "profileimpl.h"
 #include "projectactionpage.h"
 #include "projectfixture.h"
@@ -10,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -30,6 +35,54 @@ inline TaskDialog *embeddedDialog(QWizardPage *page)
 {
     return page ? page->findChild<TaskDialog *>(QString(), Qt::FindDirectChildrenOnly)
                 : nullptr;
+}
+
+// What the wizard's tests share for their whole run: a main window, whose protocol the
+// wizard writes, and a catalog of one record to define projects on.
+struct Session {
+    Session()
+    {
+        catalog = folder.filePath(QStringLiteral("first.csf"));
+        valid = folder.isValid()
+            && Fixture::writeCsf(catalog, {Fixture::record(1994, 1, 2, 3, 4, 506)});
+    }
+    MainWindow *window() const { return context.get(); }
+    QString messages() const { return window()->bottomWindow->messageTab->toPlainText(); }
+
+    ProjectFixture::Context context;
+    QTemporaryDir folder;
+    QString catalog;
+    bool valid = false;
+};
+
+// The base of the wizard's test classes: the session, started by the class's
+// initTestCase and ended by its cleanupTestCase.
+class SessionTest : public QObject
+{
+protected:
+    bool startSession()
+    {
+        session = std::make_unique<Session>();
+        window = session->window();
+        catalog = session->catalog;
+        return session->valid;
+    }
+    void endSession() { session.reset(); }
+    QString messages() const { return session->messages(); }
+
+    std::unique_ptr<Session> session;
+    MainWindow *window = nullptr;
+    QString catalog;
+};
+
+// The ids of a task's two pages, one row each, in the column "id".
+inline void addTaskPageRows(const QList<QPair<const char *, int>> &tasks)
+{
+    QTest::addColumn<int>("id");
+    for (const auto &task : tasks) {
+        QTest::addRow("%s, current project", task.first) << task.second;
+        QTest::addRow("%s, default parameters", task.first) << task.second + 7;
+    }
 }
 
 // A wizard as the New and Edit project commands run it: the default-parameters project
