@@ -1,6 +1,7 @@
 #include "projectcontext.h"
 
 #include "bottomwindow.h"
+#include "keptprotocol.h"
 #include "mainwindow.h"
 #include "messagetab.h"
 
@@ -33,6 +34,18 @@ void clearProtocol()
         return;
     MainWindow::instance->bottomWindow->clearAll();
     MainWindow::instance->bottomWindow->showMessages();
+}
+
+void keepProtocol(KeptProtocol &kept)
+{
+    if (MainWindow::instance && MainWindow::instance->bottomWindow)
+        kept.keep(*MainWindow::instance->bottomWindow);
+}
+
+void restoreProtocol(const KeptProtocol &kept)
+{
+    if (MainWindow::instance && MainWindow::instance->bottomWindow)
+        kept.restore(*MainWindow::instance->bottomWindow);
 }
 
 } // namespace ProjectContext

@@ -4,10 +4,13 @@
 #include "dictionary.h"
 #include "filenames.h"
 #include "helpopener.h"
+#include "keptprotocol.h"
 #include "profileimpl.h"
 #include "projectactionpage.h"
 #include "projectcontext.h"
 #include "projectparameters.h"
+#include "removeduplicatepage.h"
+#include "selectsubcatalogpage.h"
 #include "propertystringvalue.h"
 #include "tasktable.h"
 #include "wizardpage.h"
@@ -25,8 +28,10 @@ constexpr int closingPage = lastTaskPage + 1;
 // Tasks whose dialog cannot be embedded yet: their pages carry the task's name only, so
 // that a project listing them still steps through; their parameters stay as they are.
 constexpr TaskName tasksWithoutPage[] = {
-    TaskName::ConvertMagnitudes, TaskName::RemoveDuplicates, TaskName::SelectSubcatalog,
-    TaskName::MergeCatalogs,     TaskName::SubstituteCatalogs, TaskName::CompareCatalogs,
+    TaskName::ConvertMagnitudes,
+    TaskName::MergeCatalogs,
+    TaskName::SubstituteCatalogs,
+    TaskName::CompareCatalogs,
 };
 
 QWizardPage *namedPage(TaskName task)
@@ -45,16 +50,25 @@ bool isWizardPage(int id)
 
 ProWizard::ProWizard(QWidget *parent, ProjectParameters *defaultProject,
                      ProjectParameters *currentProject, int mode)
-    : QWizard(parent), defaultProject(defaultProject), currentProject(currentProject), mode(mode)
+    : QWizard(parent), defaultProject(defaultProject), currentProject(currentProject), mode(mode),
+      keptProtocol(std::make_unique<KeptProtocol>())
 {
     if (parent)
         setFont(parent->font());
+    // Before the pages: building a task dialog may already write to the protocol.
+    ProjectContext::keepProtocol(*keptProtocol);
 
     actionPage = new ProjectActionPage(this, defaultProject, currentProject, mode);
+    duplicatePage = new RemoveDuplicatePage(this, currentProject);
+    duplicatePageDefault = new RemoveDuplicatePage(this, defaultProject);
+    subcatalogPage = new SelectSubcatalogPage(this, currentProject);
+    subcatalogPageDefault = new SelectSubcatalogPage(this, defaultProject);
     rangePage = new CheckRangePage(this, currentProject);
     rangePageDefault = new CheckRangePage(this, defaultProject);
 
     setPage(definitionPage, actionPage);
+    registerTaskPages(TaskName::RemoveDuplicates, duplicatePage, duplicatePageDefault);
+    registerTaskPages(TaskName::SelectSubcatalog, subcatalogPage, subcatalogPageDefault);
     registerTaskPages(TaskName::CheckRanges, rangePage, rangePageDefault);
     for (const TaskName task : tasksWithoutPage)
         registerTaskPages(task, namedPage(task), namedPage(task));
@@ -171,6 +185,7 @@ void ProWizard::reject()
 {
     for (WizardPage *taskPage : taskPages())
         taskPage->discardChanges();
+    ProjectContext::restoreProtocol(*keptProtocol);
     QWizard::reject();
 }
 

@@ -11,8 +11,13 @@
 
 #include <QWizard>
 
+#include <memory>
+
 class CheckRangePage;
+class RemoveDuplicatePage;
+class SelectSubcatalogPage;
 class HelpWindow;
+class KeptProtocol;
 class ProjectActionPage;
 class ProjectParameters;
 class WizardPage;
@@ -34,6 +39,10 @@ public:
     int nextId() const override;
 
     ProjectActionPage *actionPage = nullptr;
+    RemoveDuplicatePage *duplicatePage = nullptr;
+    RemoveDuplicatePage *duplicatePageDefault = nullptr;
+    SelectSubcatalogPage *subcatalogPage = nullptr;
+    SelectSubcatalogPage *subcatalogPageDefault = nullptr;
     CheckRangePage *rangePage = nullptr;
     CheckRangePage *rangePageDefault = nullptr;
     ProjectParameters *defaultProject = nullptr;  // not owned
@@ -46,7 +55,10 @@ public:
     int wizardStep = 0;
 
 public slots:
-    // Cancel, the close button and Escape: the pages give back what was typed on them.
+    // Cancel, the close button and Escape: the pages give back the values they put into
+    // their projects, and the protocol is as it was before the wizard was built (the
+    // duplicates dialog heads the Corrections with its task when it is built, and the
+    // checks of a refused Finish write their headers).
     void reject() override;
 
 protected:
@@ -67,4 +79,6 @@ private:
     void registerTaskPages(TaskName task, QWizardPage *onCurrent, QWizardPage *onDefault);
     QList<WizardPage *> taskPages() const;
     void setNextText(const QString &text);
+
+    std::unique_ptr<KeptProtocol> keptProtocol;
 };

@@ -13,6 +13,7 @@
 #include "wizardpage.h"
 
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -209,6 +210,7 @@ private slots:
         QFETCH(bool, withCatalog);
         QFETCH(Steps, steps);
         const QString framework = frameworkNextText();
+        const int protocolPage = window->bottomWindow->tabWidget->currentIndex();
         Run run(window, withCatalog ? catalog : QString(), tasks);
         const QStringList currentBefore = valueTexts(*run.current);
         const QStringList defaultsBefore = valueTexts(*run.defaults);
@@ -255,8 +257,12 @@ private slots:
                 QVERIFY(valueTexts(*run.defaults) != defaultsBefore);
             } else if (step.state == "rejected") {
                 QVERIFY2(run.rejected(), qPrintable(where));
-                // Nothing stored: the values the pages took go back, and the protocol stays.
-                QCOMPARE(messages(), protocol);
+                // Nothing stored: the values the pages took go back, and the protocol is as
+                // it was before the wizard.
+                QCOMPARE(messages(), QStringLiteral("earlier messages\n"));
+                QCOMPARE(window->bottomWindow->correctionTab->toPlainText(),
+                         QStringLiteral("earlier corrections\n"));
+                QCOMPARE(window->bottomWindow->tabWidget->currentIndex(), protocolPage);
                 QCOMPARE(valueTexts(*run.current), currentBefore);
                 QCOMPARE(valueTexts(*run.defaults), defaultsBefore);
             } else {
@@ -268,9 +274,6 @@ private slots:
                     QCOMPARE(messages(), protocol);
             }
         }
-        if (!run.accepted())
-            QCOMPARE(window->bottomWindow->correctionTab->toPlainText(),
-                     QStringLiteral("earlier corrections\n"));
         QCOMPARE(WizardDiagnostics::seen, QStringList());
     }
 
