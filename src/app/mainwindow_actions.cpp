@@ -217,7 +217,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         executeProjectAct,
 
         // Tools
-        convertMagnitudesAct,
         removeDuplicatesAct,
         selectSubcatalogAct,
         mergeAct,

@@ -134,7 +134,8 @@ void MainWindow::showActionStatus(const QString &operation)
 // exists; until then its action stays disabled.
 void MainWindow::magnitude()
 {
-    startToolCommand(listTaskName(ListTask::ConvertMagnitudes));
+    if (startToolCommand(listTaskName(ListTask::ConvertMagnitudes)))
+        viewCatalog->table->openMagnitudeTool();
 }
 
 void MainWindow::duplicate()

@@ -1,8 +1,9 @@
 #pragma once
-// Where a form's set-up put its widgets, for the tests of the forms: the cell of a widget
-// or layout in a grid, the widgets of a row layout in order, and the widgets left disabled
-// or hidden.
+// Where a form's set-up put its widgets, for the tests of the forms and dialogs: the cell
+// of a widget or layout in a grid, the widgets of a row layout in order, the items of a
+// combo box, and the widgets left disabled or hidden.
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLayout>
 #include <QStackedWidget>
@@ -42,6 +43,15 @@ inline QStringList rowItems(QLayout *layout)
         names << (item->widget() ? item->widget()->objectName() : QStringLiteral("|"));
     }
     return names;
+}
+
+// The item texts of a combo box, in order.
+inline QStringList comboItems(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
 }
 
 // The form's widgets under root that are disabled or hidden (a tab widget keeps all but

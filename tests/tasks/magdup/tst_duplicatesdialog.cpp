@@ -14,11 +14,14 @@
 #include "propertymodel.h"
 #include "propertytransformfunction.h"
 #include "settingsparameters.h"
+#include "formlayout.h"
 #include "testregistry.h"
 
 #include <QHeaderView>
 #include <QTest>
 #include <QTextBrowser>
+
+using FormLayout::comboItems;
 
 namespace {
 
@@ -119,14 +122,6 @@ QStringList rowEdits(int row, const QStringList &texts)
 {
     const QString m = QStringLiteral("lineEditDeltaM%1_").arg(row);
     return {m + "D=" + texts[0], m + "A=" + texts[1], m + "B=" + texts[2], m + "C=" + texts[3]};
-}
-
-QStringList comboItems(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
 }
 
 const QString taskHeader = QStringLiteral("*** Task: Remove duplicates ***\n\n");

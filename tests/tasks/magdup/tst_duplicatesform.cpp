@@ -12,14 +12,6 @@ using namespace FormLayout;
 
 namespace {
 
-QStringList comboItems(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 // The layout that holds a widget directly.
 QLayout *layoutOf(QWidget *widget)
 {
