@@ -2,21 +2,16 @@
 // The Project Wizard's page of the range check: its thresholds, edited in the embedded
 // range check dialog on one project.
 
-#include "wizardpage.h"
+#include "rangelimitimpl.h"
+#include "taskpage.h"
 
 class ProjectParameters;
 class ProWizard;
-class RangeLimitImpl;
 
-class CheckRangePage : public WizardPage
+class CheckRangePage : public TaskPage<RangeLimitImpl>
 {
     Q_OBJECT
 
 public:
     CheckRangePage(ProWizard *wizard, ProjectParameters *project);
-
-    bool checkParameters() override;
-    void storeToProject() override;
-
-    RangeLimitImpl *dialog = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "prowizard.h"
 
 #include "checkrangepage.h"
+#include "convertmagnitudespage.h"
 #include "dictionary.h"
 #include "filenames.h"
 #include "helpopener.h"
@@ -28,7 +29,6 @@ constexpr int closingPage = lastTaskPage + 1;
 // Tasks whose dialog cannot be embedded yet: their pages carry the task's name only, so
 // that a project listing them still steps through; their parameters stay as they are.
 constexpr TaskName tasksWithoutPage[] = {
-    TaskName::ConvertMagnitudes,
     TaskName::MergeCatalogs,
     TaskName::SubstituteCatalogs,
     TaskName::CompareCatalogs,
@@ -59,6 +59,8 @@ ProWizard::ProWizard(QWidget *parent, ProjectParameters *defaultProject,
     ProjectContext::keepProtocol(*keptProtocol);
 
     actionPage = new ProjectActionPage(this, defaultProject, currentProject, mode);
+    convertPage = new ConvertMagnitudesPage(this, currentProject);
+    convertPageDefault = new ConvertMagnitudesPage(this, defaultProject);
     duplicatePage = new RemoveDuplicatePage(this, currentProject);
     duplicatePageDefault = new RemoveDuplicatePage(this, defaultProject);
     subcatalogPage = new SelectSubcatalogPage(this, currentProject);
@@ -67,6 +69,7 @@ ProWizard::ProWizard(QWidget *parent, ProjectParameters *defaultProject,
     rangePageDefault = new CheckRangePage(this, defaultProject);
 
     setPage(definitionPage, actionPage);
+    registerTaskPages(TaskName::ConvertMagnitudes, convertPage, convertPageDefault);
     registerTaskPages(TaskName::RemoveDuplicates, duplicatePage, duplicatePageDefault);
     registerTaskPages(TaskName::SelectSubcatalog, subcatalogPage, subcatalogPageDefault);
     registerTaskPages(TaskName::CheckRanges, rangePage, rangePageDefault);

@@ -14,6 +14,7 @@
 #include <memory>
 
 class CheckRangePage;
+class ConvertMagnitudesPage;
 class RemoveDuplicatePage;
 class SelectSubcatalogPage;
 class HelpWindow;
@@ -39,6 +40,8 @@ public:
     int nextId() const override;
 
     ProjectActionPage *actionPage = nullptr;
+    ConvertMagnitudesPage *convertPage = nullptr;
+    ConvertMagnitudesPage *convertPageDefault = nullptr;
     RemoveDuplicatePage *duplicatePage = nullptr;
     RemoveDuplicatePage *duplicatePageDefault = nullptr;
     SelectSubcatalogPage *subcatalogPage = nullptr;

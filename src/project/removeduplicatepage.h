@@ -4,21 +4,16 @@
 // are only removed automatically, so the interactive choice, the pair table and the button
 // to the next pair are hidden.
 
-#include "wizardpage.h"
+#include "doublebaseimpl.h"
+#include "taskpage.h"
 
-class DoubleBaseImpl;
 class ProjectParameters;
 class ProWizard;
 
-class RemoveDuplicatePage : public WizardPage
+class RemoveDuplicatePage : public TaskPage<DoubleBaseImpl>
 {
     Q_OBJECT
 
 public:
     RemoveDuplicatePage(ProWizard *wizard, ProjectParameters *project);
-
-    bool checkParameters() override;
-    void storeToProject() override;
-
-    DoubleBaseImpl *dialog = nullptr;
 };

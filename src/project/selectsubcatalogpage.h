@@ -2,21 +2,16 @@
 // The Project Wizard's page of the subcatalog selection: its sample conditions, edited in
 // the embedded selection dialog on one project.
 
-#include "wizardpage.h"
+#include "subcatalogimpl.h"
+#include "taskpage.h"
 
-class SubCatalogImpl;
 class ProjectParameters;
 class ProWizard;
 
-class SelectSubcatalogPage : public WizardPage
+class SelectSubcatalogPage : public TaskPage<SubCatalogImpl>
 {
     Q_OBJECT
 
 public:
     SelectSubcatalogPage(ProWizard *wizard, ProjectParameters *project);
-
-    bool checkParameters() override;
-    void storeToProject() override;
-
-    SubCatalogImpl *dialog = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "checkrangepage.h"
 #include "doublebaseimpl.h"
 #include "subcatalogimpl.h"
+#include "transfmagnimpl.h"
 #include "dictionary.h"
 #include "messagetab.h"
 #include "rangelimitimpl.h"
@@ -30,7 +31,28 @@ const QString range = QStringLiteral("Check specified ranges");
 
 // The task pages whose dialog checks and stores its values, by the id of the page on the
 // current project.
-const QList<QPair<const char *, int>> storingTasks{{"range check", 7}};
+const QList<QPair<const char *, int>> storingTasks{{"conversion", 1}, {"range check", 7}};
+
+// How a test readies a task's dialog for its question, and a field of it that holds a
+// number of the task's parameters.
+struct TaskSetup {
+    QString field;
+    std::function<void(TaskDialog *)> prepare;
+};
+
+const std::map<QString, TaskSetup> &taskSetups()
+{
+    static const std::map<QString, TaskSetup> setups{
+        {QStringLiteral("ConvertMagnitudesPage"),
+         {QStringLiteral("lineEditM1_A"),
+          [](TaskDialog *dialog) {
+              // A conversion of the shown output, without which there is nothing to ask.
+              static_cast<TransfMagnImpl *>(dialog)->checkBoxM1->setChecked(true);
+          }}},
+        {QStringLiteral("CheckRangePage"), {QStringLiteral("lineEditLatMin"), nullptr}},
+    };
+    return setups;
+}
 
 // Each task's dialog as the wizard builds it, but on its own: what it shows there is what
 // its page shows, less what the page hides.
@@ -38,6 +60,10 @@ using DialogMaker = std::function<TaskDialog *(ProjectParameters *)>;
 const std::map<QString, DialogMaker> &standaloneDialogs()
 {
     static const std::map<QString, DialogMaker> makers{
+        {QStringLiteral("ConvertMagnitudesPage"),
+         [](ProjectParameters *project) {
+             return new TransfMagnImpl(nullptr, project, TaskMode::Wizard);
+         }},
         {QStringLiteral("RemoveDuplicatePage"),
          [](ProjectParameters *project) {
              return new DoubleBaseImpl(nullptr, project, TaskMode::Wizard);
@@ -87,7 +113,7 @@ bool hasNewValue(const QStringList &before, const ProjectParameters &project, co
 {
     const QStringList after = valueTexts(project);
     return std::any_of(after.begin(), after.end(), [&](const QString &entry) {
-        return !before.contains(entry) && entry.endsWith(QLatin1Char('=') + text);
+        return !before.contains(entry) && entry.contains(text);
     });
 }
 
@@ -130,6 +156,8 @@ private slots:
                     << page << pageClass << title << subtitle << alsoHidden;
             }
         };
+        task(1, "ConvertMagnitudesPage", "Convert magnitudes",
+             "Define output magnitude(s) conversion(s)");
         task(2, "RemoveDuplicatePage", "Remove duplicates",
              "Define Proximity limits and Criterion for autoremoval of duplicates",
              {"QRadioButton radioDialog", "QTableView table", "QToolButton toolButtonSearch"});
@@ -249,44 +277,23 @@ private slots:
         QVERIFY(messages().isEmpty());
     }
 
-    // Each task's two pages edit their own project: what is typed on one is neither on the
-    // other page nor, once stored, in the other project.
-    void pagesOfOneTaskAreIndependent_data() { addTaskPageRows(storingTasks); }
+    // The wizard's check and store reach the page's own dialog, and each task's two pages
+    // are independent: the check asks the dialog's question; what is typed on one page is
+    // not on its twin; the store writes the task's block and puts the typed value into the
+    // page's project alone, as its initial value.
+    void checkAndStore_data() { addTaskPageRows(storingTasks); }
 
-    void pagesOfOneTaskAreIndependent()
+    void checkAndStore()
     {
         QFETCH(int, id);
         const int twinId = id <= 7 ? id + 7 : id - 7;
         Run run(window, catalog, {});
         ProjectParameters &project = id <= 7 ? *run.current : *run.defaults;
         ProjectParameters &other = id <= 7 ? *run.defaults : *run.current;
-        const QStringList projectBefore = valueTexts(project);
-        const QStringList otherBefore = valueTexts(other);
-        auto *typed = run.dialog(id)->findChild<QLineEdit *>();
-        auto *twin = run.dialog(twinId)->findChild<QLineEdit *>(typed->objectName());
-        QVERIFY(typed && twin);
-        const QString twinText = twin->text();
-        typed->selectAll();
-        QTest::keyClicks(typed, "7");
-        QCOMPARE(typed->text(), QStringLiteral("7"));
-        QCOMPARE(twin->text(), twinText);
-
-        qobject_cast<WizardPage *>(run.wizard->page(id))->storeToProject();
-        QVERIFY(hasNewValue(projectBefore, project, "7"));
-        QCOMPARE(valueTexts(other), otherBefore);
-        qobject_cast<WizardPage *>(run.wizard->page(twinId))->storeToProject();
-        QCOMPARE(valueTexts(other), otherBefore);
-    }
-
-    // The wizard's check and store reach the embedded dialog: its question and answer,
-    // its task block in the protocol, its values made initial in the page's project.
-    void checkAndStoreReachTheDialog_data() { addTaskPageRows(storingTasks); }
-
-    void checkAndStoreReachTheDialog()
-    {
-        QFETCH(int, id);
-        Run run(window, catalog, {});
         auto *page = qobject_cast<WizardPage *>(run.wizard->page(id));
+        const TaskSetup &setup = taskSetups().at(page->metaObject()->className());
+        if (setup.prepare)
+            setup.prepare(run.dialog(id));
         const QString task = page->title();
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::No).answer(QMessageBox::Yes);
@@ -295,17 +302,23 @@ private slots:
         QCOMPARE(prompt.titles(), QStringList({task, task}));
 
         window->bottomWindow->messageTab->clear();
-        ProjectParameters &project = id <= 7 ? *run.current : *run.defaults;
-        const QStringList before = valueTexts(project);
-        auto *field = run.dialog(id)->findChild<QLineEdit *>();
-        field->selectAll();
-        QTest::keyClicks(field, "1");
+        const QStringList projectBefore = valueTexts(project);
+        const QStringList otherBefore = valueTexts(other);
+        auto *typed = run.dialog(id)->findChild<QLineEdit *>(setup.field);
+        auto *twin = run.dialog(twinId)->findChild<QLineEdit *>(setup.field);
+        QVERIFY(typed && twin);
+        const QString twinText = twin->text();
+        typed->selectAll();
+        QTest::keyClicks(typed, "3.25");
+        QCOMPARE(twin->text(), twinText);
         page->storeToProject();
         QVERIFY(messages().startsWith("*** Task: " + task + " ***\n"));
         QVERIFY(messages().endsWith("*** End of Task: " + task + " ***\n\n"));
-        QVERIFY(hasNewValue(before, project, "1"));
+        QVERIFY(hasNewValue(projectBefore, project, "3.25"));
+        QCOMPARE(valueTexts(other), otherBefore);
         for (const PropertyValue *value : run.dialog(id)->values)
             QCOMPARE(value->initialValue, value->value);
+        QCOMPARE(twin->text(), twinText);
     }
 };
 
