@@ -56,26 +56,21 @@ const std::map<QString, TaskSetup> &taskSetups()
 
 // Each task's dialog as the wizard builds it, but on its own: what it shows there is what
 // its page shows, less what the page hides.
-using DialogMaker = std::function<TaskDialog *(ProjectParameters *)>;
+using DialogMaker = TaskDialog *(*)(ProjectParameters *);
+
+template <class Dialog>
+TaskDialog *alone(ProjectParameters *project)
+{
+    return new Dialog(nullptr, project, TaskMode::Wizard);
+}
+
 const std::map<QString, DialogMaker> &standaloneDialogs()
 {
     static const std::map<QString, DialogMaker> makers{
-        {QStringLiteral("ConvertMagnitudesPage"),
-         [](ProjectParameters *project) {
-             return new TransfMagnImpl(nullptr, project, TaskMode::Wizard);
-         }},
-        {QStringLiteral("RemoveDuplicatePage"),
-         [](ProjectParameters *project) {
-             return new DoubleBaseImpl(nullptr, project, TaskMode::Wizard);
-         }},
-        {QStringLiteral("SelectSubcatalogPage"),
-         [](ProjectParameters *project) {
-             return new SubCatalogImpl(nullptr, project, TaskMode::Wizard);
-         }},
-        {QStringLiteral("CheckRangePage"),
-         [](ProjectParameters *project) {
-             return new RangeLimitImpl(nullptr, project, TaskMode::Wizard);
-         }},
+        {QStringLiteral("ConvertMagnitudesPage"), alone<TransfMagnImpl>},
+        {QStringLiteral("RemoveDuplicatePage"), alone<DoubleBaseImpl>},
+        {QStringLiteral("SelectSubcatalogPage"), alone<SubCatalogImpl>},
+        {QStringLiteral("CheckRangePage"), alone<RangeLimitImpl>},
     };
     return makers;
 }
