@@ -22,6 +22,7 @@ using namespace WizardFixture;
 
 namespace {
 
+const QString convert = QStringLiteral("Convert magnitudes");
 const QString range = QStringLiteral("Check specified ranges");
 const QString wizardTitle = QStringLiteral("Project Wizard");
 
@@ -202,6 +203,22 @@ private slots:
                      closing("close")};
         QTest::newRow("Escape on page 0") << QStringList{range} << true
                                           << Steps{closing("escape")};
+        QTest::newRow("two tasks: forward, back and on again")
+            << QStringList{convert, range} << true
+            << Steps{next(8, 1, framework), next(14, 2, "Finish"), back(8, 1, "Next>"),
+                     next(14, 2, "Finish"), back(8, 1, "Next>"), back(0, -1, "Next>"),
+                     next(8, 1, "Next>"), next(14, 2, "Finish"),
+                     finishing({convert, range}, {yes, yes})};
+        QTest::newRow("two tasks: Finish refused by the second page, asked again")
+            << QStringList{convert, range} << true
+            << Steps{next(8, 1, framework), next(14, 2, "Finish"),
+                     next(14, 2, "Finish", {convert, range}, {yes, no}),
+                     next(14, 2, "Finish", {convert}, {no}),
+                     finishing({convert, range}, {yes, yes})};
+        QTest::newRow("two tasks: Cancel after a refused Finish")
+            << QStringList{convert, range} << true
+            << Steps{next(8, 1, framework), next(14, 2, "Finish"),
+                     next(14, 2, "Finish", {convert, range}, {yes, no}), closing("cancel")};
     }
 
     void flow()
@@ -211,7 +228,7 @@ private slots:
         QFETCH(Steps, steps);
         const QString framework = frameworkNextText();
         const int protocolPage = window->bottomWindow->tabWidget->currentIndex();
-        Run run(window, withCatalog ? catalog : QString(), tasks);
+        Run run(window, withCatalog ? catalog : QString(), tasks, 0, convertM1);
         const QStringList currentBefore = valueTexts(*run.current);
         const QStringList defaultsBefore = valueTexts(*run.defaults);
         ScriptedPrompt prompt;
@@ -316,6 +333,49 @@ private slots:
         QCOMPARE(run.defaults->rangeLatMin->initialValue, defaultLatMin);
         QVERIFY(messages().contains("Initially \"Default Parameters of Tasks\" was used.\n"));
         QCOMPARE(messages().count("*** Task: "), 1);
+    }
+
+    // A task removed on page 0 after its page was visited (and even checked by a refused
+    // Finish) is neither checked nor stored, and its page gives back what it took.
+    void removedTask()
+    {
+        Run run(window, catalog, {convert, range}, 1, convertM1);
+        const QStringList currentBefore = valueTexts(*run.current);
+        const QString latMin = run.current->rangeLatMin->value;
+        ScriptedPrompt prompt;
+        run.show();
+        run.next();
+        run.next();
+        QCOMPARE(run.wizard->currentId(), 7);
+        run.wizard->rangePage->dialog->lineEditLatMin->setText(QStringLiteral("-30"));
+        prompt.answer(QMessageBox::Yes).answer(QMessageBox::No);
+        run.next();
+        QCOMPARE(prompt.titles(), QStringList({convert, range}));
+        QCOMPARE(run.current->rangeLatMin->value, QStringLiteral("-30"));
+
+        run.back();
+        run.back();
+        run.profile()->listWidgetOut->setCurrentRow(1);
+        run.profile()->pushButtonRemove->click();
+        run.next();
+        QCOMPARE(run.wizard->currentId(), 1);
+        QCOMPARE(run.nextText(), QStringLiteral("Finish"));
+        prompt.clear();
+        prompt.answer(QMessageBox::Yes);
+        run.next();
+        QVERIFY(run.accepted());
+        QCOMPARE(prompt.titles(), QStringList({convert}));
+        QCOMPARE(run.current->projectAction->items, QStringList({convert}));
+        QCOMPARE(messages().count("*** Task: "), 1);
+        QVERIFY(!messages().contains(range));
+        QCOMPARE(run.current->rangeLatMin->value, latMin);
+        QCOMPARE(run.wizard->rangePage->dialog->lineEditLatMin->text(), latMin);
+        // The definition and the conversion are what changed.
+        QStringList changed = valueTexts(*run.current);
+        for (const QString &entry : currentBefore)
+            changed.removeAll(entry);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(changed.first().startsWith(QString::number(run.current->projectAction->id) + '='));
     }
 
     // Help opens the manual on the page of the current page's task, one window at a time.

@@ -6,6 +6,7 @@
 #include "csffixture.h"
 #include "messagetab.h"
 #include "profileimpl.h"
+#include "propertytransformfunction.h"
 #include "projectactionpage.h"
 #include "projectfixture.h"
 #include "prowizard.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,13 +87,27 @@ inline void addTaskPageRows(const QList<QPair<const char *, int>> &tasks)
     }
 }
 
+// Both projects convert M1 by one function, so that the conversion has something to ask.
+inline void convertM1(ProjectParameters &project)
+{
+    PropertyTransformFunction *row = project.convertFunctions[0][0];
+    row->setValue(QStringLiteral("1@0@0.0@1.0@0.0@0.0"));
+    row->saveAsInitial();
+}
+
 // A wizard as the New and Edit project commands run it: the default-parameters project
 // and the current project, both defined by the same catalog and task list.
 struct Run {
-    Run(QWidget *parent, const QString &catalog, const QStringList &tasks, int mode = 0)
+    // prepare, when given, sets further values of both projects before the wizard is built.
+    Run(QWidget *parent, const QString &catalog, const QStringList &tasks, int mode = 0,
+        const std::function<void(ProjectParameters &)> &prepare = nullptr)
         : defaults(ProjectFixture::makeProject({catalog, tasks})),
           current(ProjectFixture::makeProject({catalog, tasks}))
     {
+        if (prepare) {
+            prepare(*defaults);
+            prepare(*current);
+        }
         wizard = std::make_unique<ProWizard>(parent, defaults.get(), current.get(), mode);
     }
 
