@@ -10,9 +10,9 @@
 #include "projectactionpage.h"
 #include "projectcontext.h"
 #include "projectparameters.h"
+#include "propertystringvalue.h"
 #include "removeduplicatepage.h"
 #include "selectsubcatalogpage.h"
-#include "propertystringvalue.h"
 #include "tasktable.h"
 #include "wizardpage.h"
 
@@ -90,7 +90,6 @@ ProWizard::ProWizard(QWidget *parent, ProjectParameters *defaultProject,
     // Connected after the framework's own handlers, which run first.
     connect(button(QWizard::NextButton), &QAbstractButton::clicked, this, &ProWizard::nextButton);
     connect(button(QWizard::BackButton), &QAbstractButton::clicked, this, &ProWizard::backButton);
-    wizardStep = 0;
 }
 
 ProWizard::~ProWizard() = default;
@@ -128,6 +127,7 @@ bool ProWizard::validateCurrentPage()
         wizardStep = 0;
         return true;
     }
+    // The last task page leads to itself; the framework would only refuse the move.
     return nextId() != currentId();
 }
 

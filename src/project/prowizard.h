@@ -15,12 +15,12 @@
 
 class CheckRangePage;
 class ConvertMagnitudesPage;
-class RemoveDuplicatePage;
-class SelectSubcatalogPage;
 class HelpWindow;
 class KeptProtocol;
 class ProjectActionPage;
 class ProjectParameters;
+class RemoveDuplicatePage;
+class SelectSubcatalogPage;
 class WizardPage;
 enum class TaskName;
 

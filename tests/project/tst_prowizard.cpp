@@ -1,10 +1,13 @@
 #include "bottomwindow.h"
 #include "checkrangepage.h"
+#include "comtable.h"
+#include "errormodel.h"
 #include "correctiontab.h"
 #include "dictionary.h"
 #include "helpfixture.h"
 #include "helpwindow.h"
 #include "messagetab.h"
+#include "propertyenumvalue.h"
 #include "propertyfloatvalue.h"
 #include "rangelimitimpl.h"
 #include "scriptedprompt.h"
@@ -376,6 +379,78 @@ private slots:
             changed.removeAll(entry);
         QCOMPARE(changed.size(), 1);
         QVERIFY(changed.first().startsWith(QString::number(run.current->projectAction->id) + '='));
+    }
+
+    // A list as a project file may hold it: a task listed twice gets one page, a name of
+    // no task none; an unknown kind is kept. The task list is stored as listed.
+    void listFromAProjectFile()
+    {
+        const QStringList tasks{convert, QStringLiteral("Draw histograms"), range, convert};
+        Run run(window, catalog, tasks, 1, [](ProjectParameters &project) {
+            convertM1(project);
+            project.projectKind->setValue(QStringLiteral("7"));
+        });
+        ScriptedPrompt prompt;
+        run.show();
+        run.next();
+        QCOMPARE(run.wizard->currentId(), 1);
+        run.next();
+        QCOMPARE(run.wizard->currentId(), 7);
+        QCOMPARE(run.nextText(), QStringLiteral("Finish"));
+        prompt.answer(QMessageBox::Yes).answer(QMessageBox::Yes);
+        run.next();
+        QVERIFY(run.accepted());
+        QCOMPARE(prompt.titles(), QStringList({convert, range}));
+        QCOMPARE(run.current->projectAction->items, tasks);
+        QCOMPARE(run.current->projectKind->value, QStringLiteral("7"));
+        QCOMPARE(messages().count("*** Task: "), 2);
+    }
+
+    // After Finish the Messages pane holds the definition block, then one block per task in
+    // the order of the list; the Corrections and the Errors are cleared.
+    void protocolAfterFinish()
+    {
+        Run run(window, catalog, {range, convert}, 1, convertM1);
+        const QVector<QString> errors{QStringLiteral("  Date is invalid: value 1990/2/30@17@0")};
+        window->bottomWindow->comTable->showCheckResult(&errors, CheckResultKind::RangeCheck);
+        QCOMPARE(window->bottomWindow->comTable->model->rowCount(), 2);
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Yes).answer(QMessageBox::Yes);
+        run.show();
+        run.next();
+        run.next();
+        run.next();
+        QVERIFY(run.accepted());
+        const QString conversion = QStringLiteral(
+            "Magnitude M%1 equals to  f(m%1)  \n"
+            "f(m%1) = 1.0 * m%1 + 0.0 if m%1 greater or equal to 0.0 else f(m%1) = 0.0\n\n");
+        const QString expected = QStringLiteral(
+            "\n*** The definition of  parametres of the project by Project Wizard. ***\n\n"
+            "Initial catalogs Initial catalog \"first.csf\" has 1 records from "
+            "1994/ 1/ 2  3: 4: 5.06 to 1994/ 1/ 2  3: 4: 5.06\n\n"
+            "Initially \"Currently Defined Parameters of Tasks\" was used.\n"
+            "List of Tasks:\n"
+            "Check specified ranges\n"
+            "Convert magnitudes\n\n"
+            "*** Task: Check specified ranges ***\n\n"
+            "Range thresholds:\n\n"
+            "[ -90.000 ,  90.000 ] ...................  Latitude; \n"
+            "[ -180.000 ,  180.000 ] ...............  Longitude;\n"
+            "[  -10.0 , 9999.9 ] ......................  Depth;    \n"
+            "[ 0.00 , 9.00 ] ............................  M1;       \n"
+            "[ 0.00 , 9.00 ] ............................  M2;       \n"
+            "[ 0.00 , 9.00 ] ............................  M3;       \n"
+            "[ 0.00 , 9.00 ] ............................  M4;       \n"
+            "*** End of Task: Check specified ranges ***\n\n"
+            "*** Task: Convert magnitudes ***\n\n")
+            + conversion.arg(1) + conversion.arg(2) + conversion.arg(3) + conversion.arg(4)
+            + QStringLiteral("*** End of Task: Convert magnitudes ***\n\n");
+        QCOMPARE(messages(), expected);
+        QVERIFY(window->bottomWindow->correctionTab->toPlainText().isEmpty());
+        const ErrorModel *errorRows = window->bottomWindow->comTable->model;
+        QCOMPARE(errorRows->rowCount(), 1);
+        QCOMPARE(errorRows->index(0, 2).data().toString(), QStringLiteral("No input catalog"));
+        QCOMPARE(window->bottomWindow->tabWidget->currentIndex(), 1);
     }
 
     // Help opens the manual on the page of the current page's task, one window at a time.
