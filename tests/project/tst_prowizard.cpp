@@ -26,6 +26,7 @@ using namespace WizardFixture;
 namespace {
 
 const QString convert = QStringLiteral("Convert magnitudes");
+const QString duplicates = QStringLiteral("Remove duplicates");
 const QString range = QStringLiteral("Check specified ranges");
 const QString wizardTitle = QStringLiteral("Project Wizard");
 
@@ -206,22 +207,29 @@ private slots:
                      closing("close")};
         QTest::newRow("Escape on page 0") << QStringList{range} << true
                                           << Steps{closing("escape")};
-        QTest::newRow("two tasks: forward, back and on again")
-            << QStringList{convert, range} << true
-            << Steps{next(8, 1, framework), next(14, 2, "Finish"), back(8, 1, "Next>"),
-                     next(14, 2, "Finish"), back(8, 1, "Next>"), back(0, -1, "Next>"),
-                     next(8, 1, "Next>"), next(14, 2, "Finish"),
-                     finishing({convert, range}, {yes, yes})};
-        QTest::newRow("two tasks: Finish refused by the second page, asked again")
-            << QStringList{convert, range} << true
-            << Steps{next(8, 1, framework), next(14, 2, "Finish"),
-                     next(14, 2, "Finish", {convert, range}, {yes, no}),
-                     next(14, 2, "Finish", {convert}, {no}),
-                     finishing({convert, range}, {yes, yes})};
-        QTest::newRow("two tasks: Cancel after a refused Finish")
-            << QStringList{convert, range} << true
-            << Steps{next(8, 1, framework), next(14, 2, "Finish"),
-                     next(14, 2, "Finish", {convert, range}, {yes, no}), closing("cancel")};
+        const QStringList three{convert, duplicates, range};
+        QTest::newRow("three tasks: forward, back from the last page and on again")
+            << three << true
+            << Steps{next(8, 1, framework), next(9, 2, framework), next(14, 3, "Finish"),
+                     back(9, 2, "Next>"), next(14, 3, "Finish"),
+                     finishing({convert, duplicates, range}, {yes, yes, yes})};
+        QTest::newRow("three tasks: back to page 0 and on again")
+            << three << true
+            << Steps{next(8, 1, framework), next(9, 2, framework), back(8, 1, framework),
+                     back(0, -1, "Next>"), next(8, 1, "Next>"), next(9, 2, "Next>"),
+                     next(14, 3, "Finish"), back(9, 2, "Next>"), back(8, 1, "Next>"),
+                     back(0, -1, "Next>"), next(8, 1, "Next>")};
+        QTest::newRow("three tasks: Finish refused by page 2, asked again")
+            << three << true
+            << Steps{next(8, 1, framework), next(9, 2, framework), next(14, 3, "Finish"),
+                     next(14, 3, "Finish", {convert, duplicates}, {yes, no}),
+                     next(14, 3, "Finish", {convert}, {no}),
+                     finishing({convert, duplicates, range}, {yes, yes, yes})};
+        QTest::newRow("three tasks: Cancel after a refused Finish")
+            << three << true
+            << Steps{next(8, 1, framework), next(9, 2, framework), next(14, 3, "Finish"),
+                     next(14, 3, "Finish", {convert, duplicates}, {yes, no}),
+                     closing("cancel")};
     }
 
     void flow()
@@ -407,20 +415,26 @@ private slots:
     }
 
     // After Finish the Messages pane holds the definition block, then one block per task in
-    // the order of the list; the Corrections and the Errors are cleared.
+    // the order of the list, each with the values of its page; the Corrections and the
+    // Errors are cleared.
     void protocolAfterFinish()
     {
-        Run run(window, catalog, {range, convert}, 1, convertM1);
+        Run run(window, catalog, {duplicates, range, convert}, 1, convertM1);
+        run.wizard->rangePage->dialog->lineEditDepMax->setText(QStringLiteral("700"));
+        run.wizard->rangePage->dialog->lineEditMsMax->setText(QStringLiteral("8"));
         const QVector<QString> errors{QStringLiteral("  Date is invalid: value 1990/2/30@17@0")};
         window->bottomWindow->comTable->showCheckResult(&errors, CheckResultKind::RangeCheck);
         QCOMPARE(window->bottomWindow->comTable->model->rowCount(), 2);
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Yes).answer(QMessageBox::Yes);
+        prompt.answer(QMessageBox::Yes).answer(QMessageBox::Yes).answer(QMessageBox::Yes);
         run.show();
-        run.next();
-        run.next();
-        run.next();
+        for (int press = 0; press < 4; ++press)
+            run.next();
         QVERIFY(run.accepted());
+        QCOMPARE(prompt.titles(), QStringList({duplicates, range, convert}));
+
+        const QString magnitudeFunction = QStringLiteral(
+            " f(m%1) = 1.0 * m%1 + 0.0 if m%1 greater or equal to 0.0 else  f(m%1) = 0.0\n");
         const QString conversion = QStringLiteral(
             "Magnitude M%1 equals to  f(m%1)  \n"
             "f(m%1) = 1.0 * m%1 + 0.0 if m%1 greater or equal to 0.0 else f(m%1) = 0.0\n\n");
@@ -430,19 +444,36 @@ private slots:
             "1994/ 1/ 2  3: 4: 5.06 to 1994/ 1/ 2  3: 4: 5.06\n\n"
             "Initially \"Currently Defined Parameters of Tasks\" was used.\n"
             "List of Tasks:\n"
+            "Remove duplicates\n"
             "Check specified ranges\n"
             "Convert magnitudes\n\n"
-            "*** Task: Check specified ranges ***\n\n"
-            "Range thresholds:\n\n"
-            "[ -90.000 ,  90.000 ] ...................  Latitude; \n"
-            "[ -180.000 ,  180.000 ] ...............  Longitude;\n"
-            "[  -10.0 , 9999.9 ] ......................  Depth;    \n"
-            "[ 0.00 , 9.00 ] ............................  M1;       \n"
-            "[ 0.00 , 9.00 ] ............................  M2;       \n"
-            "[ 0.00 , 9.00 ] ............................  M3;       \n"
-            "[ 0.00 , 9.00 ] ............................  M4;       \n"
-            "*** End of Task: Check specified ranges ***\n\n"
-            "*** Task: Convert magnitudes ***\n\n")
+            "*** Task: Remove duplicates ***\n\n"
+            "Automatic duplicate removal:\n\n"
+            "Proximity limits: Time: 60 ; Latitude: 0.01 ; Longitude: 0.01 ; Depth: 1 ;\n"
+            "Magnitude function: 1.0 ,\n"
+            "where\n\n"
+            "Magnitude function to define Delta Magnitude equals to\n"
+            " Priority Value {  f(m1), f(m2), f(m3), f(m4)  }\n")
+            + magnitudeFunction.arg(1) + magnitudeFunction.arg(2) + magnitudeFunction.arg(3)
+            + magnitudeFunction.arg(4)
+            + QStringLiteral(
+                "Criterion for autoremoval:\n"
+                "Remove by magnitude:\"value greater\".  Priority Value {  mb, ms, ml, mp  }\n"
+                "If creterion for autoremoval is the same for bouth double records then remove "
+                "by order:\n"
+                "The first double in the pair wiil be remove.\n\n"
+                "*** End of Task: Remove duplicates ***\n\n"
+                "*** Task: Check specified ranges ***\n\n"
+                "Range thresholds:\n\n"
+                "[ -90.000 ,  90.000 ] ...................  Latitude; \n"
+                "[ -180.000 ,  180.000 ] ...............  Longitude;\n"
+                "[  -10.0 ,  700.0 ] ......................  Depth;    \n"
+                "[ 0.00 , 9.00 ] ............................  M1;       \n"
+                "[ 0.00 , 8.00 ] ............................  M2;       \n"
+                "[ 0.00 , 9.00 ] ............................  M3;       \n"
+                "[ 0.00 , 9.00 ] ............................  M4;       \n"
+                "*** End of Task: Check specified ranges ***\n\n"
+                "*** Task: Convert magnitudes ***\n\n")
             + conversion.arg(1) + conversion.arg(2) + conversion.arg(3) + conversion.arg(4)
             + QStringLiteral("*** End of Task: Convert magnitudes ***\n\n");
         QCOMPARE(messages(), expected);

@@ -31,7 +31,8 @@ const QString range = QStringLiteral("Check specified ranges");
 
 // The task pages whose dialog checks and stores its values, by the id of the page on the
 // current project.
-const QList<QPair<const char *, int>> storingTasks{{"conversion", 1}, {"range check", 7}};
+const QList<QPair<const char *, int>> storingTasks{
+    {"conversion", 1}, {"duplicates", 2}, {"range check", 7}};
 
 // How a test readies a task's dialog for its question, and a field of it that holds a
 // number of the task's parameters.
@@ -49,6 +50,7 @@ const std::map<QString, TaskSetup> &taskSetups()
               // A conversion of the shown output, without which there is nothing to ask.
               static_cast<TransfMagnImpl *>(dialog)->checkBoxM1->setChecked(true);
           }}},
+        {QStringLiteral("RemoveDuplicatePage"), {QStringLiteral("lineEditDeltaLatitude"), nullptr}},
         {QStringLiteral("CheckRangePage"), {QStringLiteral("lineEditLatMin"), nullptr}},
     };
     return setups;
