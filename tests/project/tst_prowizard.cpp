@@ -21,13 +21,10 @@
 #include <QTextBrowser>
 
 using namespace ProjectFixture;
+using namespace ProjectFixture::TaskNames;
 using namespace WizardFixture;
 
 namespace {
-
-const QString convert = QStringLiteral("Convert magnitudes");
-const QString duplicates = QStringLiteral("Remove duplicates");
-const QString range = QStringLiteral("Check specified ranges");
 const QString wizardTitle = QStringLiteral("Project Wizard");
 
 // One press of a button of the wizard and where it leaves the wizard.
@@ -492,6 +489,10 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("helpPage");
         QTest::newRow("definition") << QString() << false << 0 << "qkled-project-wizard.html";
+        QTest::newRow("conversion") << convert << false << 1 << "qkled-tool-transform.html";
+        QTest::newRow("duplicates, default set")
+            << duplicates << true << 9 << "qkled-tool-duplicates.html";
+        QTest::newRow("subcatalog") << subcatalog << false << 3 << "qkled-tool-subcatalog.html";
         QTest::newRow("range check") << range << false << 7 << "qkled-tool-range.html";
         QTest::newRow("range check, default set") << range << true << 14 << "qkled-tool-range.html";
     }

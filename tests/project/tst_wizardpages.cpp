@@ -23,11 +23,11 @@
 #include <map>
 
 using namespace ProjectFixture;
+using namespace ProjectFixture::TaskNames;
 using namespace WizardFixture;
 
 namespace {
 
-const QString range = QStringLiteral("Check specified ranges");
 
 // The task pages whose dialog checks and stores its values, by the id of the page on the
 // current project.
@@ -153,12 +153,12 @@ private slots:
                     << page << pageClass << title << subtitle << alsoHidden;
             }
         };
-        task(1, "ConvertMagnitudesPage", "Convert magnitudes",
+        task(1, "ConvertMagnitudesPage", convert,
              "Define output magnitude(s) conversion(s)");
-        task(2, "RemoveDuplicatePage", "Remove duplicates",
+        task(2, "RemoveDuplicatePage", duplicates,
              "Define Proximity limits and Criterion for autoremoval of duplicates",
              {"QRadioButton radioDialog", "QTableView table", "QToolButton toolButtonSearch"});
-        task(3, "SelectSubcatalogPage", "Select subcatalog", "Define search parameters");
+        task(3, "SelectSubcatalogPage", subcatalog, "Define search parameters");
         task(7, "CheckRangePage", range,
              "Define parameters to search the records outside Range limits");
     }
