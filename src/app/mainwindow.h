@@ -275,6 +275,8 @@ public:
     QSize exportUserSize;
     QByteArray splitterPlotState;
     QByteArray splitterImportFileState;
+    // The histogram panel's width in its window while no splitter state is stored.
+    static constexpr int histogramPanelWidth = 340;
 
     // The folders last chosen in each kind of file dialog.
     QString importUserDirectory;

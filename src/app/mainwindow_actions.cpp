@@ -217,12 +217,9 @@ QList<QAction *> MainWindow::unbuiltActions() const
         executeProjectAct,
 
         // Tools
-        removeDuplicatesAct,
-        selectSubcatalogAct,
         mergeAct,
         substituteAct,
         compareAct,
-        drawHistAct,
     };
     return actions;
 }

@@ -6,13 +6,16 @@
 #include "cattable.h"
 #include "dictionary.h"
 #include "helpopener.h"
+#include "histogramsettings.h"
 #include "prompt.h"
 #include "viewcatalogimpl.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QSplitter>
 #include <QTimerEvent>
 
 #include <qwt_global.h>
@@ -140,12 +143,14 @@ void MainWindow::magnitude()
 
 void MainWindow::duplicate()
 {
-    startToolCommand(listTaskName(ListTask::RemoveDuplicates));
+    if (startToolCommand(listTaskName(ListTask::RemoveDuplicates)))
+        viewCatalog->table->openDuplicateTool();
 }
 
 void MainWindow::sample()
 {
-    startToolCommand(listTaskName(ListTask::SelectSubcatalog));
+    if (startToolCommand(listTaskName(ListTask::SelectSubcatalog)))
+        viewCatalog->table->openSampleTool();
 }
 
 void MainWindow::merge()
@@ -179,7 +184,27 @@ void MainWindow::sort()
     if (CatTable *table = openCatalogTable())
         table->saveAndSort();
 }
-void MainWindow::drawHist() { }
+void MainWindow::drawHist()
+{
+    if (!catalogOpen())
+        return;
+    HistogramSettings dialog(appSettings, this, curFile);
+    dialog.resize(drawHistogramSize);
+    dialog.move(drawHistogramPos);
+    if (!dialog.splitter->restoreState(splitterPlotState)) {
+        // Nothing stored yet: the panel at its working width (or the least its form takes),
+        // the plots take the rest of the window as it will open.
+        dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
+        dialog.gridLayout->activate();
+        const int rest = dialog.splitter->width() - histogramPanelWidth;
+        dialog.splitter->setSizes({histogramPanelWidth, qMax(1, rest)});
+    }
+    Prompt::runDialog(&dialog);
+    // Kept however the dialog ended.
+    drawHistogramPos = dialog.pos();
+    drawHistogramSize = dialog.geometry().size();
+    splitterPlotState = dialog.splitter->saveState();
+}
 void MainWindow::mainHelpSlot()
 {
     helpWindow = openHelpWindow(this, helpContentsPage());

@@ -1,5 +1,6 @@
 #include "tasktable.h"
 
+#include "catalbaseimpl.h"
 #include "cattable.h"
 #include "dictionary.h"
 #include "doublebaseimpl.h"
@@ -29,6 +30,13 @@ TaskDialog *runDialog(CatTable *table)
     return new Dialog(table, table->project, TaskMode::ProjectRun);
 }
 
+// Merge and compare are one dialog in two modes.
+template <int twoCatalogMode>
+TaskDialog *twoCatalogRunDialog(CatTable *table)
+{
+    return new CatalBaseImpl(table, table->project, twoCatalogMode, TaskMode::ProjectRun);
+}
+
 template <typename Dialog, Dialog *CatTable::*member>
 TaskDialog *heldIn(const CatTable &table)
 {
@@ -55,19 +63,23 @@ constexpr RunDialog keptByNone(TaskDialog *(*create)(CatTable *))
 
 constexpr TaskTable::Rows table{{
     {TaskName::ConvertMagnitudes, listTaskName<0>, ":/images/magnitude.png", TaskInputs::None,
-     1, keptByNone(runDialog<TransfMagnImpl>)},
+     1, helpMagnitudeConversionPage, keptByNone(runDialog<TransfMagnImpl>)},
     {TaskName::RemoveDuplicates, listTaskName<1>, ":/images/duplicate.png", TaskInputs::None,
-     2, keptIn<DoubleBaseImpl, &CatTable::duplicateDialog>()},
+     2, helpDuplicatesPage, keptIn<DoubleBaseImpl, &CatTable::duplicateDialog>()},
     {TaskName::SelectSubcatalog, listTaskName<2>, ":/images/sample.png", TaskInputs::None, 3,
-     keptIn<SubCatalogImpl, &CatTable::subcatalogDialog>()},
+     helpSubcatalogPage, keptIn<SubCatalogImpl, &CatTable::subcatalogDialog>()},
     {TaskName::MergeCatalogs, listTaskName<3>, ":/images/mergecell.png",
-     TaskInputs::MergeAddIns, 4, keptByNone(nullptr)},
+     TaskInputs::MergeAddIns, 4, helpMergePage,
+     keptIn<CatalBaseImpl, &CatTable::twoCatalogDialog>(
+         twoCatalogRunDialog<CatalBaseImpl::Merge>)},
     {TaskName::SubstituteCatalogs, listTaskName<4>, ":/images/append.png",
-     TaskInputs::SubstituteAddIns, 5, keptByNone(nullptr)},
+     TaskInputs::SubstituteAddIns, 5, helpSubstitutePage, keptByNone(nullptr)},
     {TaskName::CompareCatalogs, taskNameCompare, ":/images/comp.png",
-     TaskInputs::CompareReference, 6, keptByNone(nullptr)},
+     TaskInputs::CompareReference, 6, helpComparePage,
+     keptIn<CatalBaseImpl, &CatTable::twoCatalogDialog>(
+         twoCatalogRunDialog<CatalBaseImpl::Compare>)},
     {TaskName::CheckRanges, taskNameRange, ":/images/error.png", TaskInputs::None, 7,
-     keptIn<RangeLimitImpl, &CatTable::rangeDialog>()},
+     helpRangeCheckPage, keptIn<RangeLimitImpl, &CatTable::rangeDialog>()},
 }};
 
 constexpr bool rowsInTaskOrder()

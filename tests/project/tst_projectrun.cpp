@@ -1,5 +1,6 @@
 #include "runwindow.h"
 
+#include "catalbaseimpl.h"
 #include "catalogviewmessages.h"
 #include "doublebaseimpl.h"
 #include "findrecord.h"
@@ -159,6 +160,10 @@ private slots:
                                     << "duplicateDialog";
         QTest::newRow("subcatalog") << TaskName::SelectSubcatalog << "SubCatalogImpl"
                                     << "subcatalogDialog";
+        QTest::newRow("merge") << TaskName::MergeCatalogs << "CatalBaseImpl"
+                               << "twoCatalogDialog";
+        QTest::newRow("compare") << TaskName::CompareCatalogs << "CatalBaseImpl"
+                                 << "twoCatalogDialog";
         QTest::newRow("range") << TaskName::CheckRanges << "RangeLimitImpl" << "rangeDialog";
     }
 
@@ -173,6 +178,7 @@ private slots:
             const std::map<QString, TaskDialog *> members{
                 {"duplicateDialog", table->duplicateDialog},
                 {"subcatalogDialog", table->subcatalogDialog},
+                {"twoCatalogDialog", table->twoCatalogDialog},
                 {"rangeDialog", table->rangeDialog}};
             return members.at(member);
         };
@@ -185,6 +191,8 @@ private slots:
         QCOMPARE(dialog->projectParameters, rw->projectParameters);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->taskName(), TaskTable::name(task));
+        if (auto *twoCatalogs = qobject_cast<CatalBaseImpl *>(dialog.get()))
+            QCOMPARE(twoCatalogs->mode, task == TaskName::CompareCatalogs ? 1 : 0);
         QCOMPARE(prompt.shown.size(), 0);
         if (member.isEmpty()) {
             QVERIFY(!kind.held && !kind.keep);
