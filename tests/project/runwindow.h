@@ -19,6 +19,8 @@
 #include "taskdialog.h"
 #include "propertystringlistvalue.h"
 #include "propertystringvalue.h"
+#include "propertyenumvalue.h"
+#include "propertyfloatvalue.h"
 #include "propertytransformfunction.h"
 #include "treeprofiledelegate.h"
 #include "viewcatalogimpl.h"
@@ -90,6 +92,14 @@ public:
                 project.convertFunctions[output][row]->setValue(
                     QStringLiteral("0@%1@0.0@1.0@0.0@0.0").arg(row));
         }
+    }
+
+    // The subcatalog selects the records of depth min to max.
+    static void selectDepth(ProjectParameters &project, const QString &min, const QString &max)
+    {
+        project.subcatalogDepth->setValue(QStringLiteral("1"));
+        project.subcatalogDepthMin->setValue(min);
+        project.subcatalogDepthMax->setValue(max);
     }
 
     // Runs action once from inside the task step whose end line is the count-th written

@@ -23,6 +23,7 @@ namespace {
 
 const QString convert = QStringLiteral("Convert magnitudes");
 const QString range = QStringLiteral("Check specified ranges");
+const QString selectTask = QStringLiteral("Select subcatalog");
 
 const QString done = QStringLiteral("Execute project done");
 const QString stopped = QStringLiteral("Execute project stopped");
@@ -79,6 +80,15 @@ const QString rangeBlock = QStringLiteral("has ") + span
                      "In total 4 records have been checked.\n\n"
                      "*** End of Task: Check specified ranges ***\n\n");
 
+// The subcatalog's block after its opening line, for a selection of nothing from the
+// converted catalog.
+const QString selectNothingBlock = QStringLiteral("Current catalog has ") + span
+    + QStringLiteral("\n\nSample conditions:\nHypocenter: Depth  [ -5 , -1 ]\n\n"
+                     "Selected 0 records.Process of subcatalog creation is completed.\n"
+                     "No record meets the sample conditions; the catalog is left unchanged.\n"
+                     "\nOutput catalog: has ")
+    + span + QStringLiteral("\n\n*** End of Task: Select subcatalog ***\n");
+
 QString convertStep()
 {
     return opening(convert) + convertBlock;
@@ -109,11 +119,21 @@ QList<int> workingM1()
 const QList<int> startM1{450, 300, 0, 220};
 const QList<int> convertedM1{550, 400, 100, 320};
 
-enum Setup { ConvertM1, ConvertNothing };
+enum Setup { ConvertM1, ConvertNothing, SelectNothing };
 
 RunWindow::Setup setupOf(int setup)
 {
-    return setup == ConvertNothing ? RunWindow::convertNothing : RunWindow::convertM1;
+    switch (setup) {
+    case ConvertNothing:
+        return RunWindow::convertNothing;
+    case SelectNothing:
+        return [](ProjectParameters &project) {
+            RunWindow::convertM1(project);
+            RunWindow::selectDepth(project, QStringLiteral("-5"), QStringLiteral("-1"));
+        };
+    default:
+        return RunWindow::convertM1;
+    }
 }
 
 // The main window's actions but those of its central widgets.
@@ -225,10 +245,11 @@ private slots:
         QTest::newRow("complete") << two << int(ConvertM1) << 0 << false
                                   << convertStep() + rangeStep() << QString()
                                   << QStringLiteral("hidden") << true << convertedM1;
-        QTest::newRow("failed at step 2 of 3")
-            << QStringList{range, convert, range} << int(ConvertNothing) << 0 << false
-            << rangeStep() + opening(convert) + failedLine(convert) << failedLine(convert)
-            << progressShown(3, 1, convert) << false << startM1;
+        QTest::newRow("failed at step 2 of 3: a subcatalog that selects nothing")
+            << QStringList{convert, selectTask, range} << int(SelectNothing) << 0 << false
+            << convertStep() + QStringLiteral("\n") + opening(selectTask) + selectNothingBlock
+                + failedLine(selectTask)
+            << failedLine(selectTask) << progressShown(3, 1, selectTask) << false << startM1;
         QTest::newRow("cancelled between tasks")
             << two << int(ConvertM1) << 1 << false << convertStep() + cancelLine << cancelLine
             << QStringLiteral("hidden") << false << startM1;
