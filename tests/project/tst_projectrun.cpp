@@ -1,5 +1,7 @@
 #include "runwindow.h"
 
+#include "../tasks/select/rangethresholds.h"
+
 #include "catalbaseimpl.h"
 #include "catalogviewmessages.h"
 #include "doublebaseimpl.h"
@@ -68,15 +70,8 @@ const QString convertBlock = QStringLiteral("Current catalog has ") + span
 
 // The range check's block after its opening line, on the default thresholds.
 const QString rangeBlock = QStringLiteral("has ") + span
-    + QStringLiteral("\n\nRange thresholds:\n\n"
-                     "[ -90.000 ,  90.000 ] ...................  Latitude; \n"
-                     "[ -180.000 ,  180.000 ] ...............  Longitude;\n"
-                     "[  -10.0 , 9999.9 ] ......................  Depth;    \n"
-                     "[ 0.00 , 9.00 ] ............................  M1;       \n"
-                     "[ 0.00 , 9.00 ] ............................  M2;       \n"
-                     "[ 0.00 , 9.00 ] ............................  M3;       \n"
-                     "[ 0.00 , 9.00 ] ............................  M4;       \n"
-                     "Records out of range have not been found\n"
+    + QStringLiteral("\n\n") + RangeTexts::defaultThresholds
+    + QStringLiteral("Records out of range have not been found\n"
                      "In total 4 records have been checked.\n\n"
                      "*** End of Task: Check specified ranges ***\n\n");
 
