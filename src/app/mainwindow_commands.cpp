@@ -149,7 +149,8 @@ void MainWindow::sample()
 
 void MainWindow::merge()
 {
-    startToolCommand(listTaskName(ListTask::MergeCatalogs));
+    if (startToolCommand(listTaskName(ListTask::MergeCatalogs)))
+        viewCatalog->table->openMergeTool();
 }
 
 void MainWindow::add()
@@ -159,7 +160,8 @@ void MainWindow::add()
 
 void MainWindow::comp()
 {
-    startToolCommand(taskNameCompare());
+    if (startToolCommand(taskNameCompare()))
+        viewCatalog->table->openCompareTool();
 }
 
 void MainWindow::checkerror()

@@ -150,10 +150,21 @@ public:
     // Copies the working catalog, byte for byte, onto fileName, which is replaced only by
     // a complete copy. False (reported) when nothing was written.
     bool saveCatalogAs(const QString &fileName);
+    // Puts a complete catalog file of the work folder (a two-catalog task's result) in
+    // place of the working catalog in one rename and reloads the table on it. When the
+    // rename fails ("An writing error has occurred" has been shown) the working catalog
+    // stays as it was, the table reloads it and the result is false; so it is when the
+    // new catalog cannot be opened (the table is then closed).
+    bool installCatalog(const QString &resultPath);
 
     // Deletes the task dialogs and the find dialog the table holds (also before the
     // project they edit is replaced).
     void releaseDialogs();
+
+    // The Tools launchers: each opens its task's dialog on the open catalog, in place of
+    // the dialog it opened before, unless the catalog may not be in time order.
+    void openMergeTool();
+    void openCompareTool();
 
     // Cell editors.
 
@@ -252,6 +263,8 @@ private:
     void closeAfterLostCatalog();
     // Brings the Errors tab to the front.
     void showErrorsTab() const;
+    // The merge and the compare launcher (mode 0 or 1): one dialog for both.
+    void openTwoCatalogTool(int mode);
     // Reads the records of the open working catalog in one sequential pass into the time
     // index and, while checkRecords is set, the record check's entries into checkErrors;
     // errorsCut tells that the entries outgrew the errors page.

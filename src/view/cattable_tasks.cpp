@@ -1,15 +1,18 @@
 // The dialogs the table holds: the task dialogs of the Tools menu and the project run, and
 // the find dialog.
 //
-// STUB: the task dialogs are not built yet, so nothing can have put one into its member.
-// Each joins here when it exists: deleted through its virtual destructor by
+// STUB: not every task dialog is built yet; a member whose dialog does not exist stays
+// null. Each joins here when it exists: deleted through its virtual destructor by
 // releaseDialogs, in the order below, and created by its launcher.
 
 #include "cattable.h"
 
+#include "catalbaseimpl.h"
 #include "catalogheader.h"
 #include "catalogio.h"
 #include "findrecord.h"
+#include "mainwindow.h"
+#include "taskmode.h"
 #include "viewcatalogimpl.h"
 
 #include <QFile>
@@ -18,7 +21,10 @@ void CatTable::releaseDialogs()
 {
     // Order: duplicateDialog, twoCatalogDialog, substituteDialog, rangeDialog, findDialog,
     // subcatalogDialog.
-    Q_ASSERT(!duplicateDialog && !twoCatalogDialog && !substituteDialog && !rangeDialog);
+    Q_ASSERT(!duplicateDialog);
+    delete twoCatalogDialog;
+    twoCatalogDialog = nullptr;
+    Q_ASSERT(!substituteDialog && !rangeDialog);
     delete findDialog;
     findDialog = nullptr;
     Q_ASSERT(!subcatalogDialog);
@@ -54,4 +60,28 @@ void CatTable::updateFindDialog(bool force)
         last = io.recordTimeIso(recordAtOffset(CatalogHeader::recordOffset(records - 1)));
     }
     findDialog->setCatalogRange(first, last, recordCount);
+}
+
+void CatTable::openMergeTool()
+{
+    openTwoCatalogTool(CatalBaseImpl::Merge);
+}
+
+void CatTable::openCompareTool()
+{
+    openTwoCatalogTool(CatalBaseImpl::Compare);
+}
+
+void CatTable::openTwoCatalogTool(int mode)
+{
+    if (refuseIfUnsorted())
+        return;
+    delete twoCatalogDialog;
+    twoCatalogDialog = nullptr;
+    twoCatalogDialog = new CatalBaseImpl(this, project, mode, TaskMode::Tool);
+    twoCatalogDialog->show();
+    if (const MainWindow *window = MainWindow::instance) {
+        twoCatalogDialog->resize(window->twoCatalogActionSize);
+        twoCatalogDialog->move(window->twoCatalogActionPos);
+    }
 }
