@@ -88,9 +88,6 @@ public:
     std::vector<Entry> initialKeys() const;
     std::vector<Entry> referenceKeys() const;
 
-    // The whole records loaded from each catalog.
-    std::size_t firstRecordCount() const { return firstRecords.size(); }
-    std::size_t secondRecordCount() const { return secondRecords.size(); }
     // Gives back the memory of the loaded catalogs and the index; the results above stay.
     void release();
 
