@@ -6,7 +6,6 @@
 #include "benchsupport.h"
 
 #include "catalbaseimpl.h"
-#include "catalogio.h"
 #include "csffixture.h"
 #include "projectparameters.h"
 #include "propertyenumvalue.h"
@@ -46,9 +45,7 @@ void prepare(BenchContext &context, int mode, int compareMode)
     static const bool released = (qAddPostRoutine(releaseBench), true);
     Q_UNUSED(released)
     bench.reset();
-    BenchSupport::prepareWorkFolder(context);
-    QFile::remove(WorkFolder::openBinPath());
-    CatalogIO().copyCatalogFile(context.csfPath(), WorkFolder::openBinPath());
+    BenchSupport::prepareWorkingCatalog(context);
     const QString second = context.scratchPath(QStringLiteral("second.csf"));
     if (secondCatalog != second || !QFile::exists(second)) {
         const std::vector<CatalogRecord> derived = makeDerivedCatalog(context.records());

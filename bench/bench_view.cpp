@@ -48,10 +48,7 @@ void prepareView(BenchContext &context, int segment)
     static const bool released = (qAddPostRoutine(releaseBench), true);
     Q_UNUSED(released)
     bench.reset();
-    BenchSupport::prepareWorkFolder(context);
-    QFile::remove(WorkFolder::openBinPath());
-    CatalogIO io;
-    io.copyCatalogFile(context.csfPath(), WorkFolder::openBinPath());
+    BenchSupport::prepareWorkingCatalog(context);
     bench = std::make_unique<ViewBench>();
     bench->settings.segmentSize->value = QString::number(segment);
     bench->view = std::make_unique<ViewCatalogImpl>(nullptr, segment);

@@ -12,12 +12,12 @@
 #include "projectparameters.h"
 #include "propertyenumvalue.h"
 #include "propertyfloatvalue.h"
-#include "settingsparameters.h"
 #include "propertyintspinvalue.h"
 #include "propertyintvalue.h"
 #include "propertystringlistvalue.h"
 #include "propertystringvalue.h"
 #include "propertytransformfunction.h"
+#include "settingsparameters.h"
 
 #include <QCloseEvent>
 #include <QTextEdit>

@@ -21,6 +21,7 @@
 #include "ui_catalbase.h"
 
 #include <QList>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
@@ -170,6 +171,9 @@ private:
     void completeRun(int total);
     void writeCorrections(const QString &text);
     void writeMessages(const QString &text);
+    // The warning that the result is empty: a question (Yes, No) or a notice (OK).
+    QMessageBox::StandardButton warnEmptyResult(const QString &text,
+                                                QMessageBox::StandardButtons buttons);
     // Puts the first catalog in place of the working catalog and reloads the owner table.
     bool installResult();
     void rememberResult();

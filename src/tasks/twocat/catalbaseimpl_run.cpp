@@ -282,6 +282,23 @@ QString CatalBaseImpl::emptyResultText(bool question) const
     }
 }
 
+QMessageBox::StandardButton CatalBaseImpl::warnEmptyResult(const QString &text,
+                                                            QMessageBox::StandardButtons buttons)
+{
+    Prompt::Message warning;
+    warning.icon = QMessageBox::Warning;
+    warning.parent = this;
+    warning.title = emptyResultTitle();
+    warning.text = text;
+    warning.buttons = buttons;
+    // The question offers Yes first and takes Escape as No; the notice has OK alone.
+    if (buttons.testFlag(QMessageBox::No)) {
+        warning.defaultButton = QMessageBox::Yes;
+        warning.escapeButton = QMessageBox::No;
+    }
+    return Prompt::current().message(warning);
+}
+
 bool CatalBaseImpl::installResult()
 {
     if (!owner || !owner->installCatalog(firstCatalogPath))
@@ -299,15 +316,7 @@ void CatalBaseImpl::accept()
         return;
     const QString empty = emptyResultText(true);
     if (!empty.isEmpty()) {
-        Prompt::Message warning;
-        warning.icon = QMessageBox::Warning;
-        warning.parent = this;
-        warning.title = emptyResultTitle();
-        warning.text = empty;
-        warning.buttons = QMessageBox::Yes | QMessageBox::No;
-        warning.defaultButton = QMessageBox::Yes;
-        warning.escapeButton = QMessageBox::No;
-        if (Prompt::current().message(warning) == QMessageBox::Yes)
+        if (warnEmptyResult(empty, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             close();
         return;
     }
@@ -325,13 +334,7 @@ bool CatalBaseImpl::runInProject()
         return false;
     const QString empty = emptyResultText(false);
     if (!empty.isEmpty()) {
-        Prompt::Message warning;
-        warning.icon = QMessageBox::Warning;
-        warning.parent = this;
-        warning.title = emptyResultTitle();
-        warning.text = empty;
-        warning.buttons = QMessageBox::Ok;
-        Prompt::current().message(warning);
+        warnEmptyResult(empty, QMessageBox::Ok);
         return true;
     }
     if (!installResult())

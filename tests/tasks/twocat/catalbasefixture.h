@@ -27,6 +27,19 @@ namespace CatalBaseFixture {
 
 using Fixture::record;
 
+// The limits and magnitude functions of a description on the default values, and the
+// line end that closes a description.
+const QString defaultLimitsAndFunctions = QStringLiteral(
+    "\nProximity limits: Time: 60 ; Latitude: 0.01 ; Longitude: 0.01 ; Depth: 1 ;"
+    "Magnitude function: 1.0 ,\nwhere\n"
+    "Magnitude function to define Delta Magnitude equals to\n"
+    " Priority Value {  f(m1), f(m2), f(m3), f(m4)  }\n"
+    " f(m1) = 1.0 * m1 + 0.0 if m1 greater or equal to 0.0 else  f(m1) = 0.0\n"
+    " f(m2) = 1.0 * m2 + 0.0 if m2 greater or equal to 0.0 else  f(m2) = 0.0\n"
+    " f(m3) = 1.0 * m3 + 0.0 if m3 greater or equal to 0.0 else  f(m3) = 0.0\n"
+    " f(m4) = 1.0 * m4 + 0.0 if m4 greater or equal to 0.0 else  f(m4) = 0.0\n"
+    "\n");
+
 // Three records a day apart from 2004-01-01 10:00.
 inline QVector<CatalogRecord> initialRecords()
 {

@@ -116,16 +116,8 @@ private slots:
                 "Initial catalog \"catalog.csf\" has 3 records from 2004/ 1/ 1 10: 0: 0.00 to 2004/ 1/ 3 12:30:45.50\n\n"
                 "List add-ins files:\n"
                 "1: \"a.csf\"  has 1 records from 2005/ 1/ 1  0: 0: 0.00 to 2005/ 1/ 1  0: 0: 0.00\n"
-                "2: \"b.csf\"  has 2 records from 2006/ 2/ 3  4: 5: 6.07 to 2006/ 2/ 3  4:15: 6.07\n"
-                "\nProximity limits: Time: 60 ; Latitude: 0.01 ; Longitude: 0.01 ; Depth: 1 ;"
-                "Magnitude function: 1.0 ,\nwhere\n"
-                "Magnitude function to define Delta Magnitude equals to\n"
-                " Priority Value {  f(m1), f(m2), f(m3), f(m4)  }\n"
-                " f(m1) = 1.0 * m1 + 0.0 if m1 greater or equal to 0.0 else  f(m1) = 0.0\n"
-                " f(m2) = 1.0 * m2 + 0.0 if m2 greater or equal to 0.0 else  f(m2) = 0.0\n"
-                " f(m3) = 1.0 * m3 + 0.0 if m3 greater or equal to 0.0 else  f(m3) = 0.0\n"
-                " f(m4) = 1.0 * m4 + 0.0 if m4 greater or equal to 0.0 else  f(m4) = 0.0\n"
-                "\n\n"));
+                "2: \"b.csf\"  has 2 records from 2006/ 2/ 3  4: 5: 6.07 to 2006/ 2/ 3  4:15: 6.07\n")
+                + defaultLimitsAndFunctions + QStringLiteral("\n"));
             QCOMPARE(d->compareMode, 0);
             QCOMPARE(d->deltaTime, 60);
             QCOMPARE(d->deltaDepth, 1);
@@ -166,6 +158,23 @@ private slots:
             QVERIFY(d->criterion && d->criterion->priority.empty());
         }
         QVERIFY(prompt.shown.isEmpty());
+    }
+
+    // File names are inserted as they are: a percent sign or the word Initial in a name
+    // stays.
+    void fileNamesAsTheyAre()
+    {
+        Window w;
+        const QString addIn = w.catalog("a%1%2.csf", {record(2005, 1, 1, 0, 0, 0)});
+        const QString reference = w.catalog("Initial %1.csf", {record(2005, 1, 1, 0, 0, 0)});
+        w.project->mergeAddInList->setValue(addIn);
+        w.project->compareReference->setValue(reference);
+        const auto merging = w.dialog(0, TaskMode::Wizard);
+        QVERIFY(merging->describeParameters());
+        QVERIFY(merging->description.startsWith(QStringLiteral("List add-ins files:\n1: \"a%1%2.csf\"  has 1 records")));
+        const auto comparing = w.dialog(1, TaskMode::Wizard);
+        QVERIFY(comparing->describeParameters());
+        QVERIFY(comparing->description.startsWith(QStringLiteral("Reference catalog \"Initial %1.csf\" has 1 records")));
     }
 
     // Every task, TaskMode, set of rows and combination: the description's parts.

@@ -33,16 +33,6 @@ QVector<CatalogRecord> addInC()
             record(2010, 6, 1, 0, 0, 0, -5000, 120000, 300, 600)};
 }
 
-const QString descriptionTail = QStringLiteral(
-    "\nProximity limits: Time: 60 ; Latitude: 0.01 ; Longitude: 0.01 ; Depth: 1 ;Magnitude function: 1.0 ,\n"
-    "where\n"
-    "Magnitude function to define Delta Magnitude equals to\n"
-    " Priority Value {  f(m1), f(m2), f(m3), f(m4)  }\n"
-    " f(m1) = 1.0 * m1 + 0.0 if m1 greater or equal to 0.0 else  f(m1) = 0.0\n"
-    " f(m2) = 1.0 * m2 + 0.0 if m2 greater or equal to 0.0 else  f(m2) = 0.0\n"
-    " f(m3) = 1.0 * m3 + 0.0 if m3 greater or equal to 0.0 else  f(m3) = 0.0\n"
-    " f(m4) = 1.0 * m4 + 0.0 if m4 greater or equal to 0.0 else  f(m4) = 0.0\n"
-    "\n");
 const QString initialSummary = QStringLiteral(
     "Initial catalog \"catalog.csf\" has 3 records from 2004/ 1/ 1 10: 0: 0.00 to 2004/ 1/ 3 12:30:45.50\n\n");
 const QString canceled = QStringLiteral("\nAction canceled\n");
@@ -184,7 +174,7 @@ private slots:
                   "List add-ins files:\n"
                   "1: \"a.csf\"  has 2 records from 2004/ 1/ 1 10: 0: 5.00 to 2004/ 1/ 5  0: 0: 0.00\n"
                   "2: \"b.csf\"  has 1 records from 2004/ 1/ 2 11: 0: 0.00 to 2004/ 1/ 2 11: 0: 0.00\n")
-            + descriptionTail + QStringLiteral("\n");
+            + defaultLimitsAndFunctions + QStringLiteral("\n");
         {
             const auto d = merge(w, {a, b});
             ScriptedPrompt prompt;
@@ -227,7 +217,7 @@ private slots:
             + QStringLiteral(
                   "Reference catalog \"a.csf\" has 2 records from 2004/ 1/ 1 10: 0: 5.00 to 2004/ 1/ 5  0: 0: 0.00\n\n"
                   "The mode is \"Equivalence\"\n\n")
-            + descriptionTail;
+            + defaultLimitsAndFunctions;
         const QString compareOutput = QStringLiteral(
             "\nOutput catalog has 2 records from 2004/ 1/ 1 10: 0: 0.00 to 2004/ 1/ 1 10: 0: 5.00\n\n"
             "*** End of Task: : Compare catalogs ***\n\n");
