@@ -158,7 +158,6 @@ private:
     void showSecondLabel();
     QString currentCatalogText() const;
     QString catalogsText() const;
-    void buildCriterion(const std::vector<int> &priority, const std::vector<QString> &functions);
     QString functionText(const std::vector<int> &priority,
                          const std::vector<QString> &functions) const;
     void setCompareMode();
@@ -167,7 +166,7 @@ private:
     bool makeWorkCopies();
     bool compareCatalogs(int &total);
     bool mergeCatalogs(int &total);
-    bool cancelRun();
+    void cancelRun();
     void completeRun(int total);
     void writeCorrections(const QString &text);
     void writeMessages(const QString &text);

@@ -223,12 +223,11 @@ bool CatalBaseImpl::mergeCatalogs(int &total)
     return true;
 }
 
-bool CatalBaseImpl::cancelRun()
+void CatalBaseImpl::cancelRun()
 {
     const QString canceled = QStringLiteral("\nAction canceled\n");
     writeMessages(canceled);
     writeCorrections(canceled);
-    return false;
 }
 
 void CatalBaseImpl::completeRun(int total)
