@@ -11,8 +11,6 @@
 #include "catalogheader.h"
 #include "catalogio.h"
 #include "findrecord.h"
-#include "mainwindow.h"
-#include "taskmode.h"
 #include "viewcatalogimpl.h"
 
 #include <QFile>
@@ -60,28 +58,4 @@ void CatTable::updateFindDialog(bool force)
         last = io.recordTimeIso(recordAtOffset(CatalogHeader::recordOffset(records - 1)));
     }
     findDialog->setCatalogRange(first, last, recordCount);
-}
-
-void CatTable::openMergeTool()
-{
-    openTwoCatalogTool(CatalBaseImpl::Merge);
-}
-
-void CatTable::openCompareTool()
-{
-    openTwoCatalogTool(CatalBaseImpl::Compare);
-}
-
-void CatTable::openTwoCatalogTool(int mode)
-{
-    if (refuseIfUnsorted())
-        return;
-    delete twoCatalogDialog;
-    twoCatalogDialog = nullptr;
-    twoCatalogDialog = new CatalBaseImpl(this, project, mode, TaskMode::Tool);
-    twoCatalogDialog->show();
-    if (const MainWindow *window = MainWindow::instance) {
-        twoCatalogDialog->resize(window->twoCatalogActionSize);
-        twoCatalogDialog->move(window->twoCatalogActionPos);
-    }
 }
