@@ -1,17 +1,23 @@
 // The catalog view: attaching the working catalog (open, time index, order check, first
 // segment), the same after an import with the record check, the indexing pass alone,
 // loading one view segment of the default and of the largest size, and saving an edited
-// segment with its corrections log.
+// segment with its corrections log; the range check's pass over the working catalog and
+// the reload after its OK, which lists the values out of range.
 
 #include "bench.h"
 #include "benchsupport.h"
+#include "benchview.h"
 
 #include "catalogindexer.h"
 #include "catalogio.h"
 #include "catalogheader.h"
 #include "cattable.h"
+#include "projectparameters.h"
+#include "propertyfloatvalue.h"
 #include "propertyintspinvalue.h"
 #include "propertymodel.h"
+#include "rangecheckpass.h"
+#include "recordcheck.h"
 #include "segmentcorrections.h"
 #include "segmentwriter.h"
 #include "resources.h"
@@ -28,12 +34,6 @@ namespace {
 
 using BenchSupport::reportMessages;
 
-// The catalog view of the cases, with the case's catalog as the working catalog.
-struct ViewBench {
-    SettingsParameters settings;
-    std::unique_ptr<ViewCatalogImpl> view;
-};
-
 std::unique_ptr<ViewBench> bench;
 
 // The view goes while the application still exists.
@@ -48,17 +48,13 @@ void prepareView(BenchContext &context, int segment)
     static const bool released = (qAddPostRoutine(releaseBench), true);
     Q_UNUSED(released)
     bench.reset();
-    BenchSupport::prepareWorkingCatalog(context);
-    bench = std::make_unique<ViewBench>();
-    bench->settings.segmentSize->value = QString::number(segment);
-    bench->view = std::make_unique<ViewCatalogImpl>(nullptr, segment);
+    bench = std::make_unique<ViewBench>(context, segment);
 }
 
 void prepareAttached(BenchContext &context, int segment)
 {
     prepareView(context, segment);
-    bench->view->table->setCatalog(nullptr, &bench->settings, 1);
-    reportMessages();
+    bench->attach();
 }
 
 // A segment in the middle of the catalog.
@@ -165,3 +161,36 @@ TREMLIST_BENCH("view: log of 10000 changed rows", [](BenchContext &) {
         changedSegment.newTexts << io.recordToText(record);
     }
 })
+
+namespace {
+
+// The table in range mode on thresholds that many records break: M1 from 3, a latitude
+// band.
+void prepareRangeMode(BenchContext &context)
+{
+    prepareAttached(context, 50);
+    ProjectParameters &project = bench->project;
+    project.rangeM1Min->value = QStringLiteral("3.0");
+    project.rangeLatMin->value = QStringLiteral("-30");
+    project.rangeLatMax->value = QStringLiteral("30");
+    CatTable *table = bench->view->table;
+    table->project = &project;
+    table->useRangeLimits = true;
+}
+
+} // namespace
+
+TREMLIST_BENCH("range check: pass over the working catalog", [](BenchContext &) {
+    CatTable *table = bench->view->table;
+    const RangeCheckPass::Counts counts =
+        RangeCheckPass::run(*table->catalogStream, table->recordCheck());
+    Bench::consume(double(counts.faultyValues + counts.recordsRead));
+}, prepareRangeMode)
+
+TREMLIST_BENCH("range check: OK's reload, out-of-range values listed", [](BenchContext &) {
+    CatTable *table = bench->view->table;
+    table->checkRecords = true;
+    table->reload();
+    Bench::consume(double(table->checkErrors.size()));
+    reportMessages();
+}, prepareRangeMode)

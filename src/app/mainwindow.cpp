@@ -4,6 +4,7 @@
 #include "cattable.h"
 #include "dictionary.h"
 #include "profilelist.h"
+#include "profiletreeview.h"
 #include "projectparameters.h"
 #include "propertyintspinvalue.h"
 #include "settingsparameters.h"
@@ -174,6 +175,11 @@ void MainWindow::clearProjectPanel()
 
 void MainWindow::replaceProjectParameters(ProjectParameters *next)
 {
+    delete exchangeProjectParameters(next);
+}
+
+ProjectParameters *MainWindow::exchangeProjectParameters(ProjectParameters *next)
+{
     ProjectParameters *previous = projectParameters;
     projectParameters = next;
     // The task dialogs edit the project they were opened on: they go before it does, and
@@ -184,5 +190,10 @@ void MainWindow::replaceProjectParameters(ProjectParameters *next)
     }
     if (profileList)
         profileList->project = next;
-    delete previous;
+    return previous;
+}
+
+QString MainWindow::shownProjectTitle() const
+{
+    return profileList->view->model->itemText(TreeProfileModel::ProjectRow, 0);
 }

@@ -23,6 +23,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class BottomWindow;
 class CatTable;
 class HelpWindow;
@@ -86,7 +88,12 @@ public:
     bool maybeSaveProject();
     void setProjectActionsEnabled(bool enabled);
     void resetProject();
-    void loadProject(const QString &fileName);
+    // Makes the project of fileName current with its catalog open and copied to the project
+    // start catalog; true when it did. Otherwise (reported, refused or cancelled) the
+    // previous project is current again as it was.
+    bool loadProject(const QString &fileName);
+    // Fills missingInputs with the current project's input catalogs that do not exist;
+    // true when there are none.
     bool collectMissingProjectInputs();
 
     // Protocol. Writes the protocol as it stands now to name and names the protocol after
@@ -259,6 +266,8 @@ public:
     QSize exportUserSize;
     QByteArray splitterPlotState;
     QByteArray splitterImportFileState;
+    // The histogram panel's width in its window while no splitter state is stored.
+    static constexpr int histogramPanelWidth = 340;
 
     // The folders last chosen in each kind of file dialog.
     QString importUserDirectory;
@@ -376,15 +385,52 @@ private:
     void showStartStatus();
     // The mode and state of a catalog that the tools may work on: " Tools ", " Ready ".
     void showToolsStatus();
+    // A project that is current and ready: " Project ", " Ready " and no operation.
+    void showProjectStatus();
     // Makes next the current project. Whatever refers to the project is pointed at next
     // before the old set is deleted.
     void replaceProjectParameters(ProjectParameters *next);
+    // The same, but the old set is handed back to the caller instead of deleted.
+    ProjectParameters *exchangeProjectParameters(ProjectParameters *next);
+
+    // The project that a project command puts aside while it makes another one current,
+    // with everything that goes back with it when the command does not go through.
+    struct KeptProject {
+        ProjectParameters *project = nullptr;
+        QString fileName;
+        bool modified = false;
+        QString panelTitle;
+        QStringList missingInputs;
+    };
+    // Makes next current and keeps the project it replaces.
+    KeptProject keepProjectFor(ProjectParameters *next);
+    // Makes the kept project current again as it was; the set that replaced it is deleted.
+    void returnToProject(const KeptProject &kept);
+    // Repairs the current, just loaded project of fileName whose inputs are missing, as the
+    // user agrees: the question, the repair dialog, then the offer to save the repaired
+    // file. False when the user declined or cancelled the repair; otherwise name is the
+    // file the repaired project was saved to, or empty when it was not saved.
+    bool repairLoadedProject(const QString &fileName, QString &name);
+    // Opens the current project's catalog into the working catalog and copies it to the
+    // project start catalog; the protocol is cleared once the catalog is open. False
+    // (reported) when either failed; a protocol that was cleared is given back.
+    bool openProjectCatalog();
     // A catalog without its former project's protocol: the Errors tab, empty Messages and
     // Corrections, the project actions off, the Tools status with no operation.
     void clearTaskState();
     // The question about unsaved edits of the view segment, asked while a catalog is open;
     // true when the caller may go on.
     bool maybeSaveViewSegment();
+    // The save questions of everything a new catalog and project would discard, in the
+    // order segment, catalog, protocol, project, each only for a modified part; false
+    // as soon as one is cancelled.
+    bool maybeSaveWork();
+    // The file of the recent-file action that sent the signal. Empty when there is none or
+    // the file is gone; a missing file has been reported.
+    QString recentActionFile();
+    // loadCatalogFile, with beforeShowing run once the working catalog holds the new
+    // catalog and before the view shows it; a failed copy runs nothing.
+    bool loadCatalogFile(const QString &fileName, const std::function<void()> &beforeShowing);
     // Runs the page-size dialog of one setting; true when it was accepted. After OK the
     // setting holds the number chosen, and *changed says whether that differs from before.
     bool changePageSize(PropertyIntSpinValue *setting, bool *changed);
@@ -405,6 +451,8 @@ private:
     // nothing without a catalog.
     CatTable *openCatalogTable() const;
     void showProjectTitle(const QString &title);
+    // The name on the panel's project line; empty while the panel shows no project.
+    QString shownProjectTitle() const;
     void clearProjectPanel();
 
     SessionFolder sessionFolder;

@@ -215,21 +215,12 @@ QList<QAction *> MainWindow::unbuiltActions() const
     QList<QAction *> actions{
         // Project
         newProjectAct,
-        openProjectAct,
         editProjectAct,
         executeProjectAct,
 
         // Tools
-        convertMagnitudesAct,
-        removeDuplicatesAct,
-        selectSubcatalogAct,
         substituteAct,
-        checkRangesAct,
-        drawHistAct,
     };
-    // Recent projects
-    for (QAction *action : recentProjectFileActs)
-        actions << action;
     return actions;
 }
 
@@ -561,6 +552,13 @@ void MainWindow::showToolsStatus()
 {
     modeLabel->setText(tr(" Tools "));
     stateLabel->setText(tr(" Ready "));
+}
+
+void MainWindow::showProjectStatus()
+{
+    modeLabel->setText(tr(" Project "));
+    stateLabel->setText(tr(" Ready "));
+    operationLabel->clear();
 }
 
 void MainWindow::saveStatus()

@@ -62,14 +62,9 @@ void MainWindow::openRecentFile()
 {
     if (!maybeSaveCatalog() || !maybeSaveProtocol())
         return;
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
+    const QString name = recentActionFile();
+    if (name.isEmpty())
         return;
-    const QString name = action->data().toString();
-    if (!QFileInfo::exists(name)) {
-        showCriticalError(tr("File '%1' does not exist").arg(name), QString());
-        return;
-    }
     replaceProjectParameters(new ProjectParameters);
     clearProjectPanel();
     if (!loadCatalogFile(name))
@@ -112,11 +107,7 @@ bool MainWindow::saveAs()
 
 bool MainWindow::saveAll()
 {
-    // Each question comes only when its part is modified; the first Cancel ends the run.
-    if (!maybeSaveViewSegment())
-        return true;
-    if (maybeSaveCatalog() && maybeSaveProtocol())
-        maybeSaveProject();
+    maybeSaveWork();
     return true;
 }
 
@@ -143,11 +134,18 @@ bool MainWindow::maybeSaveCatalog()
 
 bool MainWindow::loadCatalogFile(const QString &fileName)
 {
+    return loadCatalogFile(fileName, [] {});
+}
+
+bool MainWindow::loadCatalogFile(const QString &fileName,
+                                 const std::function<void()> &beforeShowing)
+{
     WaitCursor waitCursor;
     // On failure the copy has taken the wait cursor back and shown its message; the
     // working catalog is replaced only by a complete copy.
     if (!CatalogIO().openCatalogFile(fileName))
         return false;
+    beforeShowing();
     setCurrentFile(fileName);
     resetCatalogView(1);
     return true;
@@ -193,9 +191,7 @@ void MainWindow::openFromCommandLine(const QString &fileName)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    const bool mayClose = maybeSaveViewSegment() && maybeSaveCatalog()
-        && maybeSaveProtocol() && maybeSaveProject();
-    if (!mayClose) {
+    if (!maybeSaveWork()) {
         event->ignore();
         return;
     }
@@ -211,6 +207,26 @@ void MainWindow::closeEvent(QCloseEvent *event)
 bool MainWindow::maybeSaveViewSegment()
 {
     return !catalogOpen() || viewCatalog->table->maybeSaveSegment();
+}
+
+bool MainWindow::maybeSaveWork()
+{
+    // Each question comes only when its part is modified; the first Cancel ends the run.
+    return maybeSaveViewSegment() && maybeSaveCatalog() && maybeSaveProtocol()
+        && maybeSaveProject();
+}
+
+QString MainWindow::recentActionFile()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return QString();
+    const QString name = action->data().toString();
+    if (!QFileInfo::exists(name)) {
+        showCriticalError(tr("File '%1' does not exist").arg(name), QString());
+        return QString();
+    }
+    return name;
 }
 
 // ---- Questions and names shared by the catalog, project and protocol commands.

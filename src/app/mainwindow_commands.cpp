@@ -6,13 +6,16 @@
 #include "cattable.h"
 #include "dictionary.h"
 #include "helpopener.h"
+#include "histogramsettings.h"
 #include "prompt.h"
 #include "viewcatalogimpl.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QSplitter>
 #include <QTimerEvent>
 
 #include <qwt_global.h>
@@ -134,17 +137,20 @@ void MainWindow::showActionStatus(const QString &operation)
 // exists; until then its action stays disabled.
 void MainWindow::magnitude()
 {
-    startToolCommand(listTaskName(ListTask::ConvertMagnitudes));
+    if (startToolCommand(listTaskName(ListTask::ConvertMagnitudes)))
+        viewCatalog->table->openMagnitudeTool();
 }
 
 void MainWindow::duplicate()
 {
-    startToolCommand(listTaskName(ListTask::RemoveDuplicates));
+    if (startToolCommand(listTaskName(ListTask::RemoveDuplicates)))
+        viewCatalog->table->openDuplicateTool();
 }
 
 void MainWindow::sample()
 {
-    startToolCommand(listTaskName(ListTask::SelectSubcatalog));
+    if (startToolCommand(listTaskName(ListTask::SelectSubcatalog)))
+        viewCatalog->table->openSampleTool();
 }
 
 void MainWindow::merge()
@@ -166,7 +172,8 @@ void MainWindow::comp()
 
 void MainWindow::checkerror()
 {
-    startToolCommand(taskNameRange());
+    if (startToolCommand(taskNameRange()))
+        viewCatalog->table->openRangeCheckTool();
 }
 
 void MainWindow::checksort()
@@ -179,7 +186,27 @@ void MainWindow::sort()
     if (CatTable *table = openCatalogTable())
         table->saveAndSort();
 }
-void MainWindow::drawHist() { }
+void MainWindow::drawHist()
+{
+    if (!catalogOpen())
+        return;
+    HistogramSettings dialog(appSettings, this, curFile);
+    dialog.resize(drawHistogramSize);
+    dialog.move(drawHistogramPos);
+    if (!dialog.splitter->restoreState(splitterPlotState)) {
+        // Nothing stored yet: the panel at its working width (or the least its form takes),
+        // the plots take the rest of the window as it will open.
+        dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
+        dialog.gridLayout->activate();
+        const int rest = dialog.splitter->width() - histogramPanelWidth;
+        dialog.splitter->setSizes({histogramPanelWidth, qMax(1, rest)});
+    }
+    Prompt::runDialog(&dialog);
+    // Kept however the dialog ended.
+    drawHistogramPos = dialog.pos();
+    drawHistogramSize = dialog.geometry().size();
+    splitterPlotState = dialog.splitter->saveState();
+}
 void MainWindow::buildProfile() { }
 void MainWindow::mainHelpSlot()
 {

@@ -3,21 +3,49 @@
 #include "mainwindow.h"
 
 #include "bottomwindow.h"
+#include "cattable.h"
 #include "correctiontab.h"
 #include "dictionary.h"
+#include "keptprotocol.h"
 #include "messagetab.h"
 #include "overridecursor.h"
+#include "profilelist.h"
 #include "projectparameters.h"
+#include "prompt.h"
+#include "propertystringlistvalue.h"
+#include "propertystringvalue.h"
+#include "repairpro.h"
+#include "tasktable.h"
+#include "viewcatalogimpl.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 
 void MainWindow::newProfile() { }
 
-void MainWindow::openProfile() { }
+void MainWindow::openProfile()
+{
+    if (!maybeSaveWork())
+        return;
+    const QString name = Prompt::openFileName(this, tr("Open an existing project file"),
+                                              openUserProjectDirectory, projectFilter);
+    if (name.isEmpty())
+        return;
+    openUserProjectDirectory = QDir::toNativeSeparators(directoryOf(name));
+    if (loadProject(name))
+        showProjectStatus();
+}
 
-void MainWindow::openRecentProjectFile() { }
+void MainWindow::openRecentProjectFile()
+{
+    if (!maybeSaveWork())
+        return;
+    const QString name = recentActionFile();
+    if (!name.isEmpty() && loadProject(name))
+        showProjectStatus();
+}
 
 void MainWindow::editProfile() { }
 
@@ -97,12 +125,110 @@ void MainWindow::clearTaskState()
     operationLabel->clear();
 }
 
-void MainWindow::loadProject(const QString &fileName)
+bool MainWindow::loadProject(const QString &fileName)
 {
-    Q_UNUSED(fileName);
+    auto *loaded = new ProjectParameters(fileName);
+    if (!loaded->valid) {
+        // The load has shown why; the set holds nothing.
+        delete loaded;
+        return false;
+    }
+    // The loaded project is current while it is checked, repaired and saved, so that the
+    // repair and its Save As work on it.
+    const KeptProject kept = keepProjectFor(loaded);
+    QString name = fileName;
+    if ((!collectMissingProjectInputs() && !repairLoadedProject(fileName, name))
+        || !openProjectCatalog()) {
+        returnToProject(kept);
+        return false;
+    }
+    delete kept.project;
+    if (name.isEmpty()) {
+        curProjectFile.clear();
+        projectModified = true;
+    } else {
+        setCurrentProjectFile(name);
+    }
+    profileList->showProject(projectParameters,
+                             name.isEmpty() ? tr("unnamed") : strippedName(name));
+    bottomWindow->showErrors();
+    setProjectActionsEnabled(true);
+    return true;
+}
+
+bool MainWindow::repairLoadedProject(const QString &fileName, QString &name)
+{
+    const QMessageBox::StandardButton tryRepair = Prompt::warning(
+        this, appTitle(),
+        tr("Project '%1' : Some input files do not exist. Try fixing the problem?")
+            .arg(strippedName(fileName)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No);
+    if (tryRepair != QMessageBox::Yes)
+        return false;
+    RepairPro repair(this, projectParameters, fileName);
+    if (Prompt::runDialog(&repair) != QDialog::Accepted)
+        return false;
+    const QMessageBox::StandardButton save = Prompt::warning(
+        this, appTitle(),
+        tr("Project file %1 was repaired.\n Do you want to save it?").arg(strippedName(fileName)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No);
+    // Save As names the project after the file it wrote; without one the project is unnamed.
+    name = save == QMessageBox::Yes && saveAsProfile() ? curProjectFile : QString();
+    return true;
+}
+
+bool MainWindow::openProjectCatalog()
+{
+    KeptProtocol protocol;
+    // The protocol belongs to the catalog it replaces; it goes only once that catalog has
+    // gone from the working catalog.
+    if (!loadCatalogFile(projectParameters->projectCatalog->value, [this, &protocol] {
+            protocol.keep(*bottomWindow);
+            bottomWindow->clearAll();
+        }))
+        return false;
+    WaitCursor waitCursor;
+    if (viewCatalog->table->saveCatalogAs(projectBinPath))
+        return true;
+    waitCursor.restore();
+    protocol.restore(*bottomWindow);
+    return false;
 }
 
 bool MainWindow::collectMissingProjectInputs()
 {
-    return true;
+    missingInputs.clear();
+    const auto collect = [this](const QStringList &paths) {
+        for (const QString &path : paths) {
+            if (!QFileInfo::exists(path))
+                missingInputs << path;
+        }
+    };
+    collect({projectParameters->projectCatalog->value});
+    for (const QString &task : qAsConst(projectParameters->projectAction->items)) {
+        if (const TaskRow *row = TaskTable::find(task))
+            collect(TaskTable::inputCatalogs(*projectParameters, row->inputs));
+    }
+    return missingInputs.isEmpty();
+}
+
+MainWindow::KeptProject MainWindow::keepProjectFor(ProjectParameters *next)
+{
+    KeptProject kept;
+    kept.fileName = curProjectFile;
+    kept.modified = projectModified;
+    kept.panelTitle = shownProjectTitle();
+    kept.missingInputs = missingInputs;
+    kept.project = exchangeProjectParameters(next);
+    return kept;
+}
+
+void MainWindow::returnToProject(const KeptProject &kept)
+{
+    replaceProjectParameters(kept.project);
+    curProjectFile = kept.fileName;
+    projectModified = kept.modified;
+    missingInputs = kept.missingInputs;
+    // Only a project on show has a title to give back.
+    showProjectTitle(kept.panelTitle);
 }

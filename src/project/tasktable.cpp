@@ -1,6 +1,9 @@
 #include "tasktable.h"
 
 #include "dictionary.h"
+#include "projectparameters.h"
+#include "propertystringlistvalue.h"
+#include "propertystringvalue.h"
 #include "resourceicon.h"
 
 namespace {
@@ -72,4 +75,19 @@ QIcon TaskTable::icon(const QString &name)
 {
     const TaskRow *found = find(name);
     return found ? icon(found->task) : QIcon();
+}
+
+QStringList TaskTable::inputCatalogs(const ProjectParameters &project, TaskInputs inputs)
+{
+    switch (inputs) {
+    case TaskInputs::MergeAddIns:
+        return project.mergeAddInList->items;
+    case TaskInputs::SubstituteAddIns:
+        return project.substituteAddInList->items;
+    case TaskInputs::CompareReference:
+        return QStringList{project.compareReference->value};
+    case TaskInputs::None:
+        break;
+    }
+    return QStringList();
 }

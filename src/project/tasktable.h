@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -39,6 +40,8 @@ struct TaskRow {
     int wizardPage;
 };
 
+class ProjectParameters;
+
 class TaskTable
 {
 public:
@@ -58,4 +61,8 @@ public:
     static QIcon icon(TaskName task);
     // The icon of the task called name; an empty icon for a text that names no task.
     static QIcon icon(const QString &name);
+
+    // The catalogs that project gives a task with these inputs, as it stores them: the
+    // merge's or the substitute's add-ins in order, or the compare's reference alone.
+    static QStringList inputCatalogs(const ProjectParameters &project, TaskInputs inputs);
 };

@@ -161,8 +161,20 @@ public:
     // project they edit is replaced).
     void releaseDialogs();
 
-    // The Tools launchers: each opens its task's dialog on the open catalog, in place of
-    // the dialog it opened before, unless the catalog may not be in time order.
+    // Task launchers of the Tools menu; each is defined with its task.
+
+    // Opens the range check on the catalog at the stored geometry, replacing the range
+    // check opened before; an unsorted catalog or kept segment edits refuse it.
+    void openRangeCheckTool();
+    // Opens the subcatalog selection in the same way.
+    void openSampleTool();
+    // Opens the duplicate removal on the catalog at the stored geometry, replacing the one
+    // opened before (or left by a project run); an unsorted catalog refuses it.
+    void openDuplicateTool();
+    // Runs the magnitude conversion dialog on the current project until it is closed, at
+    // the position and size the main window keeps for it, and keeps them afterwards.
+    void openMagnitudeTool();
+    // Open the merge or the comparison of catalogs in the same way; both share one dialog.
     void openMergeTool();
     void openCompareTool();
 
