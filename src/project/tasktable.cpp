@@ -17,17 +17,19 @@ QString listTaskName()
 
 constexpr TaskTable::Rows table{{
     {TaskName::ConvertMagnitudes, listTaskName<0>, ":/images/magnitude.png", TaskInputs::None,
-     1},
+     1, helpMagnitudeConversionPage},
     {TaskName::RemoveDuplicates, listTaskName<1>, ":/images/duplicate.png", TaskInputs::None,
-     2},
-    {TaskName::SelectSubcatalog, listTaskName<2>, ":/images/sample.png", TaskInputs::None, 3},
+     2, helpDuplicatesPage},
+    {TaskName::SelectSubcatalog, listTaskName<2>, ":/images/sample.png", TaskInputs::None, 3,
+     helpSubcatalogPage},
     {TaskName::MergeCatalogs, listTaskName<3>, ":/images/mergecell.png",
-     TaskInputs::MergeAddIns, 4},
+     TaskInputs::MergeAddIns, 4, helpMergePage},
     {TaskName::SubstituteCatalogs, listTaskName<4>, ":/images/append.png",
-     TaskInputs::SubstituteAddIns, 5},
+     TaskInputs::SubstituteAddIns, 5, helpSubstitutePage},
     {TaskName::CompareCatalogs, taskNameCompare, ":/images/comp.png",
-     TaskInputs::CompareReference, 6},
-    {TaskName::CheckRanges, taskNameRange, ":/images/error.png", TaskInputs::None, 7},
+     TaskInputs::CompareReference, 6, helpComparePage},
+    {TaskName::CheckRanges, taskNameRange, ":/images/error.png", TaskInputs::None, 7,
+     helpRangeCheckPage},
 }};
 
 constexpr bool rowsInTaskOrder()

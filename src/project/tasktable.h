@@ -38,6 +38,7 @@ struct TaskRow {
     // The Project Wizard's page of the task bound to the current project; the same page
     // bound to the default-parameters project is TaskTable::defaultPageOffset further on.
     int wizardPage;
+    QString (*helpPage)();  // the task's page of the manual, from the dictionary
 };
 
 class ProjectParameters;
