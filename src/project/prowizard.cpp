@@ -1,11 +1,13 @@
 #include "prowizard.h"
 
 #include "checkrangepage.h"
+#include "comparepage.h"
 #include "convertmagnitudespage.h"
 #include "dictionary.h"
 #include "filenames.h"
 #include "helpopener.h"
 #include "keptprotocol.h"
+#include "mergecatalogspage.h"
 #include "profileimpl.h"
 #include "projectactionpage.h"
 #include "projectcontext.h"
@@ -29,9 +31,7 @@ constexpr int closingPage = lastTaskPage + 1;
 // Tasks whose dialog cannot be embedded yet: their pages carry the task's name only, so
 // that a project listing them still steps through; their parameters stay as they are.
 constexpr TaskName tasksWithoutPage[] = {
-    TaskName::MergeCatalogs,
     TaskName::SubstituteCatalogs,
-    TaskName::CompareCatalogs,
 };
 
 QWizardPage *namedPage(TaskName task)
@@ -65,6 +65,10 @@ ProWizard::ProWizard(QWidget *parent, ProjectParameters *defaultProject,
     duplicatePageDefault = new RemoveDuplicatePage(this, defaultProject);
     subcatalogPage = new SelectSubcatalogPage(this, currentProject);
     subcatalogPageDefault = new SelectSubcatalogPage(this, defaultProject);
+    mergePage = new MergeCatalogsPage(this, currentProject);
+    mergePageDefault = new MergeCatalogsPage(this, defaultProject);
+    comparePage = new ComparePage(this, currentProject);
+    comparePageDefault = new ComparePage(this, defaultProject);
     rangePage = new CheckRangePage(this, currentProject);
     rangePageDefault = new CheckRangePage(this, defaultProject);
 
@@ -72,6 +76,8 @@ ProWizard::ProWizard(QWidget *parent, ProjectParameters *defaultProject,
     registerTaskPages(TaskName::ConvertMagnitudes, convertPage, convertPageDefault);
     registerTaskPages(TaskName::RemoveDuplicates, duplicatePage, duplicatePageDefault);
     registerTaskPages(TaskName::SelectSubcatalog, subcatalogPage, subcatalogPageDefault);
+    registerTaskPages(TaskName::MergeCatalogs, mergePage, mergePageDefault);
+    registerTaskPages(TaskName::CompareCatalogs, comparePage, comparePageDefault);
     registerTaskPages(TaskName::CheckRanges, rangePage, rangePageDefault);
     for (const TaskName task : tasksWithoutPage)
         registerTaskPages(task, namedPage(task), namedPage(task));

@@ -14,9 +14,11 @@
 #include <memory>
 
 class CheckRangePage;
+class ComparePage;
 class ConvertMagnitudesPage;
 class HelpWindow;
 class KeptProtocol;
+class MergeCatalogsPage;
 class ProjectActionPage;
 class ProjectParameters;
 class RemoveDuplicatePage;
@@ -46,6 +48,10 @@ public:
     RemoveDuplicatePage *duplicatePageDefault = nullptr;
     SelectSubcatalogPage *subcatalogPage = nullptr;
     SelectSubcatalogPage *subcatalogPageDefault = nullptr;
+    MergeCatalogsPage *mergePage = nullptr;
+    MergeCatalogsPage *mergePageDefault = nullptr;
+    ComparePage *comparePage = nullptr;
+    ComparePage *comparePageDefault = nullptr;
     CheckRangePage *rangePage = nullptr;
     CheckRangePage *rangePageDefault = nullptr;
     ProjectParameters *defaultProject = nullptr;  // not owned

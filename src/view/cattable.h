@@ -150,6 +150,12 @@ public:
     // Copies the working catalog, byte for byte, onto fileName, which is replaced only by
     // a complete copy. False (reported) when nothing was written.
     bool saveCatalogAs(const QString &fileName);
+    // Puts a complete catalog file of the work folder (a two-catalog task's result) in
+    // place of the working catalog in one rename and reloads the table on it. When the
+    // rename fails ("An writing error has occurred" has been shown) the working catalog
+    // stays as it was, the table reloads it and the result is false; so it is when the
+    // new catalog cannot be opened (the table is then closed).
+    bool installCatalog(const QString &resultPath);
 
     // Deletes the task dialogs and the find dialog the table holds (also before the
     // project they edit is replaced).
@@ -173,6 +179,9 @@ public:
     // Runs the magnitude conversion dialog on the current project until it is closed, at
     // the position and size the main window keeps for it, and keeps them afterwards.
     void openMagnitudeTool();
+    // Open the merge or the comparison of catalogs in the same way; both share one dialog.
+    void openMergeTool();
+    void openCompareTool();
 
     // Cell editors.
 
@@ -272,6 +281,8 @@ private:
     void closeAfterLostCatalog();
     // Brings the Errors tab to the front.
     void showErrorsTab() const;
+    // The merge and the compare launcher (mode 0 or 1): one dialog for both.
+    void openTwoCatalogTool(int mode);
     // Reads the records of the open working catalog in one sequential pass into the time
     // index and, while checkRecords is set, the record check's entries into checkErrors;
     // errorsCut tells that the entries outgrew the errors page.

@@ -386,29 +386,52 @@ private slots:
         QVERIFY(changed.first().startsWith(QString::number(run.current->projectAction->id) + '='));
     }
 
-    // A list as a project file may hold it: a task listed twice gets one page, a name of
-    // no task none; an unknown kind is kept. The task list is stored as listed.
-    void listFromAProjectFile()
+    // Lists as a project file may hold them: a task listed twice gets one page, a name of
+    // no task none, the comparison among list tasks its page; an unknown kind is kept. The
+    // task list is stored as listed.
+    void listsFromAProjectFile_data()
     {
-        const QStringList tasks{convert, QStringLiteral("Draw histograms"), range, convert};
-        Run run(window, catalog, tasks, 1, [](ProjectParameters &project) {
+        QTest::addColumn<QStringList>("tasks");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::addColumn<QStringList>("questions");
+        QTest::newRow("a task twice, an unknown name, kind 7")
+            << QStringList{convert, "Draw histograms", range, convert} << "7"
+            << QList<int>{1, 7} << QStringList{convert, range};
+        QTest::newRow("merge and compare together")
+            << QStringList{merge, compare} << "0" << QList<int>{4, 6}
+            << QStringList{merge, compare};
+    }
+
+    void listsFromAProjectFile()
+    {
+        QFETCH(QStringList, tasks);
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, pages);
+        QFETCH(QStringList, questions);
+        Run run(window, catalog, tasks, 1, [&](ProjectParameters &project) {
             convertM1(project);
-            project.projectKind->setValue(QStringLiteral("7"));
+            project.mergeAddInList->setList({catalog});
+            project.compareReference->setValue(catalog);
+            project.projectKind->setValue(kind);
         });
         ScriptedPrompt prompt;
         run.show();
-        run.next();
-        QCOMPARE(run.wizard->currentId(), 1);
-        run.next();
-        QCOMPARE(run.wizard->currentId(), 7);
+        QList<int> shown;
+        for (int page = 0; page < pages.size(); ++page) {
+            run.next();
+            shown << run.wizard->currentId();
+        }
+        QCOMPARE(shown, pages);
         QCOMPARE(run.nextText(), QStringLiteral("Finish"));
-        prompt.answer(QMessageBox::Yes).answer(QMessageBox::Yes);
+        for (int question = 0; question < questions.size(); ++question)
+            prompt.answer(QMessageBox::Yes);
         run.next();
         QVERIFY(run.accepted());
-        QCOMPARE(prompt.titles(), QStringList({convert, range}));
+        QCOMPARE(prompt.titles(), questions);
         QCOMPARE(run.current->projectAction->items, tasks);
-        QCOMPARE(run.current->projectKind->value, QStringLiteral("7"));
-        QCOMPARE(messages().count("*** Task: "), 2);
+        QCOMPARE(run.current->projectKind->value, kind);
+        QCOMPARE(messages().count("*** Task: "), questions.size());
     }
 
     // After Finish the Messages pane holds the definition block, then one block per task in
@@ -493,6 +516,8 @@ private slots:
         QTest::newRow("duplicates, default set")
             << duplicates << true << 9 << "qkled-tool-duplicates.html";
         QTest::newRow("subcatalog") << subcatalog << false << 3 << "qkled-tool-subcatalog.html";
+        QTest::newRow("merge") << merge << false << 4 << "qkled-tool-merge.html";
+        QTest::newRow("compare, default set") << compare << true << 13 << "qkled-tool-compare.html";
         QTest::newRow("range check") << range << false << 7 << "qkled-tool-range.html";
         QTest::newRow("range check, default set") << range << true << 14 << "qkled-tool-range.html";
     }

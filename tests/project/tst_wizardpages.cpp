@@ -1,4 +1,5 @@
 #include "bottomwindow.h"
+#include "catalbaseimpl.h"
 #include "checkrangepage.h"
 #include "doublebaseimpl.h"
 #include "subcatalogimpl.h"
@@ -32,13 +33,16 @@ namespace {
 // The task pages whose dialog checks and stores its values, by the id of the page on the
 // current project.
 const QList<QPair<const char *, int>> storingTasks{
-    {"conversion", 1}, {"duplicates", 2}, {"range check", 7}};
+    {"conversion", 1}, {"duplicates", 2}, {"subcatalog", 3},
+    {"merge", 4},      {"compare", 6},    {"range check", 7}};
 
-// How a test readies a task's dialog for its question, and a field of it that holds a
-// number of the task's parameters.
+// How a test readies a task for its question (the project's values before the wizard is
+// built on them, then the dialog), and a field of the dialog that holds a number of the
+// task's parameters.
 struct TaskSetup {
-    QString field;
-    std::function<void(TaskDialog *)> prepare;
+    QString field = {};
+    std::function<void(TaskDialog *)> prepare = nullptr;
+    std::function<void(ProjectParameters &, const QString &catalog)> prepareProject = nullptr;
 };
 
 const std::map<QString, TaskSetup> &taskSetups()
@@ -51,6 +55,22 @@ const std::map<QString, TaskSetup> &taskSetups()
               static_cast<TransfMagnImpl *>(dialog)->checkBoxM1->setChecked(true);
           }}},
         {QStringLiteral("RemoveDuplicatePage"), {QStringLiteral("lineEditDeltaLatitude"), nullptr}},
+        {QStringLiteral("SelectSubcatalogPage"),
+         {QStringLiteral("lineEditDepthMax"),
+          [](TaskDialog *dialog) {
+              // A condition to select by, without which there is nothing to ask.
+              static_cast<SubCatalogImpl *>(dialog)->checkBoxDepth->setChecked(true);
+          }}},
+        {QStringLiteral("MergeCatalogsPage"),
+         {QStringLiteral("lineEditDeltaLatitude"), nullptr,
+          [](ProjectParameters &project, const QString &catalog) {
+              project.mergeAddInList->setList({catalog});
+          }}},
+        {QStringLiteral("ComparePage"),
+         {QStringLiteral("lineEditDeltaLatitude"), nullptr,
+          [](ProjectParameters &project, const QString &catalog) {
+              project.compareReference->setValue(catalog);
+          }}},
         {QStringLiteral("CheckRangePage"), {QStringLiteral("lineEditLatMin"), nullptr}},
     };
     return setups;
@@ -70,6 +90,14 @@ const std::map<QString, DialogMaker> &standaloneDialogs()
 {
     static const std::map<QString, DialogMaker> makers{
         {QStringLiteral("ConvertMagnitudesPage"), alone<TransfMagnImpl>},
+        {QStringLiteral("MergeCatalogsPage"),
+         [](ProjectParameters *project) -> TaskDialog * {
+             return new CatalBaseImpl(nullptr, project, CatalBaseImpl::Merge, TaskMode::Wizard);
+         }},
+        {QStringLiteral("ComparePage"),
+         [](ProjectParameters *project) -> TaskDialog * {
+             return new CatalBaseImpl(nullptr, project, CatalBaseImpl::Compare, TaskMode::Wizard);
+         }},
         {QStringLiteral("RemoveDuplicatePage"), alone<DoubleBaseImpl>},
         {QStringLiteral("SelectSubcatalogPage"), alone<SubCatalogImpl>},
         {QStringLiteral("CheckRangePage"), alone<RangeLimitImpl>},
@@ -159,6 +187,12 @@ private slots:
              "Define Proximity limits and Criterion for autoremoval of duplicates",
              {"QRadioButton radioDialog", "QTableView table", "QToolButton toolButtonSearch"});
         task(3, "SelectSubcatalogPage", subcatalog, "Define search parameters");
+        task(4, "MergeCatalogsPage", merge,
+             "Define the list of Catalog add-ins and Proximity limits for autoremoval of "
+             "duplicates");
+        task(6, "ComparePage", compare,
+             "Define Reference catalog along with the method of comparison and Proximity limits "
+             "for autoremoval of duplicates");
         task(7, "CheckRangePage", range,
              "Define parameters to search the records outside Range limits");
     }
@@ -283,12 +317,17 @@ private slots:
     void checkAndStore()
     {
         QFETCH(int, id);
+        QFETCH(QString, pageClass);
         const int twinId = id <= 7 ? id + 7 : id - 7;
-        Run run(window, catalog, {});
+        const TaskSetup &setup = taskSetups().at(pageClass);
+        Run run(window, catalog, {}, 0, [&](ProjectParameters &project) {
+            if (setup.prepareProject)
+                setup.prepareProject(project, catalog);
+        });
         ProjectParameters &project = id <= 7 ? *run.current : *run.defaults;
         ProjectParameters &other = id <= 7 ? *run.defaults : *run.current;
         auto *page = qobject_cast<WizardPage *>(run.wizard->page(id));
-        const TaskSetup &setup = taskSetups().at(page->metaObject()->className());
+        QCOMPARE(page->metaObject()->className(), pageClass);
         if (setup.prepare)
             setup.prepare(run.dialog(id));
         const QString task = page->title();
@@ -306,12 +345,13 @@ private slots:
         QVERIFY(typed && twin);
         const QString twinText = twin->text();
         typed->selectAll();
-        QTest::keyClicks(typed, "3.25");
+        QTest::keyClicks(typed, "3.5");
+        QCOMPARE(typed->text(), QStringLiteral("3.5"));
         QCOMPARE(twin->text(), twinText);
         page->storeToProject();
         QVERIFY(messages().startsWith("*** Task: " + task + " ***\n"));
         QVERIFY(messages().endsWith("*** End of Task: " + task + " ***\n\n"));
-        QVERIFY(hasNewValue(projectBefore, project, "3.25"));
+        QVERIFY(hasNewValue(projectBefore, project, "3.5"));
         QCOMPARE(valueTexts(other), otherBefore);
         for (const PropertyValue *value : run.dialog(id)->values)
             QCOMPARE(value->initialValue, value->value);

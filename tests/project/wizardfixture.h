@@ -77,13 +77,20 @@ protected:
     QString catalog;
 };
 
-// The ids of a task's two pages, one row each, in the column "id".
+// The ids of a task's two pages, one row each, in the column "id", with the class of the
+// task's page in the column "pageClass".
 inline void addTaskPageRows(const QList<QPair<const char *, int>> &tasks)
 {
     QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("pageClass");
+    const char *const classes[] = {"ConvertMagnitudesPage", "RemoveDuplicatePage",
+                                   "SelectSubcatalogPage",  "MergeCatalogsPage",
+                                   "SubstituteCatalogsPage", "ComparePage",
+                                   "CheckRangePage"};
     for (const auto &task : tasks) {
-        QTest::addRow("%s, current project", task.first) << task.second;
-        QTest::addRow("%s, default parameters", task.first) << task.second + 7;
+        const char *pageClass = classes[task.second - 1];
+        QTest::addRow("%s, current project", task.first) << task.second << pageClass;
+        QTest::addRow("%s, default parameters", task.first) << task.second + 7 << pageClass;
     }
 }
 

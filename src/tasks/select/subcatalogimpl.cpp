@@ -12,6 +12,7 @@
 #include "linedocproperty.h"
 #include "magnitudefunction.h"
 #include "mainwindow.h"
+#include "polygonimpl.h"
 #include "projectparameters.h"
 #include "propertydatetimevalue.h"
 #include "propertyenumvalue.h"
@@ -75,8 +76,7 @@ SubCatalogImpl::SubCatalogImpl(QWidget *owner, ProjectParameters *projectParamet
     connect(pushButtonApplay, &QPushButton::clicked, this, &SubCatalogImpl::start);
     connect(toolButtonReset, &QToolButton::clicked, this, &TaskDialog::reset);
     connect(toolButtonProject, &QToolButton::clicked, this, &TaskDialog::project);
-    // STUB: the polygon vertices editor is not built yet; Set Vertices stays disabled.
-    toolButtonSetPolygon->setEnabled(false);
+    connect(toolButtonSetPolygon, &QToolButton::clicked, this, &SubCatalogImpl::vertices);
     setUpFrame(textLabel, progressBar, okButton, toolButtonProject);
 
     createParameters();
@@ -92,6 +92,8 @@ SubCatalogImpl::~SubCatalogImpl()
     functionCombos.clear();
     magnitudeFunctions.clear();
     tests.clear();
+    delete polygonDialog;
+    polygonDialog = nullptr;
     qDeleteAll(coefficientValues);
     coefficientValues.clear();
 }
@@ -317,12 +319,12 @@ void SubCatalogImpl::timerEvent(QTimerEvent *)
     groupBoxDateTime->setEnabled(byDate);
     groupBoxNumber->setEnabled(!byDate);
 
-    // STUB: toolButtonSetPolygon follows the polygon controls once its editor is built.
     const auto showArea = [this](bool rectangle, bool circle, bool polygon) {
         groupBoxRectangle->setEnabled(rectangle);
         groupBoxCircle->setEnabled(circle);
         labelPolygon->setEnabled(polygon);
         spinBoxPolygon->setEnabled(polygon);
+        toolButtonSetPolygon->setEnabled(polygon);
     };
     if (radioButtonRectangle->isChecked())
         showArea(true, false, false);
@@ -358,6 +360,13 @@ void SubCatalogImpl::writeOutputCatalog()
     const MainWindow *window = MainWindow::instance;
     writeProtocol(QStringLiteral("\nOutput catalog: ")
                   + CatalogIO().catalogSummaryShort(window ? window->openBinPath : QString()));
+}
+
+void SubCatalogImpl::vertices()
+{
+    delete polygonDialog;
+    polygonDialog = new PolygonImpl(this, spinBoxPolygon->value(), projectParameters);
+    polygonDialog->show();
 }
 
 void SubCatalogImpl::buttonDefault() { }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVector>
 
+class PolygonImpl;
 class PropertyFloatValue;
 class PropertyTransformFunction;
 class QCheckBox;
@@ -77,6 +78,7 @@ public:
     void setProgress(int value);
 
     TimeIndex *timeIndex = nullptr;   // the owner's, taken by each run
+    PolygonImpl *polygonDialog = nullptr;   // the vertices editor opened last; owned
     TimeIndex::iterator indexPosition;
     int timerId = 0;
     QList<QCheckBox *> conditionBoxes;
@@ -115,6 +117,9 @@ public slots:
     void buttonHelp();
     // Apply.
     void start();
+    // Set Vertices: a new vertices editor for the count the spin box shows, in place of
+    // the one opened before.
+    void vertices();
 
 protected:
     // Puts the values into the widgets: the switches and choices, the "auto" bounds, the
