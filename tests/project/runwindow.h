@@ -27,6 +27,8 @@
 #include "workfolder.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressDialog>
@@ -92,6 +94,12 @@ public:
                 project.convertFunctions[output][row]->setValue(
                     QStringLiteral("0@%1@0.0@1.0@0.0@0.0").arg(row));
         }
+    }
+
+    // A file in the folder of the project's catalog.
+    static QString besideCatalog(const ProjectParameters &project, const QString &name)
+    {
+        return QFileInfo(project.projectCatalog->value).dir().filePath(name);
     }
 
     // The subcatalog selects the records of depth min to max.

@@ -26,6 +26,8 @@ namespace {
 const QString convert = QStringLiteral("Convert magnitudes");
 const QString range = QStringLiteral("Check specified ranges");
 const QString selectTask = QStringLiteral("Select subcatalog");
+const QString merge = QStringLiteral("Merge catalogs");
+const QString compare = QStringLiteral("Compare catalogs");
 
 const QString done = QStringLiteral("Execute project done");
 const QString stopped = QStringLiteral("Execute project stopped");
@@ -395,13 +397,27 @@ private slots:
         QTest::newRow("no conversion") << QStringList{range} << false;
         QTest::newRow("range check twice, a Tools dialog before")
             << QStringList{range, convert, range} << true;
+        QTest::newRow("a Tools dialog of a kind the run has not") << QStringList{convert} << true;
+        QTest::newRow("merge with compare") << QStringList{merge, compare} << false;
+        QTest::newRow("compare twice, merge between")
+            << QStringList{compare, merge, compare} << false;
     }
 
     void runDialogs()
     {
         QFETCH(QStringList, tasks);
         QFETCH(bool, toolDialogBefore);
-        RunWindow rw(tasks, RunWindow::convertM1);
+        RunWindow rw(tasks, [](ProjectParameters &project) {
+            RunWindow::convertM1(project);
+            // Add-in and reference: the catalog with one record moved and one new.
+            QVector<CatalogRecord> other = RunWindow::fourRecords();
+            other[1].latitude += 5;
+            other << Fixture::record(2001, 6, 16, 1, 0, 0, 41000, 21000, 100, 380);
+            const QString path = RunWindow::besideCatalog(project, QStringLiteral("other.csf"));
+            QVERIFY(Fixture::writeCsf(path, other));
+            project.mergeAddInList->setList({path});
+            project.compareReference->setValue(path);
+        });
         QPointer<RangeLimitImpl> tool;
         if (toolDialogBefore) {
             rw->checkerror();
@@ -409,13 +425,12 @@ private slots:
             QVERIFY(tool && tool->isVisible());
             tool->close();
         }
-        // What exists in each step.
+        // What exists in each step, once its task has written its end line.
         QList<QList<QPointer<TaskDialog>>> live;
         QList<bool> toolAlive;
         QList<int> conversions;
-        TaskDialog *lastRange = nullptr;
+        QPointer<TaskDialog> lastRunning;
         QObject::connect(rw.messageTab(), &QTextEdit::textChanged, rw.messageTab(), [&] {
-            // Once in each step, when its task has written its end line.
             if (rw.messages().count(QStringLiteral("*** End of Task: ")) != live.size() + 1)
                 return;
             QList<QPointer<TaskDialog>> dialogs;
@@ -426,43 +441,51 @@ private slots:
             conversions << int(std::count_if(dialogs.begin(), dialogs.end(), [](TaskDialog *d) {
                 return qobject_cast<TransfMagnImpl *>(d) != nullptr;
             }));
-            // The running dialog has written its end line but not yet finished with 1.
+            // In the last step every other dialog of the run has finished with 1; the
+            // running one has not yet.
             for (TaskDialog *dialog : dialogs) {
-                if (qobject_cast<RangeLimitImpl *>(dialog) && dialog->result() == 0)
-                    lastRange = dialog;
+                if (dialog->result() == 0 && dialog != tool)
+                    lastRunning = dialog;
             }
         });
         ScriptedPrompt prompt;
         QVERIFY(rw.table()->buildProject());
         QCOMPARE(prompt.messages(), QStringList());
 
+        // Every dialog of the run lived through the whole run, the conversion's too; the
+        // Tools dialog before went where the run made one of its kind.
+        const bool toolReplaced = tasks.contains(range);
+        const int runCount = tasks.size() + (toolDialogBefore && !toolReplaced ? 1 : 0);
         QCOMPARE(live.size(), tasks.size());
-        QList<TaskDialog *> runDialogs;
-        for (const QPointer<TaskDialog> &dialog : live.first())
-            runDialogs << dialog.data();
-        QCOMPARE(runDialogs.size(), tasks.size());
         for (int step = 0; step < tasks.size(); ++step) {
-            QCOMPARE(live[step].size(), tasks.size());
+            QCOMPARE(live[step].size(), runCount);
             for (const QPointer<TaskDialog> &dialog : live[step])
-                QVERIFY(runDialogs.contains(dialog.data()));
-            // The dialog the member held before the run went when the run's was made.
-            QVERIFY(!toolAlive[step]);
+                QVERIFY(live.first().contains(dialog));
+            QCOMPARE(toolAlive[step], toolDialogBefore && !toolReplaced);
         }
         QCOMPARE(conversions, QVector<int>(tasks.size(), tasks.count(convert)).toList());
-        QCOMPARE(rw.messages().count(opening(range)), tasks.count(range));
-        QCOMPARE(rw.messages().count(QStringLiteral("*** End of Task: Check specified ranges")),
-                 tasks.count(range));
+        for (const QString &task : {range, merge, compare})
+            QCOMPARE(rw.messages().count(opening(task)), tasks.count(task));
 
-        // After the run only the member's dialog is left: the last range check of the run,
-        // hidden.
+        // Afterwards the members keep one hidden dialog of each kind, the last of the run;
+        // nothing else is left.
         const QList<TaskDialog *> left = RunWindow::taskDialogs();
-        QCOMPARE(left.size(), 1);
-        RangeLimitImpl *kept = rw.table()->rangeDialog;
-        QCOMPARE(left.first(), kept);
-        QCOMPARE(int(kept->mode), int(TaskMode::ProjectRun));
-        QVERIFY(!kept->isVisible());
-        QVERIFY(tool.isNull());
-        QCOMPARE(static_cast<TaskDialog *>(kept), lastRange);
+        const QList<TaskDialog *> members{rw.table()->rangeDialog, rw.table()->twoCatalogDialog};
+        for (TaskDialog *dialog : left)
+            QVERIFY(members.contains(dialog));
+        const bool twoCatalogs = tasks.contains(merge) || tasks.contains(compare);
+        QCOMPARE(left.size(), int(toolDialogBefore || tasks.contains(range)) + int(twoCatalogs));
+        if (tasks.last() == convert)
+            QVERIFY(lastRunning.isNull());
+        else
+            QVERIFY(left.contains(lastRunning.data()));
+        for (TaskDialog *dialog : left) {
+            QVERIFY(!dialog->isVisible());
+            if (dialog != tool)
+                QCOMPARE(dialog->mode, int(TaskMode::ProjectRun));
+        }
+        if (twoCatalogs)
+            QCOMPARE(rw.table()->twoCatalogDialog->mode, int(tasks.last() == compare));
     }
 
     // The Tools launcher of a kind replaces the dialog a run left in its member, and the
@@ -609,6 +632,39 @@ private slots:
         QCOMPARE(rw.table()->model->rowCount(), 4);
         QVERIFY(rw.table()->editHistory.isEmpty());
         QVERIFY(!rw->segmentModified);
+    }
+
+    // A merge whose add-in is gone fails: the run stops after it and the working catalog
+    // is the project start catalog again.
+    void missingAddIn()
+    {
+        QString missing;
+        RunWindow rw({convert, merge}, [&missing](ProjectParameters &project) {
+            RunWindow::convertM1(project);
+            missing = RunWindow::besideCatalog(project, QStringLiteral("gone.csf"));
+            QVERIFY(Fixture::writeCsf(missing, RunWindow::fourRecords()));
+            project.mergeAddInList->setList({missing});
+        });
+        // Gone since the project was loaded.
+        QVERIFY(QFile::remove(missing));
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok).answer(QMessageBox::Ok);
+        rw->buildProfile();
+        QCOMPARE(prompt.pending(), 0);
+
+        // The dialog drops the add-in when the run makes it, and the step has none to merge.
+        QCOMPARE(prompt.messages(),
+                 QStringList({QStringLiteral("cannot open input file ") + missing,
+                              QStringLiteral("Files to merge section:\nPush button \"Browse\" to "
+                                             "browse catalogs for merge action ")}));
+        QCOMPARE(rw.messages(),
+                 rw.runHeader() + convertStep() + opening(merge) + failedLine(merge));
+        QCOMPARE(rw.corrections(), rw.runHeader() + failedLine(merge));
+        QCOMPARE(workingM1(), startM1);
+        QCOMPARE(rw.progressState(), progressShown(2, 1, merge));
+        QVERIFY(!rw.tasksBlue());
+        QCOMPARE(rw->windowTitle(), namedTitle);
+        QCOMPARE(rw.statusMessage(), stopped);
     }
 
     // The project catalog was deleted after the project was loaded: the header says so
