@@ -253,12 +253,11 @@ class TestProjectCommands : public QObject
         QCOMPARE(fixture->statusTexts(),
                  QStringList({QStringLiteral(" Project "), QStringLiteral(" Ready "), QString()}));
         for (QAction *action : {window->saveProjectAct, window->saveProjectAsAct,
-                                window->closeProjectAct, window->openProjectAct})
+                                window->closeProjectAct, window->openProjectAct,
+                                window->newProjectAct, window->editProjectAct})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-        // Their commands are not built yet.
-        for (QAction *action :
-             {window->newProjectAct, window->editProjectAct, window->executeProjectAct})
-            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+        QCOMPARE(window->executeProjectAct->isEnabled(),
+                 !window->unbuiltActions().contains(window->executeProjectAct));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
