@@ -160,7 +160,8 @@ void MainWindow::sample()
 
 void MainWindow::merge()
 {
-    startToolCommand(listTaskName(ListTask::MergeCatalogs));
+    if (startToolCommand(listTaskName(ListTask::MergeCatalogs)))
+        viewCatalog->table->openMergeTool();
 }
 
 void MainWindow::add()
@@ -170,7 +171,8 @@ void MainWindow::add()
 
 void MainWindow::comp()
 {
-    startToolCommand(taskNameCompare());
+    if (startToolCommand(taskNameCompare()))
+        viewCatalog->table->openCompareTool();
 }
 
 void MainWindow::checkerror()
@@ -210,7 +212,6 @@ void MainWindow::drawHist()
     drawHistogramSize = dialog.geometry().size();
     splitterPlotState = dialog.splitter->saveState();
 }
-void MainWindow::buildProfile() { }
 void MainWindow::mainHelpSlot()
 {
     helpWindow = openHelpWindow(this, helpContentsPage());
@@ -264,11 +265,18 @@ void MainWindow::timerEvent(QTimerEvent *event)
         QMainWindow::timerEvent(event);
         return;
     }
+    // While a project runs Undo and Redo stay off with every other action.
+    if (!projectRunning)
+        updateUndoRedoActions();
+    disableUnbuiltActions();
+}
+
+void MainWindow::updateUndoRedoActions()
+{
     // Undo and Redo follow the catalog table's edit history, catalog open or not.
     const CatTable *table = viewCatalog ? viewCatalog->table : nullptr;
     const int position = table ? table->historyPosition : -1;
     const int commands = table ? table->editHistory.size() : 0;
     undoAct->setEnabled(position >= 0);
     redoAct->setEnabled(position + 1 != commands);
-    disableUnbuiltActions();
 }

@@ -206,10 +206,10 @@ bool MainWindow::maybeSaveProject()
 void MainWindow::setProjectActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(projectActions))
-        action->setEnabled(enabled);
+        setActionEnabled(action, enabled);
     // A run starts from the project start catalog.
     if (projectStartCatalogStale)
-        executeProjectAct->setEnabled(false);
+        setActionEnabled(executeProjectAct, false);
     disableUnbuiltActions();
 }
 
