@@ -64,12 +64,15 @@ struct WizardSeen {
 // Where the user leaves the wizard, once moved.
 const QRect movedGeometry(60, 70, 920, 960);
 
-// What the user does in the wizard. choice: "Default", "Currently defined" or "" (as the
-// wizard opens). way: "finish"; "cancel"; "browse, cancel" (the catalog browsed, whose
-// file dialog answer is queued); "refused, cancel" (a latitude typed on the range page
-// and Finish refused by the question's No, which is queued). The task is the range check.
-ScriptedPrompt::DialogScript wizardScript(const MainWindow *window, const QString &choice,
-                                          const QString &way, WizardSeen *seen)
+// What the user does in the wizard: chooses the range check as the project's task, then
+// step by step:
+// - "Default", "Currently defined": the parameter set on the first page;
+// - "browse": Browse for the catalog (the file dialog's answer is queued);
+// - "next": Next, or Finish on the last page (the range check's question is queued);
+// - "latitude": types a latitude bound on the range page;
+// - "cancel": Cancel.
+ScriptedPrompt::DialogScript wizardScript(const MainWindow *window, const QStringList &steps,
+                                          WizardSeen *seen)
 {
     return [=](QDialog &shown) {
         auto *wizard = qobject_cast<ProWizard *>(&shown);
@@ -87,29 +90,26 @@ ScriptedPrompt::DialogScript wizardScript(const MainWindow *window, const QStrin
         wizard->resize(movedGeometry.size());
 
         ProfileImpl *profile = wizard->actionPage->profile;
-        if (choice == QLatin1String("Default"))
-            profile->radioButtonDefault->click();
-        else if (!choice.isEmpty())
-            profile->radioButtonCurrent->click();
         profile->radioButtonRange->click();
-        QAbstractButton *next = wizard->button(QWizard::NextButton);
-        if (way.startsWith(QLatin1String("browse")))
-            profile->toolButtonBrowse->click();
-        if (way.startsWith(QLatin1String("finish")) || way.startsWith(QLatin1String("refused")))
-            next->click();
-        if (way.startsWith(QLatin1String("refused"))) {
-            auto *page = qobject_cast<CheckRangePage *>(wizard->currentPage());
-            if (!page)
-                return int(QDialog::Rejected);
-            page->dialog->lineEditLatMin->setText(QStringLiteral("-20"));
+        for (const QString &step : steps) {
+            if (step == QLatin1String("Default"))
+                profile->radioButtonDefault->click();
+            else if (step == QLatin1String("Currently defined"))
+                profile->radioButtonCurrent->click();
+            else if (step == QLatin1String("browse"))
+                profile->toolButtonBrowse->click();
+            else if (step == QLatin1String("next"))
+                wizard->button(QWizard::NextButton)->click();
+            else if (step == QLatin1String("cancel"))
+                wizard->button(QWizard::CancelButton)->click();
+            else if (auto *page = qobject_cast<CheckRangePage *>(wizard->currentPage()))
+                page->dialog->lineEditLatMin->setText(QStringLiteral("-20"));
         }
-        if (way != QLatin1String("cancel") && !way.startsWith(QLatin1String("browse")))
-            next->click();
-        if (way.endsWith(QLatin1String("cancel")))
-            wizard->button(QWizard::CancelButton)->click();
         return wizard->result();
     };
 }
+
+const QStringList finish{"next", "next"};
 
 } // namespace
 
@@ -248,7 +248,7 @@ private slots:
 
         ScriptedPrompt prompt;
         WizardSeen seen;
-        prompt.answerDialog(wizardScript(window, choice, QStringLiteral("finish"), &seen))
+        prompt.answerDialog(wizardScript(window, QStringList(choice) + finish, &seen))
             .answer(QMessageBox::Yes);  // the range check's question on Finish
         runCommand(newProject);
         QCOMPARE(prompt.pending(), 0);
@@ -288,14 +288,43 @@ private slots:
         verifySaveAsksForAName(keepsCurrent ? ownLatMin : defaultLatMin());
     }
 
+    // The first project of a session, with no catalog open: the user browses for its
+    // catalog, which the project opens.
+    void fromTheStart()
+    {
+        const QString catalog = file(QStringLiteral("c.csf"));
+        QVERIFY(Fixture::writeCsf(catalog, sampleRecords(3)));
+        ScriptedPrompt prompt;
+        WizardSeen seen;
+        prompt.answerDialog(wizardScript(window, QStringList("browse") + finish, &seen))
+            .answerFile(catalog)
+            .answer(QMessageBox::Yes);
+        window->newProfile();
+        QCOMPARE(prompt.pending(), 0);
+        QCOMPARE(prompt.unanswered(), 0);
+        QCOMPARE(seen.defaultCatalog, QStringList({"", "", ""}));
+        QCOMPARE(seen.currentCatalog, QStringList({"", "", ""}));
+
+        verifyDefined(catalog);
+        QVERIFY(window->projectModified);
+        QCOMPARE(window->curFile, catalog);
+        QCOMPARE(window->viewCatalog->table->recordCount, 3);
+        QCOMPARE(Fixture::readBytes(window->projectBinPath), Fixture::readBytes(catalog));
+        QVERIFY(window->saveAct->isEnabled());
+        QCOMPARE(fixture->statusTexts(), QStringList({" Project ", " Ready ", ""}));
+    }
+
     void rejected_data()
     {
         QTest::addColumn<bool>("newProject");
-        QTest::addColumn<QString>("way");
+        QTest::addColumn<QStringList>("steps");
         for (bool newProject : {true, false}) {
             const char *command = newProject ? "New" : "Edit";
-            for (const char *way : {"cancel", "browse, cancel", "refused, cancel"})
-                QTest::addRow("%s: %s", command, way) << newProject << QString(way);
+            QTest::addRow("%s: Cancel", command) << newProject << QStringList{"cancel"};
+            QTest::addRow("%s: catalog browsed, Cancel", command)
+                << newProject << QStringList{"browse", "cancel"};
+            QTest::addRow("%s: Finish refused, Cancel", command)
+                << newProject << QStringList{"next", "latitude", "next", "cancel"};
         }
     }
 
@@ -304,7 +333,7 @@ private slots:
     void rejected()
     {
         QFETCH(bool, newProject);
-        QFETCH(QString, way);
+        QFETCH(QStringList, steps);
         loadProject();
         // A value whose text is not its initial copy, as the wizard's pages give back.
         window->projectParameters->rangeLatMax->setValue(QStringLiteral("12.5"));
@@ -315,10 +344,10 @@ private slots:
 
         ScriptedPrompt prompt;
         WizardSeen seen;
-        prompt.answerDialog(wizardScript(window, QString(), way, &seen));
-        if (way.startsWith(QLatin1String("browse")))
+        prompt.answerDialog(wizardScript(window, steps, &seen));
+        if (steps.contains(QStringLiteral("browse")))
             prompt.answerFile(other);
-        if (way.startsWith(QLatin1String("refused")))
+        if (steps.contains(QStringLiteral("latitude")))
             prompt.answer(QMessageBox::No);
         runCommand(newProject);
         QCOMPARE(prompt.pending(), 0);
@@ -371,7 +400,7 @@ private slots:
         {
             ScriptedPrompt prompt;
             WizardSeen seen;
-            prompt.answerDialog(wizardScript(window, QString(), QStringLiteral("finish"), &seen))
+            prompt.answerDialog(wizardScript(window, finish, &seen))
                 .answer(QMessageBox::Yes);
             if (gone)
                 prompt.answer(QMessageBox::Ok);  // the definition's summary cannot read it
@@ -405,7 +434,7 @@ private slots:
         QVERIFY(Fixture::writeBytes(catalog, catalogBytes));
         ScriptedPrompt prompt;
         WizardSeen seen;
-        prompt.answerDialog(wizardScript(window, QString(), QStringLiteral("finish"), &seen))
+        prompt.answerDialog(wizardScript(window, finish, &seen))
             .answer(QMessageBox::Yes);
         window->editProfile();
         QCOMPARE(prompt.pending(), 0);
@@ -466,7 +495,7 @@ private slots:
             prompt.answer(QMessageBox::StandardButton(answer));
         WizardSeen seen;
         if (wizard)
-            prompt.answerDialog(wizardScript(window, QString(), QStringLiteral("cancel"), &seen));
+            prompt.answerDialog(wizardScript(window, {"cancel"}, &seen));
         runCommand(newProject);
         QCOMPARE(prompt.pending(), 0);
         QCOMPARE(prompt.unanswered(), 0);
