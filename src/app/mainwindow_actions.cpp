@@ -213,9 +213,6 @@ void MainWindow::createActions()
 QList<QAction *> MainWindow::unbuiltActions() const
 {
     QList<QAction *> actions{
-        // Project
-        executeProjectAct,
-
         // Tools
         substituteAct,
     };
