@@ -150,6 +150,12 @@ public:
     // Copies the working catalog, byte for byte, onto fileName, which is replaced only by
     // a complete copy. False (reported) when nothing was written.
     bool saveCatalogAs(const QString &fileName);
+    // Puts a complete catalog file of the work folder (a two-catalog task's result) in
+    // place of the working catalog in one rename and reloads the table on it. When the
+    // rename fails ("An writing error has occurred" has been shown) the working catalog
+    // stays as it was, the table reloads it and the result is false; so it is when the
+    // new catalog cannot be opened (the table is then closed).
+    bool installCatalog(const QString &resultPath);
 
     // Deletes the task dialogs and the find dialog the table holds (also before the
     // project they edit is replaced).
