@@ -172,6 +172,7 @@ void MainWindow::createActions()
     substituteAct
         = makeAction(tr("S&ubstitute"), QKeySequence(tr("Alt+U")), QStringLiteral("append.png"),
                      tr("Substitute parts of the initial catalog"), &MainWindow::add);
+    catalogActions << substituteAct;
     compareAct
         = makeAction(tr("Compare cata&logs"), QKeySequence(tr("Alt+L")), QStringLiteral("comp.png"),
                      tr("Compare two catalogs"), &MainWindow::comp);
@@ -218,7 +219,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
 
         // Tools
         mergeAct,
-        substituteAct,
         compareAct,
     };
     return actions;

@@ -160,7 +160,8 @@ void MainWindow::merge()
 
 void MainWindow::add()
 {
-    startToolCommand(listTaskName(ListTask::SubstituteCatalogs));
+    if (startToolCommand(listTaskName(ListTask::SubstituteCatalogs)))
+        viewCatalog->table->openSubstituteTool();
 }
 
 void MainWindow::comp()

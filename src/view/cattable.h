@@ -174,6 +174,8 @@ public:
     // Runs the magnitude conversion dialog on the current project until it is closed, at
     // the position and size the main window keeps for it, and keeps them afterwards.
     void openMagnitudeTool();
+    // Opens the substitution of catalogs in the same way as the selection.
+    void openSubstituteTool();
 
     // Cell editors.
 

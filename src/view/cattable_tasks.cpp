@@ -1,12 +1,14 @@
 // The dialogs the table holds: the task dialogs of the Tools menu and the project run, and
 // the find dialog.
 //
-// STUB: of the task dialogs only the range check, the duplicate removal and the subcatalog
-// selection are built; the others join here when they exist: deleted through the virtual
-// destructor by releaseDialogs, in the order below. Their launchers live with their tasks.
+// STUB: of the task dialogs only the range check, the duplicate removal, the subcatalog
+// selection and the substitution are built; the others join here when they exist: deleted
+// through the virtual destructor by releaseDialogs, in the order below. Their launchers live
+// with their tasks.
 
 #include "cattable.h"
 
+#include "appendimpl.h"
 #include "catalogheader.h"
 #include "catalogio.h"
 #include "doublebaseimpl.h"
@@ -23,7 +25,9 @@ void CatTable::releaseDialogs()
     // subcatalogDialog.
     delete duplicateDialog;
     duplicateDialog = nullptr;
-    Q_ASSERT(!twoCatalogDialog && !substituteDialog);
+    Q_ASSERT(!twoCatalogDialog);
+    delete substituteDialog;
+    substituteDialog = nullptr;
     delete rangeDialog;
     rangeDialog = nullptr;
     delete findDialog;

@@ -1,6 +1,7 @@
 #include "taskdialog.h"
 
 #include "bottomwindow.h"
+#include "catalogio.h"
 #include "cattable.h"
 #include "dictionary.h"
 #include "helpopener.h"
@@ -9,6 +10,7 @@
 #include "messagetab.h"
 #include "prompt.h"
 #include "propertyvalue.h"
+#include "workfolder.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -58,8 +60,10 @@ void TaskDialog::setUpFrame(QLabel *label, QProgressBar *progressBar, QPushButto
     commentLabel->clear();
     if (mode == TaskMode::Wizard)
         commentLabel->hide();
-    connect(progressBar, &QProgressBar::valueChanged, this, &TaskDialog::ProgressBarChanged);
-    progressBar->setValue(0);
+    if (progressBar) {
+        connect(progressBar, &QProgressBar::valueChanged, this, &TaskDialog::ProgressBarChanged);
+        progressBar->setValue(0);
+    }
     // Enabled by the first run that completes.
     okButton->setEnabled(false);
     if (mode == TaskMode::Tool) {
@@ -144,6 +148,20 @@ void TaskDialog::showMessagesTab()
 {
     if (BottomWindow *panel = bottomWindow())
         panel->showMessages();
+}
+
+QString TaskDialog::catalogSummaryLine() const
+{
+    const CatalogIO io;
+    switch (mode) {
+    case TaskMode::Tool:
+        return io.initialCatalogSummary(MainWindow::instance ? MainWindow::instance->curFile
+                                                             : QString());
+    case TaskMode::ProjectRun:
+        return QStringLiteral("Current catalog ") + io.catalogSummaryShort(WorkFolder::openBinPath());
+    default:
+        return QString();
+    }
 }
 
 bool TaskDialog::askToExecute()
