@@ -1,11 +1,12 @@
 #pragma once
-// What the tests of the merge and compare dialog share: a main window on an opened
-// initial catalog, a folder for add-in and reference catalogs, the dialog built in a
-// mode and TaskMode on its own project, and readers of the protocol panes and the info
-// panels.
+// What the tests of the two-catalog dialogs share: a main window on an opened initial
+// catalog, a folder for add-in and reference catalogs, the merge and compare dialog built
+// in a mode and TaskMode on its own project (or the substitute dialog in a TaskMode), and
+// readers of the protocol panes, the add-in list and the info panels.
 
 #include "../select/taskwindow.h"
 
+#include "appendimpl.h"
 #include "catalbaseimpl.h"
 #include "correctiontab.h"
 #include "projectparameters.h"
@@ -83,6 +84,12 @@ public:
         QWidget *owner = taskMode == TaskMode::Wizard ? &page : static_cast<QWidget *>(table());
         return std::make_unique<CatalBaseImpl>(owner, project, mode, taskMode);
     }
+    // The substitute dialog in a TaskMode, on the table or the wizard's page.
+    std::unique_ptr<AppendImpl> substitute(int taskMode = TaskMode::Tool)
+    {
+        QWidget *owner = taskMode == TaskMode::Wizard ? &page : static_cast<QWidget *>(table());
+        return std::make_unique<AppendImpl>(owner, project, taskMode);
+    }
 
     CatTable *table() const { return task.table(); }
     MainWindow *main() const { return task.window.get(); }
@@ -107,11 +114,13 @@ inline QStringList panel(QLabel *name, QLabel *first, QLabel *last, QLabel *reco
 {
     return {name->text(), first->text(), last->text(), records->text()};
 }
-inline QStringList addInPanel(const CatalBaseImpl &d)
+template <class Dialog>
+QStringList addInPanel(const Dialog &d)
 {
     return panel(d.labelNameAdd, d.labelDateAddStart, d.labelDateAddFinish, d.labelRecordAdd);
 }
-inline QStringList initialPanel(const CatalBaseImpl &d)
+template <class Dialog>
+QStringList initialPanel(const Dialog &d)
 {
     return panel(d.labelNameIn, d.labelDateInStart, d.labelDateInFinish, d.labelRecordIn);
 }
@@ -125,7 +134,8 @@ inline QStringList initialPanelC(const CatalBaseImpl &d)
 }
 
 // The rows of the add-in list as shown.
-inline QStringList listRows(const CatalBaseImpl &d)
+template <class Dialog>
+QStringList listRows(const Dialog &d)
 {
     QStringList rows;
     for (int i = 0; i < d.listWidget->count(); ++i)
