@@ -24,9 +24,7 @@ struct ViewBench {
     // A view of `segment` rows on a fresh copy of the case's catalog, not yet attached.
     ViewBench(BenchContext &context, int segment)
     {
-        BenchSupport::prepareWorkFolder(context);
-        QFile::remove(WorkFolder::openBinPath());
-        CatalogIO().copyCatalogFile(context.csfPath(), WorkFolder::openBinPath());
+        BenchSupport::prepareWorkingCatalog(context);
         settings.segmentSize->value = QString::number(segment);
         view = std::make_unique<ViewCatalogImpl>(nullptr, segment);
     }

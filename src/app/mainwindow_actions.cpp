@@ -169,6 +169,7 @@ void MainWindow::createActions()
                      tr("Select subcatalog"), &MainWindow::sample);
     mergeAct = makeAction(tr("&Merge"), QKeySequence(tr("Alt+M")), QStringLiteral("mergecell.png"),
                           tr("Merge catalogs"), &MainWindow::merge);
+    catalogActions << mergeAct;
     substituteAct
         = makeAction(tr("S&ubstitute"), QKeySequence(tr("Alt+U")), QStringLiteral("append.png"),
                      tr("Substitute parts of the initial catalog"), &MainWindow::add);
@@ -176,6 +177,7 @@ void MainWindow::createActions()
     compareAct
         = makeAction(tr("Compare cata&logs"), QKeySequence(tr("Alt+L")), QStringLiteral("comp.png"),
                      tr("Compare two catalogs"), &MainWindow::comp);
+    catalogActions << compareAct;
     checkOrderAct
         = makeAction(tr("Chec&k order"), QKeySequence(tr("Alt+K")), QStringLiteral("checksort.png"),
                      tr("Check time order"), &MainWindow::checksort);
@@ -216,10 +218,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
         newProjectAct,
         editProjectAct,
         executeProjectAct,
-
-        // Tools
-        mergeAct,
-        compareAct,
     };
     return actions;
 }

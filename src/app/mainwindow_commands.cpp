@@ -155,7 +155,8 @@ void MainWindow::sample()
 
 void MainWindow::merge()
 {
-    startToolCommand(listTaskName(ListTask::MergeCatalogs));
+    if (startToolCommand(listTaskName(ListTask::MergeCatalogs)))
+        viewCatalog->table->openMergeTool();
 }
 
 void MainWindow::add()
@@ -166,7 +167,8 @@ void MainWindow::add()
 
 void MainWindow::comp()
 {
-    startToolCommand(taskNameCompare());
+    if (startToolCommand(taskNameCompare()))
+        viewCatalog->table->openCompareTool();
 }
 
 void MainWindow::checkerror()

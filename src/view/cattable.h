@@ -174,6 +174,9 @@ public:
     // Runs the magnitude conversion dialog on the current project until it is closed, at
     // the position and size the main window keeps for it, and keeps them afterwards.
     void openMagnitudeTool();
+    // Open the merge or the comparison of catalogs in the same way; both share one dialog.
+    void openMergeTool();
+    void openCompareTool();
     // Opens the substitution of catalogs in the same way as the selection.
     void openSubstituteTool();
 
@@ -274,6 +277,8 @@ private:
     void closeAfterLostCatalog();
     // Brings the Errors tab to the front.
     void showErrorsTab() const;
+    // The merge and the compare launcher (mode 0 or 1): one dialog for both.
+    void openTwoCatalogTool(int mode);
     // Reads the records of the open working catalog in one sequential pass into the time
     // index and, while checkRecords is set, the record check's entries into checkErrors;
     // errorsCut tells that the entries outgrew the errors page.
