@@ -181,7 +181,7 @@ bool TaskDialog::askQuestion(const QString &lead)
     return Prompt::current().message(question) != QMessageBox::No;
 }
 
-void TaskDialog::finishAccept()
+void TaskDialog::finishAccept(QTextEdit *corrections)
 {
     for (PropertyValue *value : qAsConst(values))
         value->saveAsInitial();
@@ -190,8 +190,12 @@ void TaskDialog::finishAccept()
         window->catalogModified = true;
         window->protocolModified = true;
     }
-    if (mode == TaskMode::Tool && messages)
-        messages->ensureCursorVisible();
+    if (mode == TaskMode::Tool) {
+        for (QTextEdit *pane : {corrections, messages}) {
+            if (pane)
+                pane->ensureCursorVisible();
+        }
+    }
     keepGeometry();
     if (window)
         window->restoreStatus();

@@ -115,9 +115,9 @@ protected:
     bool askQuestion(const QString &lead);
 
     // The end of OK: the values become initial, the catalog and the protocol count as
-    // modified, the protocol scrolls to its end (Tool mode), the geometry is kept, the
-    // status line is given back and the dialog finishes with 1.
-    void finishAccept();
+    // modified, the protocol (and a corrections pane given) scrolls to its end (Tool mode),
+    // the geometry is kept, the status line is given back and the dialog finishes with 1.
+    void finishAccept(QTextEdit *corrections = nullptr);
     // The dialog's position and size into the main window.
     void keepGeometry();
     // Opens the manual on the task's page, replacing the help window opened before.

@@ -134,9 +134,7 @@ void AppendImpl::accept()
     storeParameters();
     if (!installResult())
         return;
-    if (taskMode == TaskMode::Tool && correctionPane)
-        correctionPane->ensureCursorVisible();
-    finishAccept();
+    finishAccept(correctionPane);
 }
 
 bool AppendImpl::runInProject()

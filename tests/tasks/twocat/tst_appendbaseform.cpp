@@ -18,16 +18,6 @@ struct FormDialog : public QDialog, public Ui::AppendBase {
     FormDialog() { setupUi(this); }
 };
 
-// The names of the widgets a parent made, in the order it made them.
-QStringList childWidgets(QObject *parent)
-{
-    QStringList names;
-    for (QObject *child : parent->children()) {
-        if (child->isWidgetType() && !child->objectName().startsWith(QLatin1String("qt_")))
-            names << child->objectName();
-    }
-    return names;
-}
 
 } // namespace
 
@@ -106,9 +96,7 @@ private slots:
         FormDialog f;
         QObject *found = f.findChild<QObject *>(object);
         QVERIFY(found);
-        const QString shown = qobject_cast<QGroupBox *>(found) ? found->property("title").toString()
-                                                               : found->property("text").toString();
-        QCOMPARE(shown, text);
+        QCOMPARE(FormLayout::shownText(found), text);
     }
 
     // Where the form puts things: the six rows of the dialog, the list beside its buttons,
@@ -153,17 +141,17 @@ private slots:
     void creationOrder()
     {
         FormDialog f;
-        QCOMPARE(childWidgets(&f),
+        QCOMPARE(FormLayout::createdWidgets(&f),
                  QStringList({"groupBoxMerge", "groupBoxInfo", "toolButtonReset", "toolButtonProject",
                               "toolButtonDefault", "textLabel", "buttonHelp", "pushButtonStart",
                               "buttonOk", "buttonCancel"}));
-        QCOMPARE(childWidgets(f.groupBoxMerge),
+        QCOMPARE(FormLayout::createdWidgets(f.groupBoxMerge),
                  QStringList({"toolButtonBrowse", "toolButtonUp", "toolButtonDown", "toolButtonDel",
                               "toolButtonIns", "listWidget"}));
-        QCOMPARE(childWidgets(f.groupBoxInfo), QStringList({"groupBoxCatalogAdd", "groupBoxCatalogIns"}));
-        QCOMPARE(childWidgets(f.groupBoxCatalogAdd),
+        QCOMPARE(FormLayout::createdWidgets(f.groupBoxInfo), QStringList({"groupBoxCatalogAdd", "groupBoxCatalogIns"}));
+        QCOMPARE(FormLayout::createdWidgets(f.groupBoxCatalogAdd),
                  QStringList({"labelDateAddFinish", "labelDateAddStart", "labelRecordAdd", "labelNameAdd"}));
-        QCOMPARE(childWidgets(f.groupBoxCatalogIns),
+        QCOMPARE(FormLayout::createdWidgets(f.groupBoxCatalogIns),
                  QStringList({"labelDateInFinish", "labelDateInStart", "labelRecordIn", "labelNameIn"}));
     }
 

@@ -97,56 +97,13 @@ private slots:
                  QStringList({"Catalog: \"catalog.csf\"", "First record: ", "Last  record: ", "Records: 0"}));
     }
 
-    // Row operations: the rows, the paths, the current row and the add-in panel after each.
-    void addInList_data()
-    {
-        QTest::addColumn<int>("files");
-        QTest::addColumn<QString>("steps");     // d del, u up, n down
-        QTest::addColumn<int>("currentRow");
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<int>("rowAfter");
-        QTest::addColumn<QString>("panelName");  // the add-in the panel shows
-        QTest::newRow("del the last") << 3 << "d" << 2 << QStringList{"a.csf", "b.csf"} << 1 << "b.csf";
-        QTest::newRow("del the middle") << 3 << "d" << 1 << QStringList{"a.csf", "c.csf"} << 1 << "c.csf";
-        QTest::newRow("del the only") << 1 << "d" << 0 << QStringList{} << -1 << "a.csf";
-        QTest::newRow("del, no current row") << 2 << "d" << -1 << QStringList{"a.csf", "b.csf"} << -1 << "a.csf";
-        QTest::newRow("up on the first, twice") << 3 << "uu" << 0 << QStringList{"a.csf", "b.csf", "c.csf"} << -1 << "a.csf";
-        QTest::newRow("up on the last") << 3 << "u" << 2 << QStringList{"a.csf", "c.csf", "b.csf"} << 1 << "a.csf";
-        QTest::newRow("down on the first") << 3 << "n" << 0 << QStringList{"b.csf", "a.csf", "c.csf"} << 1 << "a.csf";
-        QTest::newRow("down on the last, twice") << 3 << "nn" << 2 << QStringList{"a.csf", "b.csf", "c.csf"} << -1 << "a.csf";
-        QTest::newRow("down on the only") << 1 << "n" << 0 << QStringList{"a.csf"} << 0 << "a.csf";
-    }
+    // Row operations of the list: the rows, the paths, the current row and the add-in
+    // panel after each.
+    void addInList_data() { addInListRows(); }
     void addInList()
     {
-        QFETCH(int, files);
-        QFETCH(QString, steps);
-        QFETCH(int, currentRow);
-        QFETCH(QStringList, rows);
-        QFETCH(int, rowAfter);
-        QFETCH(QString, panelName);
         Window w;
-        QStringList paths;
-        const QStringList names{"a.csf", "b.csf", "c.csf"};
-        for (int i = 0; i < files; ++i)
-            paths << w.catalog(names[i], {record(2005 + i, 1, 1, 0, 0, 0)});
-        const auto d = w.substitute();
-        ScriptedPrompt prompt;
-        prompt.answerFiles(paths);
-        d->toolButtonBrowse->click();
-        d->listWidget->setCurrentRow(currentRow);
-        for (QChar step : steps) {
-            QToolButton *button = step == 'd' ? d->toolButtonDel : step == 'u' ? d->toolButtonUp
-                                                                               : d->toolButtonDown;
-            button->click();
-        }
-        QCOMPARE(listRows(*d), rows);
-        QStringList expectedPaths;
-        for (const QString &row : rows)
-            expectedPaths << w.missing(row);
-        QCOMPARE(d->addInFiles, expectedPaths);
-        QCOMPARE(d->listWidget->currentRow(), rowAfter);
-        QCOMPARE(addInPanel(*d).first(), QStringLiteral("Catalog: \"%1\"").arg(panelName));
-        QVERIFY(prompt.messages().isEmpty());
+        checkAddInListRow(w, [&] { return w.substitute(); });
     }
 
     // Browse keeps the standard catalogs of the choice (one message for each other file)

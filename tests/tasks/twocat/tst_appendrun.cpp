@@ -25,16 +25,6 @@ QVector<CatalogRecord> addInB()
     return {record(2004, 1, 4, 0, 0, 0, 2000), record(2004, 1, 5, 6, 30, 1250, 2001)};
 }
 
-QByteArray bytes(const QString &path)
-{
-    return Fixture::readBytes(path);
-}
-
-QString workFile(const QString &name)
-{
-    return WorkFolder::filePath(name);
-}
-
 // The latitudes of a catalog's records: the add-ins mark theirs.
 QList<int> latitudes(const QString &path)
 {
@@ -65,21 +55,6 @@ const QString correctionsAB = QStringLiteral(
     "              and appends the catalog in progress.\n");
 const QString outputAB = QStringLiteral(
     "\nOutput catalog has 6 records from 2004/ 1/ 1 10: 0: 0.00 to 2004/ 1/ 5  6:30:12.50\n\n");
-
-// Depth of the override cursor stack.
-int cursorDepth()
-{
-    int depth = 0;
-    QList<QCursor> kept;
-    while (QGuiApplication::overrideCursor()) {
-        kept.prepend(*QGuiApplication::overrideCursor());
-        QGuiApplication::restoreOverrideCursor();
-        ++depth;
-    }
-    for (const QCursor &cursor : kept)
-        QGuiApplication::setOverrideCursor(cursor);
-    return depth;
-}
 
 } // namespace
 
