@@ -289,6 +289,8 @@ private slots:
         QCOMPARE(prompt.messages(),
                  QStringList{"Files to add section:\nPush button \"Browse\" to browse catalogs for add action "});
         QCOMPARE(empty->result(), int(QDialog::Rejected));
+        QVERIFY(!QFile::exists(workFile("secondbin")) && !QFile::exists(workFile("tempmergebin")));
+        QCOMPARE(bytes(WorkFolder::openBinPath()), working);
 
         const auto failing = dialogAB(w, TaskMode::ProjectRun);
         QVERIFY(QFile::remove(failing->addInFiles.at(1)));
