@@ -225,7 +225,22 @@ QList<QAction *> MainWindow::unbuiltActions() const
 void MainWindow::disableUnbuiltActions()
 {
     for (QAction *action : unbuiltActions())
-        action->setEnabled(false);
+        setActionEnabled(action, false);
+}
+
+void MainWindow::setActionEnabled(QAction *action, bool enabled)
+{
+    if (!projectRunning) {
+        action->setEnabled(enabled);
+        return;
+    }
+    for (HeldAction &held : heldActions) {
+        if (held.action == action) {
+            held.enabled = enabled;
+            return;
+        }
+    }
+    heldActions.append({action, enabled});
 }
 
 void MainWindow::createRecentFileActions()

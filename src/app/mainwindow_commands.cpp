@@ -208,7 +208,6 @@ void MainWindow::drawHist()
     drawHistogramSize = dialog.geometry().size();
     splitterPlotState = dialog.splitter->saveState();
 }
-void MainWindow::buildProfile() { }
 void MainWindow::mainHelpSlot()
 {
     helpWindow = openHelpWindow(this, helpContentsPage());
@@ -262,11 +261,18 @@ void MainWindow::timerEvent(QTimerEvent *event)
         QMainWindow::timerEvent(event);
         return;
     }
+    // While a project runs Undo and Redo stay off with every other action.
+    if (!projectRunning)
+        updateUndoRedoActions();
+    disableUnbuiltActions();
+}
+
+void MainWindow::updateUndoRedoActions()
+{
     // Undo and Redo follow the catalog table's edit history, catalog open or not.
     const CatTable *table = viewCatalog ? viewCatalog->table : nullptr;
     const int position = table ? table->historyPosition : -1;
     const int commands = table ? table->editHistory.size() : 0;
     undoAct->setEnabled(position >= 0);
     redoAct->setEnabled(position + 1 != commands);
-    disableUnbuiltActions();
 }

@@ -161,6 +161,11 @@ public:
     // project they edit is replaced).
     void releaseDialogs();
 
+    // Executes the project's task list on the working catalog from the project start
+    // catalog (the Execute project command); defined with the projects. True when every
+    // task finished; false at once while a run is in progress.
+    bool buildProject();
+
     // Task launchers of the Tools menu; each is defined with its task.
 
     // Opens the range check on the catalog at the stored geometry, replacing the range
@@ -240,7 +245,8 @@ public:
     bool useRangeLimits = false;
     int correctionLineCount = 0;
     int correctionLineLimit = 0;
-    QProgressDialog *progressDialog = nullptr;    // of the project run; owned
+    QProgressDialog *progressDialog = nullptr;    // of the last project run; owned
+    bool projectRunning = false;
     // The whole records the working catalog held when it was opened: fewer than
     // recordCount in a short file, whose rows past the end hold no record.
     qint64 recordsInFile = 0;
