@@ -173,6 +173,7 @@ void MainWindow::createActions()
     substituteAct
         = makeAction(tr("S&ubstitute"), QKeySequence(tr("Alt+U")), QStringLiteral("append.png"),
                      tr("Substitute parts of the initial catalog"), &MainWindow::add);
+    catalogActions << substituteAct;
     compareAct
         = makeAction(tr("Compare cata&logs"), QKeySequence(tr("Alt+L")), QStringLiteral("comp.png"),
                      tr("Compare two catalogs"), &MainWindow::comp);
@@ -215,9 +216,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
     QList<QAction *> actions{
         // Project
         executeProjectAct,
-
-        // Tools
-        substituteAct,
     };
     return actions;
 }
