@@ -1,7 +1,8 @@
 // The catalog view: attaching the working catalog (open, time index, order check, first
 // segment), the same after an import with the record check, the indexing pass alone,
 // loading one view segment of the default and of the largest size, and saving an edited
-// segment with its corrections log.
+// segment with its corrections log; the range check's pass over the working catalog and
+// the reload after its OK, which lists the values out of range.
 
 #include "bench.h"
 #include "benchsupport.h"
@@ -10,8 +11,12 @@
 #include "catalogio.h"
 #include "catalogheader.h"
 #include "cattable.h"
+#include "projectparameters.h"
+#include "propertyfloatvalue.h"
 #include "propertyintspinvalue.h"
 #include "propertymodel.h"
+#include "rangecheckpass.h"
+#include "recordcheck.h"
 #include "segmentcorrections.h"
 #include "segmentwriter.h"
 #include "resources.h"
@@ -31,6 +36,7 @@ using BenchSupport::reportMessages;
 // The catalog view of the cases, with the case's catalog as the working catalog.
 struct ViewBench {
     SettingsParameters settings;
+    ProjectParameters project;
     std::unique_ptr<ViewCatalogImpl> view;
 };
 
@@ -168,3 +174,36 @@ TREMLIST_BENCH("view: log of 10000 changed rows", [](BenchContext &) {
         changedSegment.newTexts << io.recordToText(record);
     }
 })
+
+namespace {
+
+// The table in range mode on thresholds that many records break: M1 from 3, a latitude
+// band.
+void prepareRangeMode(BenchContext &context)
+{
+    prepareAttached(context, 50);
+    ProjectParameters &project = bench->project;
+    project.rangeM1Min->value = QStringLiteral("3.0");
+    project.rangeLatMin->value = QStringLiteral("-30");
+    project.rangeLatMax->value = QStringLiteral("30");
+    CatTable *table = bench->view->table;
+    table->project = &project;
+    table->useRangeLimits = true;
+}
+
+} // namespace
+
+TREMLIST_BENCH("range check: pass over the working catalog", [](BenchContext &) {
+    CatTable *table = bench->view->table;
+    const RangeCheckPass::Counts counts =
+        RangeCheckPass::run(*table->catalogStream, table->recordCheck());
+    Bench::consume(double(counts.faultyValues + counts.recordsRead));
+}, prepareRangeMode)
+
+TREMLIST_BENCH("range check: OK's reload, out-of-range values listed", [](BenchContext &) {
+    CatTable *table = bench->view->table;
+    table->checkRecords = true;
+    table->reload();
+    Bench::consume(double(table->checkErrors.size()));
+    reportMessages();
+}, prepareRangeMode)

@@ -217,12 +217,10 @@ QList<QAction *> MainWindow::unbuiltActions() const
         executeProjectAct,
 
         // Tools
-        convertMagnitudesAct,
         removeDuplicatesAct,
         selectSubcatalogAct,
         mergeAct,
         substituteAct,
-        checkRangesAct,
         compareAct,
         drawHistAct,
     };

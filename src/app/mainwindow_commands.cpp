@@ -134,7 +134,8 @@ void MainWindow::showActionStatus(const QString &operation)
 // exists; until then its action stays disabled.
 void MainWindow::magnitude()
 {
-    startToolCommand(listTaskName(ListTask::ConvertMagnitudes));
+    if (startToolCommand(listTaskName(ListTask::ConvertMagnitudes)))
+        viewCatalog->table->openMagnitudeTool();
 }
 
 void MainWindow::duplicate()
@@ -164,7 +165,8 @@ void MainWindow::comp()
 
 void MainWindow::checkerror()
 {
-    startToolCommand(taskNameRange());
+    if (startToolCommand(taskNameRange()))
+        viewCatalog->table->openRangeCheckTool();
 }
 
 void MainWindow::checksort()

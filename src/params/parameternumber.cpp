@@ -5,12 +5,15 @@
 #include <cmath>
 #include <limits>
 
-float ParameterNumber::read(const QString &text)
+double ParameterNumber::readDouble(const QString &text)
 {
     bool ok = false;
     const double number = text.toDouble(&ok);
-    if (!ok || !std::isfinite(number))
-        return 0.0f;
+    return ok && std::isfinite(number) ? number : 0.0;
+}
+
+float ParameterNumber::read(const QString &text)
+{
     const double largest = double(std::numeric_limits<float>::max());
-    return float(qBound(-largest, number, largest));
+    return float(qBound(-largest, readDouble(text), largest));
 }

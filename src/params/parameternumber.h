@@ -10,5 +10,8 @@
 namespace ParameterNumber {
 
 float read(const QString &text);
+// The same in double precision, for values that a task keeps as doubles (the circle of
+// the subcatalog selection): no rounding to single precision and no cap.
+double readDouble(const QString &text);
 
 } // namespace ParameterNumber

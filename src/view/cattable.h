@@ -155,6 +155,15 @@ public:
     // project they edit is replaced).
     void releaseDialogs();
 
+    // Task launchers of the Tools menu; each is defined with its task.
+
+    // Opens the range check on the catalog at the stored geometry, replacing the range
+    // check opened before; an unsorted catalog or kept segment edits refuse it.
+    void openRangeCheckTool();
+    // Runs the magnitude conversion dialog on the current project until it is closed, at
+    // the position and size the main window keeps for it, and keeps them afterwards.
+    void openMagnitudeTool();
+
     // Cell editors.
 
     // Ends the open numeric editor with its finished text as one recorded change and

@@ -1,15 +1,16 @@
 // The dialogs the table holds: the task dialogs of the Tools menu and the project run, and
 // the find dialog.
 //
-// STUB: the task dialogs are not built yet, so nothing can have put one into its member.
-// Each joins here when it exists: deleted through its virtual destructor by
-// releaseDialogs, in the order below, and created by its launcher.
+// STUB: of the task dialogs only the range check is built; the others join here when they
+// exist: deleted through the virtual destructor by releaseDialogs, in the order below.
+// Their launchers live with their tasks.
 
 #include "cattable.h"
 
 #include "catalogheader.h"
 #include "catalogio.h"
 #include "findrecord.h"
+#include "rangelimitimpl.h"
 #include "viewcatalogimpl.h"
 
 #include <QFile>
@@ -18,7 +19,9 @@ void CatTable::releaseDialogs()
 {
     // Order: duplicateDialog, twoCatalogDialog, substituteDialog, rangeDialog, findDialog,
     // subcatalogDialog.
-    Q_ASSERT(!duplicateDialog && !twoCatalogDialog && !substituteDialog && !rangeDialog);
+    Q_ASSERT(!duplicateDialog && !twoCatalogDialog && !substituteDialog);
+    delete rangeDialog;
+    rangeDialog = nullptr;
     delete findDialog;
     findDialog = nullptr;
     Q_ASSERT(!subcatalogDialog);

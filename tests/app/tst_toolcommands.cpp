@@ -71,7 +71,15 @@ private slots:
 
         openCatalog();
         const QStringList before = fixture->statusTexts();
+        // The conversion dialog runs until it is closed; here it is left as shown.
+        QStringList dialogs;
+        if (slot == QLatin1String("magnitude"))
+            prompt.answerDialog([&](QDialog &dialog) {
+                dialogs << dialog.windowTitle();
+                return int(QDialog::Rejected);
+            });
         run();
+        QCOMPARE(dialogs, slot == QLatin1String("magnitude") ? QStringList{operation} : QStringList());
         QCOMPARE(fixture->statusTexts(),
                  (QStringList{QStringLiteral(" Tools "), QStringLiteral(" Action: "), operation}));
         // The texts are kept for the task dialog to give back.
@@ -80,13 +88,14 @@ private slots:
         QCOMPARE(prompt.unanswered(), 0);
     }
 
-    // Zoom, About and the exports are built: on offer once a catalog is open.
+    // Zoom, About, the exports and the conversion are built: on offer once a catalog is open.
     void builtActionsAreOffered()
     {
         openCatalog();
         const QList<QAction *> unbuilt = window->unbuiltActions();
         QList<QAction *> built{window->zoomInAct, window->zoomOutAct, window->aboutAct,
-                               window->aboutQwtAct, window->exportUserAct};
+                               window->aboutQwtAct, window->exportUserAct,
+                               window->convertMagnitudesAct};
         built += window->exportFormatActs;
         for (QAction *action : qAsConst(built)) {
             QVERIFY2(!unbuilt.contains(action), qPrintable(action->text()));

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QDateTimeEdit>
 #include <QFont>
 #include <QLineEdit>
 #include <QPalette>
@@ -60,6 +61,13 @@ void markField(QSpinBox *spin, bool isBad, const QString &colourName, const QFon
 {
     markLook(spin, isBad, colourName, dialogFont);
     spin->setValue(spin->value());
+}
+
+void markField(QDateTimeEdit *edit, bool isBad, const QString &colourName,
+               const QFont &dialogFont)
+{
+    markLook(edit, isBad, colourName, dialogFont);
+    edit->setDateTime(edit->dateTime());
 }
 
 bool checkMinMax(QLineEdit *minEdit, double min, double max, const QString &prefix,

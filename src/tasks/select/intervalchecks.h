@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QDateTimeEdit;
 class QFont;
 class QLineEdit;
 class QSpinBox;
@@ -18,6 +19,8 @@ namespace IntervalCheck {
 // again so the editor shows it in the new look.
 void markField(QLineEdit *edit, bool bad, const QString &colourName, const QFont &dialogFont);
 void markField(QSpinBox *spin, bool bad, const QString &colourName, const QFont &dialogFont);
+void markField(QDateTimeEdit *edit, bool bad, const QString &colourName,
+               const QFont &dialogFont);
 
 // Accepted when min lies below max by more than the tolerance. Computed in double: in
 // single precision a tolerance below the spacing of large numbers would let min == max

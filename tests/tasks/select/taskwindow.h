@@ -10,13 +10,24 @@
 #include "freshsettings.h"
 #include "mainwindow.h"
 #include "messagetab.h"
+#include "taskmode.h"
 #include "viewcatalogimpl.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 
 #include <memory>
+
+// The rows of a test that runs once in each of the three modes: column "mode".
+inline void addTaskModeRows()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Tool") << int(TaskMode::Tool);
+    QTest::newRow("Wizard") << int(TaskMode::Wizard);
+    QTest::newRow("ProjectRun") << int(TaskMode::ProjectRun);
+}
 
 class TaskWindow
 {

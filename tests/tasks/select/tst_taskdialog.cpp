@@ -100,13 +100,7 @@ class TestTaskDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void constructionByMode_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("Tool") << int(TaskMode::Tool);
-        QTest::newRow("Wizard") << int(TaskMode::Wizard);
-        QTest::newRow("ProjectRun") << int(TaskMode::ProjectRun);
-    }
+    void constructionByMode_data() { addTaskModeRows(); }
 
     void constructionByMode()
     {

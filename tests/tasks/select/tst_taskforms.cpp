@@ -1,3 +1,4 @@
+#include "formlayout.h"
 #include "testregistry.h"
 
 #include "ui_dialoglimitsbase.h"
@@ -11,60 +12,7 @@
 #include <QTabBar>
 #include <QTest>
 
-namespace {
-
-// Row, column, row span and column span of a widget or layout in a grid.
-QVector<int> cellOf(QGridLayout *grid, QLayoutItem *item)
-{
-    for (int i = 0; i < grid->count(); ++i) {
-        if (grid->itemAt(i) == item) {
-            int row, column, rows, columns;
-            grid->getItemPosition(i, &row, &column, &rows, &columns);
-            return {row, column, rows, columns};
-        }
-    }
-    return {};
-}
-
-QVector<int> cellOf(QGridLayout *grid, QWidget *widget)
-{
-    const int i = grid->indexOf(widget);
-    if (i < 0)
-        return {};
-    int row, column, rows, columns;
-    grid->getItemPosition(i, &row, &column, &rows, &columns);
-    return {row, column, rows, columns};
-}
-
-// The object names of a row layout's widgets, "|" for a spacer, in order.
-QStringList rowItems(QLayout *layout)
-{
-    QStringList names;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        names << (item->widget() ? item->widget()->objectName() : QStringLiteral("|"));
-    }
-    return names;
-}
-
-// The form's widgets under root that are disabled or hidden (a tab widget keeps all but
-// its current page hidden); the toolkit's own inner widgets do not count.
-QStringList disabledOrHidden(QWidget *root)
-{
-    QStringList names;
-    for (QWidget *widget : root->findChildren<QWidget *>()) {
-        const QString name = widget->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))
-            || qobject_cast<QTabBar *>(widget->parentWidget()))
-            continue;
-        const bool tabPage = qobject_cast<QStackedWidget *>(widget->parentWidget());
-        if (!widget->isEnabled() || (widget->isHidden() && !tabPage))
-            names << name;
-    }
-    return names;
-}
-
-} // namespace
+using namespace FormLayout;
 
 // The forms of the range check, the subcatalog selection and the polygon vertices editor
 // as their set-up leaves them, before a dialog binds or changes anything.

@@ -1,0 +1,26 @@
+#pragma once
+// The range check's pass over the working catalog: counts the records that the record
+// check finds faulty and their faulty values, as many as the check would list for each,
+// without making their texts. It reads the header's record count, then the records behind
+// the header in large blocks until the first read that does not deliver a whole record.
+
+#include <QtGlobal>
+
+class PassProgress;
+class QIODevice;
+class RecordCheck;
+
+namespace RangeCheckPass {
+
+struct Counts {
+    qint32 headerCount = 0;     // the record count of the header; 0 when it is negative
+    qint64 recordsRead = 0;     // whole records checked
+    qint64 faultyRecords = 0;   // records with at least one fault
+    qint64 faultyValues = 0;    // their faults, as entries of the record check
+};
+
+// The progress hears (0, headerCount) before the first record and the records checked
+// after each block; the pass ends early when it answers false.
+Counts run(QIODevice &catalog, const RecordCheck &check, PassProgress *progress = nullptr);
+
+} // namespace RangeCheckPass
