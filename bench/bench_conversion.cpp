@@ -51,9 +51,7 @@ void prepare(BenchContext &context)
 {
     static const bool released = (qAddPostRoutine(releaseBench), true);
     Q_UNUSED(released)
-    BenchSupport::prepareWorkFolder(context);
-    QFile::remove(WorkFolder::openBinPath());
-    CatalogIO().copyCatalogFile(context.csfPath(), WorkFolder::openBinPath());
+    BenchSupport::prepareWorkingCatalog(context);
     bench = std::make_unique<ConversionBench>();
     for (int k = 0; k < 4; ++k) {
         bench->project.convertModes[k]->setValue(QString::fromLatin1(outputs[k][0]));

@@ -6,6 +6,7 @@
 
 #include "bench.h"
 #include "benchsupport.h"
+#include "benchview.h"
 
 #include "catalogindexer.h"
 #include "catalogio.h"
@@ -33,13 +34,6 @@ namespace {
 
 using BenchSupport::reportMessages;
 
-// The catalog view of the cases, with the case's catalog as the working catalog.
-struct ViewBench {
-    SettingsParameters settings;
-    ProjectParameters project;
-    std::unique_ptr<ViewCatalogImpl> view;
-};
-
 std::unique_ptr<ViewBench> bench;
 
 // The view goes while the application still exists.
@@ -54,20 +48,13 @@ void prepareView(BenchContext &context, int segment)
     static const bool released = (qAddPostRoutine(releaseBench), true);
     Q_UNUSED(released)
     bench.reset();
-    BenchSupport::prepareWorkFolder(context);
-    QFile::remove(WorkFolder::openBinPath());
-    CatalogIO io;
-    io.copyCatalogFile(context.csfPath(), WorkFolder::openBinPath());
-    bench = std::make_unique<ViewBench>();
-    bench->settings.segmentSize->value = QString::number(segment);
-    bench->view = std::make_unique<ViewCatalogImpl>(nullptr, segment);
+    bench = std::make_unique<ViewBench>(context, segment);
 }
 
 void prepareAttached(BenchContext &context, int segment)
 {
     prepareView(context, segment);
-    bench->view->table->setCatalog(nullptr, &bench->settings, 1);
-    reportMessages();
+    bench->attach();
 }
 
 // A segment in the middle of the catalog.

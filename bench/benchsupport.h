@@ -5,10 +5,12 @@
 
 #include "bench.h"
 
+#include "catalogio.h"
 #include "scriptedprompt.h"
 #include "workfolder.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 
@@ -35,6 +37,14 @@ inline void prepareWorkFolder(BenchContext &context)
     QDir().mkpath(folder);
     WorkFolder::setPath(folder);
     context.csfPath();
+}
+
+// The work folder with the case's catalog copied in as the working catalog.
+inline void prepareWorkingCatalog(BenchContext &context)
+{
+    prepareWorkFolder(context);
+    QFile::remove(WorkFolder::openBinPath());
+    CatalogIO().copyCatalogFile(context.csfPath(), WorkFolder::openBinPath());
 }
 
 } // namespace BenchSupport

@@ -9,8 +9,9 @@
 // and menus (mainwindow_actions.cpp), settings and recent files (mainwindow_settings.cpp),
 // catalog commands (mainwindow_catalog.cpp), project commands (mainwindow_project.cpp),
 // protocol (mainwindow_protocol.cpp), view, edit and tool commands
-// (mainwindow_commands.cpp), the settings and page-size commands (mainwindow_options.cpp)
-// and exports (mainwindow_export.cpp).
+// (mainwindow_commands.cpp), the settings and page-size commands (mainwindow_options.cpp),
+// exports (mainwindow_export.cpp) and the Execute project command
+// (mainwindow_projectrun.cpp).
 
 #include "sessionfolder.h"
 
@@ -19,9 +20,11 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -79,6 +82,9 @@ public:
     // and the project would allow; each command takes its actions off once it is built.
     QList<QAction *> unbuiltActions() const;
     void disableUnbuiltActions();
+    // Enables or disables an action; while a project runs, the state is kept for the
+    // run's end and the action stays disabled.
+    void setActionEnabled(QAction *action, bool enabled);
     void openFromCommandLine(const QString &fileName);
 
     // Project files.
@@ -150,6 +156,9 @@ public:
     bool protocolModified = false;
     QStringList missingInputs;
     int timerId = 0;
+    // A project run is in progress: every action and the central widgets are disabled and
+    // the window does not close.
+    bool projectRunning = false;
 
     // Status line.
     QLabel *modeLabel = nullptr;
@@ -266,6 +275,8 @@ public:
     QSize exportUserSize;
     QByteArray splitterPlotState;
     QByteArray splitterImportFileState;
+    // The histogram panel's width in its window while no splitter state is stored.
+    static constexpr int histogramPanelWidth = 340;
 
     // The folders last chosen in each kind of file dialog.
     QString importUserDirectory;
@@ -437,6 +448,21 @@ private:
     void applySegmentSize();
     // The window's font at pointSize, taken on by the catalog view.
     void setFontPointSize(int pointSize);
+    // Undo and Redo as the catalog table's edit history allows.
+    void updateUndoRedoActions();
+
+    // A project run must not be re-entered while it processes events, and nothing may
+    // change the catalog, the project or the window under it: every action is disabled,
+    // with the state it is to take afterwards kept, and so are the central widgets and the
+    // program's other windows.
+    void holdForProjectRun();
+    void releaseAfterProjectRun();
+    struct HeldAction {
+        QPointer<QAction> action;
+        bool enabled = false;
+    };
+    QVector<HeldAction> heldActions;
+    QVector<QPointer<QWidget>> heldWindows;
 
     // The settings, the default project, the catalog view and the project panel.
     void createParameterSets();

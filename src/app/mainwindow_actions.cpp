@@ -169,12 +169,14 @@ void MainWindow::createActions()
                      tr("Select subcatalog"), &MainWindow::sample);
     mergeAct = makeAction(tr("&Merge"), QKeySequence(tr("Alt+M")), QStringLiteral("mergecell.png"),
                           tr("Merge catalogs"), &MainWindow::merge);
+    catalogActions << mergeAct;
     substituteAct
         = makeAction(tr("S&ubstitute"), QKeySequence(tr("Alt+U")), QStringLiteral("append.png"),
                      tr("Substitute parts of the initial catalog"), &MainWindow::add);
     compareAct
         = makeAction(tr("Compare cata&logs"), QKeySequence(tr("Alt+L")), QStringLiteral("comp.png"),
                      tr("Compare two catalogs"), &MainWindow::comp);
+    catalogActions << compareAct;
     checkOrderAct
         = makeAction(tr("Chec&k order"), QKeySequence(tr("Alt+K")), QStringLiteral("checksort.png"),
                      tr("Check time order"), &MainWindow::checksort);
@@ -217,12 +219,7 @@ QList<QAction *> MainWindow::unbuiltActions() const
         executeProjectAct,
 
         // Tools
-        removeDuplicatesAct,
-        selectSubcatalogAct,
-        mergeAct,
         substituteAct,
-        compareAct,
-        drawHistAct,
     };
     return actions;
 }
@@ -230,7 +227,22 @@ QList<QAction *> MainWindow::unbuiltActions() const
 void MainWindow::disableUnbuiltActions()
 {
     for (QAction *action : unbuiltActions())
-        action->setEnabled(false);
+        setActionEnabled(action, false);
+}
+
+void MainWindow::setActionEnabled(QAction *action, bool enabled)
+{
+    if (!projectRunning) {
+        action->setEnabled(enabled);
+        return;
+    }
+    for (HeldAction &held : heldActions) {
+        if (held.action == action) {
+            held.enabled = enabled;
+            return;
+        }
+    }
+    heldActions.append({action, enabled});
 }
 
 void MainWindow::createRecentFileActions()

@@ -175,7 +175,7 @@ void MainWindow::resetCatalogView(int mode)
 void MainWindow::setCatalogActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(catalogActions))
-        action->setEnabled(enabled);
+        setActionEnabled(action, enabled);
     disableUnbuiltActions();
 }
 
@@ -191,7 +191,7 @@ void MainWindow::openFromCommandLine(const QString &fileName)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!maybeSaveWork()) {
+    if (projectRunning || !maybeSaveWork()) {
         event->ignore();
         return;
     }

@@ -6,13 +6,16 @@
 #include "cattable.h"
 #include "dictionary.h"
 #include "helpopener.h"
+#include "histogramsettings.h"
 #include "prompt.h"
 #include "viewcatalogimpl.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QSplitter>
 #include <QTimerEvent>
 
 #include <qwt_global.h>
@@ -140,17 +143,20 @@ void MainWindow::magnitude()
 
 void MainWindow::duplicate()
 {
-    startToolCommand(listTaskName(ListTask::RemoveDuplicates));
+    if (startToolCommand(listTaskName(ListTask::RemoveDuplicates)))
+        viewCatalog->table->openDuplicateTool();
 }
 
 void MainWindow::sample()
 {
-    startToolCommand(listTaskName(ListTask::SelectSubcatalog));
+    if (startToolCommand(listTaskName(ListTask::SelectSubcatalog)))
+        viewCatalog->table->openSampleTool();
 }
 
 void MainWindow::merge()
 {
-    startToolCommand(listTaskName(ListTask::MergeCatalogs));
+    if (startToolCommand(listTaskName(ListTask::MergeCatalogs)))
+        viewCatalog->table->openMergeTool();
 }
 
 void MainWindow::add()
@@ -160,7 +166,8 @@ void MainWindow::add()
 
 void MainWindow::comp()
 {
-    startToolCommand(taskNameCompare());
+    if (startToolCommand(taskNameCompare()))
+        viewCatalog->table->openCompareTool();
 }
 
 void MainWindow::checkerror()
@@ -179,8 +186,27 @@ void MainWindow::sort()
     if (CatTable *table = openCatalogTable())
         table->saveAndSort();
 }
-void MainWindow::drawHist() { }
-void MainWindow::buildProfile() { }
+void MainWindow::drawHist()
+{
+    if (!catalogOpen())
+        return;
+    HistogramSettings dialog(appSettings, this, curFile);
+    dialog.resize(drawHistogramSize);
+    dialog.move(drawHistogramPos);
+    if (!dialog.splitter->restoreState(splitterPlotState)) {
+        // Nothing stored yet: the panel at its working width (or the least its form takes),
+        // the plots take the rest of the window as it will open.
+        dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
+        dialog.gridLayout->activate();
+        const int rest = dialog.splitter->width() - histogramPanelWidth;
+        dialog.splitter->setSizes({histogramPanelWidth, qMax(1, rest)});
+    }
+    Prompt::runDialog(&dialog);
+    // Kept however the dialog ended.
+    drawHistogramPos = dialog.pos();
+    drawHistogramSize = dialog.geometry().size();
+    splitterPlotState = dialog.splitter->saveState();
+}
 void MainWindow::mainHelpSlot()
 {
     helpWindow = openHelpWindow(this, helpContentsPage());
@@ -234,11 +260,18 @@ void MainWindow::timerEvent(QTimerEvent *event)
         QMainWindow::timerEvent(event);
         return;
     }
+    // While a project runs Undo and Redo stay off with every other action.
+    if (!projectRunning)
+        updateUndoRedoActions();
+    disableUnbuiltActions();
+}
+
+void MainWindow::updateUndoRedoActions()
+{
     // Undo and Redo follow the catalog table's edit history, catalog open or not.
     const CatTable *table = viewCatalog ? viewCatalog->table : nullptr;
     const int position = table ? table->historyPosition : -1;
     const int commands = table ? table->editHistory.size() : 0;
     undoAct->setEnabled(position >= 0);
     redoAct->setEnabled(position + 1 != commands);
-    disableUnbuiltActions();
 }

@@ -105,7 +105,7 @@ bool MainWindow::maybeSaveProject()
 void MainWindow::setProjectActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(projectActions))
-        action->setEnabled(enabled);
+        setActionEnabled(action, enabled);
     disableUnbuiltActions();
 }
 

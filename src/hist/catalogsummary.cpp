@@ -63,7 +63,7 @@ constexpr float unseenMaximum = 1.0f;
 bool CatalogSummary::scan(QIODevice *catalogStream, const TimeIndex &timeIndex)
 {
     scanDates(timeIndex);
-    const bool complete = catalogStream && scanValues(*catalogStream);
+    const bool complete = scanValues(catalogStream);
     finishValues();
     return complete;
 }
@@ -93,15 +93,18 @@ void CatalogSummary::scanDates(const TimeIndex &timeIndex)
     maxTexts[years] += QLatin1Char('(') + maxNumbers[years] + QLatin1Char(')');
 }
 
-bool CatalogSummary::scanValues(QIODevice &stream)
+bool CatalogSummary::scanValues(QIODevice *stream)
 {
     for (int p = HistogramParameter::Latitude; p < HistogramParameter::count; ++p) {
         scanMin[p] = FLT_MAX;
         scanMax[p] = -FLT_MAX;
     }
+    // Without a catalog no record reaches any parameter.
+    if (!stream)
+        return false;
     const CatalogIO io;
     float values[HistogramParameter::count] = {};
-    return CatalogPass(stream).run([&](const CatalogRecord &record) {
+    return CatalogPass(*stream).run([&](const CatalogRecord &record) {
         io.recordValues(record, values[1], values[2], values[3], values[4], values[5], values[6],
                         values[7]);
         for (int p = HistogramParameter::Latitude; p < HistogramParameter::count; ++p) {

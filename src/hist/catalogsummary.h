@@ -46,7 +46,7 @@ public:
 
 private:
     void scanDates(const TimeIndex &timeIndex);
-    bool scanValues(QIODevice &stream);
+    bool scanValues(QIODevice *stream);
     void finishValues();
 
     // The trimmed number texts of the minima and maxima: the limit values start as these.

@@ -1,13 +1,26 @@
 #include "histogramcontrol.h"
 
+#include "catalogsummary.h"
+#include "cattable.h"
+#include "dictionary.h"
 #include "histogramdata.h"
 #include "histogramsettings.h"
+#include "histplot.h"
 #include "linedocproperty.h"
+#include "mainwindowplot.h"
+#include "plot.h"
+#include "prompt.h"
 #include "propertyfloatvalue.h"
+#include "propertyintspinvalue.h"
+#include "scalemode.h"
+#include "settingsparameters.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QSpinBox>
 #include <QWhatsThis>
+
+#include <utility>
 
 namespace {
 
@@ -168,43 +181,578 @@ void HistogramControl::onWhatsThis()
     QWhatsThis::enterWhatsThisMode();
 }
 
-// The panel's behaviour is not built yet: each of the following does nothing until then.
+
+namespace {
+
+using Slot = CatalogSummary::LimitSlot;
+
+// Numbers in the panel's texts: at most six significant digits, a decimal point whatever
+// the locale.
+QString numberText(float value)
+{
+    return QString::number(double(value), 'g', 6);
+}
+
+// The parameter a combo text names, or -1; the min/max box names only Depth to m4.
+int axisParameter(const QString &text)
+{
+    return histAxisItems().split(QLatin1Char('@')).indexOf(text);
+}
+
+int minMaxParameter(const QString &text)
+{
+    const int index = histMinMaxItems().split(QLatin1Char('@')).indexOf(text);
+    return index < 0 ? -1 : HistogramParameter::Depth + index;
+}
+
+// The two limit edits and labels of one axis.
+struct AxisControls {
+    Slot minimum;
+    Slot maximum;
+    LineDocProperty *minBinding;
+    LineDocProperty *maxBinding;
+    QLabel *minLabel;
+    QLabel *maxLabel;
+};
+
+// Binds the axis's limit edits to the limits the user keeps for the parameter text names,
+// and shows that parameter's catalog extremes beside them.
+void showAxisParameter(HistogramControl &panel, const AxisControls &axis, const QString &text)
+{
+    const int parameter = axisParameter(text);
+    if (parameter >= 0) {
+        axis.minBinding->rebind(panel.limitValues[parameter][axis.minimum]);
+        axis.maxBinding->rebind(panel.limitValues[parameter][axis.maximum]);
+        axis.minLabel->setText(panel.minTexts[parameter]);
+        axis.maxLabel->setText(panel.maxTexts[parameter]);
+    }
+    axis.minLabel->adjustSize();
+    axis.maxLabel->adjustSize();
+}
+
+// Settles what is still being typed: a limit or coefficient text is kept when it reads as a
+// number in range and put back to its last good text otherwise; a spin box takes the
+// number typed. Moving the focus would do the same, but only on a shown window.
+void settleEdits(const QList<LineDocProperty *> &bindings)
+{
+    for (LineDocProperty *binding : bindings) {
+        if (binding->value->type == PropertyValue::FloatType)
+            binding->editFinish();
+        else if (binding->value->type == PropertyValue::IntSpinType && binding->spinBox)
+            binding->spinBox->interpretText();
+    }
+}
+
+// The kind of cell the radio buttons choose.
+int chosenIntensity(const HistogramControl &panel)
+{
+    if (panel.radioButtonWeightOn->isChecked())
+        return HistogramIntensity::WeightedSum;
+    if (panel.radioButtonMin->isChecked())
+        return HistogramIntensity::Minimum;
+    if (panel.radioButtonMax->isChecked())
+        return HistogramIntensity::Maximum;
+    return HistogramIntensity::Frequencies;
+}
+
+// Whether the controls still stand as they did when the data was built last.
+bool drawnStateHolds(const HistogramControl &p, int intensity)
+{
+    return p.drawnAxisX == p.comboBoxX->currentText() && p.drawnAxisY == p.comboBoxY->currentText()
+        && p.drawnAxisZ == p.comboBoxZ->currentText() && p.drawnMinX == p.lineEditMinX->text()
+        && p.drawnMinY == p.lineEditMinY->text() && p.drawnMinZ == p.lineEditMinZ->text()
+        && p.drawnMaxX == p.lineEditMaxX->text() && p.drawnMaxY == p.lineEditMaxY->text()
+        && p.drawnMaxZ == p.lineEditMaxZ->text()
+        && p.drawnIntervalsX == p.spinBoxIntervalX->value()
+        && p.drawnIntervalsY == p.spinBoxIntervalY->value()
+        && p.drawnIntervalsZ == p.spinBoxIntervalZ->value()
+        && p.drawnByList == p.toolButtonHistMulty->isChecked()
+        && p.drawnCoefficientA == p.lineEditWeightA->text()
+        && p.drawnCoefficientB == p.lineEditWeightB->text()
+        && p.drawnWeightType == p.comboBoxWeightType->currentText()
+        && p.drawnMinMaxParameter == p.comboBoxMinMax->currentText()
+        && p.drawnWeightMagnitude == p.comboBoxWeightMagnitude->currentText()
+        && p.drawnIntensity == intensity;
+}
+
+void recordDrawnState(HistogramControl &p, int intensity)
+{
+    p.drawnAxisX = p.comboBoxX->currentText();
+    p.drawnAxisY = p.comboBoxY->currentText();
+    p.drawnAxisZ = p.comboBoxZ->currentText();
+    p.drawnMinX = p.lineEditMinX->text();
+    p.drawnMinY = p.lineEditMinY->text();
+    p.drawnMinZ = p.lineEditMinZ->text();
+    p.drawnMaxX = p.lineEditMaxX->text();
+    p.drawnMaxY = p.lineEditMaxY->text();
+    p.drawnMaxZ = p.lineEditMaxZ->text();
+    p.drawnIntervalsX = p.spinBoxIntervalX->value();
+    p.drawnIntervalsY = p.spinBoxIntervalY->value();
+    p.drawnIntervalsZ = p.spinBoxIntervalZ->value();
+    p.drawnByList = p.toolButtonHistMulty->isChecked();
+    p.drawnCoefficientA = p.lineEditWeightA->text();
+    p.drawnCoefficientB = p.lineEditWeightB->text();
+    p.drawnWeightType = p.comboBoxWeightType->currentText();
+    p.drawnMinMaxParameter = p.comboBoxMinMax->currentText();
+    p.drawnWeightMagnitude = p.comboBoxWeightMagnitude->currentText();
+    p.drawnIntensity = intensity;
+}
+
+// A limit text as the grid takes it: a text that is no number counts as 0.
+float limitValue(const QLineEdit *edit)
+{
+    return edit->text().toFloat();
+}
+
+MainWindowPlot *plotWindowOf(const HistogramControl &panel)
+{
+    return panel.owner ? panel.owner->plotWindow : nullptr;
+}
+
+int drawScale(const HistogramControl &panel)
+{
+    return panel.toolButtonLog->isChecked() ? ScaleMode::Logarithmic : ScaleMode::Linear;
+}
+
+// What every successful drawing leaves: the outputs usable, the step buttons usable while
+// "by List" is on, and the flags naming the picture on show.
+void finishDrawing(HistogramControl &panel, bool spectrogram, bool alongX, bool alongY)
+{
+    for (QToolButton *output : {panel.toolButtonPrint, panel.toolButtonPdf, panel.toolButtonCsv})
+        output->setEnabled(true);
+    const bool byList = panel.toolButtonHistMulty->isChecked();
+    panel.toolButtonNext->setEnabled(byList);
+    panel.toolButtonPrev->setEnabled(byList);
+    panel.showsSpectrogram = spectrogram;
+    panel.showsHistogramX = alongX;
+    panel.showsHistogramY = alongY;
+}
+
+// The 1-D histogram along X or Y of the data just checked: nothing to zoom, and the
+// picker's readings of the 2-D plot leave the status line.
+void showHistogram(HistogramControl &panel, bool alongX)
+{
+    MainWindowPlot *plots = plotWindowOf(panel);
+    if (!plots)
+        return;
+    panel.toolButtonZoom->setEnabled(false);
+    if (alongX)
+        plots->setHistogramX(panel.histogramData, drawScale(panel));
+    else
+        plots->setHistogramY(panel.histogramData, drawScale(panel));
+    plots->showInfo(QStringLiteral(""));
+    finishDrawing(panel, false, alongX, !alongX);
+}
+
+// Shows the list item `step` away from the plot's current one, wrapping at both ends.
+template <class PlotKind>
+void stepItem(PlotKind *plot, int step, int items)
+{
+    if (!plot || items < 1)
+        return;
+    int item = plot->currentItem + step;
+    if (item < 0)
+        item = items - 1;
+    else if (item > items - 1)
+        item = 0;
+    plot->showImage(item);
+    plot->currentItem = item;
+}
+
+void stepList(HistogramControl &panel, int step)
+{
+    MainWindowPlot *plots = plotWindowOf(panel);
+    if (!plots || !panel.histogramGrid)
+        return;
+    const int items = panel.histogramGrid->intervalsZ;
+    if (panel.showsSpectrogram)
+        stepItem(plots->spectrogramPlot.data(), step, items);
+    if (panel.showsHistogramX || panel.showsHistogramY)
+        stepItem(plots->histogramPlot.data(), step, items);
+}
+
+} // namespace
 
 bool HistogramControl::scanCatalog()
 {
-    // Not built yet: summarises the working catalog of CatTable::current.
-    return false;
+    static const TimeIndex noRecords;
+    const CatTable *table = CatTable::current;
+    catalogStream = table ? table->catalogStream : nullptr;
+    timeIndex = table ? &table->timeIndex : &noRecords;
+
+    CatalogSummary summary;
+    const bool complete = summary.scan(catalogStream, *timeIndex);
+    for (int p = 0; p < HistogramParameter::count; ++p) {
+        scanMin[p] = summary.scanMin[p];
+        scanMax[p] = summary.scanMax[p];
+        lowerBounds[p] = summary.lowerBounds[p];
+        upperBounds[p] = summary.upperBounds[p];
+        minTexts[p] = summary.minTexts[p];
+        maxTexts[p] = summary.maxTexts[p];
+    }
+    summary.makeLimitValues(limitValues, ownedValues);
+    return complete;
 }
 
 void HistogramControl::initControls()
 {
-    // Not built yet: the bindings, items and selections the panel starts with.
+    toolButtonLog->setCheckable(true);
+    toolButtonLog->setChecked(false);
+    toolButtonZoom->setCheckable(true);
+    toolButtonHistMulty->setCheckable(true);
+    toolButtonScale->setCheckable(true);
+    toolButtonScale->setChecked(false);
+
+    radioButtonFrequencies->setChecked(true);
+    groupBoxMinMaxType->setEnabled(false);
+    tabWidget->setTabEnabled(weightPage, false);
+    EnableByListMode(false);
+    // Nothing to zoom, print or export before a picture is drawn.
+    for (QToolButton *output : {toolButtonZoom, toolButtonPrint, toolButtonPdf, toolButtonCsv})
+        output->setEnabled(false);
+
+    const auto bind = [this](QWidget *editor, PropertyValue *value) {
+        auto *binding = new LineDocProperty(editor, value);
+        bindings.append(binding);
+        return binding;
+    };
+    bind(spinBoxIntervalX, settings->intervalsX);
+    bind(spinBoxIntervalY, settings->intervalsY);
+    bind(spinBoxIntervalZ, settings->intervalsZ);
+    PropertyFloatValue *const *years = limitValues[HistogramParameter::Years];
+    minXBinding = bind(lineEditMinX, years[Slot::MinX]);
+    maxXBinding = bind(lineEditMaxX, years[Slot::MaxX]);
+    minYBinding = bind(lineEditMinY, years[Slot::MinY]);
+    maxYBinding = bind(lineEditMaxY, years[Slot::MaxY]);
+    minZBinding = bind(lineEditMinZ, years[Slot::MinZ]);
+    maxZBinding = bind(lineEditMaxZ, years[Slot::MaxZ]);
+    coefficientA = new PropertyFloatValue(histCoefficientAId(), histCoefficientADefault(),
+                                          histCoefficientALabel(), histCoefficientALower(),
+                                          histCoefficientAUpper(), histCoefficientADecimals());
+    coefficientABinding = bind(lineEditWeightA, coefficientA);
+    coefficientB = new PropertyFloatValue(histCoefficientBId(), histCoefficientBDefault(),
+                                          histCoefficientBLabel(), histCoefficientBLower(),
+                                          histCoefficientBUpper(), histCoefficientBDecimals());
+    coefficientBBinding = bind(lineEditWeightB, coefficientB);
+    for (LineDocProperty *binding : qAsConst(bindings))
+        binding->refresh();
+
+    customCoefficientA = numberText(histCustomCoefficientA()).toFloat();
+    customCoefficientB = numberText(histCustomCoefficientB()).toFloat();
+    weightTypeIndex = 0;
+    SetWeightCoefficentsToLineEditBoxes(0);
+
+    // Filling and selecting runs the combo slots, as a user's choice would.
+    const QStringList axisItems = histAxisItems().split(QLatin1Char('@'));
+    const auto fill = [](QComboBox *box, const QStringList &items) {
+        box->clear();
+        box->addItems(items);
+    };
+    fill(comboBoxX, axisItems);
+    fill(comboBoxY, axisItems);
+    fill(comboBoxZ, axisItems);
+    fill(comboBoxMinMax, histMinMaxItems().split(QLatin1Char('@')));
+    fill(comboBoxWeightMagnitude, magnitudeNames().split(QLatin1Char('@')));
+    fill(comboBoxWeightType, histWeightTypeItems().split(QLatin1Char('@')));
+
+    comboBoxX->setCurrentIndex(HistogramParameter::Longitude);
+    comboBoxY->setCurrentIndex(HistogramParameter::Latitude);
+    comboBoxZ->setCurrentIndex(HistogramParameter::Depth);
+    comboBoxMinMax->setCurrentIndex(0);
+    comboBoxWeightMagnitude->setCurrentIndex(0);
+    groupBoxMinMaxType->setTitle(tr("Min/max of ") + comboBoxMinMax->currentText());
+    comboBoxWeightType->setCurrentIndex(0);
+    tabWidget->setCurrentIndex(typePage);
+
+    drawnAxisX.clear();
+    drawnAxisY.clear();
+    drawnAxisZ.clear();
+    drawnMinX.clear();
+    drawnMinY.clear();
+    drawnMinZ.clear();
+    drawnMaxX.clear();
+    drawnMaxY.clear();
+    drawnMaxZ.clear();
+    drawnCoefficientA.clear();
+    drawnCoefficientB.clear();
+    drawnWeightType.clear();
+    drawnWeightMagnitude.clear();
+    drawnMinMaxParameter.clear();
+    drawnIntervalsX = -1;
+    drawnIntervalsY = -1;
+    drawnIntervalsZ = -1;
+    drawnByList = false;
+    drawnIntensity = HistogramIntensity::Frequencies;
 }
 
 void HistogramControl::storeParameters()
 {
-    // Not built yet: commits the bindings and keeps the interval counts.
+    settleEdits(bindings);
+    const std::pair<PropertyValue *, QSpinBox *> counts[] = {
+        {settings->intervalsX, spinBoxIntervalX},
+        {settings->intervalsY, spinBoxIntervalY},
+        {settings->intervalsZ, spinBoxIntervalZ},
+    };
+    for (const auto &count : counts)
+        count.first->setValue(QString::number(count.second->value()));
+    for (const auto &count : counts)
+        count.first->saveAsInitial();
 }
 
-void HistogramControl::toggledButtonWeightOn(bool) { }
-void HistogramControl::toggledButtonMinOn(bool) { }
-void HistogramControl::toggledButtonMaxOn(bool) { }
-void HistogramControl::enableZoomMode(bool) { }
-void HistogramControl::print() { }
-void HistogramControl::exportPDF() { }
-void HistogramControl::exportCSV() { }
-void HistogramControl::GetSpectrogram() { }
-void HistogramControl::GetHistogramX() { }
-void HistogramControl::GetHistogramY() { }
-void HistogramControl::EnableByListMode(bool) { }
-void HistogramControl::EnableCommonScale(bool) { }
-void HistogramControl::ChangedComboBoxX(const QString &) { }
-void HistogramControl::ChangedComboBoxY(const QString &) { }
-void HistogramControl::ChangedComboBoxZ(const QString &) { }
-void HistogramControl::ChangedComboBoxMinMax(const QString &) { }
-bool HistogramControl::CheckParametersForDraw() { return false; }
-bool HistogramControl::CheckQLineEdit(QLineEdit *, float, float, QString) { return false; }
-void HistogramControl::SetTextQLineEdit(QLineEdit *, bool, QString) { }
-void HistogramControl::DrawPrevImage() { }
-void HistogramControl::DrawNextImage() { }
-void HistogramControl::SetWeightCoefficentsToLineEditBoxes(int) { }
+void HistogramControl::reject()
+{
+}
+
+void HistogramControl::ChangedComboBoxX(const QString &text)
+{
+    showAxisParameter(*this, {Slot::MinX, Slot::MaxX, minXBinding, maxXBinding, labelMinimumX,
+                              labelMaximumX}, text);
+}
+
+void HistogramControl::ChangedComboBoxY(const QString &text)
+{
+    showAxisParameter(*this, {Slot::MinY, Slot::MaxY, minYBinding, maxYBinding, labelMinimumY,
+                              labelMaximumY}, text);
+}
+
+void HistogramControl::ChangedComboBoxZ(const QString &text)
+{
+    showAxisParameter(*this, {Slot::MinZ, Slot::MaxZ, minZBinding, maxZBinding, labelMinimumZ,
+                              labelMaximumZ}, text);
+}
+
+void HistogramControl::ChangedComboBoxMinMax(const QString &text)
+{
+    const int parameter = minMaxParameter(text);
+    if (parameter >= 0) {
+        labelParTypeMin->setText(minTexts[parameter]);
+        labelParTypeMax->setText(maxTexts[parameter]);
+    }
+    labelParTypeMin->adjustSize();
+    labelParTypeMax->adjustSize();
+    if (radioButtonMin->isChecked())
+        groupBoxMinMaxType->setTitle(tr("Minimum of ") + text);
+    if (radioButtonMax->isChecked())
+        groupBoxMinMaxType->setTitle(tr("Maximum of ") + text);
+}
+
+bool HistogramControl::CheckParametersForDraw()
+{
+    settleEdits(bindings);
+    const int intensity = chosenIntensity(*this);
+    if (drawnStateHolds(*this, intensity))
+        return true;
+
+    axisNameX = comboBoxX->currentText();
+    axisNameY = comboBoxY->currentText();
+    axisNameZ = comboBoxZ->currentText();
+    if (axisNameX == axisNameY) {
+        Prompt::critical(nullptr, QString(),
+                         tr("Axis X and axis Y have the same names \"%1\" !").arg(axisNameX));
+        return false;
+    }
+    const bool byList = toolButtonHistMulty->isChecked();
+    if (byList && (axisNameX == axisNameZ || axisNameY == axisNameZ)) {
+        const QString text = axisNameX == axisNameZ
+            ? tr("Axis X and \"by List\" parameters have the same names \"%1\" !")
+            : tr("Axis Y and \"by List\" parameters have the same names \"%1\" !");
+        Prompt::critical(nullptr, QString(), text.arg(axisNameZ));
+        return false;
+    }
+
+    const float minX = limitValue(lineEditMinX);
+    const float maxX = limitValue(lineEditMaxX);
+    const float minY = limitValue(lineEditMinY);
+    const float maxY = limitValue(lineEditMaxY);
+    const float minZ = limitValue(lineEditMinZ);
+    const float maxZ = limitValue(lineEditMaxZ);
+    if (!CheckQLineEdit(lineEditMinX, minX, maxX, axisNameX + tr(": Axis X limits: "))) {
+        tabWidget->setCurrentIndex(axisXPage);
+        return false;
+    }
+    if (!CheckQLineEdit(lineEditMinY, minY, maxY, axisNameY + tr(": Axis Y limits: "))) {
+        tabWidget->setCurrentIndex(axisYPage);
+        return false;
+    }
+    if (byList
+        && !CheckQLineEdit(lineEditMinZ, minZ, maxZ,
+                           axisNameZ + tr(": \"by List\" parameter limits: "))) {
+        // The list's limits lie on no page of their own.
+        tabWidget->setCurrentIndex(typePage);
+        return false;
+    }
+
+    const int xParam = qMax(0, comboBoxX->currentIndex());
+    const int yParam = qMax(0, comboBoxY->currentIndex());
+    const int zParam = qMax(0, comboBoxZ->currentIndex());
+    const int minMaxParam = HistogramParameter::Depth + qMax(0, comboBoxMinMax->currentIndex());
+    // The data reads the drawn intensity and weight magnitude: they are recorded first.
+    recordDrawnState(*this, intensity);
+    delete histogramData;
+    histogramData = nullptr;
+    delete histogramGrid;
+    histogramGrid = nullptr;
+    histogramGrid = byList
+        ? new HistogramGrid(spinBoxIntervalX->value(), minX, maxX, spinBoxIntervalY->value(),
+                            minY, maxY, spinBoxIntervalZ->value(), minZ, maxZ)
+        : new HistogramGrid(spinBoxIntervalX->value(), minX, maxX, spinBoxIntervalY->value(),
+                            minY, maxY, 1, 0.0f, 0.0f);
+    histogramData = new HistogramData(this, histogramGrid, xParam, yParam, zParam, minMaxParam);
+    ++builds;
+    return true;
+}
+
+bool HistogramControl::CheckQLineEdit(QLineEdit *linmin, float min, float max, QString name)
+{
+    // In double: max - epsilon in float would round back to max for large limits.
+    if (double(min) > double(max) - double(valueEpsilon())) {
+        showCriticalError(name
+                              + tr("minimum value (%1) >= maximum value (%2)")
+                                    .arg(numberText(min), numberText(max)),
+                          QString());
+        SetTextQLineEdit(linmin, true, QStringLiteral("red"));
+        return false;
+    }
+    SetTextQLineEdit(linmin, false, QStringLiteral("black"));
+    return true;
+}
+
+void HistogramControl::SetTextQLineEdit(QLineEdit *lin, bool bold, QString color)
+{
+    QFont marked = font();
+    marked.setWeight(bold ? QFont::Bold : QFont::Normal);
+    lin->setFont(marked);
+    QPalette palette = lin->palette();
+    palette.setBrush(QPalette::All, QPalette::Text, QBrush(QColor(color)));
+    lin->setPalette(palette);
+    lin->setText(lin->text());
+}
+
+void HistogramControl::GetSpectrogram()
+{
+    if (!CheckParametersForDraw())
+        return;
+    MainWindowPlot *plots = plotWindowOf(*this);
+    if (!plots)
+        return;
+    toolButtonZoom->setEnabled(true);
+    plots->setSpectrogram(histogramData, drawScale(*this));
+    plots->enableZoomMode(toolButtonZoom->isChecked());
+    finishDrawing(*this, true, false, false);
+}
+
+void HistogramControl::GetHistogramX()
+{
+    if (CheckParametersForDraw())
+        showHistogram(*this, true);
+}
+
+void HistogramControl::GetHistogramY()
+{
+    if (CheckParametersForDraw())
+        showHistogram(*this, false);
+}
+
+void HistogramControl::DrawPrevImage()
+{
+    stepList(*this, -1);
+}
+
+void HistogramControl::DrawNextImage()
+{
+    stepList(*this, 1);
+}
+
+void HistogramControl::SetWeightCoefficentsToLineEditBoxes(int index)
+{
+    if (weightTypeIndex == customRelation) {
+        coefficientABinding->editFinish();
+        coefficientBBinding->editFinish();
+        customCoefficientA = lineEditWeightA->text().toFloat();
+        customCoefficientB = lineEditWeightB->text().toFloat();
+    }
+    weightTypeIndex = index;
+
+    const float relations[][2] = {
+        {histEnergyCoefficientA(), histEnergyCoefficientB()},
+        {histAreaCoefficientA(), histAreaCoefficientB()},
+        {histLengthCoefficientA(), histLengthCoefficientB()},
+        {customCoefficientA, customCoefficientB},
+    };
+    QString a;
+    QString b;
+    if (index >= 0 && index <= customRelation) {
+        a = numberText(relations[index][0]);
+        b = numberText(relations[index][1]);
+        lineEditWeightA->setReadOnly(index != customRelation);
+        lineEditWeightB->setReadOnly(index != customRelation);
+        // What the program shows is the edits' last good text, not what was typed before.
+        coefficientABinding->lastText = a;
+        coefficientBBinding->lastText = b;
+    }
+    coefficientA->setValue(a);
+    coefficientB->setValue(b);
+    coefficientA->saveAsInitial();
+    coefficientB->saveAsInitial();
+    lineEditWeightA->setText(a);
+    lineEditWeightB->setText(b);
+}
+
+void HistogramControl::toggledButtonWeightOn(bool on)
+{
+    tabWidget->setTabEnabled(weightPage, on);
+}
+
+void HistogramControl::toggledButtonMinOn(bool on)
+{
+    groupBoxMinMaxType->setTitle((on ? tr("Minimum of ") : tr("Min/Max of "))
+                                 + comboBoxMinMax->currentText());
+    groupBoxMinMaxType->setEnabled(on);
+}
+
+void HistogramControl::toggledButtonMaxOn(bool on)
+{
+    groupBoxMinMaxType->setTitle((on ? tr("Maximum of ") : tr("Min/Max of "))
+                                 + comboBoxMinMax->currentText());
+    groupBoxMinMaxType->setEnabled(on);
+}
+
+void HistogramControl::EnableByListMode(bool on)
+{
+    if (!on) {
+        toolButtonNext->setEnabled(false);
+        toolButtonPrev->setEnabled(false);
+    }
+    toolButtonScale->setEnabled(on);
+    tabWidgetList->setEnabled(on);
+}
+
+void HistogramControl::EnableCommonScale(bool on)
+{
+    if (MainWindowPlot *plots = plotWindowOf(*this))
+        plots->commonScale = on;
+}
+
+void HistogramControl::enableZoomMode(bool on)
+{
+    if (MainWindowPlot *plots = plotWindowOf(*this))
+        plots->enableZoomMode(on);
+}
+
+void HistogramControl::print()
+{
+    if (MainWindowPlot *plots = plotWindowOf(*this))
+        plots->print();
+}
+
+void HistogramControl::exportPDF()
+{
+    if (MainWindowPlot *plots = plotWindowOf(*this))
+        plots->exportPDF();
+}
+
+void HistogramControl::exportCSV()
+{
+    if (MainWindowPlot *plots = plotWindowOf(*this))
+        plots->exportCSV(histogramData);
+}

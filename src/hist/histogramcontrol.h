@@ -45,6 +45,13 @@ public:
     // Commits the editors and keeps the interval counts in the settings.
     void storeParameters();
 
+    // The pages of tabWidget and the custom entry of the weight relations.
+    static constexpr int typePage = 0;
+    static constexpr int axisXPage = 1;
+    static constexpr int axisYPage = 2;
+    static constexpr int weightPage = 3;
+    static constexpr int customRelation = 3;
+
     int drawnIntensity = 0;               // HistogramIntensity of the data built last
     QAction *whatsThisAction = nullptr;   // child of the panel
     HistogramSettings *owner;
@@ -101,10 +108,16 @@ public:
     float customCoefficientA = 1;
     float customCoefficientB = 1;
     int weightTypeIndex = 0;
+    // How many times the data was built, that is, how often the catalog was binned.
+    int builds = 0;
 
 public slots:
     // Draws the 2-D histogram; the dialog asks for it when it opens.
     void GetSpectrogram();
+
+protected slots:
+    // The panel lives inside the dialog: Escape there must not hide it.
+    void reject() override;
 
 private slots:
     void toggledButtonWeightOn(bool on);

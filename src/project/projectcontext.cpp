@@ -1,6 +1,7 @@
 #include "projectcontext.h"
 
 #include "bottomwindow.h"
+#include "keptprotocol.h"
 #include "mainwindow.h"
 #include "messagetab.h"
 
@@ -25,6 +26,26 @@ void insertMessages(const QString &text)
 {
     if (MainWindow::instance && MainWindow::instance->bottomWindow)
         MainWindow::instance->bottomWindow->messageTab->insertPlainText(text);
+}
+
+void clearProtocol()
+{
+    if (!MainWindow::instance || !MainWindow::instance->bottomWindow)
+        return;
+    MainWindow::instance->bottomWindow->clearAll();
+    MainWindow::instance->bottomWindow->showMessages();
+}
+
+void keepProtocol(KeptProtocol &kept)
+{
+    if (MainWindow::instance && MainWindow::instance->bottomWindow)
+        kept.keep(*MainWindow::instance->bottomWindow);
+}
+
+void restoreProtocol(const KeptProtocol &kept)
+{
+    if (MainWindow::instance && MainWindow::instance->bottomWindow)
+        kept.restore(*MainWindow::instance->bottomWindow);
 }
 
 } // namespace ProjectContext

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class KeptProtocol;
+
 namespace ProjectContext {
 
 // The loaded project's input catalogs that did not exist when it was loaded.
@@ -16,5 +18,11 @@ QString openUserFileDirectory();
 QString catalogFilter();
 // Inserts text into the protocol's Messages pane at its cursor, as one edit.
 void insertMessages(const QString &text);
+// Empties the protocol (messages, corrections and the error table) and brings the
+// Messages pane to the front for the protocol that follows.
+void clearProtocol();
+// The protocol panes as they stand, and putting them back as they were kept.
+void keepProtocol(KeptProtocol &kept);
+void restoreProtocol(const KeptProtocol &kept);
 
 } // namespace ProjectContext

@@ -1,10 +1,17 @@
 #include "tasktable.h"
 
+#include "catalbaseimpl.h"
+#include "cattable.h"
 #include "dictionary.h"
+#include "doublebaseimpl.h"
 #include "projectparameters.h"
 #include "propertystringlistvalue.h"
 #include "propertystringvalue.h"
+#include "rangelimitimpl.h"
 #include "resourceicon.h"
+#include "subcatalogimpl.h"
+#include "taskmode.h"
+#include "transfmagnimpl.h"
 
 namespace {
 
@@ -15,19 +22,64 @@ QString listTaskName()
     return taskNames().split(QLatin1Char('@')).value(position);
 }
 
+// The project run's dialogs: each task dialog is built the same way, on the table as its
+// owner and on the table's project.
+template <typename Dialog>
+TaskDialog *runDialog(CatTable *table)
+{
+    return new Dialog(table, table->project, TaskMode::ProjectRun);
+}
+
+// Merge and compare are one dialog in two modes.
+template <int twoCatalogMode>
+TaskDialog *twoCatalogRunDialog(CatTable *table)
+{
+    return new CatalBaseImpl(table, table->project, twoCatalogMode, TaskMode::ProjectRun);
+}
+
+template <typename Dialog, Dialog *CatTable::*member>
+TaskDialog *heldIn(const CatTable &table)
+{
+    return table.*member;
+}
+
+template <typename Dialog, Dialog *CatTable::*member>
+void keepIn(CatTable &table, TaskDialog *dialog)
+{
+    table.*member = static_cast<Dialog *>(dialog);
+}
+
+template <typename Dialog, Dialog *CatTable::*member>
+constexpr RunDialog keptIn(TaskDialog *(*create)(CatTable *) = runDialog<Dialog>)
+{
+    return {create, heldIn<Dialog, member>, keepIn<Dialog, member>};
+}
+
+// The conversion dialog lives only while its run does.
+constexpr RunDialog keptByNone(TaskDialog *(*create)(CatTable *))
+{
+    return {create, nullptr, nullptr};
+}
+
 constexpr TaskTable::Rows table{{
     {TaskName::ConvertMagnitudes, listTaskName<0>, ":/images/magnitude.png", TaskInputs::None,
-     1},
+     1, helpMagnitudeConversionPage, keptByNone(runDialog<TransfMagnImpl>)},
     {TaskName::RemoveDuplicates, listTaskName<1>, ":/images/duplicate.png", TaskInputs::None,
-     2},
-    {TaskName::SelectSubcatalog, listTaskName<2>, ":/images/sample.png", TaskInputs::None, 3},
+     2, helpDuplicatesPage, keptIn<DoubleBaseImpl, &CatTable::duplicateDialog>()},
+    {TaskName::SelectSubcatalog, listTaskName<2>, ":/images/sample.png", TaskInputs::None, 3,
+     helpSubcatalogPage, keptIn<SubCatalogImpl, &CatTable::subcatalogDialog>()},
     {TaskName::MergeCatalogs, listTaskName<3>, ":/images/mergecell.png",
-     TaskInputs::MergeAddIns, 4},
+     TaskInputs::MergeAddIns, 4, helpMergePage,
+     keptIn<CatalBaseImpl, &CatTable::twoCatalogDialog>(
+         twoCatalogRunDialog<CatalBaseImpl::Merge>)},
     {TaskName::SubstituteCatalogs, listTaskName<4>, ":/images/append.png",
-     TaskInputs::SubstituteAddIns, 5},
+     TaskInputs::SubstituteAddIns, 5, helpSubstitutePage, keptByNone(nullptr)},
     {TaskName::CompareCatalogs, taskNameCompare, ":/images/comp.png",
-     TaskInputs::CompareReference, 6},
-    {TaskName::CheckRanges, taskNameRange, ":/images/error.png", TaskInputs::None, 7},
+     TaskInputs::CompareReference, 6, helpComparePage,
+     keptIn<CatalBaseImpl, &CatTable::twoCatalogDialog>(
+         twoCatalogRunDialog<CatalBaseImpl::Compare>)},
+    {TaskName::CheckRanges, taskNameRange, ":/images/error.png", TaskInputs::None, 7,
+     helpRangeCheckPage, keptIn<RangeLimitImpl, &CatTable::rangeDialog>()},
 }};
 
 constexpr bool rowsInTaskOrder()

@@ -1,6 +1,7 @@
 #pragma once
 // The seven catalog tasks that a project can list, one row each in the order the
-// dictionary names them: the task's name, its icon and the further catalogs it reads.
+// dictionary names them: the task's name, its icon, the further catalogs it reads, its
+// wizard page and how the project run makes its dialog.
 // Every part of the projects (tree, definition dialog, wizard, run) takes what it knows
 // of a task from this table, so no task name or icon is written anywhere else. A new
 // per-task fact is one more member of TaskRow and one more value in each row.
@@ -30,6 +31,20 @@ enum class TaskInputs {
     CompareReference,  // the compare's reference catalog (and its compare mode)
 };
 
+class CatTable;
+class TaskDialog;
+
+// How the project run makes a task's dialog, and the catalog table's member that keeps
+// the last dialog of its kind once a run has ended (merge and compare share one).
+struct RunDialog {
+    // The task's dialog on the table and the table's project, in the ProjectRun mode.
+    TaskDialog *(*create)(CatTable *table);
+    // What the member holds, and a dialog put into it (what it held is not deleted).
+    // Both null for a dialog that no member keeps: the run deletes it when it ends.
+    TaskDialog *(*held)(const CatTable &table);
+    void (*keep)(CatTable &table, TaskDialog *dialog);
+};
+
 struct TaskRow {
     TaskName task;
     QString (*name)();  // the name a project's task list holds, from the dictionary
@@ -38,6 +53,8 @@ struct TaskRow {
     // The Project Wizard's page of the task bound to the current project; the same page
     // bound to the default-parameters project is TaskTable::defaultPageOffset further on.
     int wizardPage;
+    QString (*helpPage)();  // the task's page of the manual, from the dictionary
+    RunDialog runDialog;
 };
 
 class ProjectParameters;

@@ -150,19 +150,38 @@ public:
     // Copies the working catalog, byte for byte, onto fileName, which is replaced only by
     // a complete copy. False (reported) when nothing was written.
     bool saveCatalogAs(const QString &fileName);
+    // Puts a complete catalog file of the work folder (a two-catalog task's result) in
+    // place of the working catalog in one rename and reloads the table on it. When the
+    // rename fails ("An writing error has occurred" has been shown) the working catalog
+    // stays as it was, the table reloads it and the result is false; so it is when the
+    // new catalog cannot be opened (the table is then closed).
+    bool installCatalog(const QString &resultPath);
 
     // Deletes the task dialogs and the find dialog the table holds (also before the
     // project they edit is replaced).
     void releaseDialogs();
+
+    // Executes the project's task list on the working catalog from the project start
+    // catalog (the Execute project command); defined with the projects. True when every
+    // task finished; false at once while a run is in progress.
+    bool buildProject();
 
     // Task launchers of the Tools menu; each is defined with its task.
 
     // Opens the range check on the catalog at the stored geometry, replacing the range
     // check opened before; an unsorted catalog or kept segment edits refuse it.
     void openRangeCheckTool();
+    // Opens the subcatalog selection in the same way.
+    void openSampleTool();
+    // Opens the duplicate removal on the catalog at the stored geometry, replacing the one
+    // opened before (or left by a project run); an unsorted catalog refuses it.
+    void openDuplicateTool();
     // Runs the magnitude conversion dialog on the current project until it is closed, at
     // the position and size the main window keeps for it, and keeps them afterwards.
     void openMagnitudeTool();
+    // Open the merge or the comparison of catalogs in the same way; both share one dialog.
+    void openMergeTool();
+    void openCompareTool();
 
     // Cell editors.
 
@@ -224,7 +243,8 @@ public:
     bool useRangeLimits = false;
     int correctionLineCount = 0;
     int correctionLineLimit = 0;
-    QProgressDialog *progressDialog = nullptr;    // of the project run; owned
+    QProgressDialog *progressDialog = nullptr;    // of the last project run; owned
+    bool projectRunning = false;
     // The whole records the working catalog held when it was opened: fewer than
     // recordCount in a short file, whose rows past the end hold no record.
     qint64 recordsInFile = 0;
@@ -261,6 +281,8 @@ private:
     void closeAfterLostCatalog();
     // Brings the Errors tab to the front.
     void showErrorsTab() const;
+    // The merge and the compare launcher (mode 0 or 1): one dialog for both.
+    void openTwoCatalogTool(int mode);
     // Reads the records of the open working catalog in one sequential pass into the time
     // index and, while checkRecords is set, the record check's entries into checkErrors;
     // errorsCut tells that the entries outgrew the errors page.

@@ -3,6 +3,7 @@
 
 #include "cattable.h"
 
+#include "catalogfilemessages.h"
 #include "catalogio.h"
 #include "mainwindow.h"
 #include "overridecursor.h"
@@ -11,6 +12,8 @@
 #include "workfolder.h"
 
 #include <QFile>
+
+#include <cstdio>
 
 bool CatTable::sortCatalog()
 {
@@ -44,6 +47,23 @@ bool CatTable::saveCatalogAs(const QString &fileName)
     if (!catalogStream)
         return io.copyCatalogFile(WorkFolder::openBinPath(), fileName);
     return io.copyOpenCatalog(*catalogStream, fileName);
+}
+
+bool CatTable::installCatalog(const QString &resultPath)
+{
+    // The table lets go of the working catalog before it is replaced.
+    if (catalogStream)
+        catalogStream->close();
+    const QString target = WorkFolder::openBinPath();
+    const bool renamed = std::rename(QFile::encodeName(resultPath).constData(),
+                                     QFile::encodeName(target).constData())
+        == 0;
+    if (!renamed)
+        showCriticalError(CatalogFileMessage::writingError(), target);
+    // Either way the table reads the working catalog again: the result, or the one kept.
+    segmentSize = segmentSizeSetting();
+    const bool reopened = reopenReplacedCatalog();
+    return renamed && reopened;
 }
 
 bool CatTable::reopenReplacedCatalog()

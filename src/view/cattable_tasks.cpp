@@ -1,16 +1,20 @@
 // The dialogs the table holds: the task dialogs of the Tools menu and the project run, and
 // the find dialog.
 //
-// STUB: of the task dialogs only the range check is built; the others join here when they
-// exist: deleted through the virtual destructor by releaseDialogs, in the order below.
-// Their launchers live with their tasks.
+// STUB: of the task dialogs only the range check, the duplicate removal, the subcatalog
+// selection and the merge and comparison are built; the others join here when they exist:
+// deleted through the virtual destructor by releaseDialogs, in the order below. Their
+// launchers live with their tasks.
 
 #include "cattable.h"
 
+#include "catalbaseimpl.h"
 #include "catalogheader.h"
 #include "catalogio.h"
+#include "doublebaseimpl.h"
 #include "findrecord.h"
 #include "rangelimitimpl.h"
+#include "subcatalogimpl.h"
 #include "viewcatalogimpl.h"
 
 #include <QFile>
@@ -19,12 +23,17 @@ void CatTable::releaseDialogs()
 {
     // Order: duplicateDialog, twoCatalogDialog, substituteDialog, rangeDialog, findDialog,
     // subcatalogDialog.
-    Q_ASSERT(!duplicateDialog && !twoCatalogDialog && !substituteDialog);
+    delete duplicateDialog;
+    duplicateDialog = nullptr;
+    delete twoCatalogDialog;
+    twoCatalogDialog = nullptr;
+    Q_ASSERT(!substituteDialog);
     delete rangeDialog;
     rangeDialog = nullptr;
     delete findDialog;
     findDialog = nullptr;
-    Q_ASSERT(!subcatalogDialog);
+    delete subcatalogDialog;
+    subcatalogDialog = nullptr;
 }
 
 void CatTable::viewfind()

@@ -419,10 +419,11 @@ private slots:
         row("convertMagnitudesAct", "Co&nvert magnitudes", QKeySequence("Alt+N"),
             "Convert magnitudes to common type", true);
         row("selectSubcatalogAct", "&Select", QKeySequence("Alt+S"), "Select subcatalog", true);
-        row("mergeAct", "&Merge", QKeySequence("Alt+M"), "Merge catalogs", true);
+        row("mergeAct", "&Merge", QKeySequence("Alt+M"), "Merge catalogs", false);
         row("substituteAct", "S&ubstitute", QKeySequence("Alt+U"),
             "Substitute parts of the initial catalog", true);
-        row("compareAct", "Compare cata&logs", QKeySequence("Alt+L"), "Compare two catalogs", true);
+        row("compareAct", "Compare cata&logs", QKeySequence("Alt+L"), "Compare two catalogs",
+            false);
         row("checkOrderAct", "Chec&k order", QKeySequence("Alt+K"), "Check time order", true);
         row("sortAct", "Sort by t&ime", QKeySequence("Alt+I"),
             "Sort catalog records by ascending time", true);
@@ -522,7 +523,8 @@ private slots:
         }
 
         QList<QAction *> catalogActions{window->saveAct, window->saveAsAct};
-        catalogActions << window->exportFormatActs << window->exportUserAct << window->saveAllAct;
+        catalogActions << window->exportFormatActs << window->exportUserAct << window->saveAllAct
+                       << window->mergeAct << window->compareAct;
         QCOMPARE(window->catalogActions, catalogActions);
         const QList<QAction *> projectActions{window->editProjectAct, window->executeProjectAct,
                                               window->closeProjectAct, window->saveProjectAct,

@@ -1,5 +1,6 @@
 #include "filesizelimit.h"
 #include "histogramparameter.h"
+#include "panelfixture.h"
 #include "plot.h"
 #include "scalemode.h"
 #include "scriptedprompt.h"
@@ -254,14 +255,17 @@ private slots:
         QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
-    // Without data, or before anything is drawn, the export asks nothing and writes nothing.
+    // Without data, or after a refused first drawing, the export asks nothing and writes
+    // nothing.
     void nothingToExport()
     {
-        WindowFixture::Window window(records);
         ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok);
+        PanelFixture::Panel window({HistFixture::at(500, 500)});
+        prompt.clear();
         window.plots.exportCSV(nullptr);
-        window.build(threeByTwo, P::Longitude, P::Latitude, P::Depth, P::Depth);
         window.plots.exportCSV(window.panel.histogramData);
+        window.panel.toolButtonCsv->click();
         QVERIFY(prompt.shown.isEmpty());
     }
 };

@@ -3,6 +3,8 @@
 #include "histogramcontrol.h"
 #include "histogramsettings.h"
 #include "mainwindowplot.h"
+#include "plot.h"
+#include "scriptedprompt.h"
 #include "settingsparameters.h"
 #include "testregistry.h"
 
@@ -69,12 +71,15 @@ private slots:
         QCOMPARE(dialog.pushButtonCancel->text(), QStringLiteral("Cancel"));
         QCOMPARE(dialog.gridLayout->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(dialog.splitter));
         QCOMPARE(dialog.gridLayout->itemAtPosition(1, 0)->layout(), dialog.hboxLayout);
-        QVERIFY(dialog.plotWindow->centralWidget() == nullptr);
+        // Before it shows, the dialog draws the 2-D histogram.
+        QVERIFY(dialog.control->showsSpectrogram);
+        QCOMPARE(dialog.plotWindow->centralWidget(),
+                 static_cast<QWidget *>(dialog.plotWindow->spectrogramPlot.data()));
         QCOMPARE(Dialog(QString()).dialog->windowTitle(), QStringLiteral("unnamed - Draw Histogram Panel"));
     }
 
-    // The form: its widgets under their names with their texts, every tool button showing
-    // its 22-pixel icon alone.
+    // The form as drawn, before the panel fills it: its widgets under their names with their
+    // texts, every tool button showing its 22-pixel icon alone.
     void form_data()
     {
         QTest::addColumn<QString>("name");
@@ -98,8 +103,9 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        Dialog d;
-        QObject *widget = d.panel.findChild<QObject *>(name);
+        QWidget form;
+        Ui::HistogramControlBase().setupUi(&form);
+        QObject *widget = form.findChild<QObject *>(name);
         QVERIFY2(widget, qPrintable(name));
         const char *property = qobject_cast<QGroupBox *>(widget) ? "title" : "text";
         QCOMPARE(widget->property(property).toString(), text);
@@ -115,7 +121,10 @@ private slots:
             QCOMPARE(panel.tabWidget->tabText(i), pages[i]);
         QCOMPARE(panel.tabWidget->currentIndex(), 0);
         QCOMPARE(panel.tabWidgetList->tabText(0), QStringLiteral("Parameter"));
-        QCOMPARE(panel.comboBoxY->itemText(2), QStringLiteral("Item 3"));
+        QWidget form;
+        Ui::HistogramControlBase bare;
+        bare.setupUi(&form);
+        QCOMPARE(bare.comboBoxY->itemText(2), QStringLiteral("Item 3"));
         QCOMPARE(panel.comboBoxWeightType->count(), 4);
         QCOMPARE(panel.comboBoxWeightMagnitude->itemText(3), QStringLiteral("m4"));
         QVERIFY(panel.toolButtonZoom->isCheckable());
@@ -172,6 +181,8 @@ private slots:
     // Shift+F1 anywhere in the window enters What's This mode; a button's shortcut clicks it.
     void shortcuts()
     {
+        ScriptedPrompt prompt;
+        prompt.answerFile(QString());
         Dialog d;
         d.activate();
         QCOMPARE(d.panel.toolButtonWhats->toolTip(), QStringLiteral("What's this?"));
@@ -188,6 +199,7 @@ private slots:
         // A shortcut clicks its button the way animateClick does, a moment later.
         QTRY_COMPARE(spectrogram.count(), 1);
         QTRY_COMPARE(csv.count(), 1);
+        QCOMPARE(prompt.pending(), 0);
         d.panel.toolButtonWhats->click();
         QVERIFY(QWhatsThis::inWhatsThisMode());
         QWhatsThis::leaveWhatsThisMode();

@@ -1,5 +1,6 @@
 #include "histogramparameter.h"
 #include "histplot.h"
+#include "panelfixture.h"
 #include "pdfcheck.h"
 #include "plot.h"
 #include "scalemode.h"
@@ -253,11 +254,15 @@ private slots:
         QVERIFY(!QFile::exists(output));
     }
 
-    // Before anything is drawn there is nothing to print, export or zoom: no dialog opens.
+    // After a refused first drawing (one record: its longitude is both limits) there is
+    // nothing to print, export or zoom: no dialog opens.
     void nothingShown()
     {
-        WindowFixture::Window window({at(500, 500)});
         ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok);
+        PanelFixture::Panel window({at(500, 500)});
+        QCOMPARE(prompt.messages().size(), 1);
+        prompt.clear();
         window.plots.print();
         window.plots.exportPDF();
         window.plots.enableZoomMode(true);

@@ -25,6 +25,17 @@ namespace ProjectFixture {
 using TreeDump::dump;
 using TreeDump::iconName;
 
+// The seven task names as a project's task list holds them.
+namespace TaskNames {
+inline const QString convert = QStringLiteral("Convert magnitudes");
+inline const QString duplicates = QStringLiteral("Remove duplicates");
+inline const QString subcatalog = QStringLiteral("Select subcatalog");
+inline const QString merge = QStringLiteral("Merge catalogs");
+inline const QString substitute = QStringLiteral("Substitute catalogs");
+inline const QString compare = QStringLiteral("Compare catalogs");
+inline const QString range = QStringLiteral("Check specified ranges");
+} // namespace TaskNames
+
 // The main window of one test on emptied settings stores.
 class Context
 {

@@ -15,16 +15,9 @@
 #include <QTest>
 
 using namespace ProjectFixture;
+using namespace ProjectFixture::TaskNames;
 
 namespace {
-
-const QString convert = QStringLiteral("Convert magnitudes");
-const QString duplicates = QStringLiteral("Remove duplicates");
-const QString subcatalog = QStringLiteral("Select subcatalog");
-const QString merge = QStringLiteral("Merge catalogs");
-const QString substitute = QStringLiteral("Substitute catalogs");
-const QString compare = QStringLiteral("Compare catalogs");
-const QString range = QStringLiteral("Check specified ranges");
 
 const QString catalogMessage = QStringLiteral(
     "Initial Catalog section: Insert Project Catalog.\nPush  \"Browse\" button to select catalog.");

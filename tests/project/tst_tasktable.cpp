@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(TaskInputs)
 using ProjectFixture::iconName;
 
 // The task table: one row per task in TaskName order, each name read from the
-// dictionary, with its icon, the catalogs it reads and its wizard pages.
+// dictionary, with its icon, the catalogs it reads, its wizard pages and its page of the manual.
 class TestTaskTable : public QObject
 {
     Q_OBJECT
@@ -26,21 +26,27 @@ private slots:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<TaskInputs>("inputs");
         QTest::addColumn<int>("wizardPage");
+        QTest::addColumn<QString>("helpPage");
         const QStringList listNames = taskNames().split(QLatin1Char('@'));
         QTest::newRow("convert") << TaskName::ConvertMagnitudes << listNames[0]
-                                 << "magnitude.png" << TaskInputs::None << 1;
+                                 << "magnitude.png" << TaskInputs::None << 1
+                                 << "/qkled-tool-transform.html";
         QTest::newRow("duplicates") << TaskName::RemoveDuplicates << listNames[1]
-                                    << "duplicate.png" << TaskInputs::None << 2;
+                                    << "duplicate.png" << TaskInputs::None << 2
+                                    << "/qkled-tool-duplicates.html";
         QTest::newRow("subcatalog") << TaskName::SelectSubcatalog << listNames[2]
-                                    << "sample.png" << TaskInputs::None << 3;
+                                    << "sample.png" << TaskInputs::None << 3
+                                    << "/qkled-tool-subcatalog.html";
         QTest::newRow("merge") << TaskName::MergeCatalogs << listNames[3] << "mergecell.png"
-                               << TaskInputs::MergeAddIns << 4;
+                               << TaskInputs::MergeAddIns << 4 << "/qkled-tool-merge.html";
         QTest::newRow("substitute") << TaskName::SubstituteCatalogs << listNames[4]
-                                    << "append.png" << TaskInputs::SubstituteAddIns << 5;
+                                    << "append.png" << TaskInputs::SubstituteAddIns << 5
+                                    << "/qkled-tool-substitute.html";
         QTest::newRow("compare") << TaskName::CompareCatalogs << taskNameCompare()
-                                 << "comp.png" << TaskInputs::CompareReference << 6;
+                                 << "comp.png" << TaskInputs::CompareReference << 6
+                                 << "/qkled-tool-compare.html";
         QTest::newRow("range") << TaskName::CheckRanges << taskNameRange() << "error.png"
-                               << TaskInputs::None << 7;
+                               << TaskInputs::None << 7 << "/qkled-tool-range.html";
     }
 
     void rows()
@@ -57,6 +63,7 @@ private slots:
         QCOMPARE(row.inputs, inputs);
         QCOMPARE(row.wizardPage, wizardPage);
         QCOMPARE(row.wizardPage + TaskTable::defaultPageOffset, wizardPage + 7);
+        QTEST(row.helpPage(), "helpPage");
         QCOMPARE(iconName(TaskTable::icon(task)), icon);
         QCOMPARE(iconName(TaskTable::icon(name)), icon);
         QCOMPARE(TaskTable::find(name), &row);

@@ -83,7 +83,8 @@ QString flagText(bool flag) { return flag ? QStringLiteral("1") : QStringLiteral
 
 DoubleBaseImpl::DoubleBaseImpl(QWidget *ownerWidget, ProjectParameters *project, int mode)
     : TaskDialog(ownerWidget, project, mode, listTaskName(ListTask::RemoveDuplicates),
-                 &MainWindow::doubleIdentificationPos, &MainWindow::doubleIdentificationSize)
+                 &MainWindow::doubleIdentificationPos, &MainWindow::doubleIdentificationSize),
+      walk(this)
 {
     setupUi(this);
     stopLimit = stopLimitSetting();
@@ -160,12 +161,18 @@ DoubleBaseImpl::~DoubleBaseImpl()
 
 void DoubleBaseImpl::connectSignals()
 {
+    connect(table, &QAbstractItemView::clicked, this, &DoubleBaseImpl::clickedRowCol);
+    connect(table->verticalHeader(), &QHeaderView::sectionClicked, this,
+            &DoubleBaseImpl::clickedVerticalHeader);
+    connect(buttonOk, &QPushButton::clicked, this, &DoubleBaseImpl::accept);
     connect(buttonCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(radioDialog, &QRadioButton::clicked, this, &DoubleBaseImpl::rbDialog);
     connect(radioFirst, &QRadioButton::clicked, this, &DoubleBaseImpl::rbFirst);
     connect(radioAuto, &QRadioButton::clicked, this, &DoubleBaseImpl::rbAuto);
     connect(radioSecond, &QRadioButton::clicked, this, &DoubleBaseImpl::rbSecond);
+    connect(toolButtonSearch, &QToolButton::clicked, this, &DoubleBaseImpl::findNext);
     connect(buttonHelp, &QPushButton::clicked, this, &DoubleBaseImpl::btHelp);
+    connect(pushButtonStart, &QPushButton::clicked, this, &DoubleBaseImpl::start);
     connect(toolButtonReset, &QToolButton::clicked, this, &DoubleBaseImpl::reset);
     connect(toolButtonProject, &QToolButton::clicked, this, &DoubleBaseImpl::project);
     connect(toolButtonDefault, &QToolButton::clicked, this, &DoubleBaseImpl::defaults);
@@ -385,11 +392,3 @@ PropertyValue *DoubleBaseImpl::priorityMagnitude(int k) const
                                           p.duplicatePriorityMagnitude3,
                                           p.duplicatePriorityMagnitude4}[std::size_t(k)];
 }
-
-// STUB: the criteria, the run and the protocol of the task are not built yet; until they
-// are, no command creates this dialog. Each refuses, so nothing reports a step as done.
-bool DoubleBaseImpl::checkParameters() { return false; }
-
-void DoubleBaseImpl::storeToProject() { }
-
-bool DoubleBaseImpl::runInProject() { return false; }

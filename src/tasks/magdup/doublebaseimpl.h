@@ -4,10 +4,17 @@
 // and the removal criterion with its priority magnitudes and order rule, and the pair
 // table of the interactive removal. The dialog edits the task's values of a project in
 // place; the task header opens its block in the Corrections tab in every mode.
+//
+// A run hands the criteria to the duplicate walk, which works on its own copy of the
+// catalog table's time index; OK makes the kept records the working catalog. The dialog
+// shows what the walk reports: progress, status, read failures and the pair to decide.
 
+#include "duplicatewalk.h"
+#include "duplicatewalkobserver.h"
 #include "finddupfunc.h"
 #include "removedupfunc.h"
 #include "taskdialog.h"
+#include "timeindex.h"
 #include "ui_doublebase.h"
 
 #include <QList>
@@ -18,6 +25,7 @@
 #include <vector>
 
 class CorrectionTab;
+class WaitCursor;
 class PropertyFloatValue;
 class PropertyModel;
 class PropertyTransformFunction;
@@ -25,7 +33,7 @@ class PropertyValue;
 class QComboBox;
 class QItemSelectionModel;
 
-class DoubleBaseImpl : public TaskDialog, public Ui::DoubleBase
+class DoubleBaseImpl : public TaskDialog, public Ui::DoubleBase, private DuplicateWalkObserver
 {
     Q_OBJECT
 
@@ -35,9 +43,24 @@ public:
     DoubleBaseImpl(QWidget *owner, ProjectParameters *project, int mode);
     ~DoubleBaseImpl() override;
 
+    // The wizard's check: the description, then "Do you accept your choice ...?".
     bool checkParameters() override;
+    // The wizard's store: the widgets into the values, the block with the description.
     void storeToProject() override;
+    // The project run's step: the run without a question, always an automatic removal,
+    // then the kept records as the working catalog. False when the run or the rewrite
+    // failed.
     bool runInProject() override;
+
+    // Builds the criteria and limits of a run from the widgets and appends what the run
+    // will do to the description.
+    bool describeParameters();
+    // Start: the question (not in the project run), then the identification on a copy of
+    // the catalog table's index, automatic to its end or up to the first pair to decide.
+    // False on No, without a catalog, or when a record could not be read.
+    bool runTask();
+    // One record of the pair into row 0 or 1 of the pair table.
+    void showPairRecord(const CatalogRecord &record, int row, int recordNumber);
 
     // Binds the five limit edits to their values and the sixteen coefficient edits to
     // coefficient values made from the functions' texts; once, at construction.
@@ -54,6 +77,10 @@ public:
     RemoveDupFunc::Operation decideOperation = nullptr;
     std::unique_ptr<FindDupFunc> findDupFunc;
     std::unique_ptr<RemoveDupFunc> removeDupFunc;
+    // The identification, on its own copy of the catalog table's time index.
+    DuplicateWalk walk;
+    // The catalog table's time index, taken by the first run; not owned.
+    TimeIndex *catalogIndex = nullptr;
     QItemSelectionModel *pairSelection = nullptr;
     // The values behind the sixteen coefficient edits, ids 101 to 116; owned. They never
     // enter the project: storing takes the edits' texts into the functions.
@@ -80,15 +107,73 @@ public:
     int stopLimit = 0;
     QString removeCriterionName;
     int removeCriterion = -1;
+    // OK answered No in the middle of an interactive identification: the next OK writes
+    // the list without asking.
+    bool identificationStopped = false;
 
 public slots:
+    void clickedRowCol(const QModelIndex &index);
+    void clickedVerticalHeader(int section);
+    void accept() override;
+
+protected slots:
     void rbFirst();
     void rbSecond();
     void rbDialog();
     void rbAuto();
+    void findNext();
     void btHelp();
+    void start();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What the walk reports.
+    void progressChanged(int value) override;
+    void statusChanged(const QString &text) override;
+    void readFailed(const QString &message) override;
+    void pairShown(const CatalogRecord &first, int firstNumber, const CatalogRecord &second,
+                   int secondNumber, int proposedRow) override;
+    void identificationClosed(const QString &text) override;
+
+    // The removal runs automatically: chosen so, or in the project run.
+    bool automaticRemoval() const;
+    // The removal priority list (priority slots) or the match priority list (function
+    // rows): the magnitude of each ticked slot or row, top to bottom.
+    std::vector<int> tickedMagnitudes(bool functionRows) const;
+    // The parts of the description.
+    QString catalogLine() const;
+    QString criterionBlock(const std::vector<int> &priority) const;
+    QString orderLine() const;
+    QString proximityBlock(bool magnitudes) const;
+    QString functionBlock(const std::vector<int> &priority,
+                          const std::vector<QString> &functions) const;
+    // The parameters of a run into the walk.
+    void setUpWalk();
+    // The pair table's record rows emptied for a new run.
+    void clearPairRows();
+    // The protocol of a run that ended: the description, then the pair list in the
+    // Corrections tab.
+    void writeRunProtocol();
+    void writePairList();
+    // OK's question in the middle of an interactive identification; true when OK may go
+    // on to write the result.
+    bool askToFinishInteractive();
+    // The kept records as the working catalog (when pairs were found); false, with the
+    // catalog table's index as it was, when the rewrite failed.
+    bool writeResult();
+    // "Output catalog" or "\nOut catalog" with the working catalog's summary, and the
+    // end line, as OK and the project step end the task.
+    void writeTaskClose(const QString &lead);
+    // A click on the pair table: the whole row selected, and the record shown in the
+    // catalog view unless the row is "Leave".
+    void pairRowClicked(int row);
+    void scrollCorrectionsToEnd();
+
+    // The wait cursor of the run or of OK's automatic rest, while it lasts.
+    WaitCursor *stepCursor = nullptr;
+
     void connectSignals();
     // The task header, appended to the Corrections tab in every mode and, in the Tool
     // mode, to the Messages tab.

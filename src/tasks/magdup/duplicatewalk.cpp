@@ -216,6 +216,10 @@ int DuplicateWalk::pairFound()
                             proposed);
     }
     progress.set(secondRecordNumber);
+    // The pair's first line follows in the status line; the progress shown with it must
+    // not overwrite it.
+    if (interactive)
+        progress.flush();
     if (foundCount == stopLimit + 1)
         duplicatesText += DuplicateTexts::stopInfo(stopLimit);
     if (foundCount <= stopLimit)
@@ -337,9 +341,10 @@ void DuplicateWalk::removeDuplicates()
 void DuplicateWalk::closeAutomatic()
 {
     const QString text = DuplicateTexts::closing(foundCount);
-    observer->statusChanged(text);
+    // The progress first: the status line keeps the closing text.
     progress.set(entryCount);
     progress.flush();
+    observer->statusChanged(text);
     observer->identificationClosed(text);
 }
 

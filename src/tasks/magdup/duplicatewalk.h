@@ -79,6 +79,8 @@ public:
     bool finished() const { return firstEntry == end() && secondEntry == end(); }
     // The last step ended on a read failure; the run is over.
     bool failed() const { return scanState == ReadError || scanState == UnexpectedEnd; }
+    // The number of entries still in the copy.
+    int size() const { return links.size(); }
     // The entries still in the copy, in index order.
     std::vector<Entry> keptEntries() const;
     // Makes `index` hold exactly the entries still in the copy, in their order.

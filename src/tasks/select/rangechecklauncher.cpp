@@ -2,7 +2,6 @@
 
 #include "cattable.h"
 
-#include "mainwindow.h"
 #include "rangelimitimpl.h"
 #include "taskmode.h"
 
@@ -15,9 +14,5 @@ void CatTable::openRangeCheckTool()
     delete rangeDialog;
     rangeDialog = nullptr;
     rangeDialog = new RangeLimitImpl(this, project, TaskMode::Tool);
-    rangeDialog->show();
-    if (const MainWindow *window = MainWindow::instance) {
-        rangeDialog->resize(window->checkRangeCatalogSize);
-        rangeDialog->move(window->checkRangeCatalogPos);
-    }
+    rangeDialog->showAtKeptGeometry();
 }

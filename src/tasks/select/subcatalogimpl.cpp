@@ -12,6 +12,7 @@
 #include "linedocproperty.h"
 #include "magnitudefunction.h"
 #include "mainwindow.h"
+#include "polygonimpl.h"
 #include "projectparameters.h"
 #include "propertydatetimevalue.h"
 #include "propertyenumvalue.h"
@@ -67,14 +68,15 @@ SubCatalogImpl::SubCatalogImpl(QWidget *owner, ProjectParameters *projectParamet
     }
     collectValues();
 
+    connect(okButton, &QPushButton::clicked, this, &SubCatalogImpl::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
     connect(toolButtonDefault, &QToolButton::clicked, this, &SubCatalogImpl::buttonDefault);
     connect(toolButtonDefault, &QToolButton::clicked, this, &TaskDialog::defaults);
     connect(helpButton, &QPushButton::clicked, this, &SubCatalogImpl::buttonHelp);
+    connect(pushButtonApplay, &QPushButton::clicked, this, &SubCatalogImpl::start);
     connect(toolButtonReset, &QToolButton::clicked, this, &TaskDialog::reset);
     connect(toolButtonProject, &QToolButton::clicked, this, &TaskDialog::project);
-    // STUB: the polygon vertices editor is not built yet; Set Vertices stays disabled.
-    toolButtonSetPolygon->setEnabled(false);
+    connect(toolButtonSetPolygon, &QToolButton::clicked, this, &SubCatalogImpl::vertices);
     setUpFrame(textLabel, progressBar, okButton, toolButtonProject);
 
     createParameters();
@@ -90,6 +92,8 @@ SubCatalogImpl::~SubCatalogImpl()
     functionCombos.clear();
     magnitudeFunctions.clear();
     tests.clear();
+    delete polygonDialog;
+    polygonDialog = nullptr;
     qDeleteAll(coefficientValues);
     coefficientValues.clear();
 }
@@ -315,12 +319,12 @@ void SubCatalogImpl::timerEvent(QTimerEvent *)
     groupBoxDateTime->setEnabled(byDate);
     groupBoxNumber->setEnabled(!byDate);
 
-    // STUB: toolButtonSetPolygon follows the polygon controls once its editor is built.
     const auto showArea = [this](bool rectangle, bool circle, bool polygon) {
         groupBoxRectangle->setEnabled(rectangle);
         groupBoxCircle->setEnabled(circle);
         labelPolygon->setEnabled(polygon);
         spinBoxPolygon->setEnabled(polygon);
+        toolButtonSetPolygon->setEnabled(polygon);
     };
     if (radioButtonRectangle->isChecked())
         showArea(true, false, false);
@@ -343,31 +347,44 @@ void SubCatalogImpl::stopTimer()
 
 void SubCatalogImpl::closeEvent(QCloseEvent *event)
 {
+    // A run that cut the index leaves the table showing less than the unchanged file.
+    if (owner && timeIndex && int(timeIndex->size()) != recordCount)
+        owner->reload();
     stopTimer();
-    writeProtocol(QStringLiteral("\nOutput catalog: ")
-                  + CatalogIO().catalogSummaryShort(MainWindow::instance
-                                                        ? MainWindow::instance->openBinPath
-                                                        : QString()));
+    writeOutputCatalog();
     TaskDialog::closeEvent(event);
+}
+
+void SubCatalogImpl::writeOutputCatalog()
+{
+    const MainWindow *window = MainWindow::instance;
+    writeProtocol(QStringLiteral("\nOutput catalog: ")
+                  + CatalogIO().catalogSummaryShort(window ? window->openBinPath : QString()));
+}
+
+void SubCatalogImpl::vertices()
+{
+    delete polygonDialog;
+    polygonDialog = new PolygonImpl(this, spinBoxPolygon->value(), projectParameters);
+    polygonDialog->show();
 }
 
 void SubCatalogImpl::buttonDefault() { }
 
 void SubCatalogImpl::buttonHelp() { showHelp(helpSubcatalogPage()); }
 
-bool SubCatalogImpl::checkParameters()
+void SubCatalogImpl::showRecordBounds()
 {
-    // STUB: the wizard's check comes with the run.
-    return false;
+    readCatalogLimits();
+    showCatalogLimits();
+    ProjectParameters *p = projectParameters;
+    showDateBound(dateTimeEditMin, p->subcatalogDateMin->value, autoDateMin);
+    showDateBound(dateTimeEditMax, p->subcatalogDateMax->value, autoDateMax);
+    showNumberBound(spinBoxNumberMin, p->subcatalogNumberMin->value, autoNumberMin);
+    showNumberBound(spinBoxNumberMax, p->subcatalogNumberMax->value, autoNumberMax);
 }
 
-void SubCatalogImpl::storeToProject()
+bool SubCatalogImpl::showsAutoDate(const QDateTimeEdit *edit, const QString &autoBound) const
 {
-    // STUB: the wizard's store comes with the run.
-}
-
-bool SubCatalogImpl::runInProject()
-{
-    // STUB: the project step comes with the run.
-    return false;
+    return edit->dateTime() == editableBound(autoBound);
 }

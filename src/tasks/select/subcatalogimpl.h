@@ -3,16 +3,20 @@
 // or record-number interval, a rectangle, circle or polygon, depth, magnitude intervals
 // or a magnitude function, intensity), sets their bounds, and has them checked, turned
 // into the sample conditions and described. Date and number bounds stored as "auto"
-// stand for the first and last record of the working catalog.
+// stand for the first and last record of the working catalog. A run (Apply, the project
+// step) cuts the catalog table's time index down to the records that meet the conditions;
+// OK or the end of the project step makes them the working catalog.
 
 #include "sampleconditions.h"
 #include "taskdialog.h"
+#include "timeindex.h"
 #include "ui_subcatalogbase.h"
 
 #include <QList>
 #include <QString>
 #include <QVector>
 
+class PolygonImpl;
 class PropertyFloatValue;
 class PropertyTransformFunction;
 class QCheckBox;
@@ -32,8 +36,14 @@ public:
     SubCatalogImpl(QWidget *owner, ProjectParameters *projectParameters, int mode);
     ~SubCatalogImpl() override;
 
+    // The wizard's check: the description, then (outside a project run) the question.
+    // False on a refused value or No; writes nothing into the protocol.
     bool checkParameters() override;
+    // The wizard's store: the whole task block with the description; the widgets into the
+    // values, which become initial.
     void storeToProject() override;
+    // The run without a question, then the selected records become the working catalog.
+    // False when the run failed, selected no record or the catalog could not be replaced.
     bool runInProject() override;
 
     // Checks every condition group that is switched on, in a fixed order, and stops at the
@@ -41,6 +51,17 @@ public:
     // `conditions` and `tests` and appends the catalog summary and the conditions to
     // `description`.
     bool describeParameters();
+    // The widgets into the values: switches "1"/"0", choices as numbers, the date and number
+    // bounds ("auto" while an editor shows its "auto" bound), the function rows.
+    void storeParameters();
+    // One selection on the time index as it is in the working catalog: the record condition
+    // by lookups, the other conditions by the record pass; the protocol gets the header (in
+    // the Tool mode), the description and the result. False when the description was
+    // refused, the question answered No or a record could not be read.
+    bool runTask();
+    // The record pass: erases the entries whose records fail a test; false (after the
+    // message, with the table reloaded) when a record cannot be read.
+    bool filterRecords();
 
     // The interval checks of the form, with the dialog's font and tolerance.
     bool checkMinMax(QLineEdit *field, float min, float max, const QString &label);
@@ -56,6 +77,9 @@ public:
     void showCatalogLimits();
     void setProgress(int value);
 
+    TimeIndex *timeIndex = nullptr;   // the owner's, taken by each run
+    PolygonImpl *polygonDialog = nullptr;   // the vertices editor opened last; owned
+    TimeIndex::iterator indexPosition;
     int timerId = 0;
     QList<QCheckBox *> conditionBoxes;
     QString autoDateMin;
@@ -74,6 +98,8 @@ public:
     QList<PropertyTransformFunction *> magnitudeFunctions;
     QList<PropertyFloatValue *> coefficientValues;   // owned
     bool firstRun = true;
+    // The last run kept no record: OK and the project step leave the catalog as it was.
+    bool nothingSelected = false;
     QString dateTimeText;
     QString recordNumberText;
     QString rectangleText;
@@ -85,8 +111,15 @@ public:
     QString intensityText;
 
 public slots:
+    // OK: the selected records become the working catalog, the parameters are kept.
+    void accept() override;
     void buttonDefault();
     void buttonHelp();
+    // Apply.
+    void start();
+    // Set Vertices: a new vertices editor for the count the spin box shows, in place of
+    // the one opened before.
+    void vertices();
 
 protected:
     // Puts the values into the widgets: the switches and choices, the "auto" bounds, the
@@ -101,6 +134,19 @@ protected:
 
 private:
     void stopTimer();
+    // Takes the owner's time index and stream, and the index's size as the record count.
+    void takeIndex();
+    // The project run's bounds: the catalog as it is now, "auto" resolved against it.
+    void showRecordBounds();
+    // Cuts the index by the date-time or record-number interval; the entries kept.
+    int cutByRecordCondition();
+    // After a run: the index's records as the new working catalog (none kept: the catalog
+    // read again as it is). False, with the catalog read again, when it could not be
+    // replaced.
+    bool finishSelection();
+    // "\nOutput catalog: " and the working catalog's summary.
+    void writeOutputCatalog();
+    bool showsAutoDate(const QDateTimeEdit *edit, const QString &autoBound) const;
     void createParameters();
     void collectValues();
     void showFunctionRows();

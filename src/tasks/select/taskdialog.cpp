@@ -180,6 +180,18 @@ void TaskDialog::finishAccept()
     done(1);
 }
 
+void TaskDialog::showAtKeptGeometry()
+{
+    show();
+    const MainWindow *window = MainWindow::instance;
+    if (!window)
+        return;
+    if (sizeMember)
+        resize(window->*sizeMember);
+    if (positionMember)
+        move(window->*positionMember);
+}
+
 void TaskDialog::keepGeometry()
 {
     MainWindow *window = MainWindow::instance;

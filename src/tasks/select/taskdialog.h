@@ -36,6 +36,10 @@ class TaskDialog : public QDialog
 public:
     ~TaskDialog() override;
 
+    // The launchers' show: the dialog shown at the size and position that the main window
+    // keeps for it.
+    void showAtKeptGeometry();
+
     // The wizard's finish: validates the fields and builds the description; unless the
     // mode is ProjectRun, asks whether to execute the task. False on a refused value or No.
     virtual bool checkParameters() = 0;

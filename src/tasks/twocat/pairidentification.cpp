@@ -126,6 +126,16 @@ void PairIdentification::buildIndex()
     std::inplace_merge(index.begin(), middle, index.end(), keyLess);
 }
 
+void PairIdentification::release()
+{
+    std::vector<CatalogRecord>().swap(firstRecords);
+    std::vector<CatalogRecord>().swap(secondRecords);
+    std::vector<Entry>().swap(index);
+    std::vector<char>().swap(removed);
+    std::vector<char>().swap(keyedFlags);
+    links = EntryLinks();
+}
+
 void PairIdentification::walk()
 {
     pairsFound = 0;

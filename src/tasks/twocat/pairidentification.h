@@ -88,6 +88,9 @@ public:
     std::vector<Entry> initialKeys() const;
     std::vector<Entry> referenceKeys() const;
 
+    // Gives back the memory of the loaded catalogs and the index; the results above stay.
+    void release();
+
     const CatalogRecord &record(qint32 reference) const
     {
         return reference >= 0 ? firstRecords[std::size_t(reference)]

@@ -30,24 +30,46 @@ QString PairResultWriter::resultPath() const
     return QFileInfo(pairs.firstCatalogPath).dir().filePath(tempBinFileName());
 }
 
-bool PairResultWriter::writeTwoCatalogResult(int mode)
+PairResultWriter::Choice PairResultWriter::choiceOf(int mode)
 {
     switch (mode) {
-    case PairIdentification::Equivalence: return write(&PairResultWriter::anyKeyed, Origin::TwoCatalogs, true);
-    case PairIdentification::Nonequivalence:
-        return write(&PairResultWriter::keptUnkeyed, Origin::TwoCatalogs, true);
-    default: return write(&PairResultWriter::anyKept, Origin::TwoCatalogs, false);
+    case PairIdentification::Intersection: return &PairResultWriter::keyedFirst;
+    case PairIdentification::Difference: return &PairResultWriter::unkeyedFirst;
+    case PairIdentification::Equivalence: return &PairResultWriter::anyKeyed;
+    case PairIdentification::Nonequivalence: return &PairResultWriter::keptUnkeyed;
+    default: return &PairResultWriter::anyKept;
     }
+}
+
+bool PairResultWriter::writeTwoCatalogResult(int mode)
+{
+    const bool markOrigin
+        = mode == PairIdentification::Equivalence || mode == PairIdentification::Nonequivalence;
+    return write(choiceOf(markOrigin ? mode : PairIdentification::Merge), Origin::TwoCatalogs,
+                 markOrigin);
 }
 
 bool PairResultWriter::writeIntersection()
 {
-    return write(&PairResultWriter::keyedFirst, Origin::OneCatalog, false);
+    return write(choiceOf(PairIdentification::Intersection), Origin::OneCatalog, false);
 }
 
 bool PairResultWriter::writeDifference()
 {
-    return write(&PairResultWriter::unkeyedFirst, Origin::OneCatalog, false);
+    return write(choiceOf(PairIdentification::Difference), Origin::OneCatalog, false);
+}
+
+qint64 PairResultWriter::recordCount(int mode) const
+{
+    return count(choiceOf(mode));
+}
+
+qint64 PairResultWriter::count(Choice choice) const
+{
+    qint64 records = 0;
+    for (std::size_t i = 0; i < pairs.entries().size(); ++i)
+        records += (this->*choice)(i) ? 1 : 0;
+    return records;
 }
 
 bool PairResultWriter::writeEquivalence()
@@ -79,9 +101,7 @@ QString PairResultWriter::recordWriteError(Origin origin, qint64 position, qint3
 bool PairResultWriter::write(Choice choice, Origin origin, bool markOrigin)
 {
     const std::vector<PairIdentification::Entry> &entries = pairs.entries();
-    qint32 count = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        count += (this->*choice)(i) ? 1 : 0;
+    const qint32 records = qint32(count(choice));
 
     const QString target = resultPath();
     AtomicFileWriter out(target);
@@ -95,7 +115,7 @@ bool PairResultWriter::write(Choice choice, Origin origin, bool markOrigin)
     std::vector<char> block;
     block.reserve(sizeof(CatalogHeader) + blockRecords * sizeof(CatalogRecord));
     block.resize(sizeof(CatalogHeader), 0);
-    std::memcpy(block.data(), &count, sizeof count);
+    std::memcpy(block.data(), &records, sizeof records);
     std::memcpy(block.data() + 4, pairs.indicator(), 4);
     std::vector<qint32> blockReferences;  // the records of the block, by reference
     qint64 blockStart = 0;                // the position (from 0) of its first record

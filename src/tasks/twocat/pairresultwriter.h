@@ -26,6 +26,9 @@ public:
     // The records of both catalogs in no pair.
     bool writeNonequivalence();
 
+    // The records that the writer of a mode (0 merge, 1 to 4 the comparisons) writes.
+    qint64 recordCount(int mode) const;
+
     // Where the result is written before it replaces the first catalog: "tempbin" in the
     // first catalog's folder.
     QString resultPath() const;
@@ -34,6 +37,8 @@ private:
     enum class Origin { OneCatalog, TwoCatalogs };
     using Choice = bool (PairResultWriter::*)(std::size_t) const;
 
+    static Choice choiceOf(int mode);
+    qint64 count(Choice choice) const;
     bool write(Choice choice, Origin origin, bool markOrigin);
     bool fail(const QString &message, const QString &name = QString()) const;
     QString recordWriteError(Origin origin, qint64 position, qint32 reference) const;

@@ -1,8 +1,9 @@
 #include "doublebaseimpl.h"
 
-#include "../select/taskwindow.h"
 #include "correctiontab.h"
 #include "dictionary.h"
+#include "duplicatesfixture.h"
+#include "formlayout.h"
 #include "helpfixture.h"
 #include "helpwindow.h"
 #include "linedocproperty.h"
@@ -14,119 +15,14 @@
 #include "propertymodel.h"
 #include "propertytransformfunction.h"
 #include "settingsparameters.h"
-#include "formlayout.h"
 #include "testregistry.h"
 
 #include <QHeaderView>
 #include <QTest>
 #include <QTextBrowser>
 
+using namespace DuplicatesFixture;
 using FormLayout::comboItems;
-
-namespace {
-
-PropertyValue *valueById(const ProjectParameters &project, int id)
-{
-    for (PropertyValue *value : project.values) {
-        if (value->id == id)
-            return value;
-    }
-    return nullptr;
-}
-
-// "id=text" pairs into the project's values.
-void setValues(const ProjectParameters &project, const QStringList &assignments)
-{
-    for (const QString &assignment : assignments) {
-        const int split = assignment.indexOf(QLatin1Char('='));
-        PropertyValue *value = valueById(project, assignment.left(split).toInt());
-        QVERIFY2(value, qPrintable(assignment));
-        value->setValue(assignment.mid(split + 1));
-    }
-}
-
-// What a widget shows as one text: a check or radio button "1" or "0", a combo its index,
-// an edit or spin box its text; "name.visible" tells whether it is shown. The dialog's
-// three flags go by their member names.
-QString stateOf(const DoubleBaseImpl &dialog, const QString &name)
-{
-    if (name == QLatin1String("interactive"))
-        return QString::number(dialog.interactive);
-    if (name == QLatin1String("removeFirstOnTie"))
-        return QString::number(dialog.removeFirstOnTie);
-    if (name == QLatin1String("removeSecondOnTie"))
-        return QString::number(dialog.removeSecondOnTie);
-    if (name.endsWith(QLatin1String(".visible"))) {
-        const auto *widget = dialog.findChild<QWidget *>(name.section(QLatin1Char('.'), 0, 0));
-        return widget ? QString::number(!widget->isHidden()) : QStringLiteral("?");
-    }
-    const QWidget *widget = dialog.findChild<QWidget *>(name);
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return QString::number(button->isChecked());
-    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
-        return QString::number(combo->currentIndex());
-    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
-        return edit->text();
-    if (const auto *spin = qobject_cast<const QSpinBox *>(widget))
-        return spin->text();
-    return QStringLiteral("?");
-}
-
-// The "name=state" pairs that differ from what the dialog shows, as "name=shown".
-QString mismatches(const DoubleBaseImpl &dialog, const QStringList &expected)
-{
-    QStringList wrong;
-    for (const QString &pair : expected) {
-        const QString name = pair.section(QLatin1Char('='), 0, 0);
-        const QString shown = stateOf(dialog, name);
-        if (shown != pair.section(QLatin1Char('='), 1))
-            wrong << name + QLatin1Char('=') + shown;
-    }
-    return wrong.join(QLatin1Char(' '));
-}
-
-// Works the widgets as a user would: "name=state" as stateOf writes it.
-void edit(DoubleBaseImpl &dialog, const QStringList &states)
-{
-    for (const QString &pair : states) {
-        const QString state = pair.section(QLatin1Char('='), 1);
-        QWidget *widget = dialog.findChild<QWidget *>(pair.section(QLatin1Char('='), 0, 0));
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            button->setChecked(state == QLatin1String("1"));
-        else if (auto *combo = qobject_cast<QComboBox *>(widget))
-            combo->setCurrentIndex(state.toInt());
-        else if (auto *line = qobject_cast<QLineEdit *>(widget))
-            line->setText(state);
-        else if (auto *spin = qobject_cast<QSpinBox *>(widget))
-            spin->setValue(state.toInt());
-        else
-            QFAIL(qPrintable(pair));
-    }
-}
-
-// The "id=text" pairs whose value text differs, as "id=text held".
-QString valueMismatches(const ProjectParameters &project, const QStringList &expected)
-{
-    QStringList wrong;
-    for (const QString &pair : expected) {
-        const int id = pair.section(QLatin1Char('='), 0, 0).toInt();
-        const PropertyValue *value = valueById(project, id);
-        const QString held = value ? value->value : QStringLiteral("?");
-        if (held != pair.section(QLatin1Char('='), 1))
-            wrong << QStringLiteral("%1=%2").arg(id).arg(held);
-    }
-    return wrong.join(QLatin1Char(' '));
-}
-
-QStringList rowEdits(int row, const QStringList &texts)
-{
-    const QString m = QStringLiteral("lineEditDeltaM%1_").arg(row);
-    return {m + "D=" + texts[0], m + "A=" + texts[1], m + "B=" + texts[2], m + "C=" + texts[3]};
-}
-
-const QString taskHeader = QStringLiteral("*** Task: Remove duplicates ***\n\n");
-
-} // namespace
 
 // The duplicates dialog: construction in its three modes, the values shown in the
 // widgets and stored back, the copy buttons and the radio buttons.

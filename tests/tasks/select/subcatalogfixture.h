@@ -6,6 +6,7 @@
 #include "csffixture.h"
 #include "projectparameters.h"
 #include "propertydatetimevalue.h"
+#include "propertyfloatvalue.h"
 #include "propertyenumvalue.h"
 #include "propertyintvalue.h"
 #include "propertystringlistvalue.h"

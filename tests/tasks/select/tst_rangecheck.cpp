@@ -1,4 +1,5 @@
 #include "rangelimitimpl.h"
+#include "rangethresholds.h"
 
 #include "catalogviewmessages.h"
 #include "dictionary.h"
@@ -24,16 +25,7 @@ namespace {
 const QString header = QStringLiteral("*** Task: Check specified ranges ***\n\n");
 const QString endLine = QStringLiteral("*** End of Task: Check specified ranges ***\n\n");
 
-// The thresholds of the project's defaults, as the protocol lists them.
-const QString defaultThresholds = QStringLiteral(
-    "Range thresholds:\n\n"
-    "[ -90.000 ,  90.000 ] ...................  Latitude; \n"
-    "[ -180.000 ,  180.000 ] ...............  Longitude;\n"
-    "[  -10.0 , 9999.9 ] ......................  Depth;    \n"
-    "[ 0.00 , 9.00 ] ............................  M1;       \n"
-    "[ 0.00 , 9.00 ] ............................  M2;       \n"
-    "[ 0.00 , 9.00 ] ............................  M3;       \n"
-    "[ 0.00 , 9.00 ] ............................  M4;       \n");
+using RangeTexts::defaultThresholds;
 
 // Three records within the field bounds: 45 N 10 E at 10 km, M1 4.5 and M2 to M4 not given.
 QVector<CatalogRecord> threeRecords()

@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(d->dateTimeEditMin->displayFormat(), QStringLiteral("yyyy/MM/dd hh:mm:ss"));
 
         QVERIFY(!d->okButton->isEnabled());
-        QVERIFY(!d->toolButtonSetPolygon->isEnabled());
+        QVERIFY(!d->polygonDialog);
         QCOMPARE(d->toolButtonProject->isHidden(), mode == TaskMode::Tool);
         QCOMPARE(d->textLabel->isHidden(), mode == TaskMode::Wizard);
         QVERIFY(d->textLabel->text().isEmpty());
@@ -301,21 +301,21 @@ private slots:
         QCOMPARE(shown(*d, "dateMin"), QStringLiteral("2001-01-02T03:04:05"));
     }
 
-    // The timer enables the widgets of the chosen alternatives; Set Vertices stays
-    // disabled until its editor exists, the polygon group box stays enabled.
+    // The timer enables the widgets of the chosen alternatives; the polygon group box stays
+    // enabled.
     void timerEnablesTheAlternatives_data()
     {
         QTest::addColumn<bool>("byDate");
         QTest::addColumn<QString>("area");
         QTest::addColumn<bool>("intervals");
         QTest::addColumn<QString>("enabled");
-        // Order: date-time, number, rectangle, circle, polygon label, polygon spin box,
-        // polygon group, magnitude intervals, magnitude function.
+        // Order: date-time, number, rectangle, circle, polygon label, polygon spin box, Set
+        // Vertices, polygon group, magnitude intervals, magnitude function.
         QTest::newRow("date, rectangle, intervals") << true << "rectangle" << true
-                                                    << "1 0 1 0 0 0 1 1 0";
+                                                    << "1 0 1 0 0 0 0 1 1 0";
         QTest::newRow("number, circle, function") << false << "circle" << false
-                                                  << "0 1 0 1 0 0 1 0 1";
-        QTest::newRow("polygon") << true << "polygon" << true << "1 0 0 0 1 1 1 1 0";
+                                                  << "0 1 0 1 0 0 0 1 0 1";
+        QTest::newRow("polygon") << true << "polygon" << true << "1 0 0 0 1 1 1 1 1 0";
     }
 
     void timerEnablesTheAlternatives()
@@ -338,11 +338,10 @@ private slots:
         QStringList states;
         for (QWidget *widget : std::initializer_list<QWidget *>{
                  d->groupBoxDateTime, d->groupBoxNumber, d->groupBoxRectangle, d->groupBoxCircle,
-                 d->labelPolygon, d->spinBoxPolygon, d->groupBoxPolygon, d->groupBoxMagInterval,
-                 d->groupBoxMagnitudeFunction})
+                 d->labelPolygon, d->spinBoxPolygon, d->toolButtonSetPolygon, d->groupBoxPolygon,
+                 d->groupBoxMagInterval, d->groupBoxMagnitudeFunction})
             states << QString::number(int(widget->isEnabled()));
         QCOMPARE(states.join(QLatin1Char(' ')), enabled);
-        QVERIFY(!d->toolButtonSetPolygon->isEnabled());
     }
 
     // With no area chosen the area widgets keep their state.

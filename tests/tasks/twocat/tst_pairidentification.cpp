@@ -176,6 +176,8 @@ private slots:
         QTest::newRow("unique keys") << quint64(77) << 25 << 60 << 0 << 1.0f << 250;
         QTest::newRow("stop limit 0") << quint64(78) << 40 << 60 << 0 << 1.0f << 0;
         QTest::newRow("empty first catalog") << quint64(79) << 0 << 60 << 0 << 1.0f << 250;
+        QTest::newRow("out of time order") << quint64(80) << 45 << 60 << 0 << 1.0f << 250;
+        QTest::newRow("far outside the calendar") << quint64(81) << 45 << 600 << 2 << 1.0f << 250;
     }
 
     // Engine and literal reference agree in every mode: pairs, listing, summary, steps,
@@ -193,9 +195,22 @@ private slots:
         shape.events = events;
         if (seed == 77)
             shape.copyPercent = 0;
-        const QVector<CatalogRecord> first = NearDuplicates::catalog(seed, shape);
-        const QVector<CatalogRecord> second =
+        if (seed == 80)
+            shape.shuffledPercent = 30;
+        QVector<CatalogRecord> first = NearDuplicates::catalog(seed, shape);
+        QVector<CatalogRecord> second =
             NearDuplicates::derived(events ? first : NearDuplicates::catalog(seed + 1), seed + 50);
+        if (seed == 80)
+            std::reverse(second.begin(), second.end());
+        if (seed == 81) {
+            // Years far before and after the calendar's range, and a month past December.
+            for (int i = 0; i < first.size(); i += 3)
+                first[i].year = qint16(i % 2 ? 32000 : -32000);
+            for (int i = 0; i < second.size(); i += 4)
+                second[i].year = qint16(i % 2 ? 32000 : -32000);
+            if (!second.isEmpty())
+                second[1].month = 14;
+        }
         Settings settings;
         settings.limits.deltaTime = deltaTime;
         settings.combination = combination;
@@ -270,8 +285,13 @@ private slots:
         QVERIFY(pairs.identifyPairs());
         QCOMPARE(pairs.pairsFound, 2);
         PairResultWriter writer(pairs);
+        QCOMPARE(writer.recordCount(mode), qint64(references.size()));
         PairRun::write(writer, mode);
         QVERIFY(recorder.messages.isEmpty());
+        // Releasing the loaded catalogs keeps the results.
+        pairs.release();
+        QVERIFY(pairs.entries().empty());
+        QCOMPARE(pairs.pairsFound, 2);
 
         QByteArray expected(32, '\0');
         const qint32 count = qint32(references.size());

@@ -1,0 +1,294 @@
+// The subcatalog selection at work: the wizard's check and store, a run on the catalog
+// table's time index (Apply and the project step), and OK, which makes the selected
+// records the working catalog.
+
+#include "subcatalogimpl.h"
+
+#include "catalogfilemessages.h"
+#include "cattable.h"
+#include "dictionary.h"
+#include "progressthrottle.h"
+#include "prompt.h"
+#include "projectparameters.h"
+#include "propertydatetimevalue.h"
+#include "propertyenumvalue.h"
+#include "propertyfloatvalue.h"
+#include "propertyintvalue.h"
+#include "propertytransformfunction.h"
+#include "samplecut.h"
+#include "samplefilter.h"
+
+#include <QFile>
+
+namespace {
+
+const QString autoBound = QStringLiteral("auto");
+const QString isoFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss");
+
+QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+QString nothingSelectedLine()
+{
+    return QStringLiteral("No record meets the sample conditions; the catalog is left unchanged.\n");
+}
+
+} // namespace
+
+bool SubCatalogImpl::checkParameters()
+{
+    description.clear();
+    if (!describeParameters())
+        return false;
+    return mode == TaskMode::ProjectRun || askToExecute();
+}
+
+void SubCatalogImpl::storeToProject()
+{
+    description.clear();
+    writeTaskHeader();
+    // The store goes on whatever the description finds: the wizard's check came first.
+    describeParameters();
+    storeParameters();
+    for (PropertyValue *value : qAsConst(values))
+        value->saveAsInitial();
+    writeProtocol(description);
+    writeTaskEnd();
+}
+
+void SubCatalogImpl::storeParameters()
+{
+    ProjectParameters *p = projectParameters;
+    p->subcatalogRecord->setValue(flag(checkBoxRecord->isChecked()));
+    p->subcatalogRecordType->setValue(flag(!radioButtonRecordDate->isChecked()));
+    p->subcatalogDateMin->setValue(showsAutoDate(dateTimeEditMin, autoDateMin)
+                                       ? autoBound
+                                       : dateTimeEditMin->dateTime().toString(isoFormat));
+    p->subcatalogDateMax->setValue(showsAutoDate(dateTimeEditMax, autoDateMax)
+                                       ? autoBound
+                                       : dateTimeEditMax->dateTime().toString(isoFormat));
+    const auto number = [](const QSpinBox *spin, int autoNumber) {
+        return spin->value() == autoNumber ? autoBound : QString::number(spin->value());
+    };
+    p->subcatalogNumberMin->setValue(number(spinBoxNumberMin, autoNumberMin));
+    p->subcatalogNumberMax->setValue(number(spinBoxNumberMax, autoNumberMax));
+    p->subcatalogHypocenter->setValue(flag(checkBoxHipocenter->isChecked()));
+    if (radioButtonRectangle->isChecked())
+        p->subcatalogHypocenterType->setValue(QStringLiteral("0"));
+    else if (radioButtonCircle->isChecked())
+        p->subcatalogHypocenterType->setValue(QStringLiteral("1"));
+    else if (radioButtonPolygon->isChecked())
+        p->subcatalogHypocenterType->setValue(QStringLiteral("2"));
+    p->subcatalogLatitudeMin->setValue(lineEditLatitudeMin->text());
+    p->subcatalogLatitudeMax->setValue(lineEditLatitudeMax->text());
+    p->subcatalogLongitudeMin->setValue(lineEditLongitudeMin->text());
+    p->subcatalogLongitudeMax->setValue(lineEditLongitudeMax->text());
+    p->subcatalogRectangleAcross180->setValue(flag(checkBox180->isChecked()));
+    p->subcatalogCircleLatitude->setValue(lineEditCircleLat->text());
+    p->subcatalogCircleLongitude->setValue(lineEditCircleLon->text());
+    p->subcatalogCircleRadius->setValue(lineEditCircleRad->text());
+    // The bindings never write their values, so the vertex count and the interval of the
+    // function value are stored here with the rest.
+    p->subcatalogVertices->setValue(QString::number(spinBoxPolygon->value()));
+
+    p->subcatalogDepthMin->setValue(lineEditDepthMin->text());
+    p->subcatalogDepthMax->setValue(lineEditDepthMax->text());
+    p->subcatalogDepth->setValue(flag(checkBoxDepth->isChecked()));
+    p->subcatalogMagnitudeFunction->setValue(flag(checkBoxMagnitude->isChecked()));
+    if (radioButtonMagInterval->isChecked())
+        p->subcatalogMagnitudeFunctionType->setValue(QStringLiteral("0"));
+    else if (radioButtonMagFunction->isChecked())
+        p->subcatalogMagnitudeFunctionType->setValue(QStringLiteral("1"));
+    checkBoxMagnitude->setChecked(p->subcatalogMagnitudeFunction->value == QLatin1String("1"));
+    p->subcatalogMagnitudeMin->setValue(lineEditMFunMin->text());
+    p->subcatalogMagnitudeMax->setValue(lineEditMFunMax->text());
+    const bool intervals = p->subcatalogMagnitudeFunctionType->value == QLatin1String("0");
+    (intervals ? radioButtonMagInterval : radioButtonMagFunction)->setChecked(true);
+    // The combination of the function rows, so the wizard's description and a project run
+    // combine alike.
+    p->subcatalogSampleMagnitudeFunction->setValue(
+        QStringLiteral("%1").arg(comboBoxMagFunction->currentIndex()));
+
+    const QList<QPair<QCheckBox *, QPair<QLineEdit *, QLineEdit *>>> intervalsShown = {
+        {checkBoxMb, {lineEditMbMin, lineEditMbMax}}, {checkBoxMs, {lineEditMsMin, lineEditMsMax}},
+        {checkBoxMl, {lineEditMlMin, lineEditMlMax}}, {checkBoxMp, {lineEditMpMin, lineEditMpMax}}};
+    const QList<PropertyValue *> intervalValues = {
+        p->subcatalogM1, p->subcatalogM1Min, p->subcatalogM1Max, p->subcatalogM2,
+        p->subcatalogM2Min, p->subcatalogM2Max, p->subcatalogM3, p->subcatalogM3Min,
+        p->subcatalogM3Max, p->subcatalogM4, p->subcatalogM4Min, p->subcatalogM4Max};
+    for (int k = 0; k < intervalsShown.size(); ++k) {
+        intervalValues.at(3 * k)->setValue(flag(intervalsShown.at(k).first->isChecked()));
+        intervalValues.at(3 * k + 1)->setValue(intervalsShown.at(k).second.first->text());
+        intervalValues.at(3 * k + 2)->setValue(intervalsShown.at(k).second.second->text());
+    }
+
+    const QList<QCheckBox *> rowBoxes = {checkBoxM1, checkBoxM2, checkBoxM3, checkBoxM4};
+    const QList<QLineEdit *> rowEdits[] = {
+        {lineEditM1_D, lineEditM1_A, lineEditM1_B, lineEditM1_C},
+        {lineEditM2_D, lineEditM2_A, lineEditM2_B, lineEditM2_C},
+        {lineEditM3_D, lineEditM3_A, lineEditM3_B, lineEditM3_C},
+        {lineEditM4_D, lineEditM4_A, lineEditM4_B, lineEditM4_C}};
+    for (int row = 0; row < magnitudeFunctions.size(); ++row) {
+        const QList<QLineEdit *> &edits = rowEdits[row];
+        magnitudeFunctions.at(row)->setValue(
+            QStringLiteral("%1@%2@").arg(flag(rowBoxes.at(row)->isChecked()))
+                .arg(functionCombos.at(row)->currentIndex())
+            + QStringLiteral("%1@%2@%3@%4")
+                  .arg(edits.at(0)->text(), edits.at(1)->text(), edits.at(2)->text(),
+                       edits.at(3)->text()));
+    }
+
+    p->subcatalogIntensity->setValue(flag(checkBoxIntencity->isChecked()));
+    p->subcatalogIntensityMin->setValue(QString::number(spinBoxIntensityMin->value()));
+    p->subcatalogIntensityMax->setValue(QString::number(spinBoxIntensityMax->value()));
+}
+
+void SubCatalogImpl::start() { runTask(); }
+
+void SubCatalogImpl::takeIndex()
+{
+    timeIndex = &owner->timeIndex;
+    catalogFile = owner->catalogStream;
+    recordCount = int(timeIndex->size());
+}
+
+bool SubCatalogImpl::runTask()
+{
+    if (!owner)
+        return false;
+    if (firstRun)
+        firstRun = false;
+    else
+        owner->reload();   // the cut of the last run goes
+    nothingSelected = false;
+    if (mode == TaskMode::Tool) {
+        showMessagesTab();
+        writeTaskHeader();
+    }
+    description.clear();
+    takeIndex();
+    // A project run may come after tasks that changed the working catalog: "auto" means
+    // the catalog as it is now.
+    if (mode == TaskMode::ProjectRun)
+        showRecordBounds();
+    else
+        showCatalogLimits();
+    if (!describeParameters()) {
+        tests.clear();
+        indexPosition = timeIndex->end();
+        return false;
+    }
+    if (mode != TaskMode::ProjectRun && !askToExecute())
+        return false;
+
+    repaint();
+    takeIndex();
+    progressBar->setRange(0, recordCount);
+    setProgress(0);
+    indexPosition = timeIndex->begin();
+    okButton->setEnabled(true);
+
+    if (checkBoxRecord->isChecked()) {
+        const int kept = cutByRecordCondition();
+        if (tests.isEmpty() || kept == 0) {
+            nothingSelected = kept == 0;
+            const QString result = SampleCut::resultText(kept);
+            setProgress(recordCount);
+            indexPosition = timeIndex->end();
+            textLabel->setText(result);
+            description += result + QLatin1Char('\n');
+            writeProtocol(description);
+            return true;
+        }
+    }
+    if (!filterRecords())
+        return false;
+    nothingSelected = timeIndex->empty();
+    writeProtocol(description);
+    return true;
+}
+
+int SubCatalogImpl::cutByRecordCondition()
+{
+    if (radioButtonRecordDate->isChecked()) {
+        const QDateTime min = dateTimeEditMin->dateTime();
+        const QDateTime max = dateTimeEditMax->dateTime();
+        // The "auto" end is the last record cut to whole seconds: it stands for the end.
+        return SampleCut::byTime(*timeIndex, SampleCut::keyOf(min), SampleCut::keyOf(max),
+                                 tolerance, showsAutoDate(dateTimeEditMax, autoDateMax));
+    }
+    return SampleCut::byNumber(*timeIndex, spinBoxNumberMin->value(), spinBoxNumberMax->value());
+}
+
+bool SubCatalogImpl::filterRecords()
+{
+    if (!timeIndex || timeIndex->empty() || !catalogFile)
+        return true;
+    catalogFile->unsetError();
+    indexPosition = timeIndex->begin();
+    ProgressThrottle throttle([this](int value) { setProgress(value); });
+    const SampleFilter::Result result = SampleFilter::run(
+        *catalogFile, *timeIndex, conditions, tests, [&throttle](int value) { throttle.set(value); });
+    indexPosition = timeIndex->end();
+    if (!result.ok()) {
+        showCriticalError(CatalogFileMessage::readingRecordError(result.failedRecord), QString());
+        // The file is as it was: the table reads it again, whole.
+        owner->reload();
+        okButton->setEnabled(false);
+        return false;
+    }
+    throttle.flush();
+    setProgress(recordCount);
+    const QString text = result.selected == 0
+        ? QStringLiteral("Selected 0 records.Process of subcatalog creation is completed.")
+        : QStringLiteral("Selected %1 records.Process of subcatalog creation is completed.")
+              .arg(result.selected);
+    textLabel->setText(text);
+    description += text + QLatin1Char('\n');
+    return true;
+}
+
+bool SubCatalogImpl::finishSelection()
+{
+    if (!owner || !timeIndex)
+        return true;
+    if (timeIndex->empty()) {
+        owner->reload();
+        return true;
+    }
+    if (int(timeIndex->size()) == recordCount || owner->sortCatalog())
+        return true;
+    // The working catalog is as it was (the rewrite said why): a new run is needed.
+    owner->reload();
+    okButton->setEnabled(false);
+    return false;
+}
+
+bool SubCatalogImpl::runInProject()
+{
+    const bool ran = runTask();
+    stopTimer();
+    if (!finishSelection()) {
+        done(1);
+        return false;
+    }
+    if (nothingSelected)
+        writeProtocol(nothingSelectedLine());
+    writeOutputCatalog();
+    writeProtocol(taskEndMarker() + taskName() + QStringLiteral(" ***\n"));
+    done(1);
+    // Later tasks would run on a catalog that is not the selection.
+    return ran && !nothingSelected;
+}
+
+void SubCatalogImpl::accept()
+{
+    if (!finishSelection())
+        return;
+    stopTimer();
+    storeParameters();
+    if (nothingSelected)
+        writeProtocol(nothingSelectedLine());
+    writeOutputCatalog();
+    writeTaskEnd();
+    finishAccept();
+}

@@ -1,0 +1,55 @@
+#include "catalogchoice.h"
+
+#include "catalogheader.h"
+#include "catalogio.h"
+#include "filenames.h"
+#include "mainwindow.h"
+#include "prompt.h"
+#include "workfolder.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+QString catalogFilter()
+{
+    return MainWindow::instance ? MainWindow::instance->catalogFilter : QString();
+}
+
+} // namespace
+
+QString CatalogChoice::chooseCatalog(QWidget *parent, const QString &caption,
+                                     QString &lastDirectory)
+{
+    const QString path = Prompt::openFileName(parent, caption, lastDirectory, catalogFilter());
+    if (path.isEmpty() || !CatalogIO().isStandardCatalog(path))
+        return QString();
+    lastDirectory = QFileInfo(path).absolutePath();
+    return path;
+}
+
+QStringList CatalogChoice::chooseFiles(QWidget *parent, const QString &caption,
+                                       const QString &lastDirectory)
+{
+    return Prompt::openFileNames(parent, caption, lastDirectory, catalogFilter());
+}
+
+void CatalogChoice::InfoPanel::show(const QString &path) const
+{
+    const CatalogIO io;
+    qint32 count = 0;
+    CatalogRecord firstRecord;
+    CatalogRecord lastRecord;
+    if (!io.readCatalogInfo(path, count, firstRecord, lastRecord))
+        return;
+    const QString shown = path.isEmpty() ? WorkFolder::unnamedCatalogName() : strippedName(path);
+    // A file without one whole record has no end records to show; what the zeros would
+    // read as is no time of any record.
+    const bool empty
+        = CatalogHeader::recordsInFile(QFileInfo(WorkFolder::catalogPath(path)).size()) == 0;
+    name->setText(QStringLiteral("Catalog: \"%1\"").arg(shown));
+    records->setText(QStringLiteral("Records: %1").arg(empty ? 0 : count));
+    first->setText(QStringLiteral("First record: ") + (empty ? QString() : io.recordTimeText(firstRecord)));
+    last->setText(QStringLiteral("Last  record: ") + (empty ? QString() : io.recordTimeText(lastRecord)));
+}

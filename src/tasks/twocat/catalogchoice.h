@@ -1,0 +1,34 @@
+#pragma once
+// What the two-catalog dialogs (merge and compare, substitute) share about the catalogs
+// they name: the file dialog that chooses a standard binary catalog, and the info panel
+// that shows a catalog's name, record count and first and last records.
+
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+namespace CatalogChoice {
+
+// The open-file dialog on the main window's catalog filter, starting in lastDirectory.
+// Returns the chosen file when it is a standard binary catalog (a rejected file has shown
+// its message), else an empty path; a chosen catalog's folder becomes lastDirectory.
+QString chooseCatalog(QWidget *parent, const QString &caption, QString &lastDirectory);
+// The same with several files: every chosen path, tested by the caller.
+QStringList chooseFiles(QWidget *parent, const QString &caption, const QString &lastDirectory);
+
+// The four labels of one catalog info panel.
+struct InfoPanel {
+    QLabel *name = nullptr;
+    QLabel *records = nullptr;
+    QLabel *first = nullptr;
+    QLabel *last = nullptr;
+
+    // Shows the catalog at path (an empty path: the working catalog, named "unnamed").
+    // When the catalog cannot be read (its message has been shown) the labels keep
+    // their texts; a catalog without records shows only the captions of its end records.
+    void show(const QString &path) const;
+};
+
+} // namespace CatalogChoice

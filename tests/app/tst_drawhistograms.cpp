@@ -1,0 +1,113 @@
+#include "commandfixture.h"
+#include "histogramcontrol.h"
+#include "histogramsettings.h"
+#include "propertyintspinvalue.h"
+#include "settingsparameters.h"
+#include "testregistry.h"
+#include "viewcatalogimpl.h"
+
+#include <QPushButton>
+
+using namespace CommandFixture;
+
+namespace {
+
+// Three events at different places, so that the first drawing has limits to work with.
+QVector<CatalogRecord> spreadRecords()
+{
+    return {Fixture::record(2001, 2, 1, 12, 30, 0, 34000, -118000, 50, 300),
+            Fixture::record(2001, 2, 2, 12, 30, 0, 35500, -117000, 80, 350),
+            Fixture::record(2001, 2, 3, 12, 30, 0, 36000, -116500, 120, 410)};
+}
+
+// What the histogram window looked like when it opened, and what the user does in it.
+struct Visit {
+    QString title;
+    bool drawn = false;
+    QRect geometry;
+    QList<int> sizes;
+    QSize minimum;  // the dialog's layout grows it to this at least
+    int panelMinimum = 0;
+    QList<int> sizesLeft;  // as the user left the splitter
+};
+
+ScriptedPrompt::DialogScript visit(Visit &seen, const QRect &geometry, const QList<int> &sizes,
+                                   const char *button)
+{
+    return [&seen, geometry, sizes, button](QDialog &shown) {
+        auto &dialog = static_cast<HistogramSettings &>(shown);
+        seen.title = dialog.windowTitle();
+        seen.drawn = dialog.control->showsSpectrogram;
+        seen.geometry = QRect(dialog.pos(), dialog.size());
+        seen.sizes = dialog.splitter->sizes();
+        seen.minimum = dialog.minimumSizeHint();
+        seen.panelMinimum = dialog.control->minimumSizeHint().width();
+        dialog.control->spinBoxIntervalX->setValue(45);
+        dialog.move(geometry.topLeft());
+        dialog.resize(geometry.size());
+        dialog.splitter->setSizes(sizes);
+        seen.sizesLeft = dialog.splitter->sizes();
+        dialog.findChild<QPushButton *>(QLatin1String(button))->click();
+        return dialog.result();
+    };
+}
+
+} // namespace
+
+// Tools > Draw histograms: the histogram window on the open catalog, with its geometry and
+// splitter kept in the main window whatever ends it.
+class TestDrawHistograms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutCatalogNothingOpens()
+    {
+        Window window;
+        ScriptedPrompt prompt;
+        const QStringList texts = window.statusTexts();
+        window->drawHistAct->trigger();
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(window.statusTexts(), texts);
+    }
+
+    void opensOnTheOpenCatalog()
+    {
+        Window window;
+        const QString path = window.file(QStringLiteral("socal.csf"));
+        QVERIFY(Fixture::writeCsf(path, spreadRecords()));
+        window->openFromCommandLine(path);
+        QVERIFY(window->viewCatalog->catalogOpen);
+        QVERIFY(window->drawHistAct->isEnabled());
+
+        ScriptedPrompt prompt;
+        Visit first;
+        Visit second;
+        prompt.answerDialog(visit(first, QRect(40, 30, 1100, 700), {420, 660}, "pushButtonCancel"))
+            .answerDialog(visit(second, QRect(50, 60, 1150, 720), {450, 680}, "pushButtonOk"));
+
+        window->drawHistAct->trigger();
+        QCOMPARE(first.title, QStringLiteral("socal.csf - Draw Histogram Panel"));
+        QVERIFY(first.drawn);
+        // The first opening: the default geometry (grown to what the dialog's layout needs),
+        // the panel 340 wide unless its form needs more.
+        QCOMPARE(first.geometry, QRect(QPoint(100, 100), QSize(600, 500).expandedTo(first.minimum)));
+        QCOMPARE(first.sizes.value(0), qMax(window->histogramPanelWidth, first.panelMinimum));
+        QCOMPARE(window->drawHistogramPos, QPoint(40, 30));
+        QCOMPARE(window->drawHistogramSize, QSize(1100, 700));
+        // Cancel kept no interval count.
+        QCOMPARE(window->appSettings->intervalsX->value, QStringLiteral("100"));
+
+        window->drawHistAct->trigger();
+        QCOMPARE(second.geometry, QRect(40, 30, 1100, 700));
+        QCOMPARE(second.sizes, first.sizesLeft);
+        QVERIFY(qAbs(second.sizes.value(0) - 420) <= 1);
+        QCOMPARE(window->drawHistogramSize, QSize(1150, 720));
+        QCOMPARE(window->appSettings->intervalsX->value, QStringLiteral("45"));
+        QCOMPARE(prompt.pending(), 0);
+        QCOMPARE(prompt.messages(), QStringList());
+    }
+};
+
+TREMLIST_TEST(TestDrawHistograms)
+#include "tst_drawhistograms.moc"
