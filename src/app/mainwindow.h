@@ -118,6 +118,8 @@ public:
     bool startToolCommand(const QString &taskName);
     // Keeps the label texts and shows " Tools ", " Action: " and operation.
     void showActionStatus(const QString &operation);
+    // The same in another mode than " Tools ".
+    void showActionStatus(const QString &mode, const QString &operation);
 
     // How long the status bar shows the result of a save.
     static constexpr int statusMessageTimeout = 2000;
@@ -155,6 +157,10 @@ public:
     bool projectModified = false;
     bool protocolModified = false;
     QStringList missingInputs;
+    // The project start catalog does not hold the current project's catalog: the project
+    // was defined, but its catalog could not be opened or copied. The project cannot be
+    // executed until its catalog is copied there.
+    bool projectStartCatalogStale = false;
     int timerId = 0;
     // A project run is in progress: every action and the central widgets are disabled and
     // the window does not close.
@@ -424,6 +430,20 @@ private:
     // project start catalog; the protocol is cleared once the catalog is open. False
     // (reported) when either failed; a protocol that was cleared is given back.
     bool openProjectCatalog();
+    // Copies the working catalog to the project start catalog; false (reported) when it
+    // was not written.
+    bool copyToProjectStartCatalog();
+    // New project (mode 0) and Edit project (mode 1), once their questions are answered:
+    // the wizard on a new default project and the current one. Accepted, the project chosen
+    // on its first page becomes the current, unnamed project with its catalog open;
+    // cancelled, the current project is as it was.
+    void defineProject(int mode);
+    // Runs the wizard at its kept geometry on the two projects, with the status line of
+    // the command; true when it was accepted, and *defaultChosen tells whether the
+    // default-parameters project was chosen.
+    bool runProjectWizard(ProjectParameters *defaultProject, int mode, bool *defaultChosen);
+    // Makes the project just defined current and unnamed, and opens its catalog.
+    void takeDefinedProject();
     // A catalog without its former project's protocol: the Errors tab, empty Messages and
     // Corrections, the project actions off, the Tools status with no operation.
     void clearTaskState();
@@ -434,6 +454,9 @@ private:
     // order segment, catalog, protocol, project, each only for a modified part; false
     // as soon as one is cancelled.
     bool maybeSaveWork();
+    // The same without the project: what reopening the project's catalog and rewriting
+    // the protocol would discard.
+    bool maybeSaveCatalogWork();
     // The file of the recent-file action that sent the signal. Empty when there is none or
     // the file is gone; a missing file has been reported.
     QString recentActionFile();

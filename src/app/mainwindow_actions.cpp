@@ -214,8 +214,6 @@ QList<QAction *> MainWindow::unbuiltActions() const
 {
     QList<QAction *> actions{
         // Project
-        newProjectAct,
-        editProjectAct,
         executeProjectAct,
 
         // Tools

@@ -211,9 +211,13 @@ bool MainWindow::maybeSaveViewSegment()
 
 bool MainWindow::maybeSaveWork()
 {
+    return maybeSaveCatalogWork() && maybeSaveProject();
+}
+
+bool MainWindow::maybeSaveCatalogWork()
+{
     // Each question comes only when its part is modified; the first Cancel ends the run.
-    return maybeSaveViewSegment() && maybeSaveCatalog() && maybeSaveProtocol()
-        && maybeSaveProject();
+    return maybeSaveViewSegment() && maybeSaveCatalog() && maybeSaveProtocol();
 }
 
 QString MainWindow::recentActionFile()

@@ -127,8 +127,13 @@ bool MainWindow::startToolCommand(const QString &taskName)
 
 void MainWindow::showActionStatus(const QString &operation)
 {
+    showActionStatus(tr(" Tools "), operation);
+}
+
+void MainWindow::showActionStatus(const QString &mode, const QString &operation)
+{
     saveStatus();
-    modeLabel->setText(tr(" Tools "));
+    modeLabel->setText(mode);
     stateLabel->setText(tr(" Action: "));
     operationLabel->setText(operation);
 }

@@ -9,11 +9,15 @@
 #include "keptprotocol.h"
 #include "messagetab.h"
 #include "overridecursor.h"
+#include "profileimpl.h"
 #include "profilelist.h"
+#include "projectactionpage.h"
 #include "projectparameters.h"
+#include "projectsnapshot.h"
 #include "prompt.h"
 #include "propertystringlistvalue.h"
 #include "propertystringvalue.h"
+#include "prowizard.h"
 #include "repairpro.h"
 #include "tasktable.h"
 #include "viewcatalogimpl.h"
@@ -23,7 +27,32 @@
 #include <QLabel>
 #include <QStatusBar>
 
-void MainWindow::newProfile() { }
+#include <memory>
+
+namespace {
+
+// The Project Wizard's modes.
+constexpr int newProjectMode = 0;
+constexpr int editProjectMode = 1;
+
+// A project that starts from the catalog path: its value and the copies the wizard's
+// Reset and Default return to. The saved copy stays as it is, so the path counts as a
+// change of the project.
+void startFromCatalog(ProjectParameters &project, const QString &path)
+{
+    PropertyValue *catalog = project.projectCatalog;
+    catalog->setValue(path);
+    catalog->initialValue = path;
+    catalog->defaultValue = path;
+}
+
+} // namespace
+
+void MainWindow::newProfile()
+{
+    if (maybeSaveWork())
+        defineProject(newProjectMode);
+}
 
 void MainWindow::openProfile()
 {
@@ -47,7 +76,79 @@ void MainWindow::openRecentProjectFile()
         showProjectStatus();
 }
 
-void MainWindow::editProfile() { }
+void MainWindow::editProfile()
+{
+    // The project itself stays current, edited; but its catalog is opened anew and the
+    // protocol rewritten.
+    if (maybeSaveCatalogWork())
+        defineProject(editProjectMode);
+}
+
+void MainWindow::defineProject(int mode)
+{
+    // The wizard edits the current project in place (its definition page even when the
+    // other project is chosen); a cancelled wizard gives every value back.
+    const ProjectSnapshot before(*projectParameters);
+    // Declared before the wizard runs, so that it outlives the wizard's pages on it.
+    auto candidate = std::make_unique<ProjectParameters>();
+    startFromCatalog(*candidate, curFile);
+    if (mode == newProjectMode) {
+        startFromCatalog(*projectParameters, curFile);
+    } else {
+        PropertyValue *catalog = projectParameters->projectCatalog;
+        catalog->defaultValue = catalog->value;
+    }
+    bool defaultChosen = false;
+    if (!runProjectWizard(candidate.get(), mode, &defaultChosen)) {
+        before.restore(*projectParameters);
+        restoreStatus();
+        return;
+    }
+    if (defaultChosen)
+        replaceProjectParameters(candidate.release());
+    takeDefinedProject();
+}
+
+bool MainWindow::runProjectWizard(ProjectParameters *defaultProject, int mode,
+                                  bool *defaultChosen)
+{
+    ProWizard wizard(this, defaultProject, projectParameters, mode);
+    wizard.resize(projectWizardSize);
+    wizard.move(projectWizardPos);
+    showActionStatus(tr(" Project "),
+                     mode == newProjectMode ? tr("Create new project") : tr("Edit project"));
+    const bool accepted = Prompt::runDialog(&wizard) == QDialog::Accepted;
+    // Only New project keeps where the user left the wizard, whatever became of the project.
+    if (mode == newProjectMode) {
+        projectWizardPos = wizard.pos();
+        projectWizardSize = wizard.size();
+    }
+    *defaultChosen = wizard.actionPage->profile->radioButtonDefault->isChecked();
+    return accepted;
+}
+
+void MainWindow::takeDefinedProject()
+{
+    // A defined project has no file yet, also after Edit: Save project asks for a name
+    // and never writes into the file the project was loaded from.
+    setCurrentProjectFile(QString());
+    profileList->showProject(projectParameters, tr("unnamed"));
+    if (!loadCatalogFile(projectParameters->projectCatalog->value)
+        || !copyToProjectStartCatalog()) {
+        // The definition stays current so that it can be saved or edited; the project start
+        // catalog holds another catalog, so the project cannot run.
+        projectStartCatalogStale = true;
+        projectModified = true;
+        setProjectActionsEnabled(true);
+        restoreStatus();
+        return;
+    }
+    setProjectActionsEnabled(true);
+    projectModified = projectParameters->updateModified();
+    // The wizard has written the project's definition there.
+    bottomWindow->messageTab->ensureCursorVisible();
+    showProjectStatus();
+}
 
 bool MainWindow::closeProfile()
 {
@@ -106,6 +207,9 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(projectActions))
         setActionEnabled(action, enabled);
+    // A run starts from the project start catalog.
+    if (projectStartCatalogStale)
+        setActionEnabled(executeProjectAct, false);
     disableUnbuiltActions();
 }
 
@@ -187,12 +291,19 @@ bool MainWindow::openProjectCatalog()
             bottomWindow->clearAll();
         }))
         return false;
-    WaitCursor waitCursor;
-    if (viewCatalog->table->saveCatalogAs(projectBinPath))
+    if (copyToProjectStartCatalog())
         return true;
-    waitCursor.restore();
     protocol.restore(*bottomWindow);
     return false;
+}
+
+bool MainWindow::copyToProjectStartCatalog()
+{
+    WaitCursor waitCursor;
+    if (!viewCatalog->table->saveCatalogAs(projectBinPath))
+        return false;
+    projectStartCatalogStale = false;
+    return true;
 }
 
 bool MainWindow::collectMissingProjectInputs()

@@ -38,6 +38,8 @@ const QString catalogQuestion
     = QStringLiteral("The catalog has been modified.\nDo you want to save your changes?");
 const QString projectQuestion
     = QStringLiteral("The project has been modified.\nDo you want to save your changes?");
+const QString protocolQuestion
+    = QStringLiteral("The protocol has been modified.\nDo you want to save your changes?");
 
 inline QString overwriteQuestion(const QString &name)
 {

@@ -28,8 +28,6 @@
 
 namespace {
 
-const QString protocolQuestion
-    = QStringLiteral("The protocol has been modified.\nDo you want to save your changes?");
 const QString saveCaption = QStringLiteral("Save the protocol file under a new name");
 
 // The protocol text without its header line; "<no header>" when the header is missing or
