@@ -1,6 +1,6 @@
 // Sorting the working catalog by time and finding a record by its time: sorting a
-// shuffled catalog with the rewrite, the replacement and the reload, and a time search
-// with its jump on an attached catalog.
+// shuffled catalog with the rewrite, the replacement and the reload, attaching a shuffled
+// catalog, and a time search with its jump on an attached catalog.
 
 #include "bench.h"
 #include "benchsupport.h"
@@ -99,6 +99,15 @@ TREMLIST_BENCH("sort: shuffled catalog, rewrite and reload", sortOnce, [](BenchC
 
 TREMLIST_BENCH("sort: 1% out of place, rewrite and reload", sortOnce, [](BenchContext &context) { prepareDisorder(context, false); }, {},
    [](BenchContext &) { attach(bench->shuffled); })
+
+TREMLIST_BENCH("view: attach a shuffled catalog", [](BenchContext &) {
+    table()->setCatalog(nullptr, &bench->settings, 1);
+    Bench::consume(double(table()->timeIndex.size()));
+    reportMessages();
+}, [](BenchContext &context) {
+    prepareDisorder(context, true);
+    attach(bench->shuffled);
+})
 
 TREMLIST_BENCH("find: time search and its jump", [](BenchContext &) {
     // Far apart in turn, so every search loads another segment.

@@ -173,6 +173,7 @@ void MainWindow::createActions()
     substituteAct
         = makeAction(tr("S&ubstitute"), QKeySequence(tr("Alt+U")), QStringLiteral("append.png"),
                      tr("Substitute parts of the initial catalog"), &MainWindow::add);
+    catalogActions << substituteAct;
     compareAct
         = makeAction(tr("Compare cata&logs"), QKeySequence(tr("Alt+L")), QStringLiteral("comp.png"),
                      tr("Compare two catalogs"), &MainWindow::comp);
@@ -212,11 +213,8 @@ void MainWindow::createActions()
 
 QList<QAction *> MainWindow::unbuiltActions() const
 {
-    QList<QAction *> actions{
-        // Tools
-        substituteAct,
-    };
-    return actions;
+    // Every command is built.
+    return {};
 }
 
 void MainWindow::disableUnbuiltActions()

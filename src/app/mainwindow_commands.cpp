@@ -166,7 +166,8 @@ void MainWindow::merge()
 
 void MainWindow::add()
 {
-    startToolCommand(listTaskName(ListTask::SubstituteCatalogs));
+    if (startToolCommand(listTaskName(ListTask::SubstituteCatalogs)))
+        viewCatalog->table->openSubstituteTool();
 }
 
 void MainWindow::comp()

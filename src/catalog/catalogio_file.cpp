@@ -15,6 +15,8 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace CatalogFileMessage;
 
 namespace {
@@ -32,11 +34,23 @@ bool hasFormatIndicator(QFile &file)
 
 enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
 
+// Whether the open file is target itself, under this or another name.
+bool isSameFile(const QFile &source, const QString &target)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(source.handle(), &opened) == 0
+        && ::stat(QFile::encodeName(target).constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 // Copies `source` from its current position to its end into a complete new `target`,
-// which replaces the old one only when every byte has arrived.
+// which replaces the old one only when every byte has arrived. A copy onto its own source
+// is never written in place: that would empty the file before it is read.
 CopyFailure copyToFile(QFile &source, const QString &target)
 {
-    AtomicFileWriter out(target);
+    AtomicFileWriter out(target, isSameFile(source, target) ? AtomicFileWriter::InPlace::Refused
+                                                            : AtomicFileWriter::InPlace::Allowed);
     if (!out.open())
         return CopyFailure::TargetNotOpened;
     // A source that ends before the length it had at the start (it shrank while it was

@@ -19,9 +19,7 @@
 #include <qwt_plot_zoomer.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -287,13 +285,7 @@ void MainWindowPlot::exportCSV(HistogramData *data)
     if (name.indexOf(QLatin1String(".csv"), from) < 0
         && name.indexOf(QLatin1String(".CSV"), from) < 0) {
         name += QLatin1String(".csv");
-        if (QFileInfo::exists(name)
-            && Prompt::warning(this, appTitle(),
-                               tr("File %1 already exists.\n Do you want to overwrite it?")
-                                   .arg(QDir::toNativeSeparators(name)),
-                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
-                               QMessageBox::No)
-                != QMessageBox::Yes)
+        if (!Prompt::confirmOverwrite(this, name))
             return;
     }
 

@@ -15,6 +15,7 @@
 #include "propertystringvalue.h"
 #include "removeduplicatepage.h"
 #include "selectsubcatalogpage.h"
+#include "substitutecatalogspage.h"
 #include "tasktable.h"
 #include "wizardpage.h"
 
@@ -27,19 +28,6 @@ constexpr int lastTaskPage = 2 * TaskTable::count;
 // Registered so that no task page has the highest id: the framework would take that
 // page for the final one and show its own Finish button there. No page leads to it.
 constexpr int closingPage = lastTaskPage + 1;
-
-// Tasks whose dialog cannot be embedded yet: their pages carry the task's name only, so
-// that a project listing them still steps through; their parameters stay as they are.
-constexpr TaskName tasksWithoutPage[] = {
-    TaskName::SubstituteCatalogs,
-};
-
-QWizardPage *namedPage(TaskName task)
-{
-    auto *page = new QWizardPage;
-    page->setTitle(TaskTable::name(task));
-    return page;
-}
 
 bool isWizardPage(int id)
 {
@@ -67,6 +55,8 @@ ProWizard::ProWizard(QWidget *parent, ProjectParameters *defaultProject,
     subcatalogPageDefault = new SelectSubcatalogPage(this, defaultProject);
     mergePage = new MergeCatalogsPage(this, currentProject);
     mergePageDefault = new MergeCatalogsPage(this, defaultProject);
+    substitutePage = new SubstituteCatalogsPage(this, currentProject);
+    substitutePageDefault = new SubstituteCatalogsPage(this, defaultProject);
     comparePage = new ComparePage(this, currentProject);
     comparePageDefault = new ComparePage(this, defaultProject);
     rangePage = new CheckRangePage(this, currentProject);
@@ -77,10 +67,9 @@ ProWizard::ProWizard(QWidget *parent, ProjectParameters *defaultProject,
     registerTaskPages(TaskName::RemoveDuplicates, duplicatePage, duplicatePageDefault);
     registerTaskPages(TaskName::SelectSubcatalog, subcatalogPage, subcatalogPageDefault);
     registerTaskPages(TaskName::MergeCatalogs, mergePage, mergePageDefault);
+    registerTaskPages(TaskName::SubstituteCatalogs, substitutePage, substitutePageDefault);
     registerTaskPages(TaskName::CompareCatalogs, comparePage, comparePageDefault);
     registerTaskPages(TaskName::CheckRanges, rangePage, rangePageDefault);
-    for (const TaskName task : tasksWithoutPage)
-        registerTaskPages(task, namedPage(task), namedPage(task));
     setPage(closingPage, new QWizardPage);
     setStartId(definitionPage);
 

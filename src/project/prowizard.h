@@ -23,6 +23,7 @@ class ProjectActionPage;
 class ProjectParameters;
 class RemoveDuplicatePage;
 class SelectSubcatalogPage;
+class SubstituteCatalogsPage;
 class WizardPage;
 enum class TaskName;
 
@@ -50,6 +51,8 @@ public:
     SelectSubcatalogPage *subcatalogPageDefault = nullptr;
     MergeCatalogsPage *mergePage = nullptr;
     MergeCatalogsPage *mergePageDefault = nullptr;
+    SubstituteCatalogsPage *substitutePage = nullptr;
+    SubstituteCatalogsPage *substitutePageDefault = nullptr;
     ComparePage *comparePage = nullptr;
     ComparePage *comparePageDefault = nullptr;
     CheckRangePage *rangePage = nullptr;

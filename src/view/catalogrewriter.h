@@ -1,7 +1,9 @@
 #pragma once
 // What the writers of a new working catalog share: the working catalog they read, the
 // path their complete new file replaces in one rename, the record count they wrote, and
-// the failure they stopped with (a message and a name for showCriticalError).
+// the failure they stopped with (a message and a name for showCriticalError). They read the
+// file they replace while they write, so they never rewrite it in place: where its folder
+// takes no new file they fail as where the file cannot be opened.
 
 #include <QString>
 

@@ -182,6 +182,8 @@ public:
     // Open the merge or the comparison of catalogs in the same way; both share one dialog.
     void openMergeTool();
     void openCompareTool();
+    // Opens the substitution of catalogs in the same way as the selection.
+    void openSubstituteTool();
 
     // Cell editors.
 

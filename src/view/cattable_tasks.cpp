@@ -1,13 +1,12 @@
 // The dialogs the table holds: the task dialogs of the Tools menu and the project run, and
 // the find dialog.
 //
-// STUB: of the task dialogs only the range check, the duplicate removal, the subcatalog
-// selection and the merge and comparison are built; the others join here when they exist:
-// deleted through the virtual destructor by releaseDialogs, in the order below. Their
-// launchers live with their tasks.
+// releaseDialogs deletes the task dialogs through their virtual destructors, in the order
+// below; their launchers live with their tasks.
 
 #include "cattable.h"
 
+#include "appendimpl.h"
 #include "catalbaseimpl.h"
 #include "catalogheader.h"
 #include "catalogio.h"
@@ -27,7 +26,8 @@ void CatTable::releaseDialogs()
     duplicateDialog = nullptr;
     delete twoCatalogDialog;
     twoCatalogDialog = nullptr;
-    Q_ASSERT(!substituteDialog);
+    delete substituteDialog;
+    substituteDialog = nullptr;
     delete rangeDialog;
     rangeDialog = nullptr;
     delete findDialog;

@@ -16,13 +16,15 @@ Move down(int start, int size, int count)
 {
     Move move;
     move.start = start;
-    int target = start + size - 1;
-    if (target >= count - 1)
+    // In 64 bits: near the end of a catalog of 2^31 records the next segment's end lies
+    // past the largest int.
+    qint64 target = qint64(start) + size - 1;
+    if (target >= qint64(count) - 1)
         return move;
     if (target + size > count)
-        target = count - size;
+        target = qint64(count) - size;
     move.load = true;
-    move.start = qMax(0, target);
+    move.start = int(qMax<qint64>(0, target));
     move.selectRow = 0;
     return move;
 }

@@ -37,7 +37,7 @@ bool SegmentWriter::write(qint64 start, qint64 size, qint64 recordsInFile,
     const qint64 tail = qMax<qint64>(0, recordsInFile - segmentEnd);
     count = head + qint64(rows.size()) + tail;
 
-    AtomicFileWriter out(target);
+    AtomicFileWriter out(target, AtomicFileWriter::InPlace::Refused);
     if (!out.open())
         return fail(cannotOpenTemporaryOutput(), target);
 

@@ -46,7 +46,7 @@ std::vector<CatalogRecord> readRecords(QFile &catalog, bool &readFailed)
 bool TimeOrderWriter::write(const TimeIndex &index)
 {
     count = qint64(index.size());
-    AtomicFileWriter out(target);
+    AtomicFileWriter out(target, AtomicFileWriter::InPlace::Refused);
     if (!out.open())
         return fail(cannotOpenTemporaryOutput(), target);
 

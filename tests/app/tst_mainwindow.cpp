@@ -421,7 +421,7 @@ private slots:
         row("selectSubcatalogAct", "&Select", QKeySequence("Alt+S"), "Select subcatalog", true);
         row("mergeAct", "&Merge", QKeySequence("Alt+M"), "Merge catalogs", false);
         row("substituteAct", "S&ubstitute", QKeySequence("Alt+U"),
-            "Substitute parts of the initial catalog", true);
+            "Substitute parts of the initial catalog", false);
         row("compareAct", "Compare cata&logs", QKeySequence("Alt+L"), "Compare two catalogs",
             false);
         row("checkOrderAct", "Chec&k order", QKeySequence("Alt+K"), "Check time order", true);
@@ -524,7 +524,7 @@ private slots:
 
         QList<QAction *> catalogActions{window->saveAct, window->saveAsAct};
         catalogActions << window->exportFormatActs << window->exportUserAct << window->saveAllAct
-                       << window->mergeAct << window->compareAct;
+                       << window->mergeAct << window->substituteAct << window->compareAct;
         QCOMPARE(window->catalogActions, catalogActions);
         const QList<QAction *> projectActions{window->editProjectAct, window->executeProjectAct,
                                               window->closeProjectAct, window->saveProjectAct,

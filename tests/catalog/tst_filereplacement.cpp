@@ -8,6 +8,7 @@
 #include "childprocess.h"
 #include "csffixture.h"
 #include "formatfixture.h"
+#include "lockedfolder.h"
 #include "passprogress.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
@@ -197,39 +198,90 @@ private slots:
         QVERIFY(Fixture::writeCsf(source, records(5)));
         QVERIFY(Fixture::writeBytes(target, QByteArray(5000, 'o')));
         QVERIFY(Fixture::writeBytes(project, "old project"));
-        const bool root = ::geteuid() == 0;
-        const uid_t other = 65534;
-        if (root) {
-            for (const QString &path : {folder, target, project})
-                QVERIFY(::chown(QFile::encodeName(path).constData(), other, other) == 0);
-            QVERIFY(setMode(scratch->path(), 0711));
-            QVERIFY(setMode(source, 0644));
+        ChildOutcome child;
+        {
+            const LockedFolder locked(scratch->path(), folder, {source});
+            QVERIFY(locked.isLocked());
+            child = locked.run([&] {
+                ScriptedPrompt prompt;
+                // A writer that reads its own target while it writes may not rewrite it
+                // in place.
+                AtomicFileWriter reader(target, AtomicFileWriter::InPlace::Refused);
+                if (reader.open())
+                    return 5;
+                if (!CatalogIO().copyCatalogFile(source, target))
+                    return 1;
+                if (!writeWithWriter(project, "new project"))
+                    return 2;
+                AtomicFileWriter fresh(folder + QStringLiteral("/new.csf"));
+                if (fresh.open())
+                    return 3;
+                return prompt.shown.isEmpty() ? 0 : 4;
+            });
         }
-        QVERIFY(setMode(folder, 0555));
-
-        const ChildOutcome child = runInChild([&] {
-            if (root && (::setgid(other) != 0 || ::setuid(other) != 0))
-                return 10;
-            ScriptedPrompt prompt;
-            // A writer that reads its own target while it writes may not rewrite it in place.
-            AtomicFileWriter reader(target, AtomicFileWriter::InPlace::Refused);
-            if (reader.open())
-                return 5;
-            if (!CatalogIO().copyCatalogFile(source, target))
-                return 1;
-            if (!writeWithWriter(project, "new project"))
-                return 2;
-            AtomicFileWriter fresh(folder + QStringLiteral("/new.csf"));
-            if (fresh.open())
-                return 3;
-            return prompt.shown.isEmpty() ? 0 : 4;
-        });
-        QVERIFY(setMode(folder, 0755));
         QCOMPARE(child.exitCode, 0);
         QCOMPARE(Fixture::readBytes(target), Fixture::readBytes(source));
         QCOMPARE(Fixture::readBytes(project), QByteArray("new project"));
         QCOMPARE(entries(folder),
                  QStringList({QStringLiteral("project.pro"), QStringLiteral("target.csf")}));
+    }
+
+    void aCopyOntoItselfIsNotWrittenInPlace_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("fromOpenFile");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("the same name") << "target.csf" << false << true;
+        QTest::newRow("a hard link") << "hard.csf" << false << true;
+        QTest::newRow("a symbolic link") << "soft.csf" << false << true;
+        QTest::newRow("from the open file") << "target.csf" << true << true;
+        QTest::newRow("a folder that takes new files") << "target.csf" << false << false;
+    }
+
+    // Written in place, a copy of a file onto itself would empty the file before reading
+    // it. Where the folder takes no new file, it is refused as an output that does not
+    // open; elsewhere it goes through a new file and keeps every byte.
+    void aCopyOntoItselfIsNotWrittenInPlace()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, fromOpenFile);
+        QFETCH(bool, locked);
+        const QString folder = file(QStringLiteral("folder"));
+        const QString target = folder + QStringLiteral("/target.csf");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(Fixture::writeCsf(target, records(5)));
+        QVERIFY(::link(QFile::encodeName(target).constData(),
+                       QFile::encodeName(folder + QStringLiteral("/hard.csf")).constData())
+                == 0);
+        QVERIFY(QFile::link(target, folder + QStringLiteral("/soft.csf")));
+        const QByteArray before = Fixture::readBytes(target);
+        const QStringList names = entries(folder);
+
+        const QStringList shown =
+            locked ? QStringList(QStringLiteral("cannot open output file ") + target) : QStringList();
+        const auto copy = [&] {
+            ScriptedPrompt prompt;
+            const CatalogIO io;
+            const QString from = folder + QLatin1Char('/') + source;
+            QFile opened(from);
+            const bool copied = fromOpenFile
+                ? opened.open(QIODevice::ReadOnly) && io.copyOpenCatalog(opened, target)
+                : io.copyCatalogFile(from, target);
+            if (copied == locked)
+                return 1;
+            return prompt.messages() == shown ? 0 : 2;
+        };
+        ChildOutcome child;
+        if (locked) {
+            const LockedFolder lock(scratch->path(), folder);
+            QVERIFY(lock.isLocked());
+            child = lock.run(copy);
+        } else {
+            child = runInChild(copy);
+        }
+        QCOMPARE(child.exitCode, 0);
+        QCOMPARE(Fixture::readBytes(target), before);
+        QCOMPARE(entries(folder), names);
     }
 #endif
 

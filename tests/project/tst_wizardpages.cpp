@@ -1,3 +1,4 @@
+#include "appendimpl.h"
 #include "bottomwindow.h"
 #include "catalbaseimpl.h"
 #include "checkrangepage.h"
@@ -98,6 +99,7 @@ const std::map<QString, DialogMaker> &standaloneDialogs()
          [](ProjectParameters *project) -> TaskDialog * {
              return new CatalBaseImpl(nullptr, project, CatalBaseImpl::Compare, TaskMode::Wizard);
          }},
+        {QStringLiteral("SubstituteCatalogsPage"), alone<AppendImpl>},
         {QStringLiteral("RemoveDuplicatePage"), alone<DoubleBaseImpl>},
         {QStringLiteral("SelectSubcatalogPage"), alone<SubCatalogImpl>},
         {QStringLiteral("CheckRangePage"), alone<RangeLimitImpl>},
@@ -190,6 +192,7 @@ private slots:
         task(4, "MergeCatalogsPage", merge,
              "Define the list of Catalog add-ins and Proximity limits for autoremoval of "
              "duplicates");
+        task(5, "SubstituteCatalogsPage", substitute, "Define the list of Catalog add-ins");
         task(6, "ComparePage", compare,
              "Define Reference catalog along with the method of comparison and Proximity limits "
              "for autoremoval of duplicates");
@@ -356,6 +359,46 @@ private slots:
         for (const PropertyValue *value : run.dialog(id)->values)
             QCOMPARE(value->initialValue, value->value);
         QCOMPARE(twin->text(), twinText);
+    }
+
+    // The substitute pages check and store their add-in list in the same way: the check
+    // asks, a list browsed on one page is not on its twin, and the store writes the task's
+    // block and puts the list into the page's project alone, as its initial value.
+    void substituteCheckAndStore_data() { addTaskPageRows({{"substitute", 5}}); }
+
+    void substituteCheckAndStore()
+    {
+        QFETCH(int, id);
+        const int twinId = id <= 7 ? id + 7 : id - 7;
+        Run run(window, catalog, {}, 0, [&](ProjectParameters &project) {
+            project.substituteAddInList->setList({catalog});
+        });
+        ProjectParameters &project = id <= 7 ? *run.current : *run.defaults;
+        ProjectParameters &other = id <= 7 ? *run.defaults : *run.current;
+        auto *page = qobject_cast<WizardPage *>(run.wizard->page(id));
+        auto *dialog = static_cast<AppendImpl *>(run.dialog(id));
+        auto *twin = static_cast<AppendImpl *>(run.dialog(twinId));
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::No).answer(QMessageBox::Yes);
+        QVERIFY(!page->checkParameters());
+        QVERIFY(page->checkParameters());
+        QCOMPARE(prompt.titles(), QStringList({substitute, substitute}));
+
+        const QString second = session->folder.filePath(QStringLiteral("second.csf"));
+        QVERIFY(Fixture::writeCsf(second, {Fixture::record(1995, 1, 2, 3, 4, 506)}));
+        window->bottomWindow->messageTab->clear();
+        const QStringList otherBefore = valueTexts(other);
+        prompt.answerFiles({second, catalog});
+        dialog->toolButtonBrowse->click();
+        QCOMPARE(dialog->addInFiles, QStringList({second, catalog}));
+        QCOMPARE(twin->addInFiles, QStringList{catalog});
+        page->storeToProject();
+        QVERIFY(messages().startsWith("*** Task: " + substitute + " ***\n\n"));
+        QVERIFY(messages().endsWith("*** End of Task: : " + substitute + " ***\n\n"));
+        QCOMPARE(project.substituteAddInList->value, second + '*' + catalog);
+        QCOMPARE(project.substituteAddInList->initialValue, project.substituteAddInList->value);
+        QCOMPARE(valueTexts(other), otherBefore);
+        QCOMPARE(twin->addInFiles, QStringList{catalog});
     }
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 // Where a form's set-up put its widgets, for the tests of the forms and dialogs: the cell
-// of a widget or layout in a grid, the widgets of a row layout in order, the items of a
-// combo box, and the widgets left disabled or hidden.
+// of a widget or layout in a grid, the widgets of a row layout in order, the widgets a
+// parent made in order, the text an object shows, the items of a combo box, and the widgets
+// left disabled or hidden.
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLayout>
 #include <QStackedWidget>
 #include <QStringList>
@@ -43,6 +45,24 @@ inline QStringList rowItems(QLayout *layout)
         names << (item->widget() ? item->widget()->objectName() : QStringLiteral("|"));
     }
     return names;
+}
+
+// The names of the widgets a parent made, in the order it made them (the toolkit's own
+// inner widgets left out).
+inline QStringList createdWidgets(QObject *parent)
+{
+    QStringList names;
+    for (QObject *child : parent->children()) {
+        if (child->isWidgetType() && !child->objectName().startsWith(QLatin1String("qt_")))
+            names << child->objectName();
+    }
+    return names;
+}
+
+// What a form object shows as its text: a group box's title, else its text property.
+inline QString shownText(const QObject *object)
+{
+    return object->property(qobject_cast<const QGroupBox *>(object) ? "title" : "text").toString();
 }
 
 // The item texts of a combo box, in order.

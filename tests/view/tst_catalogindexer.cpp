@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -66,6 +67,54 @@ private slots:
         QCOMPARE(order, (QList<int>{1, 3, 5, 2, 4, 0}));
         QCOMPARE(keys.first(), recordTimeKey(early));
         QCOMPARE(keys.last(), recordTimeKey(late));
+    }
+
+    void entriesInKeyOrderThenFileOrder_data()
+    {
+        QTest::addColumn<QVector<int>>("fileMinutes");
+        QTest::addColumn<QVector<int>>("heldMinutes");
+        QTest::newRow("ascending, with equal keys") << QVector<int>{0, 0, 1, 1, 2} << QVector<int>{};
+        QTest::newRow("descending") << QVector<int>{5, 4, 3, 2, 1, 0} << QVector<int>{};
+        QTest::newRow("out of order only at the end") << QVector<int>{0, 1, 2, 3, 1} << QVector<int>{};
+        QTest::newRow("equal keys around every descent")
+            << QVector<int>{2, 1, 2, 1, 0, 2, 0} << QVector<int>{};
+        QTest::newRow("entries already in the index")
+            << QVector<int>{3, 1, 0, 1} << QVector<int>{1, 3};
+        QTest::newRow("entries already in the index, the file ascending")
+            << QVector<int>{3, 4} << QVector<int>{1, 3};
+        QVector<int> blocks;
+        for (int i = 0; i < 70000; ++i)
+            blocks.append(int((qint64(i) * 7919) % 1000));
+        QTest::newRow("disorder over several blocks of the reader") << blocks << QVector<int>{};
+    }
+
+    // The index lists what entering each record in turn into a multimap lists: ascending
+    // keys, equal keys in the order they came, those already in the index first.
+    void entriesInKeyOrderThenFileOrder()
+    {
+        QFETCH(QVector<int>, fileMinutes);
+        QFETCH(QVector<int>, heldMinutes);
+        const auto record = [](int minute) {
+            return Fixture::record(2001, 3, 1, minute / 60 % 24, minute % 60, 0);
+        };
+        const auto key = [&](int minute) { return recordTimeKey(record(minute)); };
+        QVector<CatalogRecord> records;
+        for (const int minute : fileMinutes)
+            records.append(record(minute));
+        const auto file = fileOf(recordBytes(records));
+        QVERIFY(file);
+        TimeIndex index;
+        std::multimap<TimeKey, int> expected;
+        for (int i = 0; i < heldMinutes.size(); ++i) {
+            index.emplace(key(heldMinutes[i]), 1000000 + i);
+            expected.insert({key(heldMinutes[i]), 1000000 + i});
+        }
+        for (int i = 0; i < fileMinutes.size(); ++i)
+            expected.insert({key(fileMinutes[i]), i});
+        QVector<QString> errors;
+        QCOMPARE(CatalogIndexer::indexRecords(*file, index, {}, 25, errors).records,
+                 fileMinutes.size());
+        QVERIFY(std::equal(index.begin(), index.end(), expected.begin(), expected.end()));
     }
 
     void aFullErrorsPageStopsTheListNotTheIndex_data()

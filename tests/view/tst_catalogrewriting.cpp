@@ -1,16 +1,22 @@
 #include "bottomwindow.h"
+#include "calendar.h"
+#include "catalogfilemessages.h"
 #include "catalogheader.h"
 #include "catalogrecord.h"
 #include "catalogviewmessages.h"
 #include "editwindow.h"
+#include "lockedfolder.h"
 #include "scriptedprompt.h"
+#include "segmentwriter.h"
 #include "testregistry.h"
+#include "timeorderwriter.h"
 #include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -206,6 +212,59 @@ private slots:
         QVERIFY(!view.window->catalogModified);
         QCOMPARE(EditWindow::workFiles(), files);
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void rewritesNeverWriteTheCatalogInPlace_data()
+    {
+        QTest::addColumn<bool>("sort");
+        QTest::newRow("sort") << true;
+        QTest::newRow("segment save") << false;
+    }
+
+    // Both read the working catalog while they write its successor. Where its folder takes
+    // no new file they fail as where the new file does not open, and the catalog keeps
+    // every byte.
+    void rewritesNeverWriteTheCatalogInPlace()
+    {
+        QFETCH(bool, sort);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString folder = scratch.filePath(QStringLiteral("work"));
+        const QString path = folder + QStringLiteral("/openbin");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(Fixture::writeCsf(path, unsortedCatalog));
+        const QByteArray before = Fixture::readBytes(path);
+        ChildOutcome child;
+        {
+            const LockedFolder locked(scratch.path(), folder);
+            QVERIFY(locked.isLocked());
+            child = locked.run([&] {
+                QFile catalog(path);
+                if (!catalog.open(QIODevice::ReadWrite))
+                    return 3;
+                TimeIndex index;
+                for (int i = 0; i < unsortedCatalog.size(); ++i)
+                    index.emplace(recordTimeKey(unsortedCatalog[i]), i);
+                TimeOrderWriter sorter(catalog, path);
+                SegmentWriter saver(catalog, path);
+                QStringList oldTexts;
+                const bool written = sort ? sorter.write(index)
+                                          : saver.write(0, 2, unsortedCatalog.size(),
+                                                        {at(1, 8), at(2, 9)}, {1, 2}, oldTexts);
+                const CatalogRewriter &writer = sort ? static_cast<CatalogRewriter &>(sorter)
+                                                     : saver;
+                if (written)
+                    return 1;
+                return writer.message == CatalogFileMessage::cannotOpenTemporaryOutput()
+                        && writer.name == path
+                    ? 0
+                    : 2;
+            });
+        }
+        QCOMPARE(child.exitCode, 0);
+        QCOMPARE(Fixture::readBytes(path), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("openbin")});
     }
 };
 

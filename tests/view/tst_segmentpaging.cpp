@@ -45,6 +45,11 @@ private slots:
         QTest::newRow("down clamps to the last segment") << int(Down) << 940 << 50 << 1000 << true << 950 << 0;
         QTest::newRow("down one segment") << int(Down) << 0 << 20 << 20 << false << 0 << -1;
         QTest::newRow("down empty catalog") << int(Down) << 0 << 0 << 0 << false << 0 << -1;
+        // The next segment's end lies past the largest int.
+        QTest::newRow("down near 2^31 clamps to the last segment")
+            << int(Down) << 2147482000 << 1000 << 2147483647 << true << 2147482647 << 0;
+        QTest::newRow("down near 2^31 at the end")
+            << int(Down) << 2147482647 << 1000 << 2147483647 << false << 2147482647 << -1;
         // The first record shown becomes the last.
         QTest::newRow("up from 10") << int(Up) << 10 << 50 << 1000 << true << 0 << 49;
         QTest::newRow("up in the middle") << int(Up) << 500 << 50 << 1000 << true << 451 << 49;

@@ -1,6 +1,7 @@
 #include "taskdialog.h"
 
 #include "bottomwindow.h"
+#include "catalogio.h"
 #include "cattable.h"
 #include "dictionary.h"
 #include "helpopener.h"
@@ -9,6 +10,7 @@
 #include "messagetab.h"
 #include "prompt.h"
 #include "propertyvalue.h"
+#include "workfolder.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -58,8 +60,10 @@ void TaskDialog::setUpFrame(QLabel *label, QProgressBar *progressBar, QPushButto
     commentLabel->clear();
     if (mode == TaskMode::Wizard)
         commentLabel->hide();
-    connect(progressBar, &QProgressBar::valueChanged, this, &TaskDialog::ProgressBarChanged);
-    progressBar->setValue(0);
+    if (progressBar) {
+        connect(progressBar, &QProgressBar::valueChanged, this, &TaskDialog::ProgressBarChanged);
+        progressBar->setValue(0);
+    }
     // Enabled by the first run that completes.
     okButton->setEnabled(false);
     if (mode == TaskMode::Tool) {
@@ -146,6 +150,20 @@ void TaskDialog::showMessagesTab()
         panel->showMessages();
 }
 
+QString TaskDialog::catalogSummaryLine() const
+{
+    const CatalogIO io;
+    switch (mode) {
+    case TaskMode::Tool:
+        return io.initialCatalogSummary(MainWindow::instance ? MainWindow::instance->curFile
+                                                             : QString());
+    case TaskMode::ProjectRun:
+        return QStringLiteral("Current catalog ") + io.catalogSummaryShort(WorkFolder::openBinPath());
+    default:
+        return QString();
+    }
+}
+
 bool TaskDialog::askToExecute()
 {
     return askQuestion(QStringLiteral("Do you want to execute %1?\n\n"));
@@ -163,7 +181,7 @@ bool TaskDialog::askQuestion(const QString &lead)
     return Prompt::current().message(question) != QMessageBox::No;
 }
 
-void TaskDialog::finishAccept()
+void TaskDialog::finishAccept(QTextEdit *corrections)
 {
     for (PropertyValue *value : qAsConst(values))
         value->saveAsInitial();
@@ -172,8 +190,12 @@ void TaskDialog::finishAccept()
         window->catalogModified = true;
         window->protocolModified = true;
     }
-    if (mode == TaskMode::Tool && messages)
-        messages->ensureCursorVisible();
+    if (mode == TaskMode::Tool) {
+        for (QTextEdit *pane : {corrections, messages}) {
+            if (pane)
+                pane->ensureCursorVisible();
+        }
+    }
     keepGeometry();
     if (window)
         window->restoreStatus();

@@ -87,7 +87,8 @@ protected:
     // The frame's part of the construction, once the form is set up on the dialog: the
     // title, an empty comment line (hidden in the Wizard mode), the progress bar at 0 and
     // connected to ProgressBarChanged, OK disabled until a run completes and, in the Tool
-    // mode, no Project button and the Messages tab in front.
+    // mode, no Project button and the Messages tab in front. A form without a progress bar
+    // passes none.
     void setUpFrame(QLabel *commentLabel, QProgressBar *progressBar, QPushButton *okButton,
                     QToolButton *projectButton);
     // Binds a form field to a value of the task: appends both to values and editBindings.
@@ -105,15 +106,18 @@ protected:
     void writeTaskHeader();
     void writeTaskEnd();
     void showMessagesTab();
+    // The description's line on the catalog the task runs on: the initial catalog's
+    // summary in the Tool mode, the working catalog's in a project run, none in the wizard.
+    QString catalogSummaryLine() const;
     // "Do you want to execute <task>?" followed by the description; false only on No.
     bool askToExecute();
     // A question of the same form with another leading text; %1 is the task's name.
     bool askQuestion(const QString &lead);
 
     // The end of OK: the values become initial, the catalog and the protocol count as
-    // modified, the protocol scrolls to its end (Tool mode), the geometry is kept, the
-    // status line is given back and the dialog finishes with 1.
-    void finishAccept();
+    // modified, the protocol (and a corrections pane given) scrolls to its end (Tool mode),
+    // the geometry is kept, the status line is given back and the dialog finishes with 1.
+    void finishAccept(QTextEdit *corrections = nullptr);
     // The dialog's position and size into the main window.
     void keepGeometry();
     // Opens the manual on the task's page, replacing the help window opened before.

@@ -322,9 +322,7 @@ void CatalBaseImpl::accept()
     storeParameters();
     if (!installResult())
         return;
-    if (taskMode == TaskMode::Tool && correctionPane)
-        correctionPane->ensureCursorVisible();
-    finishAccept();
+    finishAccept(correctionPane);
 }
 
 bool CatalBaseImpl::runInProject()

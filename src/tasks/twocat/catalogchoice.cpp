@@ -35,21 +35,31 @@ QStringList CatalogChoice::chooseFiles(QWidget *parent, const QString &caption,
     return Prompt::openFileNames(parent, caption, lastDirectory, catalogFilter());
 }
 
-void CatalogChoice::InfoPanel::show(const QString &path) const
+bool CatalogChoice::readCatalogEnds(const QString &path, CatalogEnds &ends)
 {
     const CatalogIO io;
     qint32 count = 0;
     CatalogRecord firstRecord;
     CatalogRecord lastRecord;
     if (!io.readCatalogInfo(path, count, firstRecord, lastRecord))
-        return;
-    const QString shown = path.isEmpty() ? WorkFolder::unnamedCatalogName() : strippedName(path);
-    // A file without one whole record has no end records to show; what the zeros would
-    // read as is no time of any record.
+        return false;
+    // What the zeros of a file without records would read as is no time of any record.
     const bool empty
         = CatalogHeader::recordsInFile(QFileInfo(WorkFolder::catalogPath(path)).size()) == 0;
+    ends.records = QString::number(empty ? 0 : count);
+    ends.first = empty ? QString() : io.recordTimeText(firstRecord);
+    ends.last = empty ? QString() : io.recordTimeText(lastRecord);
+    return true;
+}
+
+void CatalogChoice::InfoPanel::show(const QString &path) const
+{
+    CatalogEnds ends;
+    if (!readCatalogEnds(path, ends))
+        return;
+    const QString shown = path.isEmpty() ? WorkFolder::unnamedCatalogName() : strippedName(path);
     name->setText(QStringLiteral("Catalog: \"%1\"").arg(shown));
-    records->setText(QStringLiteral("Records: %1").arg(empty ? 0 : count));
-    first->setText(QStringLiteral("First record: ") + (empty ? QString() : io.recordTimeText(firstRecord)));
-    last->setText(QStringLiteral("Last  record: ") + (empty ? QString() : io.recordTimeText(lastRecord)));
+    records->setText(QStringLiteral("Records: ") + ends.records);
+    first->setText(QStringLiteral("First record: ") + ends.first);
+    last->setText(QStringLiteral("Last  record: ") + ends.last);
 }

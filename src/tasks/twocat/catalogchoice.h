@@ -18,6 +18,17 @@ QString chooseCatalog(QWidget *parent, const QString &caption, QString &lastDire
 // The same with several files: every chosen path, tested by the caller.
 QStringList chooseFiles(QWidget *parent, const QString &caption, const QString &lastDirectory);
 
+// The texts of a catalog's record count and end records, as the info panels and a run's
+// result show them. A catalog without one whole record has no end records to show: its
+// count reads 0 and its end records are empty.
+struct CatalogEnds {
+    QString records;
+    QString first;
+    QString last;
+};
+// False when the catalog cannot be read (its message has been shown).
+bool readCatalogEnds(const QString &path, CatalogEnds &ends);
+
 // The four labels of one catalog info panel.
 struct InfoPanel {
     QLabel *name = nullptr;

@@ -1,11 +1,12 @@
 #pragma once
-// What the tests of the merge and compare dialog share: a main window on an opened
-// initial catalog, a folder for add-in and reference catalogs, the dialog built in a
-// mode and TaskMode on its own project, and readers of the protocol panes and the info
-// panels.
+// What the tests of the two-catalog dialogs share: a main window on an opened initial
+// catalog, a folder for add-in and reference catalogs, the merge and compare dialog built
+// in a mode and TaskMode on its own project (or the substitute dialog in a TaskMode), and
+// readers of the protocol panes, the add-in list and the info panels.
 
 #include "../select/taskwindow.h"
 
+#include "appendimpl.h"
 #include "catalbaseimpl.h"
 #include "correctiontab.h"
 #include "projectparameters.h"
@@ -15,8 +16,11 @@
 #include "propertystringlistvalue.h"
 #include "propertystringvalue.h"
 #include "propertytransformfunction.h"
+#include "formatfixture.h"
 #include "scriptedprompt.h"
+#include "workfolder.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -83,6 +87,12 @@ public:
         QWidget *owner = taskMode == TaskMode::Wizard ? &page : static_cast<QWidget *>(table());
         return std::make_unique<CatalBaseImpl>(owner, project, mode, taskMode);
     }
+    // The substitute dialog in a TaskMode, on the table or the wizard's page.
+    std::unique_ptr<AppendImpl> substitute(int taskMode = TaskMode::Tool)
+    {
+        QWidget *owner = taskMode == TaskMode::Wizard ? &page : static_cast<QWidget *>(table());
+        return std::make_unique<AppendImpl>(owner, project, taskMode);
+    }
 
     CatTable *table() const { return task.table(); }
     MainWindow *main() const { return task.window.get(); }
@@ -107,11 +117,13 @@ inline QStringList panel(QLabel *name, QLabel *first, QLabel *last, QLabel *reco
 {
     return {name->text(), first->text(), last->text(), records->text()};
 }
-inline QStringList addInPanel(const CatalBaseImpl &d)
+template <class Dialog>
+QStringList addInPanel(const Dialog &d)
 {
     return panel(d.labelNameAdd, d.labelDateAddStart, d.labelDateAddFinish, d.labelRecordAdd);
 }
-inline QStringList initialPanel(const CatalBaseImpl &d)
+template <class Dialog>
+QStringList initialPanel(const Dialog &d)
 {
     return panel(d.labelNameIn, d.labelDateInStart, d.labelDateInFinish, d.labelRecordIn);
 }
@@ -125,12 +137,98 @@ inline QStringList initialPanelC(const CatalBaseImpl &d)
 }
 
 // The rows of the add-in list as shown.
-inline QStringList listRows(const CatalBaseImpl &d)
+template <class Dialog>
+QStringList listRows(const Dialog &d)
 {
     QStringList rows;
     for (int i = 0; i < d.listWidget->count(); ++i)
         rows << d.listWidget->item(i)->text();
     return rows;
+}
+
+// The row operations of the add-in list, one per row: the list of `files` catalogs
+// browsed, the row `currentRow` made current, then the steps (d Delete, u Up, n Down);
+// afterwards the rows, the current row and the add-in the panel shows ("" for the first).
+inline void addInListRows()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("rowAfter");
+    QTest::addColumn<QString>("panelName");
+    QTest::newRow("del the last") << 3 << "d" << 2 << QStringList{"a.csf", "b.csf"} << 1 << "b.csf";
+    QTest::newRow("del the middle") << 3 << "d" << 1 << QStringList{"a.csf", "c.csf"} << 1 << "c.csf";
+    QTest::newRow("del the first") << 3 << "d" << 0 << QStringList{"b.csf", "c.csf"} << 0 << "b.csf";
+    QTest::newRow("del the only") << 1 << "d" << 0 << QStringList{} << -1 << "";
+    QTest::newRow("del twice") << 3 << "dd" << 1 << QStringList{"a.csf"} << 0 << "a.csf";
+    QTest::newRow("del without a current row") << 3 << "d" << -1 << QStringList{"a.csf", "b.csf", "c.csf"} << -1 << "";
+    QTest::newRow("up on the first, twice") << 3 << "uu" << 0 << QStringList{"a.csf", "b.csf", "c.csf"} << -1 << "";
+    QTest::newRow("up on the last") << 3 << "u" << 2 << QStringList{"a.csf", "c.csf", "b.csf"} << 1 << "";
+    QTest::newRow("down on the first") << 3 << "n" << 0 << QStringList{"b.csf", "a.csf", "c.csf"} << 1 << "";
+    QTest::newRow("down on the last, twice") << 3 << "nn" << 2 << QStringList{"a.csf", "b.csf", "c.csf"} << -1 << "";
+    QTest::newRow("down on the only") << 1 << "n" << 0 << QStringList{"a.csf"} << 0 << "";
+}
+
+// One row of addInListRows on the dialog that make() builds in w.
+template <class Make>
+void checkAddInListRow(Window &w, Make make)
+{
+    QFETCH(int, files);
+    QFETCH(QString, steps);
+    QFETCH(int, currentRow);
+    QFETCH(QStringList, rows);
+    QFETCH(int, rowAfter);
+    QFETCH(QString, panelName);
+    QStringList paths;
+    const QStringList names{"a.csf", "b.csf", "c.csf"};
+    for (int i = 0; i < files; ++i)
+        paths << w.catalog(names[i], {record(2005 + i, 1, 1, 0, 0, 0)});
+    const auto d = make();
+    ScriptedPrompt prompt;
+    prompt.answerFiles(paths);
+    d->toolButtonBrowse->click();
+    QCOMPARE(addInPanel(*d).first(), QStringLiteral("Catalog: \"a.csf\""));
+    d->listWidget->setCurrentRow(currentRow);
+    for (QChar step : steps) {
+        QToolButton *button = step == 'd' ? d->toolButtonDel : step == 'u' ? d->toolButtonUp
+                                                                           : d->toolButtonDown;
+        button->click();
+    }
+    QCOMPARE(listRows(*d), rows);
+    QStringList expectedPaths;
+    for (const QString &row : rows)
+        expectedPaths << w.missing(row);
+    QCOMPARE(d->addInFiles, expectedPaths);
+    QCOMPARE(d->listWidget->currentRow(), rowAfter);
+    QCOMPARE(addInPanel(*d).first(),
+             QStringLiteral("Catalog: \"%1\"").arg(panelName.isEmpty() ? "a.csf" : panelName));
+    QVERIFY(prompt.messages().isEmpty());
+}
+
+// The bytes of a file, and the path of a work file.
+inline QByteArray bytes(const QString &path)
+{
+    return Fixture::readBytes(path);
+}
+inline QString workFile(const QString &name)
+{
+    return WorkFolder::filePath(name);
+}
+
+// Depth of the override cursor stack.
+inline int cursorDepth()
+{
+    int depth = 0;
+    QList<QCursor> kept;
+    while (QGuiApplication::overrideCursor()) {
+        kept.prepend(*QGuiApplication::overrideCursor());
+        QGuiApplication::restoreOverrideCursor();
+        ++depth;
+    }
+    for (const QCursor &cursor : kept)
+        QGuiApplication::setOverrideCursor(cursor);
+    return depth;
 }
 
 } // namespace CatalBaseFixture

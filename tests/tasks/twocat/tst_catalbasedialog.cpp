@@ -148,59 +148,11 @@ private slots:
 
     // Row operations of the add-in list: the rows, the paths, the current row and the
     // add-in panel after each.
-    void addInList_data()
-    {
-        QTest::addColumn<int>("files");
-        QTest::addColumn<QString>("steps");     // d del, u up, n down, on the row given first
-        QTest::addColumn<int>("currentRow");
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<int>("rowAfter");
-        QTest::addColumn<QString>("panelName");  // empty: the panel keeps the first's texts
-        QTest::newRow("del the last") << 3 << "d" << 2 << QStringList{"a.csf", "b.csf"} << 1 << "b.csf";
-        QTest::newRow("del the middle") << 3 << "d" << 1 << QStringList{"a.csf", "c.csf"} << 1 << "c.csf";
-        QTest::newRow("del the first") << 3 << "d" << 0 << QStringList{"b.csf", "c.csf"} << 0 << "b.csf";
-        QTest::newRow("del the only") << 1 << "d" << 0 << QStringList{} << -1 << "";
-        QTest::newRow("del twice") << 3 << "dd" << 1 << QStringList{"a.csf"} << 0 << "a.csf";
-        QTest::newRow("del without a current row") << 3 << "d" << -1 << QStringList{"a.csf", "b.csf", "c.csf"} << -1 << "";
-        QTest::newRow("up on the first, twice") << 3 << "uu" << 0 << QStringList{"a.csf", "b.csf", "c.csf"} << -1 << "";
-        QTest::newRow("up on the last") << 3 << "u" << 2 << QStringList{"a.csf", "c.csf", "b.csf"} << 1 << "";
-        QTest::newRow("down on the first") << 3 << "n" << 0 << QStringList{"b.csf", "a.csf", "c.csf"} << 1 << "";
-        QTest::newRow("down on the last") << 3 << "n" << 2 << QStringList{"a.csf", "b.csf", "c.csf"} << -1 << "";
-        QTest::newRow("down on the only") << 1 << "n" << 0 << QStringList{"a.csf"} << 0 << "";
-    }
+    void addInList_data() { addInListRows(); }
     void addInList()
     {
-        QFETCH(int, files);
-        QFETCH(QString, steps);
-        QFETCH(int, currentRow);
-        QFETCH(QStringList, rows);
-        QFETCH(int, rowAfter);
-        QFETCH(QString, panelName);
         Window w;
-        QStringList paths;
-        const QStringList names{"a.csf", "b.csf", "c.csf"};
-        for (int i = 0; i < files; ++i)
-            paths << w.catalog(names[i], {record(2005 + i, 1, 1, 0, 0, 0)});
-        const auto d = w.dialog(0);
-        ScriptedPrompt prompt;
-        prompt.answerFiles(paths);
-        d->toolButtonBrowse->click();
-        QCOMPARE(addInPanel(*d).first(), QStringLiteral("Catalog: \"a.csf\""));
-        d->listWidget->setCurrentRow(currentRow);
-        for (QChar step : steps) {
-            QToolButton *button = step == 'd' ? d->toolButtonDel : step == 'u' ? d->toolButtonUp
-                                                                               : d->toolButtonDown;
-            button->click();
-        }
-        QCOMPARE(listRows(*d), rows);
-        QStringList expectedPaths;
-        for (const QString &row : rows)
-            expectedPaths << w.missing(row);
-        QCOMPARE(d->addInFiles, expectedPaths);
-        QCOMPARE(d->listWidget->currentRow(), rowAfter);
-        QCOMPARE(addInPanel(*d).first(),
-                 QStringLiteral("Catalog: \"%1\"").arg(panelName.isEmpty() ? "a.csf" : panelName));
-        QVERIFY(prompt.messages().isEmpty());
+        checkAddInListRow(w, [&] { return w.dialog(0); });
     }
 
     // Browse keeps the standard catalogs (one message per other file) and shows the first;

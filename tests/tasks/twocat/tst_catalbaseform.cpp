@@ -1,3 +1,4 @@
+#include "formlayout.h"
 #include "testregistry.h"
 
 #include "ui_catalbase.h"
@@ -25,17 +26,6 @@ QVector<int> cellOf(QGridLayout *grid, QObject *object)
         }
     }
     return {};
-}
-
-// The names of the widgets a parent made, in the order it made them.
-QStringList childWidgets(QObject *parent)
-{
-    QStringList names;
-    for (QObject *child : parent->children()) {
-        if (child->isWidgetType() && !child->objectName().startsWith(QLatin1String("qt_")))
-            names << child->objectName();
-    }
-    return names;
 }
 
 QStringList rowNames(int k)
@@ -132,9 +122,7 @@ private slots:
         FormDialog f;
         QObject *found = f.findChild<QObject *>(object);
         QVERIFY(found);
-        const QString shown = qobject_cast<QGroupBox *>(found) ? found->property("title").toString()
-                                                               : found->property("text").toString();
-        QCOMPARE(shown, text);
+        QCOMPARE(FormLayout::shownText(found), text);
     }
 
     // Grid cells (row, column, spans) of the form's main objects.
@@ -192,21 +180,21 @@ private slots:
     void creationOrder()
     {
         FormDialog f;
-        QCOMPARE(childWidgets(&f),
+        QCOMPARE(FormLayout::createdWidgets(&f),
                  QStringList({"textLabel", "progressBar", "toolButtonReset", "toolButtonProject",
                               "toolButtonDefault", "buttonHelp", "pushButtonStart", "buttonOk",
                               "buttonCancel", "tabWidget"}));
-        QCOMPARE(childWidgets(f.groupBoxDelta),
+        QCOMPARE(FormLayout::createdWidgets(f.groupBoxDelta),
                  QStringList({"lineEditDf", "spinBoxDeltaTime", "spinBoxDeltaDepth", "labelDelteTime",
                               "labelDeltaLatitude", "lineEditDeltaLatitude", "labelDeltaLongitude",
                               "lineEditDeltaLongitude", "labelDeltaDepth", "labelDf"}));
-        QCOMPARE(childWidgets(f.groupBoxDeltaMagnitudeFunction),
+        QCOMPARE(FormLayout::createdWidgets(f.groupBoxDeltaMagnitudeFunction),
                  QStringList({"textLabelFunction", "comboBoxDeltaFunction"}) + rowNames(4)
                      + rowNames(3) + rowNames(1) + rowNames(2));
-        QCOMPARE(childWidgets(f.groupBoxMerge),
+        QCOMPARE(FormLayout::createdWidgets(f.groupBoxMerge),
                  QStringList({"toolButtonBrowse", "toolButtonIns", "toolButtonDel", "toolButtonDown",
                               "toolButtonUp", "listWidget"}));
-        QCOMPARE(childWidgets(f.groupBoxCatalogIns),
+        QCOMPARE(FormLayout::createdWidgets(f.groupBoxCatalogIns),
                  QStringList({"labelDateInFinish", "labelDateInStart", "labelRecordIn", "labelNameIn"}));
     }
 

@@ -37,15 +37,6 @@ const QString initialSummary = QStringLiteral(
     "Initial catalog \"catalog.csf\" has 3 records from 2004/ 1/ 1 10: 0: 0.00 to 2004/ 1/ 3 12:30:45.50\n\n");
 const QString canceled = QStringLiteral("\nAction canceled\n");
 
-QByteArray bytes(const QString &path)
-{
-    return Fixture::readBytes(path);
-}
-QString workFile(const QString &name)
-{
-    return WorkFolder::filePath(name);
-}
-
 // The records of a result, as their time texts "yyyy-m-d h:m:s100 intensity".
 QStringList recordTimes(const QString &path)
 {
@@ -55,21 +46,6 @@ QStringList recordTimes(const QString &path)
                      .arg(r.year).arg(r.month).arg(r.day).arg(r.hour).arg(r.minute).arg(r.second)
                      .arg(r.intensity);
     return times;
-}
-
-// Depth of the override cursor stack.
-int cursorDepth()
-{
-    int depth = 0;
-    QList<QCursor> kept;
-    while (QGuiApplication::overrideCursor()) {
-        kept.prepend(*QGuiApplication::overrideCursor());
-        QGuiApplication::restoreOverrideCursor();
-        ++depth;
-    }
-    for (const QCursor &cursor : kept)
-        QGuiApplication::setOverrideCursor(cursor);
-    return depth;
 }
 
 } // namespace
