@@ -1,16 +1,23 @@
 #include "bottomwindow.h"
+#include "catalbaseimpl.h"
 #include "checkrangepage.h"
+#include "comparepage.h"
 #include "comtable.h"
-#include "errormodel.h"
+#include "convertmagnitudespage.h"
 #include "correctiontab.h"
 #include "dictionary.h"
+#include "errormodel.h"
 #include "helpfixture.h"
 #include "helpwindow.h"
+#include "mergecatalogspage.h"
 #include "messagetab.h"
 #include "propertyenumvalue.h"
 #include "propertyfloatvalue.h"
 #include "rangelimitimpl.h"
+#include "removeduplicatepage.h"
 #include "scriptedprompt.h"
+#include "selectsubcatalogpage.h"
+#include "substitutecatalogspage.h"
 #include "testregistry.h"
 #include "wizardfixture.h"
 #include "wizardpage.h"
@@ -159,10 +166,23 @@ private slots:
             ids << id;
         QCOMPARE(wizard.pageIds(), ids);
         QCOMPARE(wizard.page(0), wizard.actionPage);
-        QCOMPARE(wizard.page(7), wizard.rangePage);
-        QCOMPARE(wizard.page(14), wizard.rangePageDefault);
-        QCOMPARE(wizard.rangePage->dialog->projectParameters, run.current.get());
-        QCOMPARE(wizard.rangePageDefault->dialog->projectParameters, run.defaults.get());
+        // Each task's pages, on the current project and then on the default parameters.
+        const QList<QPair<WizardPage *, WizardPage *>> pairs{
+            {wizard.convertPage, wizard.convertPageDefault},
+            {wizard.duplicatePage, wizard.duplicatePageDefault},
+            {wizard.subcatalogPage, wizard.subcatalogPageDefault},
+            {wizard.mergePage, wizard.mergePageDefault},
+            {wizard.substitutePage, wizard.substitutePageDefault},
+            {wizard.comparePage, wizard.comparePageDefault},
+            {wizard.rangePage, wizard.rangePageDefault}};
+        for (int task = 1; task <= 7; ++task) {
+            QCOMPARE(wizard.page(task), pairs[task - 1].first);
+            QCOMPARE(wizard.page(task + 7), pairs[task - 1].second);
+            QCOMPARE(run.dialog(task)->projectParameters, run.current.get());
+            QCOMPARE(run.dialog(task + 7)->projectParameters, run.defaults.get());
+        }
+        QCOMPARE(wizard.mergePage->dialog->mode, int(CatalBaseImpl::Merge));
+        QCOMPARE(wizard.comparePageDefault->dialog->mode, int(CatalBaseImpl::Compare));
         // The last page is empty and no task page.
         QCOMPARE(wizard.page(15)->metaObject(), &QWizardPage::staticMetaObject);
         QVERIFY(!wizard.page(15)->layout());
@@ -517,6 +537,7 @@ private slots:
             << duplicates << true << 9 << "qkled-tool-duplicates.html";
         QTest::newRow("subcatalog") << subcatalog << false << 3 << "qkled-tool-subcatalog.html";
         QTest::newRow("merge") << merge << false << 4 << "qkled-tool-merge.html";
+        QTest::newRow("substitute") << substitute << false << 5 << "qkled-tool-substitute.html";
         QTest::newRow("compare, default set") << compare << true << 13 << "qkled-tool-compare.html";
         QTest::newRow("range check") << range << false << 7 << "qkled-tool-range.html";
         QTest::newRow("range check, default set") << range << true << 14 << "qkled-tool-range.html";
