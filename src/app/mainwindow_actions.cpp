@@ -213,11 +213,8 @@ void MainWindow::createActions()
 
 QList<QAction *> MainWindow::unbuiltActions() const
 {
-    QList<QAction *> actions{
-        // Project
-        executeProjectAct,
-    };
-    return actions;
+    // Every command is built.
+    return {};
 }
 
 void MainWindow::disableUnbuiltActions()

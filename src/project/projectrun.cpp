@@ -118,7 +118,7 @@ void ProjectRun::createDialogs()
 {
     for (const QString &name : qAsConst(table.project->projectAction->items)) {
         const TaskRow *task = TaskTable::find(name);
-        if (!task || !task->runDialog.create)
+        if (!task)
             continue;
         const RunDialog &kind = task->runDialog;
         // The dialog the member held before this run goes; one this run made stays in the

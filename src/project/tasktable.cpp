@@ -1,5 +1,6 @@
 #include "tasktable.h"
 
+#include "appendimpl.h"
 #include "catalbaseimpl.h"
 #include "cattable.h"
 #include "dictionary.h"
@@ -73,7 +74,8 @@ constexpr TaskTable::Rows table{{
      keptIn<CatalBaseImpl, &CatTable::twoCatalogDialog>(
          twoCatalogRunDialog<CatalBaseImpl::Merge>)},
     {TaskName::SubstituteCatalogs, listTaskName<4>, ":/images/append.png",
-     TaskInputs::SubstituteAddIns, 5, helpSubstitutePage, keptByNone(nullptr)},
+     TaskInputs::SubstituteAddIns, 5, helpSubstitutePage,
+     keptIn<AppendImpl, &CatTable::substituteDialog>()},
     {TaskName::CompareCatalogs, taskNameCompare, ":/images/comp.png",
      TaskInputs::CompareReference, 6, helpComparePage,
      keptIn<CatalBaseImpl, &CatTable::twoCatalogDialog>(

@@ -2,6 +2,7 @@
 
 #include "../tasks/select/rangethresholds.h"
 
+#include "appendimpl.h"
 #include "catalbaseimpl.h"
 #include "catalogviewmessages.h"
 #include "doublebaseimpl.h"
@@ -28,6 +29,7 @@ const QString range = QStringLiteral("Check specified ranges");
 const QString selectTask = QStringLiteral("Select subcatalog");
 const QString merge = QStringLiteral("Merge catalogs");
 const QString compare = QStringLiteral("Compare catalogs");
+const QString substitute = QStringLiteral("Substitute catalogs");
 
 const QString done = QStringLiteral("Execute project done");
 const QString stopped = QStringLiteral("Execute project stopped");
@@ -179,6 +181,8 @@ private slots:
                                     << "subcatalogDialog";
         QTest::newRow("merge") << TaskName::MergeCatalogs << "CatalBaseImpl"
                                << "twoCatalogDialog";
+        QTest::newRow("substitute") << TaskName::SubstituteCatalogs << "AppendImpl"
+                                    << "substituteDialog";
         QTest::newRow("compare") << TaskName::CompareCatalogs << "CatalBaseImpl"
                                  << "twoCatalogDialog";
         QTest::newRow("range") << TaskName::CheckRanges << "RangeLimitImpl" << "rangeDialog";
@@ -196,6 +200,7 @@ private slots:
                 {"duplicateDialog", table->duplicateDialog},
                 {"subcatalogDialog", table->subcatalogDialog},
                 {"twoCatalogDialog", table->twoCatalogDialog},
+                {"substituteDialog", table->substituteDialog},
                 {"rangeDialog", table->rangeDialog}};
             return members.at(member);
         };
@@ -401,6 +406,7 @@ private slots:
         QTest::newRow("merge with compare") << QStringList{merge, compare} << false;
         QTest::newRow("compare twice, merge between")
             << QStringList{compare, merge, compare} << false;
+        QTest::newRow("substitute and range check") << QStringList{substitute, range} << false;
     }
 
     void runDialogs()
@@ -416,6 +422,7 @@ private slots:
             const QString path = RunWindow::besideCatalog(project, QStringLiteral("other.csf"));
             QVERIFY(Fixture::writeCsf(path, other));
             project.mergeAddInList->setList({path});
+            project.substituteAddInList->setList({path});
             project.compareReference->setValue(path);
         });
         QPointer<RangeLimitImpl> tool;
@@ -464,17 +471,19 @@ private slots:
             QCOMPARE(toolAlive[step], toolDialogBefore && !toolReplaced);
         }
         QCOMPARE(conversions, QVector<int>(tasks.size(), tasks.count(convert)).toList());
-        for (const QString &task : {range, merge, compare})
+        for (const QString &task : {range, merge, compare, substitute})
             QCOMPARE(rw.messages().count(opening(task)), tasks.count(task));
 
         // Afterwards the members keep one hidden dialog of each kind, the last of the run;
         // nothing else is left.
         const QList<TaskDialog *> left = RunWindow::taskDialogs();
-        const QList<TaskDialog *> members{rw.table()->rangeDialog, rw.table()->twoCatalogDialog};
+        const QList<TaskDialog *> members{rw.table()->rangeDialog, rw.table()->twoCatalogDialog,
+                                          rw.table()->substituteDialog};
         for (TaskDialog *dialog : left)
             QVERIFY(members.contains(dialog));
         const bool twoCatalogs = tasks.contains(merge) || tasks.contains(compare);
-        QCOMPARE(left.size(), int(toolDialogBefore || tasks.contains(range)) + int(twoCatalogs));
+        QCOMPARE(left.size(), int(toolDialogBefore || tasks.contains(range)) + int(twoCatalogs)
+                                  + int(tasks.contains(substitute)));
         if (tasks.last() == convert)
             QVERIFY(lastRunning.isNull());
         else
