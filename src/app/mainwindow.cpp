@@ -49,6 +49,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     setCurrentProjectFile(QString());
     setCurrentProtocol(QString());
     setCatalogActionsEnabled(false);
+    setOpenCatalogActionsEnabled(false);
     setProjectActionsEnabled(false);
 }
 
@@ -64,6 +65,7 @@ MainWindow::~MainWindow()
     // The help window and the project panel are children of the window and go with it.
     exportFormatActs.clear();
     catalogActions.clear();
+    openCatalogActions.clear();
     projectActions.clear();
     // Drop what this program put on the clipboard, never what another program put there.
     QClipboard *clipboard = QApplication::clipboard();

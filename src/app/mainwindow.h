@@ -78,6 +78,9 @@ public:
     bool saveCatalogFile(const QString &fileName);
     void resetCatalogView(int mode);
     void setCatalogActionsEnabled(bool enabled);
+    // The commands that work on the open catalog follow the catalog view: on offer while it
+    // holds a catalog, off at start-up and once it is closed.
+    void setOpenCatalogActionsEnabled(bool enabled);
     // The actions whose command is not built yet. They stay disabled whatever the catalog
     // and the project would allow; each command takes its actions off once it is built.
     QList<QAction *> unbuiltActions() const;
@@ -233,6 +236,10 @@ public:
     // Action lists (they do not own their actions).
     QList<QAction *> exportFormatActs;
     QList<QAction *> catalogActions;
+    // The commands that need an open catalog but not a usable one: a catalog whose records
+    // failed the check after an import can still be checked and edited (the table refuses
+    // a task on an unsorted catalog itself).
+    QList<QAction *> openCatalogActions;
     QList<QAction *> projectActions;
 
     // Menus and toolbars.

@@ -4,6 +4,7 @@
 
 #include "dictionary.h"
 #include "formattitles.h"
+#include "prompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,15 +170,12 @@ void MainWindow::createActions()
                      tr("Select subcatalog"), &MainWindow::sample);
     mergeAct = makeAction(tr("&Merge"), QKeySequence(tr("Alt+M")), QStringLiteral("mergecell.png"),
                           tr("Merge catalogs"), &MainWindow::merge);
-    catalogActions << mergeAct;
     substituteAct
         = makeAction(tr("S&ubstitute"), QKeySequence(tr("Alt+U")), QStringLiteral("append.png"),
                      tr("Substitute parts of the initial catalog"), &MainWindow::add);
-    catalogActions << substituteAct;
     compareAct
         = makeAction(tr("Compare cata&logs"), QKeySequence(tr("Alt+L")), QStringLiteral("comp.png"),
                      tr("Compare two catalogs"), &MainWindow::comp);
-    catalogActions << compareAct;
     checkOrderAct
         = makeAction(tr("Chec&k order"), QKeySequence(tr("Alt+K")), QStringLiteral("checksort.png"),
                      tr("Check time order"), &MainWindow::checksort);
@@ -199,7 +197,9 @@ void MainWindow::createActions()
                              tr("Show the Qwt library's About box"), &MainWindow::aboutQwt);
     aboutQtAct
         = makeAction(tr("About &Qt"), none, QString(), tr("Show the Qt library's About box"));
-    connect(aboutQtAct, &QAction::triggered, qApp, &QApplication::aboutQt);
+    // The toolkit's own box, through the prompt like every other message box.
+    connect(aboutQtAct, &QAction::triggered, this,
+            [this] { Prompt::current().aboutQt(this, QString()); });
     saveProtocolAct = makeAction(tr("Save pro&tocol"), QKeySequence(tr("Shift+T")),
                                  QStringLiteral("savecom.png"), tr("Save the protocol to disk"),
                                  &MainWindow::saveComment);
@@ -209,6 +209,14 @@ void MainWindow::createActions()
     previewProtocolAct = makeAction(tr("P&review protocol"), QKeySequence(tr("Shift+R")),
                                     QStringLiteral("preview.png"), tr("Preview protocol"),
                                     &MainWindow::previewProtocol);
+
+    // Without a catalog these commands would have nothing to work on. Close is among them:
+    // with no catalog it would only close the project, which Close project offers.
+    openCatalogActions = {closeAct, cutAct, copyAct, pasteAct, deleteAct, insertRowAct,
+                          selectAllAct, findRecordAct, catalogInfoAct, saveSegmentAct,
+                          cancelSegmentAct, checkOrderAct, sortAct, convertMagnitudesAct,
+                          removeDuplicatesAct, selectSubcatalogAct, mergeAct, substituteAct,
+                          checkRangesAct, compareAct, drawHistAct};
 }
 
 QList<QAction *> MainWindow::unbuiltActions() const
@@ -221,6 +229,13 @@ void MainWindow::disableUnbuiltActions()
 {
     for (QAction *action : unbuiltActions())
         setActionEnabled(action, false);
+}
+
+void MainWindow::setOpenCatalogActionsEnabled(bool enabled)
+{
+    for (QAction *action : qAsConst(openCatalogActions))
+        setActionEnabled(action, enabled);
+    disableUnbuiltActions();
 }
 
 void MainWindow::setActionEnabled(QAction *action, bool enabled)

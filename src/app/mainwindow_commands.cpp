@@ -22,11 +22,13 @@
 
 void MainWindow::connectCatalogTableActions()
 {
-    // Find record, Save and Cancel view segment changes are the catalog table's own commands.
+    // Find record, Save and Cancel view segment changes are the catalog table's own commands;
+    // the commands that need an open catalog follow the table's attach and close.
     CatTable *table = viewCatalog->table;
     connect(findRecordAct, &QAction::triggered, table, &CatTable::viewfind);
     connect(saveSegmentAct, &QAction::triggered, table, &CatTable::buttonSaveArea);
     connect(cancelSegmentAct, &QAction::triggered, table, &CatTable::buttonCancelArea);
+    connect(table, &CatTable::catalogOpenChanged, this, &MainWindow::setOpenCatalogActionsEnabled);
 }
 
 CatTable *MainWindow::openCatalogTable() const

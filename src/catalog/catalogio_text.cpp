@@ -50,6 +50,16 @@ char *putDateTime(char *p, int year, int month, int day, int hour, int minute)
     return putInt(p, minute, 2);
 }
 
+// putDateTime of a time key's minute; hundredths takes the key's seconds in 1/100 s.
+char *putKeyDateTime(char *p, TimeKey key, qint32 &hundredths)
+{
+    qint64 minutes = 0;
+    splitTimeKey(key, minutes, hundredths);
+    qint16 year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    minutesToDate(minutes, year, month, day, hour, minute);
+    return putDateTime(p, year, month, day, hour, minute);
+}
+
 QString fromBuffer(const char *begin, const char *end)
 {
     return QString::fromLatin1(begin, int(end - begin));
@@ -160,26 +170,18 @@ QString CatalogIO::recordToLine(const CatalogRecord &r) const
 
 QString CatalogIO::timeKeyToText(TimeKey key) const
 {
-    qint64 minutes = 0;
     qint32 hundredths = 0;
-    splitTimeKey(key, minutes, hundredths);
-    qint16 year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    minutesToDate(minutes, year, month, day, hour, minute);
     char buffer[64];
-    char *p = putDateTime(buffer, year, month, day, hour, minute);
+    char *p = putKeyDateTime(buffer, key, hundredths);
     *p++ = ' ';
     return fromBuffer(buffer, p);
 }
 
 QString CatalogIO::timeKeyToTextSec(TimeKey key) const
 {
-    qint64 minutes = 0;
     qint32 hundredths = 0;
-    splitTimeKey(key, minutes, hundredths);
-    qint16 year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    minutesToDate(minutes, year, month, day, hour, minute);
     char buffer[64];
-    char *p = putDateTime(buffer, year, month, day, hour, minute);
+    char *p = putKeyDateTime(buffer, key, hundredths);
     *p++ = ':';
     p = putFloatQuotient(p, hundredths, 2, 5);
     return fromBuffer(buffer, p);

@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QToolButton>
 
 #include <vector>
 
@@ -81,6 +82,7 @@ CatTable::CatTable(int columns, int rows, ViewCatalogImpl *view)
     connect(view->toolButtonEnd, &QToolButton::clicked, this, &CatTable::ButtonEnd);
     connect(view->toolButtonDown, &QToolButton::clicked, this, &CatTable::ButtonDown);
     connect(view->toolButtonUp, &QToolButton::clicked, this, &CatTable::ButtonUp);
+    setCatalogOpen(false);
 }
 
 CatTable::~CatTable()
@@ -142,7 +144,7 @@ void CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
     selectRecordRow(0);
 
     resizeColumns(horizontalHeader());
-    view->catalogOpen = true;
+    setCatalogOpen(true);
 }
 
 bool CatTable::openAndCheckCatalog()
@@ -313,7 +315,20 @@ void CatTable::closeCatalog()
     model->insertRows(0, segmentSize);
     fitRowHeights();
     resizeColumns(horizontalHeader());
-    view->catalogOpen = false;
+    setCatalogOpen(false);
+}
+
+void CatTable::setCatalogOpen(bool open)
+{
+    view->catalogOpen = open;
+    // Without a catalog there is nothing to page through; an attached one sets the buttons
+    // from its segment.
+    if (!open) {
+        for (QToolButton *button : {view->toolButtonHome, view->toolButtonEnd, view->toolButtonUp,
+                                    view->toolButtonDown})
+            button->setEnabled(false);
+    }
+    emit catalogOpenChanged(open);
 }
 
 void CatTable::moveSegment(const SegmentPaging::Move &move)

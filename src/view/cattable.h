@@ -9,8 +9,9 @@
 // The implementation is split by concern: attaching, indexing, segments and paging
 // (cattable.cpp), the checks (cattable_checks.cpp), segment saving (cattable_saving.cpp),
 // the cell editors (cattable_editors.cpp), the edit commands (cattable_edits.cpp), sorting
-// and copying the catalog (cattable_rewriting.cpp) and the task and find dialogs
-// (cattable_tasks.cpp).
+// and copying the catalog (cattable_rewriting.cpp) and the find dialog (cattable_find.cpp).
+// The task launchers and releaseDialogs live with the tasks (src/tasks), which the view
+// does not include.
 
 #include "catalogrecord.h"
 #include "editcommand.h"
@@ -264,10 +265,17 @@ public slots:
     void TimeOutShot();
     void viewfind();
 
+signals:
+    // The view holds an open catalog from now on, or no longer: sent when a catalog is
+    // attached and when the table is closed.
+    void catalogOpenChanged(bool open);
+
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Sets the view's flag of an open catalog and tells whoever follows it.
+    void setCatalogOpen(bool open);
     // The segment-size, errors-page-size and corrections-page-size settings as integers.
     int segmentSizeSetting() const;
     int errorPageSizeSetting() const;

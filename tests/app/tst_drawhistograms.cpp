@@ -66,7 +66,8 @@ private slots:
         Window window;
         ScriptedPrompt prompt;
         const QStringList texts = window.statusTexts();
-        window->drawHistAct->trigger();
+        QVERIFY(!window->drawHistAct->isEnabled());
+        window->drawHist();
         QVERIFY(prompt.shown.isEmpty());
         QCOMPARE(window.statusTexts(), texts);
     }

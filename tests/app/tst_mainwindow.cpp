@@ -1,14 +1,17 @@
 #include "bottomwindow.h"
 #include "comtable.h"
+#include "csffixture.h"
 #include "correctiontab.h"
 #include "dictionary.h"
 #include "formattitles.h"
+#include "freshsettings.h"
 #include "mainwindow.h"
 #include "workfolder.h"
 #include "messagetab.h"
 #include "projectparameters.h"
 #include "propertyintspinvalue.h"
 #include "resources.h"
+#include "scriptedprompt.h"
 #include "settingsparameters.h"
 #include "testregistry.h"
 
@@ -20,6 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 #include <QSet>
 #include <QSplitter>
@@ -135,6 +139,91 @@ struct TriggerReceivers : QObject {
         return (action->*count)(SIGNAL(triggered(bool)));
     }
 };
+
+// What a command offered in a menu or on a toolbar needs before it is on offer.
+enum class Needs { Nothing, OpenCatalog, UsableCatalog, Project, EditHistory };
+
+Needs needsOf(const QString &member)
+{
+    static const QMap<QString, Needs> needs{
+        {"closeAct", Needs::OpenCatalog},
+        {"cutAct", Needs::OpenCatalog},
+        {"copyAct", Needs::OpenCatalog},
+        {"pasteAct", Needs::OpenCatalog},
+        {"deleteAct", Needs::OpenCatalog},
+        {"insertRowAct", Needs::OpenCatalog},
+        {"selectAllAct", Needs::OpenCatalog},
+        {"findRecordAct", Needs::OpenCatalog},
+        {"catalogInfoAct", Needs::OpenCatalog},
+        {"saveSegmentAct", Needs::OpenCatalog},
+        {"cancelSegmentAct", Needs::OpenCatalog},
+        {"checkOrderAct", Needs::OpenCatalog},
+        {"sortAct", Needs::OpenCatalog},
+        {"convertMagnitudesAct", Needs::OpenCatalog},
+        {"removeDuplicatesAct", Needs::OpenCatalog},
+        {"selectSubcatalogAct", Needs::OpenCatalog},
+        {"mergeAct", Needs::OpenCatalog},
+        {"substituteAct", Needs::OpenCatalog},
+        {"checkRangesAct", Needs::OpenCatalog},
+        {"compareAct", Needs::OpenCatalog},
+        {"drawHistAct", Needs::OpenCatalog},
+        {"saveAct", Needs::UsableCatalog},
+        {"saveAsAct", Needs::UsableCatalog},
+        {"exportUserAct", Needs::UsableCatalog},
+        {"saveAllAct", Needs::UsableCatalog},
+        {"editProjectAct", Needs::Project},
+        {"executeProjectAct", Needs::Project},
+        {"closeProjectAct", Needs::Project},
+        {"saveProjectAct", Needs::Project},
+        {"saveProjectAsAct", Needs::Project},
+        {"undoAct", Needs::EditHistory},
+        {"redoAct", Needs::EditHistory},
+    };
+    return needs.value(member, Needs::Nothing);
+}
+
+// One row per action of the window: its member and what it needs. An action not named in
+// needsOf needs nothing, so it must show something with no catalog open.
+void commandRows(const QList<Needs> &kinds)
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<int>("needs");
+    for (const auto &entry : actionMembers()) {
+        const Needs needs = needsOf(entry.first);
+        if (kinds.contains(needs))
+            QTest::newRow(qPrintable(entry.first)) << entry.first << int(needs);
+    }
+}
+
+// What the user sees of the program: what the prompt has shown, the status labels and
+// message, the title, the font, the windows on the screen and the What's This mode.
+QStringList seenOf(const MainWindow &window, const ScriptedPrompt &prompt)
+{
+    QStringList seen{QString::number(prompt.shown.size()),
+                     window.modeLabel->text(),
+                     window.stateLabel->text(),
+                     window.operationLabel->text(),
+                     window.statusBar()->currentMessage(),
+                     window.windowTitle(),
+                     QString::number(window.font().pointSize()),
+                     QString::number(QWhatsThis::inWhatsThisMode())};
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            seen << QLatin1String(top->metaObject()->className()) + top->windowTitle();
+    }
+    return seen;
+}
+
+// A catalog of three records that pass the record check, or with record errors.
+QVector<CatalogRecord> threeRecords(bool faulty)
+{
+    QVector<CatalogRecord> records;
+    for (int i = 0; i < 3; ++i)
+        records << Fixture::record(2004, 12, 26, 1, i, 5300, 3316, 95854, 300, 910);
+    if (faulty)
+        records[1].latitude = 91000;
+    return records;
+}
 
 } // namespace
 
@@ -366,7 +455,7 @@ private slots:
         const QKeySequence none;
         row("importAct", "&Import", QKeySequence("Ctrl+M"), "Import a  catalog file", true);
         row("openAct", "&Open", QKeySequence("Ctrl+O"), "Open an existing catalog file", true);
-        row("closeAct", "C&lose", QKeySequence("Ctrl+L"), "Close an catalog file", true);
+        row("closeAct", "C&lose", QKeySequence("Ctrl+L"), "Close an catalog file", false);
         row("saveAct", "&Save", QKeySequence("Ctrl+S"), "Save the catalog to disk", false);
         row("saveAsAct", "Save &As...", none, "Save the catalog under a new name", false);
         row("newProjectAct", "&New project", QKeySequence("Shift+N"), "Generate a new project",
@@ -388,45 +477,45 @@ private slots:
             false);
         row("exitAct", "E&xit", QKeySequence("Ctrl+Q"), "Exit the application", true);
         row("contentAct", "&Content", QKeySequence("F1"), "Show the content of manual", true);
-        row("drawHistAct", "Draw histo&grams", QKeySequence("Alt+G"), "Draw histograms", true);
+        row("drawHistAct", "Draw histo&grams", QKeySequence("Alt+G"), "Draw histograms", false);
         row("cutAct", "Cu&t", QKeySequence("Ctrl+X"),
-            "Cut the current selection's contents to the clipboard", true);
+            "Cut the current selection's contents to the clipboard", false);
         row("copyAct", "&Copy", QKeySequence("Ctrl+C"),
-            "Copy the current selection's contents to the clipboard", true);
+            "Copy the current selection's contents to the clipboard", false);
         row("pasteAct", "&Paste", QKeySequence("Ctrl+V"),
-            "Paste the clipboard's contents into the current selection", true);
+            "Paste the clipboard's contents into the current selection", false);
         row("undoAct", "&Undo", QKeySequence("Ctrl+Z"), "Undo edit action", false);
         row("redoAct", "&Redo", QKeySequence("Ctrl+Y"), "Redo edit action", false);
         row("zoomInAct", "Zoom &In", QKeySequence(Qt::CTRL + Qt::Key_Plus), "Zoom in", true);
         row("zoomOutAct", "Zoom &Out", QKeySequence(Qt::CTRL + Qt::Key_Minus), "Zoom out", true);
         row("deleteAct", "&Delete", QKeySequence(QKeySequence::Delete),
-            "Delete the current selection's contents", true);
+            "Delete the current selection's contents", false);
         row("insertRowAct", "&Insert row", QKeySequence("Ctrl+I"),
-            "Insert row before the selected row", true);
-        row("selectAllAct", "Select &All", none, "Select all the cells in the View Buffer", true);
+            "Insert row before the selected row", false);
+        row("selectAllAct", "Select &All", none, "Select all the cells in the View Buffer", false);
         row("findRecordAct", "&Find record", QKeySequence("Shift+F"),
-            "Find catalog record by date or by number", true);
+            "Find catalog record by date or by number", false);
         row("catalogInfoAct", "&Info on catalog", QKeySequence("Shift+I"),
-            "The information on the catalog and the view segment", true);
+            "The information on the catalog and the view segment", false);
         row("saveSegmentAct", "Save &view segment changes", QKeySequence("Shift+V"),
-            "Save view catalog segment changes", true);
+            "Save view catalog segment changes", false);
         row("cancelSegmentAct", "&Cancel view segment changes", QKeySequence("Shift+C"),
-            "Cancel view catalog segment changes", true);
+            "Cancel view catalog segment changes", false);
         row("checkRangesAct", "&Check ranges", QKeySequence("Alt+C"), "Check specified ranges ",
-            true);
+            false);
         row("removeDuplicatesAct", "Remove &duplicates", QKeySequence("Alt+D"),
-            "Check and remove duplicate records ", true);
+            "Check and remove duplicate records ", false);
         row("convertMagnitudesAct", "Co&nvert magnitudes", QKeySequence("Alt+N"),
-            "Convert magnitudes to common type", true);
-        row("selectSubcatalogAct", "&Select", QKeySequence("Alt+S"), "Select subcatalog", true);
+            "Convert magnitudes to common type", false);
+        row("selectSubcatalogAct", "&Select", QKeySequence("Alt+S"), "Select subcatalog", false);
         row("mergeAct", "&Merge", QKeySequence("Alt+M"), "Merge catalogs", false);
         row("substituteAct", "S&ubstitute", QKeySequence("Alt+U"),
             "Substitute parts of the initial catalog", false);
         row("compareAct", "Compare cata&logs", QKeySequence("Alt+L"), "Compare two catalogs",
             false);
-        row("checkOrderAct", "Chec&k order", QKeySequence("Alt+K"), "Check time order", true);
+        row("checkOrderAct", "Chec&k order", QKeySequence("Alt+K"), "Check time order", false);
         row("sortAct", "Sort by t&ime", QKeySequence("Alt+I"),
-            "Sort catalog records by ascending time", true);
+            "Sort catalog records by ascending time", false);
         row("viewBufAct", "Change view catalog segment size", none,
             "Change view catalog segment size", true);
         row("errBufAct", "Change errors page size", none, "Change errors page size", true);
@@ -492,6 +581,67 @@ private slots:
         QVERIFY(checked > 20);
     }
 
+    // With no catalog open, a command that is on offer shows something; the others wait for
+    // what they need, each in its list.
+    void commandsWithoutACatalog_data()
+    {
+        commandRows({Needs::Nothing, Needs::OpenCatalog, Needs::UsableCatalog, Needs::Project,
+                     Needs::EditHistory});
+    }
+
+    void commandsWithoutACatalog()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, needs);
+        QAction *act = action(member);
+        QCOMPARE(window->openCatalogActions.contains(act), needs == int(Needs::OpenCatalog));
+        QCOMPARE(window->catalogActions.contains(act), needs == int(Needs::UsableCatalog));
+        QCOMPARE(window->projectActions.contains(act), needs == int(Needs::Project));
+        QTimerEvent tick(window->timerId);
+        QCoreApplication::sendEvent(window.get(), &tick);
+        QCOMPARE(act->isEnabled(), needs == int(Needs::Nothing));
+        if (!act->isEnabled())
+            return;
+
+        FreshSettings settings; // Exit writes the settings store
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ScriptedPrompt prompt;
+        const QStringList before = seenOf(*window, prompt);
+        act->trigger();
+        const QStringList after = seenOf(*window, prompt);
+        if (QWhatsThis::inWhatsThisMode())
+            QWhatsThis::leaveWhatsThisMode();
+        QVERIFY2(after != before, qPrintable(act->text()));
+    }
+
+    // The commands that need an open catalog come on offer when one is attached, also one
+    // whose records failed the check after an import (it is still to be checked and
+    // edited), and go off again when it is closed.
+    void commandsThatNeedAnOpenCatalog_data() { commandRows({Needs::OpenCatalog}); }
+
+    void commandsThatNeedAnOpenCatalog()
+    {
+        QFETCH(QString, member);
+        QAction *act = action(member);
+        QVERIFY(!act->isEnabled());
+
+        QVERIFY(Fixture::writeCsf(window->openBinPath, threeRecords(false)));
+        window->resetCatalogView(1);
+        QVERIFY(window->saveAct->isEnabled());
+        QVERIFY(act->isEnabled());
+
+        ScriptedPrompt prompt;
+        QVERIFY(Fixture::writeCsf(window->openBinPath, threeRecords(true)));
+        window->resetCatalogView(0);
+        QVERIFY(!window->saveAct->isEnabled());
+        QVERIFY(act->isEnabled());
+
+        QVERIFY(window->closeFile());
+        QVERIFY(!act->isEnabled());
+        QCOMPARE(prompt.shown.size(), 0);
+    }
+
     void shortcutsAreUnique()
     {
         QMap<QKeySequence, QString> owners;
@@ -523,8 +673,7 @@ private slots:
         }
 
         QList<QAction *> catalogActions{window->saveAct, window->saveAsAct};
-        catalogActions << window->exportFormatActs << window->exportUserAct << window->saveAllAct
-                       << window->mergeAct << window->substituteAct << window->compareAct;
+        catalogActions << window->exportFormatActs << window->exportUserAct << window->saveAllAct;
         QCOMPARE(window->catalogActions, catalogActions);
         const QList<QAction *> projectActions{window->editProjectAct, window->executeProjectAct,
                                               window->closeProjectAct, window->saveProjectAct,

@@ -527,6 +527,7 @@ private slots:
         const QSet<QAction *> enabledBefore = enabledActions(*rw.window);
         QVERIFY(enabledBefore.contains(rw->saveAllAct));
         QVERIFY(enabledBefore.contains(rw->openAct));
+        QVERIFY(enabledBefore.contains(rw->convertMagnitudesAct));
         bool checked = false;
         // A window of the catalog view that a disabled view would not disable.
         rw.table()->viewfind();

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,6 +122,7 @@ private slots:
         const QVector<CatalogRecord> catalog = synthetic(records);
         QVERIFY(view.write(catalog));
         QVERIFY(!view.view->catalogOpen);
+        QCOMPARE(view.buttons(), QStringLiteral("----"));
         view.attach();
 
         QVERIFY(prompt.shown.isEmpty());
@@ -372,11 +374,16 @@ private slots:
     {
         ViewFixture view(25);
         QVERIFY(view.write(synthetic(100)));
+        QSignalSpy openChanges(view.table, &CatTable::catalogOpenChanged);
         view.attach();
         view.showSegmentAt(40);
+        QCOMPARE(view.buttons(), QStringLiteral("HEUD"));
         view.table->model->cells.at(3)->error = true;
         view.table->closeCatalog();
         QVERIFY(!view.view->catalogOpen);
+        QCOMPARE(openChanges, (QList<QVariantList>{{true}, {false}}));
+        // Paging has nothing to go through until the next catalog.
+        QCOMPARE(view.buttons(), QStringLiteral("----"));
         QCOMPARE(view.rows(), 25);
         QVERIFY(view.table->model->cells.isEmpty());
         QCOMPARE(view.table->selectionMode(), QAbstractItemView::NoSelection);
@@ -393,6 +400,7 @@ private slots:
         QCOMPARE(view.table->recordCount, 60);
         QCOMPARE(view.table->segmentStart, 0);
         QCOMPARE(view.rows(), 25);
+        QCOMPARE(view.buttons(), QStringLiteral("-E-D"));
     }
 
     void reloadKeepsTheSegmentInsideTheCatalog()

@@ -483,13 +483,10 @@ bool DoubleBaseImpl::checkParameters()
 
 void DoubleBaseImpl::storeToProject()
 {
-    description.clear();
-    writeTaskHeader();
-    describeParameters();
-    storeParameters();
-    for (PropertyValue *value : qAsConst(values))
-        value->saveAsInitial();
-    writeProtocol(description);
+    storeDescribed([this] {
+        describeParameters();
+        storeParameters();
+    });
     writeProtocol(QLatin1Char('\n') + taskEndMarker() + taskName() + QLatin1String(" ***\n\n"));
 }
 

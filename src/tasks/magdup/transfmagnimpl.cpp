@@ -283,12 +283,7 @@ bool TransfMagnImpl::checkParameters()
 
 void TransfMagnImpl::storeToProject()
 {
-    description.clear();
-    writeTaskHeader();
-    describeParameters();
-    for (PropertyValue *value : qAsConst(values))
-        value->saveAsInitial();
-    writeProtocol(description);
+    storeDescribed([this] { describeParameters(); });
     writeTaskEnd();
 }
 

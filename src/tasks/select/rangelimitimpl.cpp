@@ -229,12 +229,7 @@ bool RangeLimitImpl::describeAndConfirm()
 
 void RangeLimitImpl::storeToProject()
 {
-    description.clear();
-    writeTaskHeader();
-    describeParameters();
-    for (PropertyValue *value : qAsConst(values))
-        value->saveAsInitial();
-    writeProtocol(description);
+    storeDescribed([this] { describeParameters(); });
     writeTaskEnd();
 }
 

@@ -44,14 +44,11 @@ bool SubCatalogImpl::checkParameters()
 
 void SubCatalogImpl::storeToProject()
 {
-    description.clear();
-    writeTaskHeader();
     // The store goes on whatever the description finds: the wizard's check came first.
-    describeParameters();
-    storeParameters();
-    for (PropertyValue *value : qAsConst(values))
-        value->saveAsInitial();
-    writeProtocol(description);
+    storeDescribed([this] {
+        describeParameters();
+        storeParameters();
+    });
     writeTaskEnd();
 }
 

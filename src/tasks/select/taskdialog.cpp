@@ -144,6 +144,16 @@ void TaskDialog::writeTaskEnd()
     writeProtocol(taskEndMarker() + name + QLatin1String(" ***\n\n"));
 }
 
+void TaskDialog::storeDescribed(const std::function<void()> &describe)
+{
+    description.clear();
+    writeTaskHeader();
+    describe();
+    for (PropertyValue *value : qAsConst(values))
+        value->saveAsInitial();
+    writeProtocol(description);
+}
+
 void TaskDialog::showMessagesTab()
 {
     if (BottomWindow *panel = bottomWindow())

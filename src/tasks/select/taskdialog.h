@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class CatTable;
 class HelpWindow;
 class LineDocProperty;
@@ -105,6 +107,10 @@ protected:
     void writeProtocol(const QString &text);
     void writeTaskHeader();
     void writeTaskEnd();
+    // The wizard's store up to the block's end, which the caller writes: the task header,
+    // then describe (it builds the description and stores the fields into the values), the
+    // values made initial and the description written.
+    void storeDescribed(const std::function<void()> &describe);
     void showMessagesTab();
     // The description's line on the catalog the task runs on: the initial catalog's
     // summary in the Tool mode, the working catalog's in a project run, none in the wizard.

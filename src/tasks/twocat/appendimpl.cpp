@@ -139,13 +139,10 @@ bool AppendImpl::checkParameters()
 
 void AppendImpl::storeToProject()
 {
-    description.clear();
-    writeTaskHeader();
-    describeParameters();
-    storeParameters();
-    for (PropertyValue *value : qAsConst(values))
-        value->saveAsInitial();
-    writeProtocol(description);
+    storeDescribed([this] {
+        describeParameters();
+        storeParameters();
+    });
     writeProtocol(endLine(QStringLiteral("\n\n")));
 }
 

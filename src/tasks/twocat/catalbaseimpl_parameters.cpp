@@ -317,13 +317,10 @@ QString CatalBaseImpl::functionText(const std::vector<int> &priority,
 void CatalBaseImpl::storeToProject()
 {
     setCompareMode();
-    description.clear();
-    writeTaskHeader();
-    describeParameters();
-    storeParameters();
-    for (PropertyValue *value : qAsConst(values))
-        value->saveAsInitial();
-    writeProtocol(description);
+    storeDescribed([this] {
+        describeParameters();
+        storeParameters();
+    });
     writeTaskEnd();
 }
 

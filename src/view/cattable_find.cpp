@@ -1,40 +1,14 @@
-// The dialogs the table holds: the task dialogs of the Tools menu and the project run, and
-// the find dialog.
-//
-// releaseDialogs deletes the task dialogs through their virtual destructors, in the order
-// below; their launchers live with their tasks.
+// The catalog table's find dialog (View > Find record): opened on the open catalog and
+// told the span of the catalog's records.
 
 #include "cattable.h"
 
-#include "appendimpl.h"
-#include "catalbaseimpl.h"
 #include "catalogheader.h"
 #include "catalogio.h"
-#include "doublebaseimpl.h"
 #include "findrecord.h"
-#include "rangelimitimpl.h"
-#include "subcatalogimpl.h"
 #include "viewcatalogimpl.h"
 
 #include <QFile>
-
-void CatTable::releaseDialogs()
-{
-    // Order: duplicateDialog, twoCatalogDialog, substituteDialog, rangeDialog, findDialog,
-    // subcatalogDialog.
-    delete duplicateDialog;
-    duplicateDialog = nullptr;
-    delete twoCatalogDialog;
-    twoCatalogDialog = nullptr;
-    delete substituteDialog;
-    substituteDialog = nullptr;
-    delete rangeDialog;
-    rangeDialog = nullptr;
-    delete findDialog;
-    findDialog = nullptr;
-    delete subcatalogDialog;
-    subcatalogDialog = nullptr;
-}
 
 void CatTable::viewfind()
 {
