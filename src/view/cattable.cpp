@@ -377,9 +377,13 @@ void CatTable::gotoRecord(int number)
         selectRecordRow(number - 1);
         return;
     }
-    const int firstNumber = model->recordNumber(0);
     const int rows = model->rowCount();
-    if (SegmentPaging::isInUpperHalf(number, firstNumber, rows)) {
+    // An inserted row, or a row past the end of a short file, carries no number: the
+    // segment's first number is that of the first row that carries one.
+    int firstNumber = -1;
+    for (int row = 0; row < rows && firstNumber < 1; ++row)
+        firstNumber = model->recordNumber(row);
+    if (firstNumber > 0 && SegmentPaging::isInUpperHalf(number, firstNumber, rows)) {
         const int last = qMin(rows - 1, SegmentPaging::upperHalfSearchEnd(firstNumber, rows));
         for (int row = 0; row <= last; ++row) {
             if (model->recordNumber(row) == number) {

@@ -300,6 +300,41 @@ private slots:
         QCOMPARE(view.table->segmentStart, 100);
     }
 
+    // Rows that carry no number (an inserted row, rows past the end of a short file) do not
+    // stand for the segment's first record: the first numbered row does, and a segment with
+    // none is left for the record.
+    void gotoRecordPastRowsWithoutNumber_data()
+    {
+        QTest::addColumn<int>("unnumbered"); // rows from the top whose header is emptied
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("newStart");
+        QTest::addColumn<int>("row");
+        QTest::newRow("first row: a record before the segment") << 1 << 5 << 0 << 4;
+        QTest::newRow("first row: a record in the upper half") << 1 << 110 << 100 << 9;
+        QTest::newRow("first row: a record after the segment") << 1 << 300 << 275 << 24;
+        QTest::newRow("every row") << 50 << 1 << 0 << 0;
+    }
+
+    void gotoRecordPastRowsWithoutNumber()
+    {
+        QFETCH(int, unnumbered);
+        QFETCH(int, number);
+        QFETCH(int, newStart);
+        QFETCH(int, row);
+        ScriptedPrompt prompt;
+        ViewFixture view;
+        QVERIFY(view.write(synthetic(1000)));
+        view.attach();
+        view.showSegmentAt(100);
+        for (int r = 0; r < unnumbered; ++r)
+            view.table->model->setHeaderData(r, Qt::Vertical, QString());
+        view.table->gotoRecord(number);
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(view.table->segmentStart, newStart);
+        QCOMPARE(view.selectedRows(), QList<int>{row});
+        QCOMPARE(view.table->recordNumberAt(row), number);
+    }
+
     void timeIndexOrdersEqualKeysByFilePosition()
     {
         ViewFixture view;
