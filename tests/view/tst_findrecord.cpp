@@ -78,6 +78,23 @@ private slots:
         QCOMPARE(find->dateTimeEdit->dateTime(), QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
     }
 
+    // A catalog kept newest first: the edit spans from the last record to the first, starts
+    // at the first, and a time between them finds its record.
+    void newestFirstCatalog()
+    {
+        EditWindow view({Fixture::record(2003, 5, 1, 0, 0, 0), Fixture::record(2002, 5, 1, 0, 0, 0),
+                         Fixture::record(2001, 5, 1, 0, 0, 0)});
+        FindRecord *find = openFind(view);
+        QCOMPARE(find->textLabelBegin->text(), QStringLiteral("First: 2003/05/01 00:00:00"));
+        QCOMPARE(find->textLabelEnd->text(), QStringLiteral("Last: 2001/05/01 00:00:00"));
+        QCOMPARE(find->dateTimeEdit->minimumDateTime(), QDateTime(QDate(2001, 5, 1), QTime(0, 0)));
+        QCOMPARE(find->dateTimeEdit->maximumDateTime(), QDateTime(QDate(2003, 5, 1), QTime(0, 0)));
+        QCOMPARE(find->dateTimeEdit->dateTime(), QDateTime(QDate(2003, 5, 1), QTime(0, 0)));
+        find->dateTimeEdit->setDateTime(QDateTime(QDate(2002, 1, 1), QTime(0, 0)));
+        find->timeSearch();
+        QCOMPARE(selectedNumber(view), 2);
+    }
+
     void shrinkingCatalog_data()
     {
         QTest::addColumn<bool>("typedAfterUpdate");
