@@ -168,12 +168,15 @@ void ProWizard::finish()
 
     ProjectContext::clearProtocol();
     actionPage->profile->writeDefinition();
-    for (WizardPage *taskPage : qAsConst(sequence))
-        taskPage->storeToProject();
+    // The pages left out give their values back first: pages of one project share values
+    // (the merge page also holds the comparison's reference catalog), and what a page of
+    // the sequence stores must not be undone by another page's initial copies.
     for (WizardPage *taskPage : taskPages()) {
         if (!sequence.contains(taskPage))
             taskPage->discardChanges();
     }
+    for (WizardPage *taskPage : qAsConst(sequence))
+        taskPage->storeToProject();
     // The framework's own accept would validate the last task page again, which leads
     // nowhere but to itself.
     QDialog::done(QDialog::Accepted);

@@ -406,6 +406,41 @@ private slots:
         QVERIFY(changed.first().startsWith(QString::number(run.current->projectAction->id) + '='));
     }
 
+    // The reference catalog chosen on the comparison's page is what Finish stores, in either
+    // project: the merge page, left unvisited, shares the project's values and gives back
+    // only what was its own before the visited pages store theirs.
+    void comparisonKeepsItsReference_data()
+    {
+        QTest::addColumn<bool>("defaultParameters");
+        QTest::newRow("current project") << false;
+        QTest::newRow("default parameters") << true;
+    }
+
+    void comparisonKeepsItsReference()
+    {
+        QFETCH(bool, defaultParameters);
+        const QString reference = session->folder.filePath(QStringLiteral("reference.csf"));
+        QVERIFY(Fixture::writeCsf(reference, {Fixture::record(1994, 1, 2, 3, 4, 600)}));
+        Run run(window, catalog, {compare}, 1);
+        const QStringList addIns = run.current->mergeAddInList->items;
+        ScriptedPrompt prompt;
+        run.show();
+        if (defaultParameters)
+            run.profile()->radioButtonDefault->click();
+        run.next();
+        QCOMPARE(run.wizard->currentId(), defaultParameters ? 13 : 6);
+        auto *dialog = static_cast<CatalBaseImpl *>(run.dialog(run.wizard->currentId()));
+        prompt.answerFile(reference).answer(QMessageBox::Yes);
+        dialog->toolButtonFileName->click();
+        run.next();
+        QVERIFY(run.accepted());
+        QCOMPARE(prompt.titles(), QStringList({QStringLiteral("Open Reference Catalog"), compare}));
+        const ProjectParameters &project = defaultParameters ? *run.defaults : *run.current;
+        QCOMPARE(project.compareReference->value, reference);
+        QCOMPARE(project.mergeAddInList->items, addIns);
+        QVERIFY(messages().contains("Reference catalog \"reference.csf\" has 1 records"));
+    }
+
     // Lists as a project file may hold them: a task listed twice gets one page, a name of
     // no task none, the comparison among list tasks its page; an unknown kind is kept. The
     // task list is stored as listed.
