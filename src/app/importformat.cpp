@@ -5,6 +5,7 @@
 #include "myopenfiledialog.h"
 #include "prompt.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 ImportFormat::ImportFormat(ImportFormatSetDialogs *owner) : owner(owner)
@@ -50,12 +51,18 @@ bool ImportFormat::showPreview(const QString &file, int formatIndex)
 
 bool ImportFormat::detectFormat(const QString &file)
 {
+    // A file that does not open fails every format alike: the first preview tells so, once.
+    QFile probe(file);
+    const bool opens = probe.open(QIODevice::ReadOnly);
+    probe.close();
     QString text;
     for (int i = 0; i < comboBox->count(); ++i) {
         if (preview(file, i, text)) {
             comboBox->setCurrentIndex(i);
             return showResult(true, text);
         }
+        if (!opens)
+            break;
     }
     return showResult(false, QString());
 }

@@ -23,7 +23,8 @@
 
 void MainWindow::newFile()
 {
-    if (!maybeSaveCatalog() || !maybeSaveProtocol())
+    // The new catalog replaces the view: unsaved segment edits are asked about first.
+    if (!maybeSaveCatalogWork())
         return;
     ImportFormatSetDialogs dialog(this);
     dialog.resize(openFileDialogSize);
@@ -46,7 +47,7 @@ void MainWindow::newFile()
 
 void MainWindow::open()
 {
-    if (!maybeSaveCatalog() || !maybeSaveProtocol())
+    if (!maybeSaveCatalogWork())
         return;
     const QString name = Prompt::openFileName(this, tr("Open an existing catalog file"),
                                               openUserFileDirectory, catalogFilter);
@@ -60,7 +61,7 @@ void MainWindow::open()
 
 void MainWindow::openRecentFile()
 {
-    if (!maybeSaveCatalog() || !maybeSaveProtocol())
+    if (!maybeSaveCatalogWork())
         return;
     const QString name = recentActionFile();
     if (name.isEmpty())

@@ -372,15 +372,10 @@ void CatTable::gotoRecord(int number)
 {
     if (!view->catalogOpen)
         return;
-    if (segmentSize == recordCount) {
-        segmentStart = 0;
-        selectRecordRow(number - 1);
-        return;
-    }
-    const int firstNumber = model->recordNumber(0);
     const int rows = model->rowCount();
-    if (SegmentPaging::isInUpperHalf(number, firstNumber, rows)) {
-        const int last = qMin(rows - 1, SegmentPaging::upperHalfSearchEnd(firstNumber, rows));
+    // Selects the row, up to row last, that carries the number; rows deleted or inserted
+    // since the segment was loaded have moved the records.
+    const auto selectAmongRows = [&](int last) {
         for (int row = 0; row <= last; ++row) {
             if (model->recordNumber(row) == number) {
                 selectRecordRow(row);
@@ -388,6 +383,19 @@ void CatTable::gotoRecord(int number)
             }
         }
         Prompt::information(this, appTitle(), CatalogViewMessage::recordNotFound(number));
+    };
+    if (segmentSize == recordCount) {
+        segmentStart = 0;
+        selectAmongRows(rows - 1);
+        return;
+    }
+    // An inserted row, or a row past the end of a short file, carries no number: the
+    // segment's first number is that of the first row that carries one.
+    int firstNumber = -1;
+    for (int row = 0; row < rows && firstNumber < 1; ++row)
+        firstNumber = model->recordNumber(row);
+    if (firstNumber > 0 && SegmentPaging::isInUpperHalf(number, firstNumber, rows)) {
+        selectAmongRows(qMin(rows - 1, SegmentPaging::upperHalfSearchEnd(firstNumber, rows)));
         return;
     }
     if (!maybeSaveSegment())

@@ -92,10 +92,14 @@ void FindRecord::setCatalogRange(const QString &first, const QString &last, int 
     lastNumber = spinBoxNumber->value();
 
     if (records) {
+        // A catalog kept newest first spans from its last record to its first one; taken
+        // the other way round the edit would hold the first record's time alone.
         const QDateTime firstTime = editableDateTime(first);
-        const QDateTime lastTime = qMax(firstTime, editableDateTime(last));
-        dateTimeEdit->setDateTimeRange(firstTime, lastTime);
-        if (!lastDateTime.isValid() || lastDateTime < firstTime || lastDateTime > lastTime)
+        const QDateTime lastTime = editableDateTime(last);
+        const QDateTime earliest = qMin(firstTime, lastTime);
+        const QDateTime latest = qMax(firstTime, lastTime);
+        dateTimeEdit->setDateTimeRange(earliest, latest);
+        if (!lastDateTime.isValid() || lastDateTime < earliest || lastDateTime > latest)
             dateTimeEdit->setDateTime(firstTime);
         lastDateTime = dateTimeEdit->dateTime();
     }

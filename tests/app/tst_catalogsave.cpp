@@ -1,13 +1,16 @@
 #include "bottomwindow.h"
+#include "catalogviewmessages.h"
 #include "cattable.h"
 #include "commandfixture.h"
 #include "comtable.h"
 #include "correctiontab.h"
 #include "filesizelimit.h"
 #include "messagetab.h"
+#include "propertymodel.h"
 #include "testregistry.h"
 #include "viewcatalogimpl.h"
 
+#include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -357,6 +360,77 @@ private slots:
         window->closeFile();
         QCOMPARE(prompt.shown.size(), 1);
         QVERIFY(!catalogOpen());
+    }
+
+    // Import, Open and the recent files replace the catalog in the view: unsaved edits of
+    // the view segment are asked about first, as Close asks. Yes saves them into the
+    // working catalog (the catalog and protocol questions follow), No drops them, Cancel
+    // keeps them and ends the command before its dialog.
+    void replacingTheCatalogAsksAboutTheSegment_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        for (const char *command : {"import", "open", "recent"}) {
+            for (int answer : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+                const QByteArray tag = QByteArray(command) + ": "
+                    + (answer == QMessageBox::Yes ? "Yes" : answer == QMessageBox::No ? "No" : "Cancel");
+                QTest::newRow(tag.constData()) << QString::fromLatin1(command) << answer;
+            }
+        }
+    }
+
+    void replacingTheCatalogAsksAboutTheSegment()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        const QString text = file(QStringLiteral("next.txt"));
+        const QString binary = file(QStringLiteral("next.csf"));
+        QVERIFY(Fixture::writeBytes(text, textCatalog(5)));
+        QVERIFY(Fixture::writeCsf(binary, sampleRecords(5)));
+        window->setCurrentFile(binary);
+        window->setCurrentFile(opened);
+        // The user removes the first record of the segment.
+        CatTable *table = window->viewCatalog->table;
+        table->selection->select(QItemSelection(table->model->index(0, 0),
+                                                table->model->index(0, table->columnCount - 1)),
+                                 QItemSelectionModel::ClearAndSelect);
+        window->del();
+        QVERIFY(window->segmentModified);
+
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::StandardButton(answer));
+        if (answer == QMessageBox::Yes)
+            prompt.answer(QMessageBox::Yes).answer(QMessageBox::No);
+        if (answer != QMessageBox::Cancel) {
+            if (command == QLatin1String("import"))
+                prompt.answerDialog(importScript(text, 1));
+            else if (command == QLatin1String("open"))
+                prompt.answerFile(binary);
+        }
+        if (command == QLatin1String("import"))
+            window->importAct->trigger();
+        else if (command == QLatin1String("open"))
+            window->openAct->trigger();
+        else
+            window->recentFileActs[1]->trigger();
+
+        QCOMPARE(prompt.pending(), 0);
+        QCOMPARE(prompt.unanswered(), 0);
+        QStringList questions(CatalogViewMessage::saveSegmentQuestion());
+        // The saved segment has modified the catalog and logged its corrections.
+        if (answer == QMessageBox::Yes)
+            questions << catalogQuestion << protocolQuestion;
+        QCOMPARE(prompt.messages(), questions);
+        QCOMPARE(Fixture::readCsfRecords(opened).size(), answer == QMessageBox::Yes ? 2 : 3);
+        if (answer == QMessageBox::Cancel) {
+            QVERIFY(window->segmentModified);
+            QCOMPARE(window->curFile, opened);
+            QCOMPARE(table->model->rowCount(), 2);
+            QCOMPARE(Fixture::readCsfRecords(window->openBinPath).size(), 3);
+            return;
+        }
+        QVERIFY(!window->segmentModified);
+        QCOMPARE(table->recordCount, 5);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "importformat.h"
 #include "importformatsetdialogs.h"
 #include "mainwindow.h"
+#include "openfilelimit.h"
 #include "myopenfiledialog.h"
 #include "scriptedprompt.h"
 #include "freshsettings.h"
@@ -234,6 +235,24 @@ private slots:
             QCOMPARE(previewColor(preview), QColor(Qt::blue));
             QCOMPARE(dialog.importFormat->comboBox->currentIndex(), format);
         }
+    }
+
+    // A file that does not open is reported once, not once per format tried.
+    void detectionOfAFileThatDoesNotOpen()
+    {
+        const QString path = writeCatalog(QStringLiteral("catalog.txt"), plainLines(3));
+        ScriptedPrompt prompt;
+        ImportFormatSetDialogs dialog(window.get());
+        dialog.importFormat->comboBox->setCurrentIndex(2);
+        bool found = true;
+        {
+            OpenFileLimit noFiles;
+            found = dialog.importFormat->detectFormat(path);
+        }
+        QVERIFY(!found);
+        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + path));
+        QCOMPARE(dialog.importFormat->textEdit->toPlainText(), errorLine);
+        QCOMPARE(dialog.importFormat->comboBox->currentIndex(), 2);
     }
 
     void selectingAFolderClearsThePreview()

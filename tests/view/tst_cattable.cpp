@@ -250,19 +250,27 @@ private slots:
         QVERIFY(prompt.shown.isEmpty());
     }
 
+    // Rows that carry no number (an inserted row, rows past the end of a short file) do not
+    // stand for the segment's first record: the first numbered row does, and a segment with
+    // none is left for the record.
     void gotoRecord_data()
     {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("newStart");
         QTest::addColumn<int>("row");
-        QTest::newRow("upper half: in place") << 100 << 110 << 100 << 9;
-        QTest::newRow("first row: in place") << 100 << 101 << 100 << 0;
-        QTest::newRow("lower half: to the middle") << 100 << 130 << 105 << 24;
-        QTest::newRow("before the segment") << 100 << 40 << 15 << 24;
-        QTest::newRow("near the start") << 500 << 12 << 0 << 11;
-        QTest::newRow("near the end: last segment") << 0 << 990 << 950 << 39;
-        QTest::newRow("the last record") << 0 << 1000 << 950 << 49;
+        QTest::addColumn<int>("unnumbered"); // rows from the top whose header is emptied
+        QTest::newRow("upper half: in place") << 100 << 110 << 100 << 9 << 0;
+        QTest::newRow("first row: in place") << 100 << 101 << 100 << 0 << 0;
+        QTest::newRow("lower half: to the middle") << 100 << 130 << 105 << 24 << 0;
+        QTest::newRow("before the segment") << 100 << 40 << 15 << 24 << 0;
+        QTest::newRow("near the start") << 500 << 12 << 0 << 11 << 0;
+        QTest::newRow("near the end: last segment") << 0 << 990 << 950 << 39 << 0;
+        QTest::newRow("the last record") << 0 << 1000 << 950 << 49 << 0;
+        QTest::newRow("no first number: a record before the segment") << 100 << 5 << 0 << 4 << 1;
+        QTest::newRow("no first number: the upper half") << 100 << 110 << 100 << 9 << 1;
+        QTest::newRow("no first number: after the segment") << 100 << 300 << 275 << 24 << 1;
+        QTest::newRow("no number in any row") << 100 << 1 << 0 << 0 << 50;
     }
 
     void gotoRecord()
@@ -271,11 +279,14 @@ private slots:
         QFETCH(int, number);
         QFETCH(int, newStart);
         QFETCH(int, row);
+        QFETCH(int, unnumbered);
         ScriptedPrompt prompt;
         ViewFixture view;
         QVERIFY(view.write(synthetic(1000)));
         view.attach();
         view.showSegmentAt(start);
+        for (int r = 0; r < unnumbered; ++r)
+            view.table->model->setHeaderData(r, Qt::Vertical, QString());
         view.table->gotoRecord(number);
         QVERIFY(prompt.shown.isEmpty());
         QCOMPARE(view.table->segmentStart, newStart);

@@ -78,6 +78,23 @@ private slots:
         QCOMPARE(find->dateTimeEdit->dateTime(), QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
     }
 
+    // A catalog kept newest first: the edit spans from the last record to the first, starts
+    // at the first, and a time between them finds its record.
+    void newestFirstCatalog()
+    {
+        EditWindow view({Fixture::record(2003, 5, 1, 0, 0, 0), Fixture::record(2002, 5, 1, 0, 0, 0),
+                         Fixture::record(2001, 5, 1, 0, 0, 0)});
+        FindRecord *find = openFind(view);
+        QCOMPARE(find->textLabelBegin->text(), QStringLiteral("First: 2003/05/01 00:00:00"));
+        QCOMPARE(find->textLabelEnd->text(), QStringLiteral("Last: 2001/05/01 00:00:00"));
+        QCOMPARE(find->dateTimeEdit->minimumDateTime(), QDateTime(QDate(2001, 5, 1), QTime(0, 0)));
+        QCOMPARE(find->dateTimeEdit->maximumDateTime(), QDateTime(QDate(2003, 5, 1), QTime(0, 0)));
+        QCOMPARE(find->dateTimeEdit->dateTime(), QDateTime(QDate(2003, 5, 1), QTime(0, 0)));
+        find->dateTimeEdit->setDateTime(QDateTime(QDate(2002, 1, 1), QTime(0, 0)));
+        find->timeSearch();
+        QCOMPARE(selectedNumber(view), 2);
+    }
+
     void shrinkingCatalog_data()
     {
         QTest::addColumn<bool>("typedAfterUpdate");
@@ -130,6 +147,44 @@ private slots:
         find->dateTimeEdit->setDateTime(searched);
         find->timeSearch();
         QCOMPARE(selectedNumber(view), found);
+    }
+
+    // A catalog that fits one segment, whose rows the user has deleted or inserted: the
+    // search selects the row that carries the number, and tells when no row does.
+    void numberSearchInAnEditedWholeCatalog_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("row"); // -1: no row carries the number
+        QTest::newRow("first row deleted: record 2") << "selectrows 0 0;delete" << 2 << 0;
+        QTest::newRow("first row deleted: the last record") << "selectrows 0 0;delete" << 5 << 3;
+        QTest::newRow("first row deleted: record 1") << "selectrows 0 0;delete" << 1 << -1;
+        QTest::newRow("row inserted: record 3") << "selectrows 1 1;insert" << 3 << 3;
+        QTest::newRow("unedited: record 4") << "" << 4 << 3;
+    }
+
+    void numberSearchInAnEditedWholeCatalog()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, number);
+        QFETCH(int, row);
+        EditWindow view(minutes(5));
+        view.runAll(steps);
+        FindRecord *find = openFind(view);
+        ScriptedPrompt prompt;
+        view.table->selection->clearSelection();
+        find->spinBoxNumber->setValue(number);
+        find->numberSearch();
+        QCOMPARE(view.table->segmentStart, 0);
+        if (row < 0) {
+            QCOMPARE(prompt.messages(),
+                     QStringList(QStringLiteral("Has not found record  (# %1)  ").arg(number)));
+            QCOMPARE(selectedNumber(view), -1);
+            return;
+        }
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(view.table->selection->selectedRows().value(0).row(), row);
+        QCOMPARE(selectedNumber(view), number);
     }
 
     void timesAfterTheInt32Calendar()
