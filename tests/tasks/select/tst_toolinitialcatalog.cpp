@@ -11,47 +11,40 @@
 
 namespace {
 
-// Runs a second Tools task on the window's catalog and answers its question No: the
-// question's text.
+// A second Tools task on the window's catalog, refused at its question: the question's text.
 using SecondTask = std::function<QString(SubcatalogWindow &)>;
 
-QString askedText(const ScriptedPrompt &prompt)
+// Shows the dialog and starts its task, answering the question No: the question's text.
+template <class Dialog>
+QString refusedQuestion(Dialog &dialog)
 {
+    dialog.show();
+    ScriptedPrompt prompt;
+    prompt.answer(QMessageBox::No);
+    dialog.runTask();
     return prompt.shown.isEmpty() ? QString() : prompt.shown.constFirst().text;
 }
 
 QString secondSelection(SubcatalogWindow &sw)
 {
     SubCatalogImpl *d = sw.open(TaskMode::Tool);
-    d->show();
     d->checkBoxDepth->setChecked(true);
     d->lineEditDepthMin->setText(QStringLiteral("0"));
     d->lineEditDepthMax->setText(QStringLiteral("999"));
-    ScriptedPrompt prompt;
-    prompt.answer(QMessageBox::No);
-    d->runTask();
-    return askedText(prompt);
+    return refusedQuestion(*d);
 }
 
 QString rangeCheck(SubcatalogWindow &sw)
 {
     RangeLimitImpl dialog(sw.table(), sw.window->projectParameters, TaskMode::Tool);
-    dialog.show();
-    ScriptedPrompt prompt;
-    prompt.answer(QMessageBox::No);
-    dialog.runTask();
-    return askedText(prompt);
+    return refusedQuestion(dialog);
 }
 
 QString duplicates(SubcatalogWindow &sw)
 {
     auto *dialog = new DoubleBaseImpl(sw.table(), sw.window->projectParameters, TaskMode::Tool);
     sw.table()->duplicateDialog = dialog;
-    dialog->show();
-    ScriptedPrompt prompt;
-    prompt.answer(QMessageBox::No);
-    dialog->runTask();
-    return askedText(prompt);
+    return refusedQuestion(*dialog);
 }
 
 // The time text of record i of minuteRecords.
