@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = session.write(QStringLiteral("input.csf"), data, size);
     const CatalogHeader header = CatalogHeader::fromBytes(reinterpret_cast<const char *>(data),
                                                           qint64(size));
-    const bool standard = size >= 8 && header.isStandard();
+    // A negative record count is refused like a wrong format indicator.
+    const bool standard = size >= 8 && header.isStandard() && header.count >= 0;
 
     CatalogIO io;
     prompt.messages = 0;

@@ -36,13 +36,14 @@ public:
     // Standard binary catalog files. "unnamed" or an empty name stands for the working
     // catalog. Every failure has shown its message box when the result is false.
 
-    // True when the file opens and carries the format indicator.
+    // True when the file opens, carries the format indicator and a record count that is
+    // not negative.
     bool isStandardCatalog(const QString &fileName) const;
     // The header's record count and the file's first and last whole records; what the
     // file does not hold comes back as zeros. False only when the file does not open.
     bool readCatalogInfo(const QString &fileName, qint32 &count, CatalogRecord &first,
                          CatalogRecord &last) const;
-    // Checks the format indicator and copies the file, byte for byte, onto the working
+    // Checks the header as isStandardCatalog does and copies the file, byte for byte, onto the working
     // catalog, which is replaced only once the copy is complete. Restores the caller's
     // override cursor before any message.
     bool openCatalogFile(const QString &fileName) const;

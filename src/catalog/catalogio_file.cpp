@@ -24,12 +24,17 @@ namespace {
 // Whole-file copies move the bytes in blocks of this size.
 constexpr qint64 copyBlockSize = qint64(4) << 20;
 
-// Reads the first 8 bytes; a file too short to hold them is not a standard catalog.
-bool hasFormatIndicator(QFile &file)
+// Reads the first 8 bytes; a file too short to hold them is not a standard catalog. A
+// negative record count is refused like a wrong indicator: the table would show such a
+// catalog as empty while the file holds records.
+bool hasStandardHeader(QFile &file)
 {
     char bytes[8];
     const qint64 got = file.read(bytes, sizeof bytes);
-    return got == qint64(sizeof bytes) && CatalogHeader::fromBytes(bytes, got).isStandard();
+    if (got != qint64(sizeof bytes))
+        return false;
+    const CatalogHeader header = CatalogHeader::fromBytes(bytes, got);
+    return header.isStandard() && header.count >= 0;
 }
 
 enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
@@ -99,7 +104,7 @@ bool CatalogIO::isStandardCatalog(const QString &fileName) const
         showCriticalError(cannotOpenInput(), fileName);
         return false;
     }
-    if (!hasFormatIndicator(file)) {
+    if (!hasStandardHeader(file)) {
         showCriticalError(notStandardCatalog(fileName), QString());
         return false;
     }
@@ -160,7 +165,7 @@ bool CatalogIO::openCatalogFile(const QString &fileName) const
         showCriticalError(cannotOpenInput(), fileName);
         return false;
     }
-    if (!hasFormatIndicator(source)) {
+    if (!hasStandardHeader(source)) {
         restoreOverrideCursor();
         showCriticalError(notStandardCatalog(fileName), QString());
         return false;

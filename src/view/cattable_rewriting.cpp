@@ -12,6 +12,7 @@
 #include "workfolder.h"
 
 #include <QFile>
+#include <QStatusBar>
 
 #include <cstdio>
 
@@ -34,8 +35,15 @@ bool CatTable::sortCatalog()
 
 void CatTable::saveAndSort()
 {
-    if (!maybeSaveSegment() || !unsorted)
+    if (!maybeSaveSegment())
         return;
+    if (!unsorted) {
+        // Nothing to rewrite; the command still answers.
+        if (MainWindow *window = MainWindow::instance)
+            window->statusBar()->showMessage(tr("Catalog is already sorted by time"),
+                                             MainWindow::statusMessageTimeout);
+        return;
+    }
     showErrorsTab();
     if (sortCatalog() && MainWindow::instance)
         MainWindow::instance->catalogModified = true;

@@ -9,6 +9,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <cstring>
+
 using namespace CommandFixture;
 
 class TestCatalogCommands : public QObject
@@ -125,6 +127,9 @@ private slots:
         QTest::newRow("not a catalog")
             << "a.txt" << false
             << QStringList("Opened file 'FILE' is not a standard binary catalog file. Bad Format. ");
+        QTest::newRow("negative record count")
+            << "negative.csf" << false
+            << QStringList("Opened file 'FILE' is not a standard binary catalog file. Bad Format. ");
         QTest::newRow("missing file") << "none.csf" << false
                                       << QStringList("cannot open input file FILE");
         QTest::newRow("cancelled") << "" << false << QStringList();
@@ -137,6 +142,10 @@ private slots:
         QFETCH(QStringList, messages);
         QVERIFY(Fixture::writeCsf(file(QStringLiteral("a.csf")), sampleRecords(3)));
         QVERIFY(Fixture::writeBytes(file(QStringLiteral("a.txt")), textCatalog(3)));
+        QByteArray negative = Fixture::readBytes(file(QStringLiteral("a.csf")));
+        const qint32 negativeCount = -3;
+        std::memcpy(negative.data(), &negativeCount, sizeof negativeCount);
+        QVERIFY(Fixture::writeBytes(file(QStringLiteral("negative.csf")), negative));
         QVERIFY(Fixture::writeCsf(window->openBinPath, sampleRecords(1)));
         window->setCurrentFile(file(QStringLiteral("before.csf")));
         window->catalogModified = true;

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -33,6 +34,12 @@ QByteArray standardHeader(qint32 count, char reserved = 0)
     std::memcpy(header.data(), &count, 4);
     std::memcpy(header.data() + 4, &indicator, 4);
     return header;
+}
+
+QByteArray recordBytes(const QVector<CatalogRecord> &records)
+{
+    return QByteArray(reinterpret_cast<const char *>(records.constData()),
+                      records.size() * int(sizeof(CatalogRecord)));
 }
 
 // Writes the input file of one case at path.
@@ -62,11 +69,15 @@ bool writeInput(const QString &kind, const QString &path)
         options.trailingBytes = 20;
         return Fixture::writeCsf(path, {}, options);
     }
-    if (kind == QLatin1String("reserved bytes set")) {
-        QByteArray bytes = standardHeader(3, '\x5a');
-        bytes.append(reinterpret_cast<const char *>(threeRecords.constData()), 96);
-        return writeBytes(path, bytes);
-    }
+    if (kind == QLatin1String("reserved bytes set"))
+        return writeBytes(path, standardHeader(3, '\x5a') + recordBytes(threeRecords));
+    if (kind == QLatin1String("count 0 with records"))
+        return writeBytes(path, standardHeader(0) + recordBytes(threeRecords));
+    if (kind == QLatin1String("count -1"))
+        return writeBytes(path, standardHeader(-1) + recordBytes(threeRecords));
+    if (kind == QLatin1String("count INT_MIN"))
+        return writeBytes(path, standardHeader(std::numeric_limits<qint32>::min())
+                                    + recordBytes(threeRecords));
     if (kind == QLatin1String("wrong indicator")) {
         options.indicator = 0x12345678u;
         return Fixture::writeCsf(path, threeRecords, options);
@@ -117,6 +128,10 @@ private:
         QTest::newRow("trailing partial record") << "trailing partial record" << "";
         QTest::newRow("header only") << "header only" << "";
         QTest::newRow("reserved bytes set") << "reserved bytes set" << "";
+        QTest::newRow("count 0 with records") << "count 0 with records" << "";
+        // A negative count would show the records as an empty catalog.
+        QTest::newRow("count -1") << "count -1" << "format";
+        QTest::newRow("count INT_MIN") << "count INT_MIN" << "format";
         QTest::newRow("wrong indicator") << "wrong indicator" << "format";
         QTest::newRow("empty") << "empty" << "format";
         QTest::newRow("7 bytes of a header") << "7 bytes of a header" << "format";

@@ -63,6 +63,7 @@ private slots:
         QVERIFY(!view.table->unsorted);
         QVERIFY(view.table->checkErrors.isEmpty());
         QVERIFY(view.window->catalogModified);
+        QVERIFY(view.window->statusBar()->currentMessage().isEmpty());
         QCOMPARE(view.window->bottomWindow->tabWidget->currentIndex(), 0);
         QCOMPARE(view.table->recordNumberAt(0), 1);
         QCOMPARE(view.text(0, FieldLatitude), QStringLiteral("10.005"));
@@ -84,16 +85,31 @@ private slots:
         QCOMPARE(int(view.table->timeIndex.size()), 4);
     }
 
+    // A catalog already in time order is left as it is, byte for byte and with its modified
+    // flag, and the status bar says why nothing changed.
+    void aSortedCatalogIsNotRewritten_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("unmodified") << false;
+        QTest::newRow("modified") << true;
+    }
+
     void aSortedCatalogIsNotRewritten()
     {
+        QFETCH(bool, modified);
         EditWindow view(sortedCatalog);
         QVERIFY(!view.table->unsorted);
+        view.window->catalogModified = modified;
         const quint64 before = inode(WorkFolder::openBinPath());
+        const QByteArray bytes = EditWindow::workingBytes();
         ScriptedPrompt prompt;
         view.window->sort();
         QVERIFY(prompt.shown.isEmpty());
         QCOMPARE(inode(WorkFolder::openBinPath()), before);
-        QVERIFY(!view.window->catalogModified);
+        QCOMPARE(EditWindow::workingBytes(), bytes);
+        QCOMPARE(view.window->catalogModified, modified);
+        QCOMPARE(view.window->statusBar()->currentMessage(),
+                 QStringLiteral("Catalog is already sorted by time"));
     }
 
     void cancelAtTheSegmentQuestionKeepsEditsAndOrder()
