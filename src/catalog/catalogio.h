@@ -74,6 +74,10 @@ public:
     QString catalogSummary(const QString &fileName) const;
     QString catalogSummaryShort(const QString &fileName) const;
     QString initialCatalogSummary(const QString &fileName) const;
+    // The same line under the name of shownFile with the count and end records of
+    // catalogFile: the open catalog as the user knows it, read from the working catalog,
+    // which earlier unsaved tasks may have changed.
+    QString initialCatalogSummary(const QString &shownFile, const QString &catalogFile) const;
 
     // Exports. Each reads the catalog `source` ("unnamed" or empty: the working catalog)
     // from its first record to its last whole one and writes the output completely under

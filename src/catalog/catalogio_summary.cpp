@@ -44,6 +44,12 @@ QString CatalogIO::catalogSummaryShort(const QString &fileName) const
 
 QString CatalogIO::initialCatalogSummary(const QString &fileName) const
 {
-    return summaryOf(*this, fileName,
-                     QStringLiteral("Initial catalog \"%1\" ").arg(shownName(fileName)), "\n\n");
+    return initialCatalogSummary(fileName, fileName);
+}
+
+QString CatalogIO::initialCatalogSummary(const QString &shownFile,
+                                         const QString &catalogFile) const
+{
+    return summaryOf(*this, catalogFile,
+                     QStringLiteral("Initial catalog \"%1\" ").arg(shownName(shownFile)), "\n\n");
 }

@@ -101,6 +101,19 @@ private slots:
                                 "2008/ 5/12  6:28: 1.50\n"));
     }
 
+    // The shown name and the catalog read can differ: the user's file by name, the
+    // working catalog by count and times.
+    void initialSummaryNamesOneFileAndReadsAnother()
+    {
+        ScriptedPrompt prompt;
+        const QString shown = Fixture::testDataPath(QStringLiteral("catalog/data/nrcan_head.csf"));
+        QCOMPARE(CatalogIO().initialCatalogSummary(shown, WorkFolder::openBinPath()),
+                 "Initial catalog \"nrcan_head.csf\" has 9 records " + northridgeTimes + "\n\n");
+        QCOMPARE(CatalogIO().initialCatalogSummary(QString(), WorkFolder::openBinPath()),
+                 "Initial catalog \"unnamed\" has 9 records " + northridgeTimes + "\n\n");
+        QVERIFY(prompt.shown.isEmpty());
+    }
+
     void missingCatalog_data()
     {
         QTest::addColumn<QString>("kind");

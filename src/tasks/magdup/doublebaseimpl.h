@@ -143,7 +143,6 @@ private:
     // rows): the magnitude of each ticked slot or row, top to bottom.
     std::vector<int> tickedMagnitudes(bool functionRows) const;
     // The parts of the description.
-    QString catalogLine() const;
     QString criterionBlock(const std::vector<int> &priority) const;
     QString orderLine() const;
     QString proximityBlock(bool magnitudes) const;

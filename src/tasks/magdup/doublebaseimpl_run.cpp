@@ -91,7 +91,7 @@ std::vector<int> DoubleBaseImpl::tickedMagnitudes(bool functionRows) const
 bool DoubleBaseImpl::describeParameters()
 {
     const std::vector<int> removal = tickedMagnitudes(false);
-    QString text = catalogLine();
+    QString text = catalogSummaryLine();
     if (automaticRemoval())
         text += QLatin1String("Automatic duplicate removal:\n\n");
     else if (radioDialog->isChecked())
@@ -137,17 +137,6 @@ bool DoubleBaseImpl::describeParameters()
     text += criterionText;
     description += text;
     return true;
-}
-
-QString DoubleBaseImpl::catalogLine() const
-{
-    const MainWindow *window = MainWindow::instance;
-    const CatalogIO io;
-    if (mode == TaskMode::Tool)
-        return io.initialCatalogSummary(window ? window->curFile : QString());
-    if (mode == TaskMode::ProjectRun)
-        return QLatin1String("Current catalog ") + io.catalogSummaryShort(workingCatalogPath());
-    return QString();
 }
 
 QString DoubleBaseImpl::criterionBlock(const std::vector<int> &priority) const

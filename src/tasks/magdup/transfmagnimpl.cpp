@@ -1,7 +1,6 @@
 #include "transfmagnimpl.h"
 
 #include "catalogfilemessages.h"
-#include "catalogio.h"
 #include "cattable.h"
 #include "coefficientvalues.h"
 #include "conversiondescription.h"
@@ -193,22 +192,8 @@ void TransfMagnImpl::describeParameters()
 void TransfMagnImpl::describeTransform(int output)
 {
     description += ConversionDescription::describeOutput(
-        *projectParameters, output, output == 0 ? catalogSummary() : QString(), transforms,
+        *projectParameters, output, output == 0 ? catalogSummaryLine() : QString(), transforms,
         combiners);
-}
-
-QString TransfMagnImpl::catalogSummary() const
-{
-    const CatalogIO io;
-    MainWindow *window = MainWindow::instance;
-    switch (mode) {
-    case TaskMode::Tool:
-        return io.initialCatalogSummary(window ? window->curFile : QString());
-    case TaskMode::ProjectRun:
-        return QStringLiteral("Current catalog ") + io.catalogSummaryShort(WorkFolder::openBinPath());
-    default:
-        return QString();
-    }
 }
 
 bool TransfMagnImpl::convertMagnitudes()

@@ -79,8 +79,6 @@ private:
     QCheckBox *rowCheckBox(int row) const;
     QComboBox *rowSelector(int row) const { return selectors.at(row + 1); }
     QList<QLineEdit *> rowEdits(int row) const;
-    // The description's catalog line for the mode; none in the Wizard mode.
-    QString catalogSummary() const;
     // A question with Yes (default) and No (escape); false on No.
     bool ask(QWidget *parent, const QString &lead);
     void deleteTransforms();

@@ -149,7 +149,7 @@ void RangeLimitImpl::describeParameters()
 
     const MainWindow *window = MainWindow::instance;
     if (mode == TaskMode::Tool)
-        description += CatalogIO().initialCatalogSummary(window ? window->curFile : QString());
+        description += openCatalogSummary();
     else if (mode == TaskMode::ProjectRun)
         description += CatalogIO().catalogSummaryShort(window ? window->openBinPath : QString());
 

@@ -166,8 +166,6 @@ private:
     void describeCircle();
     bool describeDateTime();
     bool describeRecordNumbers();
-    // The summary of the catalog the task works on, by mode.
-    QString catalogSummary() const;
     // A line edit's text as a number: what is not a finite number counts as 0.
     static float number(const QLineEdit *edit);
 };

@@ -4,10 +4,8 @@
 
 #include "subcatalogimpl.h"
 
-#include "catalogio.h"
 #include "intervalchecks.h"
 #include "magnitudefunction.h"
-#include "mainwindow.h"
 #include "parameternumber.h"
 #include "projectparameters.h"
 #include "propertyenumvalue.h"
@@ -56,25 +54,10 @@ bool SubCatalogImpl::describeParameters()
     }
 
     description += SampleDescription::compose(
-        catalogSummary(),
+        catalogSummaryLine(),
         {dateTimeText, recordNumberText, rectangleText, circleText, polygonText, depthText,
          magnitudeIntervalsText, magnitudeFunctionText, intensityText});
     return true;
-}
-
-QString SubCatalogImpl::catalogSummary() const
-{
-    const MainWindow *window = MainWindow::instance;
-    const CatalogIO io;
-    switch (mode) {
-    case TaskMode::Tool:
-        return io.initialCatalogSummary(window ? window->curFile : QString());
-    case TaskMode::ProjectRun:
-        return QStringLiteral("Current catalog ")
-            + io.catalogSummaryShort(window ? window->openBinPath : QString());
-    default:
-        return QString();
-    }
 }
 
 float SubCatalogImpl::number(const QLineEdit *edit) { return ParameterNumber::read(edit->text()); }

@@ -162,16 +162,22 @@ void TaskDialog::showMessagesTab()
 
 QString TaskDialog::catalogSummaryLine() const
 {
-    const CatalogIO io;
     switch (mode) {
     case TaskMode::Tool:
-        return io.initialCatalogSummary(MainWindow::instance ? MainWindow::instance->curFile
-                                                             : QString());
+        return openCatalogSummary();
     case TaskMode::ProjectRun:
-        return QStringLiteral("Current catalog ") + io.catalogSummaryShort(WorkFolder::openBinPath());
+        return QStringLiteral("Current catalog ")
+            + CatalogIO().catalogSummaryShort(WorkFolder::openBinPath());
     default:
         return QString();
     }
+}
+
+QString TaskDialog::openCatalogSummary()
+{
+    const MainWindow *window = MainWindow::instance;
+    return CatalogIO().initialCatalogSummary(window ? window->curFile : QString(),
+                                             WorkFolder::openBinPath());
 }
 
 bool TaskDialog::askToExecute()

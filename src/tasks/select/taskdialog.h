@@ -115,6 +115,10 @@ protected:
     // The description's line on the catalog the task runs on: the initial catalog's
     // summary in the Tool mode, the working catalog's in a project run, none in the wizard.
     QString catalogSummaryLine() const;
+    // The Tool mode's part of it: "Initial catalog" under the name of the user's file
+    // ("unnamed" without one), with the count and end records of the working catalog,
+    // which tasks run since the file was read may have changed.
+    static QString openCatalogSummary();
     // "Do you want to execute <task>?" followed by the description; false only on No.
     bool askToExecute();
     // A question of the same form with another leading text; %1 is the task's name.

@@ -156,7 +156,6 @@ private:
     void setComboIndex(QComboBox *combo, const PropertyValue *value);
     void showReference();
     void showSecondLabel();
-    QString currentCatalogText() const;
     QString catalogsText() const;
     QString functionText(const std::vector<int> &priority,
                          const std::vector<QString> &functions) const;

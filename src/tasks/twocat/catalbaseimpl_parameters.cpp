@@ -194,17 +194,6 @@ void CatalBaseImpl::storeParameters()
         QString::number(comboBoxDeltaFunction->currentIndex()));
 }
 
-QString CatalBaseImpl::currentCatalogText() const
-{
-    const CatalogIO io;
-    switch (taskMode) {
-    case TaskMode::Tool: return io.initialCatalogSummary(curFile());
-    case TaskMode::ProjectRun:
-        return QStringLiteral("Current catalog ") + io.catalogSummaryShort(WorkFolder::openBinPath());
-    default: return QString();
-    }
-}
-
 QString CatalBaseImpl::catalogsText() const
 {
     const CatalogIO io;
@@ -246,7 +235,7 @@ bool CatalBaseImpl::describeParameters()
         return false;
     }
     const QString catalogs = catalogsText();
-    const QString current = currentCatalogText();
+    const QString current = catalogSummaryLine();
 
     deltaTime = spinBoxDeltaTime->text().toInt(nullptr, 10);
     deltaLatitude = ParameterNumber::read(lineEditDeltaLatitude->text());
