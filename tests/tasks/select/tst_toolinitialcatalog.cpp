@@ -1,7 +1,6 @@
 #include "subcatalogfixture.h"
 
-#include "appendimpl.h"
-#include "catalbaseimpl.h"
+#include "../twocat/catalbasefixture.h"
 #include "doublebaseimpl.h"
 #include "rangelimitimpl.h"
 #include "scriptedprompt.h"
@@ -79,28 +78,23 @@ void keepRecordsThreeToEight(SubcatalogWindow &sw)
 // The texts of a Tools dialog's initial-catalog panel, top to bottom.
 using InitialPanel = std::function<QStringList(SubcatalogWindow &)>;
 
-QStringList panelTexts(QLabel *name, QLabel *first, QLabel *last, QLabel *records)
-{
-    return {name->text(), first->text(), last->text(), records->text()};
-}
-
 QStringList mergePanel(SubcatalogWindow &sw)
 {
     CatalBaseImpl d(sw.table(), sw.window->projectParameters, CatalBaseImpl::Merge, TaskMode::Tool);
-    return panelTexts(d.labelNameIn, d.labelDateInStart, d.labelDateInFinish, d.labelRecordIn);
+    return CatalBaseFixture::initialPanel(d);
 }
 
 QStringList comparePanel(SubcatalogWindow &sw)
 {
     CatalBaseImpl d(sw.table(), sw.window->projectParameters, CatalBaseImpl::Compare,
                     TaskMode::Tool);
-    return panelTexts(d.labelNameInC, d.labelDateInStartC, d.labelDateInFinishC, d.labelRecordInC);
+    return CatalBaseFixture::initialPanelC(d);
 }
 
 QStringList substitutePanel(SubcatalogWindow &sw)
 {
     AppendImpl d(sw.table(), sw.window->projectParameters, TaskMode::Tool);
-    return panelTexts(d.labelNameIn, d.labelDateInStart, d.labelDateInFinish, d.labelRecordIn);
+    return CatalBaseFixture::initialPanel(d);
 }
 
 } // namespace
