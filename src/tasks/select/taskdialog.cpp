@@ -175,9 +175,12 @@ QString TaskDialog::catalogSummaryLine() const
 
 QString TaskDialog::openCatalogSummary()
 {
-    const MainWindow *window = MainWindow::instance;
-    return CatalogIO().initialCatalogSummary(window ? window->curFile : QString(),
-                                             WorkFolder::openBinPath());
+    return CatalogIO().initialCatalogSummary(openCatalogFile(), WorkFolder::openBinPath());
+}
+
+QString TaskDialog::openCatalogFile()
+{
+    return MainWindow::instance ? MainWindow::instance->curFile : QString();
 }
 
 bool TaskDialog::askToExecute()

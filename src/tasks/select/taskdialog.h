@@ -54,6 +54,9 @@ public:
 
     // The task's name: window title, protocol block and question.
     QString taskName() const { return name; }
+    // The user's file the open catalog was read from (empty when it has none): the name
+    // under which the Tools dialogs describe the working catalog.
+    static QString openCatalogFile();
 
     QFile *catalogFile = nullptr;                  // the owner's working catalog; not owned
     ProjectParameters *projectParameters;          // not owned

@@ -80,12 +80,6 @@ void AppendImpl::connectSlots()
     connect(listWidget, &QListWidget::itemClicked, this, &AppendImpl::RowClicked);
 }
 
-void AppendImpl::showCatalogInfo(const QString &fileName, QLabel *name, QLabel *records,
-                                 QLabel *first, QLabel *last)
-{
-    CatalogChoice::InfoPanel{name, records, first, last}.show(fileName);
-}
-
 QStringList AppendImpl::setAddInFiles(const QStringList &files)
 {
     return addInList->setFiles(files);
@@ -94,9 +88,8 @@ QStringList AppendImpl::setAddInFiles(const QStringList &files)
 void AppendImpl::showParameters()
 {
     if (taskMode == TaskMode::Tool) {
-        // A catalog without a file name shows the working catalog as "unnamed".
-        showCatalogInfo(MainWindow::instance ? MainWindow::instance->curFile : QString(),
-                        labelNameIn, labelRecordIn, labelDateInStart, labelDateInFinish);
+        CatalogChoice::InfoPanel{labelNameIn, labelRecordIn, labelDateInStart, labelDateInFinish}
+            .showOpenCatalog();
     }
     addInList->clear();
     const QStringList stored = projectParameters->substituteAddInList->items;

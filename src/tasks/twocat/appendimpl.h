@@ -53,9 +53,6 @@ public:
     // a summary of every add-in.
     void describeParameters();
 
-    // Fills one info panel (an empty name: the working catalog, shown as "unnamed").
-    static void showCatalogInfo(const QString &fileName, QLabel *name, QLabel *records,
-                                QLabel *first, QLabel *last);
     // Keeps the standard binary catalogs of files, shows them in the list and returns them;
     // when none is left nothing changes.
     QStringList setAddInFiles(const QStringList &files);

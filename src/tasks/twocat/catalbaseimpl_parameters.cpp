@@ -4,12 +4,12 @@
 
 #include "catalbaseimpl.h"
 
+#include "catalogchoice.h"
 #include "catalogio.h"
 #include "coefficientvalues.h"
 #include "dictionary.h"
 #include "linedocproperty.h"
 #include "magnitudefunction.h"
-#include "mainwindow.h"
 #include "parameternumber.h"
 #include "projectparameters.h"
 #include "prompt.h"
@@ -41,11 +41,6 @@ const QString combinationWords[] = {QStringLiteral(" Priority Value"), QStringLi
 QString magnitudeName(int index)
 {
     return magnitudeNames().split(QLatin1Char('@'), Qt::KeepEmptyParts).value(index);
-}
-
-QString curFile()
-{
-    return MainWindow::instance ? MainWindow::instance->curFile : QString();
 }
 
 } // namespace
@@ -116,11 +111,11 @@ void CatalBaseImpl::showParameters()
     ProjectParameters &project = *projectParameters;
     if (taskMode == TaskMode::Tool) {
         if (mode == Merge)
-            showCatalogInfo(curFile(), labelNameIn, labelRecordIn, labelDateInStart,
-                            labelDateInFinish);
+            CatalogChoice::InfoPanel{labelNameIn, labelRecordIn, labelDateInStart,
+                                     labelDateInFinish}.showOpenCatalog();
         else
-            showCatalogInfo(curFile(), labelNameInC, labelRecordInC, labelDateInStartC,
-                            labelDateInFinishC);
+            CatalogChoice::InfoPanel{labelNameInC, labelRecordInC, labelDateInStartC,
+                                     labelDateInFinishC}.showOpenCatalog();
     }
     if (mode == Merge) {
         addInList->clear();

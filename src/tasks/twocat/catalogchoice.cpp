@@ -5,6 +5,7 @@
 #include "filenames.h"
 #include "mainwindow.h"
 #include "prompt.h"
+#include "taskdialog.h"
 #include "workfolder.h"
 
 #include <QFileInfo>
@@ -54,12 +55,23 @@ bool CatalogChoice::readCatalogEnds(const QString &path, CatalogEnds &ends)
 
 void CatalogChoice::InfoPanel::show(const QString &path) const
 {
+    show(path, path);
+}
+
+void CatalogChoice::InfoPanel::show(const QString &shownFile, const QString &catalogFile) const
+{
     CatalogEnds ends;
-    if (!readCatalogEnds(path, ends))
+    if (!readCatalogEnds(catalogFile, ends))
         return;
-    const QString shown = path.isEmpty() ? WorkFolder::unnamedCatalogName() : strippedName(path);
+    const QString shown
+        = shownFile.isEmpty() ? WorkFolder::unnamedCatalogName() : strippedName(shownFile);
     name->setText(QStringLiteral("Catalog: \"%1\"").arg(shown));
     records->setText(QStringLiteral("Records: ") + ends.records);
     first->setText(QStringLiteral("First record: ") + ends.first);
     last->setText(QStringLiteral("Last  record: ") + ends.last);
+}
+
+void CatalogChoice::InfoPanel::showOpenCatalog() const
+{
+    show(TaskDialog::openCatalogFile(), WorkFolder::openBinPath());
 }

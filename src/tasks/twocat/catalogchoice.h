@@ -40,6 +40,12 @@ struct InfoPanel {
     // When the catalog cannot be read (its message has been shown) the labels keep
     // their texts; a catalog without records shows only the captions of its end records.
     void show(const QString &path) const;
+    // The same with the name of shownFile and the count and end records of catalogFile.
+    void show(const QString &shownFile, const QString &catalogFile) const;
+    // The open catalog: the name of the user's file ("unnamed" without one) with the count
+    // and end records of the working catalog, which tasks run since the file was read may
+    // have changed.
+    void showOpenCatalog() const;
 };
 
 } // namespace CatalogChoice
