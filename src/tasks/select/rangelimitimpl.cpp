@@ -144,8 +144,7 @@ bool RangeLimitImpl::validateLimits()
 
 void RangeLimitImpl::describeParameters()
 {
-    for (int i = 0; i < values.size(); ++i)
-        values[i]->setValue(editBindings[i]->lineEdit->text());
+    storeBoundFields();
 
     const MainWindow *window = MainWindow::instance;
     if (mode == TaskMode::Tool)

@@ -15,8 +15,10 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 namespace {
@@ -82,6 +84,16 @@ void TaskDialog::showParameters()
 {
     for (LineDocProperty *binding : qAsConst(editBindings))
         binding->refresh();
+}
+
+void TaskDialog::storeBoundFields()
+{
+    for (LineDocProperty *binding : qAsConst(editBindings)) {
+        if (binding->lineEdit)
+            binding->value->setValue(binding->lineEdit->text());
+        else if (binding->spinBox)
+            binding->value->setValue(QString::number(binding->spinBox->value()));
+    }
 }
 
 void TaskDialog::reject() { }

@@ -100,6 +100,8 @@ protected:
     void bindField(QWidget *field, PropertyValue *value);
     // Puts the values into the widgets; the frame refreshes every binding in list order.
     virtual void showParameters();
+    // The bound fields into their values: a line edit's text, a spin box's number.
+    void storeBoundFields();
 
     // Cancel and the window's close button: the values return to their initial copies,
     // the protocol gets the canceled line, and the dialog closes. Qt's own handler would
