@@ -19,8 +19,6 @@
 namespace {
 
 const QString dateTextFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
-const QString bad = QStringLiteral("red");
-const QString good = QStringLiteral("black");
 
 } // namespace
 
@@ -250,14 +248,9 @@ bool SubCatalogImpl::describeDateTime()
 {
     const QDateTime min = dateTimeEditMin->dateTime();
     const QDateTime max = dateTimeEditMax->dateTime();
-    if (!(min < max)) {
-        showCriticalError(tr("Records DateTime: minimum value (%1) >= maximum value (%2)")
-                              .arg(min.toString(dateTextFormat), max.toString(dateTextFormat)),
-                          QString());
-        IntervalCheck::markField(dateTimeEditMin, true, bad, font());
+    if (!IntervalCheck::checkDateTimeMinMax(dateTimeEditMin, min, max, tr("Records DateTime: "),
+                                            dateTextFormat, font()))
         return false;
-    }
-    IntervalCheck::markField(dateTimeEditMin, false, good, font());
     dateTimeText = SampleDescription::interval(QStringLiteral("Records DateTime:  "),
                                                min.toString(dateTextFormat),
                                                max.toString(dateTextFormat));
