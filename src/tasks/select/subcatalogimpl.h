@@ -152,6 +152,9 @@ private:
     void showFunctionRows();
     void showDateBound(QDateTimeEdit *edit, const QString &text, const QString &autoBound);
     void showNumberBound(QSpinBox *spin, const QString &text, int autoBound);
+    // The function rows' switches, and the coefficient edits of row 0 to 3 (D, A, B, C).
+    QList<QCheckBox *> functionRowBoxes() const;
+    QList<QLineEdit *> coefficientEdits(int row) const;
 
     // The condition groups of describeParameters, in the order they are checked; each
     // false after its message.

@@ -98,14 +98,9 @@ void SubCatalogImpl::storeParameters()
     p->subcatalogM3->setValue(flag(checkBoxMl->isChecked()));
     p->subcatalogM4->setValue(flag(checkBoxMp->isChecked()));
 
-    const QList<QCheckBox *> rowBoxes = {checkBoxM1, checkBoxM2, checkBoxM3, checkBoxM4};
-    const QList<QLineEdit *> rowEdits[] = {
-        {lineEditM1_D, lineEditM1_A, lineEditM1_B, lineEditM1_C},
-        {lineEditM2_D, lineEditM2_A, lineEditM2_B, lineEditM2_C},
-        {lineEditM3_D, lineEditM3_A, lineEditM3_B, lineEditM3_C},
-        {lineEditM4_D, lineEditM4_A, lineEditM4_B, lineEditM4_C}};
+    const QList<QCheckBox *> rowBoxes = functionRowBoxes();
     for (int row = 0; row < magnitudeFunctions.size(); ++row) {
-        const QList<QLineEdit *> &edits = rowEdits[row];
+        const QList<QLineEdit *> edits = coefficientEdits(row);
         magnitudeFunctions.at(row)->setValue(
             QStringLiteral("%1@%2@").arg(flag(rowBoxes.at(row)->isChecked()))
                 .arg(functionCombos.at(row)->currentIndex())
