@@ -184,15 +184,7 @@ void SubCatalogImpl::showParameters()
     else
         radioButtonRecordNumber->setChecked(true);
 
-    if (mode == TaskMode::Wizard)
-        setFallbackLimits();
-    else
-        readCatalogLimits();
-    showCatalogLimits();
-    showDateBound(dateTimeEditMin, p->subcatalogDateMin->value, autoDateMin);
-    showDateBound(dateTimeEditMax, p->subcatalogDateMax->value, autoDateMax);
-    showNumberBound(spinBoxNumberMin, p->subcatalogNumberMin->value, autoNumberMin);
-    showNumberBound(spinBoxNumberMax, p->subcatalogNumberMax->value, autoNumberMax);
+    showRecordBounds();
 
     checkBoxHipocenter->setChecked(isOn(p->subcatalogHypocenter));
     const QString area = p->subcatalogHypocenterType->value;

@@ -136,7 +136,8 @@ private:
     void stopTimer();
     // Takes the owner's time index and stream, and the index's size as the record count.
     void takeIndex();
-    // The project run's bounds: the catalog as it is now, "auto" resolved against it.
+    // The date and number bounds against the catalog as it is now (the wizard has none),
+    // "auto" resolved against it.
     void showRecordBounds();
     // Cuts the index by the date-time or record-number interval; the entries kept.
     int cutByRecordCondition();
