@@ -9,12 +9,12 @@
 #include "overridecursor.h"
 #include "parameternumber.h"
 #include "passprogress.h"
+#include "progressthrottle.h"
 #include "projectparameters.h"
 #include "propertyfloatvalue.h"
 #include "rangecheckpass.h"
 #include "recordcheck.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -60,25 +60,28 @@ QString thresholdText(const QLineEdit *field, const PairText &pair)
 class BarProgress : public PassProgress
 {
 public:
-    explicit BarProgress(QProgressBar *bar) : bar(bar) { }
+    explicit BarProgress(QProgressBar *bar)
+        : bar(bar), throttle([bar](int value) { bar->setValue(value); }, 50)
+    {
+    }
 
     bool advance(qint64 done, qint64 total) override
     {
-        if (!clock.isValid()) {
+        if (!started) {
+            started = true;
             bar->setValue(1);
             bar->setRange(1, int(total));
-            clock.start();
-        } else if (clock.elapsed() >= interval) {
-            bar->setValue(int(done));
-            clock.restart();
+            throttle.reset();
+        } else {
+            throttle.set(int(done));
         }
         return true;
     }
 
 private:
-    static constexpr qint64 interval = 50;
     QProgressBar *bar;
-    QElapsedTimer clock;
+    ProgressThrottle throttle;
+    bool started = false;
 };
 
 } // namespace
