@@ -1,7 +1,6 @@
 #include "rangelimitimpl.h"
 
 #include "cattable.h"
-#include "catalogio.h"
 #include "dictionary.h"
 #include "intervalchecks.h"
 #include "linedocproperty.h"
@@ -149,11 +148,10 @@ void RangeLimitImpl::describeParameters()
 {
     storeBoundFields();
 
-    const MainWindow *window = MainWindow::instance;
     if (mode == TaskMode::Tool)
         description += openCatalogSummary();
     else if (mode == TaskMode::ProjectRun)
-        description += CatalogIO().catalogSummaryShort(window ? window->openBinPath : QString());
+        description += workingCatalogSummary();
 
     description += QLatin1String("Range thresholds:\n\n");
     for (int pair = 0; pair < pairCount; ++pair) {

@@ -363,9 +363,7 @@ void SubCatalogImpl::closeEvent(QCloseEvent *event)
 
 void SubCatalogImpl::writeOutputCatalog()
 {
-    const MainWindow *window = MainWindow::instance;
-    writeProtocol(QStringLiteral("\nOutput catalog: ")
-                  + CatalogIO().catalogSummaryShort(window ? window->openBinPath : QString()));
+    writeProtocol(QStringLiteral("\nOutput catalog: ") + workingCatalogSummary());
 }
 
 void SubCatalogImpl::vertices()

@@ -178,8 +178,7 @@ QString TaskDialog::catalogSummaryLine() const
     case TaskMode::Tool:
         return openCatalogSummary();
     case TaskMode::ProjectRun:
-        return QStringLiteral("Current catalog ")
-            + CatalogIO().catalogSummaryShort(WorkFolder::openBinPath());
+        return QStringLiteral("Current catalog ") + workingCatalogSummary();
     default:
         return QString();
     }
@@ -188,6 +187,11 @@ QString TaskDialog::catalogSummaryLine() const
 QString TaskDialog::openCatalogSummary()
 {
     return CatalogIO().initialCatalogSummary(openCatalogFile(), WorkFolder::openBinPath());
+}
+
+QString TaskDialog::workingCatalogSummary()
+{
+    return CatalogIO().catalogSummaryShort(WorkFolder::openBinPath());
 }
 
 QString TaskDialog::openCatalogFile()

@@ -124,6 +124,8 @@ protected:
     // ("unnamed" without one), with the count and end records of the working catalog,
     // which tasks run since the file was read may have changed.
     static QString openCatalogSummary();
+    // The working catalog's count and end records, as the protocol lines quote it.
+    static QString workingCatalogSummary();
     // "Do you want to execute <task>?" followed by the description; false only on No.
     bool askToExecute();
     // A question of the same form with another leading text; %1 is the task's name.
