@@ -223,20 +223,22 @@ bool DoubleBaseImpl::runTask()
         firstRun = false;
         catalogIndex = &owner->timeIndex;
         walk.setIndex(DuplicateWalk::entriesOf(*catalogIndex));
+        // The working catalog cannot change while the dialog is open (OK closes it), so
+        // its records are read once, by the first run, and every later run walks them.
+        catalogFile = owner->catalogStream;
+        catalogFile->unsetError();
+        walk.loadRecords(*catalogFile);
+        catalogFile->unsetError();
     } else if (walk.foundCount > 0) {
         walk.setIndex(DuplicateWalk::entriesOf(*catalogIndex));
     }
     clearPairRows();
-    catalogFile = owner->catalogStream;
     progressBar->setRange(1, walk.size());
     progressBar->reset();
     toolButtonSearch->setEnabled(true);
     buttonOk->setEnabled(true);
     identificationStopped = false;
     setUpWalk();
-    catalogFile->unsetError();
-    walk.loadRecords(*catalogFile);
-    catalogFile->unsetError();
 
     bool ok;
     if (walk.interactive) {
