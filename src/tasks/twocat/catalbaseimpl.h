@@ -168,7 +168,6 @@ private:
     void cancelRun();
     void completeRun(int total);
     void writeCorrections(const QString &text);
-    void writeMessages(const QString &text);
     // The warning that the result is empty: a question (Yes, No) or a notice (OK).
     QMessageBox::StandardButton warnEmptyResult(const QString &text,
                                                 QMessageBox::StandardButtons buttons);
