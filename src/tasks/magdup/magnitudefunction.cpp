@@ -22,6 +22,27 @@ QString MagnitudeFunction::taskForm(const PropertyTransformFunction &function)
     return taskForm(function.threshold, function.slope, function.intercept, function.below);
 }
 
+void MagnitudeFunction::storeRow(PropertyTransformFunction &function, bool ticked,
+                                 int magnitudeIndex,
+                                 const std::array<QString, CoefficientCount> &coefficients)
+{
+    function.enabled = ticked;
+    if (ticked) {
+        function.magnitudeIndex = magnitudeIndex;
+        function.threshold = coefficients[Threshold];
+        function.slope = coefficients[Slope];
+        function.intercept = coefficients[Intercept];
+        function.below = coefficients[Below];
+    } else {
+        function.magnitudeIndex = function.defaultMagnitudeIndex;
+        function.threshold = function.defaultThreshold;
+        function.slope = function.defaultSlope;
+        function.intercept = function.defaultIntercept;
+        function.below = function.defaultBelow;
+    }
+    function.assign(function);
+}
+
 std::array<QString, MagnitudeFunction::CoefficientCount>
 MagnitudeFunction::taskFormParts(const QString &text)
 {

@@ -37,6 +37,12 @@ QString taskForm(const QString &threshold, const QString &slope, const QString &
                  const QString &below);
 QString taskForm(const PropertyTransformFunction &function);
 
+// A function row of a task dialog into its function: a ticked row gives its magnitude and
+// coefficient texts (in task-form order), a cleared row the function's saved magnitude and
+// coefficients; the function's text is rebuilt from the parts.
+void storeRow(PropertyTransformFunction &function, bool ticked, int magnitudeIndex,
+              const std::array<QString, CoefficientCount> &coefficients);
+
 // The four coefficient texts of a task form, by position; a missing part is empty and
 // parts after the fourth are ignored.
 std::array<QString, CoefficientCount> taskFormParts(const QString &text);

@@ -166,24 +166,11 @@ void CatalBaseImpl::storeParameters()
 
     const std::array<FunctionRow, 4> rows = functionRows();
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        PropertyTransformFunction &function = *functionValues[k];
         const FunctionRow &row = rows[k];
-        function.enabled = row.check->isChecked();
-        if (function.enabled) {
-            function.magnitudeIndex = row.combo->currentIndex();
-            function.threshold = row.edits[MagnitudeFunction::Threshold]->text();
-            function.slope = row.edits[MagnitudeFunction::Slope]->text();
-            function.intercept = row.edits[MagnitudeFunction::Intercept]->text();
-            function.below = row.edits[MagnitudeFunction::Below]->text();
-        } else {
-            // A cleared row always stores the saved magnitude and coefficients.
-            function.magnitudeIndex = function.defaultMagnitudeIndex;
-            function.threshold = function.defaultThreshold;
-            function.slope = function.defaultSlope;
-            function.intercept = function.defaultIntercept;
-            function.below = function.defaultBelow;
-        }
-        function.assign(function);
+        MagnitudeFunction::storeRow(*functionValues[k], row.check->isChecked(),
+                                    row.combo->currentIndex(),
+                                    {row.edits[0]->text(), row.edits[1]->text(),
+                                     row.edits[2]->text(), row.edits[3]->text()});
     }
     project.twoCatalogDeltaMagnitudeFunction->setValue(
         QString::number(comboBoxDeltaFunction->currentIndex()));
