@@ -157,8 +157,6 @@ private:
     void showReference();
     void showSecondLabel();
     QString catalogsText() const;
-    QString functionText(const std::vector<int> &priority,
-                         const std::vector<QString> &functions) const;
     void setCompareMode();
 
     // The run's steps.
