@@ -1,6 +1,9 @@
 #pragma once
 // For the tests of the two-catalog forms: a dialog with a form set up on it, as the task
-// dialogs do first, and the check of the buttons that keyboard shortcuts press.
+// dialogs do first, the check of a text the form shows and the check of the buttons that
+// keyboard shortcuts press.
+
+#include "formlayout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +15,18 @@ template <class Form>
 struct FormDialog : public QDialog, public Form {
     FormDialog() { this->setupUi(this); }
 };
+
+// A data-driven check: the form object named by the row's "object" shows the row's "text".
+template <class Form>
+void checkShownText()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, text);
+    FormDialog<Form> f;
+    QObject *found = f.template findChild<QObject *>(object);
+    QVERIFY(found);
+    QCOMPARE(FormLayout::shownText(found), text);
+}
 
 // F1 presses Help; Alt with the underlined letter of Help, OK or Cancel presses none.
 inline void checkHelpShortcutOnly(QDialog *dialog, QAbstractButton *help, QAbstractButton *ok,

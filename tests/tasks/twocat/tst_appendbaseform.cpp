@@ -85,15 +85,7 @@ private slots:
         QTest::newRow("ok") << "buttonOk" << "&OK";
         QTest::newRow("cancel") << "buttonCancel" << "&Cancel";
     }
-    void texts()
-    {
-        QFETCH(QString, object);
-        QFETCH(QString, text);
-        Dialog f;
-        QObject *found = f.findChild<QObject *>(object);
-        QVERIFY(found);
-        QCOMPARE(FormLayout::shownText(found), text);
-    }
+    void texts() { checkShownText<Ui::AppendBase>(); }
 
     // Where the form puts things: the six rows of the dialog, the list beside its buttons,
     // the two panels side by side with their lines top to bottom, the button rows.

@@ -99,15 +99,7 @@ private slots:
         QTest::newRow("ok") << "buttonOk" << "&OK";
         QTest::newRow("file browse") << "toolButtonFileName" << "Browse";
     }
-    void texts()
-    {
-        QFETCH(QString, object);
-        QFETCH(QString, text);
-        Dialog f;
-        QObject *found = f.findChild<QObject *>(object);
-        QVERIFY(found);
-        QCOMPARE(FormLayout::shownText(found), text);
-    }
+    void texts() { checkShownText<Ui::CatalBase>(); }
 
     // Grid cells (row, column, spans) of the form's main objects.
     void cells_data()
