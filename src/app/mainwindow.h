@@ -84,9 +84,9 @@ public:
     // The actions whose command is not built yet. They stay disabled whatever the catalog
     // and the project would allow; each command takes its actions off once it is built.
     QList<QAction *> unbuiltActions() const;
-    void disableUnbuiltActions();
-    // Enables or disables an action; while a project runs, the state is kept for the
-    // run's end and the action stays disabled.
+    // Enables or disables an action; an action whose command is not built is never
+    // enabled, and while a project runs the state is kept for the run's end and the action
+    // stays disabled.
     void setActionEnabled(QAction *action, bool enabled);
     void openFromCommandLine(const QString &fileName);
 

@@ -177,7 +177,6 @@ void MainWindow::setCatalogActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(catalogActions))
         setActionEnabled(action, enabled);
-    disableUnbuiltActions();
 }
 
 void MainWindow::openFromCommandLine(const QString &fileName)

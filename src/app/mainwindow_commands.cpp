@@ -140,8 +140,7 @@ void MainWindow::showActionStatus(const QString &mode, const QString &operation)
     operationLabel->setText(operation);
 }
 
-// Each Tools command opens its task through the catalog table's launcher once the task
-// exists; until then its action stays disabled.
+// Each Tools command opens its task through the catalog table's launcher.
 void MainWindow::magnitude()
 {
     if (startToolCommand(listTaskName(ListTask::ConvertMagnitudes)))
@@ -268,18 +267,16 @@ void MainWindow::timerEvent(QTimerEvent *event)
         QMainWindow::timerEvent(event);
         return;
     }
-    // While a project runs Undo and Redo stay off with every other action.
-    if (!projectRunning)
-        updateUndoRedoActions();
-    disableUnbuiltActions();
+    updateUndoRedoActions();
 }
 
 void MainWindow::updateUndoRedoActions()
 {
-    // Undo and Redo follow the catalog table's edit history, catalog open or not.
+    // Undo and Redo follow the catalog table's edit history, catalog open or not; while a
+    // project runs they stay off with every other action.
     const CatTable *table = viewCatalog ? viewCatalog->table : nullptr;
     const int position = table ? table->historyPosition : -1;
     const int commands = table ? table->editHistory.size() : 0;
-    undoAct->setEnabled(position >= 0);
-    redoAct->setEnabled(position + 1 != commands);
+    setActionEnabled(undoAct, position >= 0);
+    setActionEnabled(redoAct, position + 1 != commands);
 }
