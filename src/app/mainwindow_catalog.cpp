@@ -78,7 +78,7 @@ bool MainWindow::closeFile()
     if (!maybeSaveProject())
         return true;
     if (catalogOpen()) {
-        if (!maybeSaveViewSegment() || !maybeSaveCatalog() || !maybeSaveProtocol())
+        if (!maybeSaveCatalogWork())
             return true;
         bottomWindow->clearAll();
         viewCatalog->table->closeCatalog();
