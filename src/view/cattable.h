@@ -322,6 +322,9 @@ private:
     IProperty *cellAt(int row, int column) const;
     // The record of the cell at row and column as it is now, with newText as its new text.
     CellEdit *recordCell(int row, int column, const QString &newText) const;
+    // Records a whole row into block: its record-number record with newNumber as the new
+    // number, then each of its cells as it is shown now.
+    void recordWholeRow(EditBlock *block, int row, const QString &newNumber) const;
     // Visits the cell records of a block with the row and column each was taken from;
     // the record-number records of whole-row blocks are skipped.
     void forEachCellRecord(const EditBlock *block,
