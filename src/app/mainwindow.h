@@ -501,9 +501,12 @@ private:
     QWidget *createCatalogView();
     void deleteCatalogView();
     bool catalogOpen() const;
-    // The catalog table while a catalog is open, else null: the table's commands do
+    // Runs a command of the catalog table while a catalog is open: the table's commands do
     // nothing without a catalog.
-    CatTable *openCatalogTable() const;
+    void runTableCommand(void (CatTable::*command)());
+    // A Tools command: the status line of taskName, then the table's launcher of the task;
+    // nothing while no catalog is open.
+    void launchTool(const QString &taskName, void (CatTable::*launch)());
     void showProjectTitle(const QString &title);
     // The name on the panel's project line; empty while the panel shows no project.
     QString shownProjectTitle() const;
