@@ -308,6 +308,9 @@ private:
     void selectRecordRow(int row);
     // The record at a byte offset of the working catalog; zeros where the file has none.
     CatalogRecord recordAtOffset(qint64 offset);
+    // The first and the last whole record of the working catalog, whatever its header
+    // counts or trails (zeros where it has none); returns how many whole records it holds.
+    qint64 endRecords(CatalogRecord &first, CatalogRecord &last);
 
     // The open numeric editor, if any: finished, its text committed as one recorded change
     // and closed; returns the index it edited (invalid when none was open).
