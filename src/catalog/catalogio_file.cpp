@@ -170,14 +170,7 @@ bool CatalogIO::openCatalogFile(const QString &fileName) const
         showCriticalError(notStandardCatalog(fileName), QString());
         return false;
     }
-    const QString target = WorkFolder::openBinPath();
-    const CopyFailure failure = source.seek(0) ? copyToFile(source, target)
-                                               : CopyFailure::ReadFailed;
-    if (failure == CopyFailure::None)
-        return true;
-    restoreOverrideCursor();
-    reportCopyFailure(failure, fileName, target);
-    return false;
+    return copyOpenCatalog(source, WorkFolder::openBinPath());
 }
 
 bool CatalogIO::copyCatalogFile(const QString &source, const QString &target) const

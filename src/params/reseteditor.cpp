@@ -18,8 +18,9 @@ ResetEditor::~ResetEditor()
     property->editorOpen = false;
 }
 
-void ResetEditor::addInnerEditor(QWidget *inner)
+void ResetEditor::addInnerEditor(QWidget *editor)
 {
+    inner = editor;
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -56,9 +57,10 @@ void ResetEditor::resetCell()
         resetButton->setEnabled(false);
 }
 
-void ResetEditor::setBoldFont(QWidget *inner, bool bold)
+void ResetEditor::setBold(bool on)
 {
-    if (bold) {
+    bold = on;
+    if (on) {
         QFont boldFont = inner->font();
         boldFont.setWeight(QFont::Bold);
         inner->setFont(boldFont);

@@ -18,6 +18,10 @@ public:
     // The row object learns that its editor is gone.
     ~ResetEditor() override;
 
+    // The inner editor in bold, or in the font it inherits again.
+    void setBold(bool bold);
+    bool isBold() const { return bold; }
+
     QToolButton *resetButton = nullptr;
     // The cell's row object (owned by the model, which outlives the editor) and the cell.
     ItemProperty *property;
@@ -40,6 +44,8 @@ protected:
     // Puts the cell's default text into the model and marks the row object as that text
     // differs from its first one; the button goes off when the cell then shows the default.
     void resetCell();
-    // The inner editor in bold, or in the font it inherits again.
-    static void setBoldFont(QWidget *inner, bool bold);
+
+private:
+    QWidget *inner = nullptr;
+    bool bold = false;
 };

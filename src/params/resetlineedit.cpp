@@ -4,7 +4,6 @@
 #include "lineeditor.h"
 #include "numberedit.h"
 
-#include <QDoubleValidator>
 #include <QToolButton>
 
 ResetLineEdit::ResetLineEdit(ItemProperty *property, const QModelIndex &index, QWidget *parent)
@@ -14,10 +13,8 @@ ResetLineEdit::ResetLineEdit(ItemProperty *property, const QModelIndex &index, Q
     if (const auto *real = dynamic_cast<const ItemPropertyDouble *>(property)) {
         // The cell's limits replace the validator the line editor chose from the value.
         delete lineEditor->validator();
-        auto *validator
-            = new QDoubleValidator(real->minimum, real->maximum, real->decimals, lineEditor);
-        validator->setLocale(NumberEdit::numberLocale());
-        lineEditor->setValidator(validator);
+        lineEditor->setValidator(NumberEdit::createDoubleValidator(real->minimum, real->maximum,
+                                                                   real->decimals, lineEditor));
     }
     addInnerEditor(lineEditor);
     connect(resetButton, &QToolButton::clicked, this, &ResetLineEdit::emitResetProperty);

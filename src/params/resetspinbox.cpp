@@ -24,12 +24,6 @@ void ResetSpinBox::setText(const QString &text)
     spinBox->setValue(read ? number : 0);
 }
 
-void ResetSpinBox::setBold(bool on)
-{
-    setBoldFont(spinBox, on);
-    bold = on;
-}
-
 void ResetSpinBox::emitResetProperty()
 {
     setText(property->defaultText);

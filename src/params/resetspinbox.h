@@ -15,11 +15,8 @@ public:
 
     // The spin box takes text as a decimal integer (0 when it is none), clamped into range.
     void setText(const QString &text);
-    void setBold(bool bold);
-    bool isBold() const { return bold; }
 
     QSpinBox *spinBox = nullptr;
-    bool bold = false;
 
 private slots:
     void emitResetProperty();

@@ -20,12 +20,6 @@ void RoleEditor::setText(const QString &text)
     label->setText(text);
 }
 
-void RoleEditor::setBold(bool on)
-{
-    setBoldFont(label, on);
-    bold = on;
-}
-
 void RoleEditor::emitResetProperty()
 {
     if (ItemProperty *group = TreePropertyModel::propertyOf(index)) {

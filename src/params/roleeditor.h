@@ -14,11 +14,8 @@ public:
     RoleEditor(ItemProperty *property, const QModelIndex &index, QWidget *parent);
 
     void setText(const QString &text);
-    void setBold(bool bold);
-    bool isBold() const { return bold; }
 
     QLabel *label = nullptr;
-    bool bold = false;
 
 private slots:
     void emitResetProperty();

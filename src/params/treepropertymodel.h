@@ -37,9 +37,6 @@ public:
     // Puts the default, initial or saved copy of every shown value into its cell, clears
     // every invalid mark and recomputes the changed marks; no value changes.
     void applyValues(int which);
-    void applyDefaults() { applyValues(DefaultCopy); }
-    void applyInitial() { applyValues(InitialCopy); }
-    void applySaved() { applyValues(SavedCopy); }
     // Recomputes every group row's text from its child cells.
     void updateGroupTexts();
     // Each shown value takes its cell's text.

@@ -7,6 +7,7 @@
 #include "propertymodel.h"
 #include "propertystring.h"
 #include "tablelineeditor.h"
+#include "treepropertydelegate.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,9 +41,10 @@ PropertyDelegate::PropertyDelegate(QObject *parent) : QItemDelegate(parent)
 
 PropertyDelegate::~PropertyDelegate() = default;
 
+// The same characters as a string cell of the tree property editor.
 QString PropertyDelegate::freeTextPattern()
 {
-    return QStringLiteral("[!@#$%^&*()_+-=<>?,./:\"\\|;'a-zA-Z0-9]*");
+    return TreePropertyDelegate::stringCellPattern();
 }
 
 QStyleOptionViewItem PropertyDelegate::cellOption(const QStyleOptionViewItem &option,

@@ -50,7 +50,7 @@ QStringList rowTexts(const ManageBookmarkImpl &dialog)
 
 QStringList storedBookmarks()
 {
-    return QSettings(appOrganizationName(), helpApplicationName())
+    return Fixture::helpStore()
         .value(QStringLiteral("Bookmarks/List of bookmarks"))
         .toStringList();
 }

@@ -30,11 +30,6 @@ QStringList comboEntries(const HelpWindow &window)
     return entries;
 }
 
-QSettings helpStore()
-{
-    return QSettings(appOrganizationName(), helpApplicationName());
-}
-
 } // namespace
 
 class HelpWindowTest : public QObject
@@ -220,7 +215,7 @@ private slots:
         QFETCH(QPoint, pos);
         QFETCH(QSize, size);
         QFETCH(QStringList, bookmarks);
-        helpStore().setValue(key, value);
+        Fixture::helpStore().setValue(key, value);
         HelpWindow window(QString(), nullptr);
         QCOMPARE(window.pos(), pos);
         QCOMPARE(window.size(), size);
@@ -245,7 +240,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, choose);
         const QString url = QString(stored).replace(QStringLiteral("%doc%"), docPath());
-        helpStore().setValue(QStringLiteral("Bookmarks/List of bookmarks"), QStringList{url});
+        Fixture::helpStore().setValue(QStringLiteral("Bookmarks/List of bookmarks"), QStringList{url});
         const QString home = pages->add(QStringLiteral("home.html"), QStringLiteral("Home"));
         HelpWindow window(home, nullptr);
         QCOMPARE(window.bookmarks, QStringList{url});
@@ -310,9 +305,9 @@ private slots:
         first->addBookmark();
         first->move(310, 320);
         openHelpWindow(&opener, QStringLiteral("/home.html"));
-        QCOMPARE(helpStore().value(QStringLiteral("Bookmarks/List of bookmarks")).toStringList(),
+        QCOMPARE(Fixture::helpStore().value(QStringLiteral("Bookmarks/List of bookmarks")).toStringList(),
                  QStringList{home});
-        QCOMPARE(helpStore().value(QStringLiteral("Geometry/geometry/pos")).toPoint(),
+        QCOMPARE(Fixture::helpStore().value(QStringLiteral("Geometry/geometry/pos")).toPoint(),
                  QPoint(310, 320));
     }
 
@@ -323,7 +318,7 @@ private slots:
             HelpWindow never(home, nullptr);
             never.addBookmark();
         }
-        QVERIFY(!helpStore().contains(QStringLiteral("Bookmarks/List of bookmarks")));
+        QVERIFY(!Fixture::helpStore().contains(QStringLiteral("Bookmarks/List of bookmarks")));
         {
             HelpWindow closed(home, nullptr);
             closed.show();
@@ -331,7 +326,7 @@ private slots:
             // Changed after closing: not stored, as the Part's lifecycle says.
             closed.addBookmark();
         }
-        QVERIFY(helpStore().value(QStringLiteral("Bookmarks/List of bookmarks")).toStringList()
+        QVERIFY(Fixture::helpStore().value(QStringLiteral("Bookmarks/List of bookmarks")).toStringList()
                     .isEmpty());
     }
 

@@ -32,4 +32,9 @@ QString HelpPages::url(const QString &name) const
     return docPath() + QLatin1Char('/') + name;
 }
 
+QSettings helpStore()
+{
+    return QSettings(appOrganizationName(), helpApplicationName());
+}
+
 } // namespace Fixture

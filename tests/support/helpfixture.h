@@ -4,6 +4,7 @@
 
 #include "freshsettings.h"
 
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,6 +31,9 @@ private:
     QString savedAppPath;
     QString savedDocPath;
 };
+
+// The settings store of the help browser (bookmarks, window geometry).
+QSettings helpStore();
 
 // What each test of the help browser starts from: emptied settings stores and a manual.
 struct HelpSandbox {

@@ -5,30 +5,12 @@
 #include "propertyenumvalue.h"
 #include "propertytransformfunction.h"
 
-#include <array>
-
 namespace {
 
-// Names of the combinations in the description, by combination index.
-const char *const combinationNames[] = {" Priority Value", " Maximum", " Minimum", " Average"};
 constexpr int combinationCount = 4;
 
 QString outputName(int output) { return QStringLiteral("M%1").arg(output + 1); }
 QString sourceName(int magnitude) { return QStringLiteral("m%1").arg(magnitude + 1); }
-
-// "f(m2) = 0.85 * m2 + 1.03 if m2 greater or equal to 0.0 else f(m2) = 0.0"
-QString functionLine(int source, const QString &taskForm)
-{
-    const std::array<QString, MagnitudeFunction::CoefficientCount> parts =
-        MagnitudeFunction::taskFormParts(taskForm);
-    const QString m = sourceName(source);
-    const QString f = QStringLiteral("f(") + m + QLatin1Char(')');
-    return f + QStringLiteral(" = ") + parts[MagnitudeFunction::Slope] + QStringLiteral(" * ") + m
-        + QStringLiteral(" + ") + parts[MagnitudeFunction::Intercept] + QStringLiteral(" if ") + m
-        + QStringLiteral(" greater or equal to ") + parts[MagnitudeFunction::Threshold]
-        + QStringLiteral(" else ") + f + QStringLiteral(" = ") + parts[MagnitudeFunction::Below]
-        + QLatin1Char('\n');
-}
 
 } // namespace
 
@@ -62,18 +44,16 @@ QString ConversionDescription::describeOutput(
     QString block = catalogSummary + QStringLiteral("Magnitude ") + outputName(output)
         + QStringLiteral(" equals to");
     if (priority.size() > 1)
-        block += QLatin1String(combinationNames[combination]);
+        block += MagnitudeFunction::combinationWord(combination);
     transforms.append(new MagnitudeTransform(priority, functions, output));
     combiners.push_back(MagnitudeTransform::combination(combination));
 
-    QString list;
-    for (int source : priority)
-        list += QStringLiteral(" f(") + sourceName(source) + QStringLiteral("),");
-    list[list.size() - 1] = QLatin1Char(' ');
+    const QString list = MagnitudeFunction::functionList(priority, sourceName);
     block += priority.size() > 1 ? QStringLiteral(" { ") + list + QStringLiteral(" }\n")
                                  : QStringLiteral(" ") + list + QStringLiteral(" \n");
     for (int source : priority)
-        block += functionLine(source, source < int(functions.size()) ? functions[size_t(source)]
-                                                                     : QString());
+        block += MagnitudeFunction::functionLine(
+            QString(), sourceName(source),
+            source < int(functions.size()) ? functions[size_t(source)] : QString());
     return block + QLatin1Char('\n');
 }

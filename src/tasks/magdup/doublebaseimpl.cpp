@@ -277,23 +277,10 @@ void DoubleBaseImpl::storeParameters()
 
     const auto edits = coefficientEdits(*this);
     for (int k = 0; k < 4; ++k) {
-        PropertyTransformFunction *function = magnitudeFunctions[std::size_t(k)];
-        function->enabled = functionCheck(k)->isChecked();
-        if (function->enabled) {
-            const QLineEdit *const *row = &edits[std::size_t(k * MagnitudeFunction::CoefficientCount)];
-            function->magnitudeIndex = functionCombo(k)->currentIndex();
-            function->threshold = row[MagnitudeFunction::Threshold]->text();
-            function->slope = row[MagnitudeFunction::Slope]->text();
-            function->intercept = row[MagnitudeFunction::Intercept]->text();
-            function->below = row[MagnitudeFunction::Below]->text();
-        } else {
-            function->magnitudeIndex = function->defaultMagnitudeIndex;
-            function->threshold = function->defaultThreshold;
-            function->slope = function->defaultSlope;
-            function->intercept = function->defaultIntercept;
-            function->below = function->defaultBelow;
-        }
-        function->assign(*function);
+        const QLineEdit *const *row = &edits[std::size_t(k * MagnitudeFunction::CoefficientCount)];
+        MagnitudeFunction::storeRow(*magnitudeFunctions[std::size_t(k)], functionCheck(k)->isChecked(),
+                                    functionCombo(k)->currentIndex(),
+                                    {row[0]->text(), row[1]->text(), row[2]->text(), row[3]->text()});
     }
     p.duplicateDeltaMagnitudeFunction->setValue(
         QString::number(comboBoxDeltaFunction->currentIndex()));

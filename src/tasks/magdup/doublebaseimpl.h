@@ -146,8 +146,6 @@ private:
     QString criterionBlock(const std::vector<int> &priority) const;
     QString orderLine() const;
     QString proximityBlock(bool magnitudes) const;
-    QString functionBlock(const std::vector<int> &priority,
-                          const std::vector<QString> &functions) const;
     // The parameters of a run into the walk.
     void setUpWalk();
     // The pair table's record rows emptied for a new run.

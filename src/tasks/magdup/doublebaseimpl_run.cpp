@@ -38,13 +38,11 @@ QString magnitudeList(const std::vector<int> &priority, const char *const pieces
 }
 
 const char *const removalPieces[4] = {" mb,", " ms,", " ml,", " mp,"};
-const char *const matchPieces[4] = {" f(m1),", " f(m2),", " f(m3),", " f(m4),"};
 
 // Criteria 0 and 1 measure by priority value, 2 and 3 by the maximum, 4 and 5 by the
 // minimum, 6 and 7 by the average.
 const char *const measureHeads[4] = {"Priority Value { ", "Maximum { ", "Minimum { ",
                                      "Average { "};
-const char *const combinationWords[4] = {" Priority Value", " Maximum", " Minimum", " Average"};
 
 // The wait cursor of a long step, known to the dialog while the step runs, so a read
 // failure can take it back before its message box and leave the other cursors alone.
@@ -133,7 +131,9 @@ bool DoubleBaseImpl::describeParameters()
 
     text += proximityBlock(!match.empty()) + QLatin1Char('\n');
     if (!match.empty())
-        text += functionBlock(match, functions);
+        text += MagnitudeFunction::describeFunctions(
+            match, functions, comboBoxDeltaFunction->currentIndex(),
+            [](int magnitude) { return QStringLiteral("m%1").arg(magnitude + 1); });
     text += criterionText;
     description += text;
     return true;
@@ -183,28 +183,6 @@ QString DoubleBaseImpl::proximityBlock(bool magnitudes) const
     return text;
 }
 
-QString DoubleBaseImpl::functionBlock(const std::vector<int> &priority,
-                                      const std::vector<QString> &functions) const
-{
-    QString text = QStringLiteral("Magnitude function to define Delta Magnitude equals to\n");
-    if (priority.size() > 1) {
-        const int combination = comboBoxDeltaFunction->currentIndex();
-        if (combination >= 0 && combination < 4)
-            text += QLatin1String(combinationWords[combination]);
-        text += QLatin1String(" { ") + magnitudeList(priority, matchPieces) + QLatin1String(" }\n");
-    }
-    for (int magnitude : priority) {
-        const QString m = QStringLiteral("m%1").arg(magnitude + 1);
-        const auto parts = MagnitudeFunction::taskFormParts(functions[std::size_t(magnitude)]);
-        const QString f = QLatin1String(" f(") + m + QLatin1String(")") + QLatin1String(" = ");
-        text += f + parts[MagnitudeFunction::Slope] + QLatin1String(" * ") + m
-            + QLatin1String(" + ") + parts[MagnitudeFunction::Intercept] + QLatin1String(" if ")
-            + m + QLatin1String(" greater or equal to ") + parts[MagnitudeFunction::Threshold]
-            + QLatin1String(" else ") + f + parts[MagnitudeFunction::Below] + QLatin1Char('\n');
-    }
-    return text;
-}
-
 // ---- The run --------------------------------------------------------------------------
 
 bool DoubleBaseImpl::runTask()
@@ -223,20 +201,22 @@ bool DoubleBaseImpl::runTask()
         firstRun = false;
         catalogIndex = &owner->timeIndex;
         walk.setIndex(DuplicateWalk::entriesOf(*catalogIndex));
+        // The working catalog cannot change while the dialog is open (OK closes it), so
+        // its records are read once, by the first run, and every later run walks them.
+        catalogFile = owner->catalogStream;
+        catalogFile->unsetError();
+        walk.loadRecords(*catalogFile);
+        catalogFile->unsetError();
     } else if (walk.foundCount > 0) {
         walk.setIndex(DuplicateWalk::entriesOf(*catalogIndex));
     }
     clearPairRows();
-    catalogFile = owner->catalogStream;
     progressBar->setRange(1, walk.size());
     progressBar->reset();
     toolButtonSearch->setEnabled(true);
     buttonOk->setEnabled(true);
     identificationStopped = false;
     setUpWalk();
-    catalogFile->unsetError();
-    walk.loadRecords(*catalogFile);
-    catalogFile->unsetError();
 
     bool ok;
     if (walk.interactive) {

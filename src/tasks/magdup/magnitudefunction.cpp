@@ -22,6 +22,72 @@ QString MagnitudeFunction::taskForm(const PropertyTransformFunction &function)
     return taskForm(function.threshold, function.slope, function.intercept, function.below);
 }
 
+void MagnitudeFunction::storeRow(PropertyTransformFunction &function, bool ticked,
+                                 int magnitudeIndex,
+                                 const std::array<QString, CoefficientCount> &coefficients)
+{
+    function.enabled = ticked;
+    if (ticked) {
+        function.magnitudeIndex = magnitudeIndex;
+        function.threshold = coefficients[Threshold];
+        function.slope = coefficients[Slope];
+        function.intercept = coefficients[Intercept];
+        function.below = coefficients[Below];
+    } else {
+        function.magnitudeIndex = function.defaultMagnitudeIndex;
+        function.threshold = function.defaultThreshold;
+        function.slope = function.defaultSlope;
+        function.intercept = function.defaultIntercept;
+        function.below = function.defaultBelow;
+    }
+    function.assign(function);
+}
+
+QString MagnitudeFunction::combinationWord(int combination)
+{
+    static const char *const words[] = {" Priority Value", " Maximum", " Minimum", " Average"};
+    return combination >= 0 && combination < 4 ? QLatin1String(words[combination]) : QString();
+}
+
+QString MagnitudeFunction::functionList(const std::vector<int> &priority,
+                                        const std::function<QString(int)> &nameOf)
+{
+    QString list;
+    for (int magnitude : priority)
+        list += QLatin1String(" f(") + nameOf(magnitude) + QLatin1String("),");
+    const int comma = list.lastIndexOf(QLatin1Char(','));
+    if (comma >= 0)
+        list[comma] = QLatin1Char(' ');
+    return list;
+}
+
+QString MagnitudeFunction::functionLine(const QString &lead, const QString &m,
+                                        const QString &taskForm)
+{
+    const std::array<QString, CoefficientCount> parts = taskFormParts(taskForm);
+    const QString f = lead + QLatin1String("f(") + m + QLatin1String(") = ");
+    return f + parts[Slope] + QLatin1String(" * ") + m + QLatin1String(" + ") + parts[Intercept]
+        + QLatin1String(" if ") + m + QLatin1String(" greater or equal to ") + parts[Threshold]
+        + QLatin1String(" else ") + f + parts[Below] + QLatin1Char('\n');
+}
+
+QString MagnitudeFunction::describeFunctions(const std::vector<int> &priority,
+                                             const std::vector<QString> &functions,
+                                             int combination,
+                                             const std::function<QString(int)> &nameOf)
+{
+    QString text = QStringLiteral("Magnitude function to define Delta Magnitude equals to\n");
+    if (priority.size() > 1)
+        text += combinationWord(combination) + QLatin1String(" { ")
+            + functionList(priority, nameOf) + QLatin1String(" }\n");
+    for (int magnitude : priority) {
+        const bool given = magnitude >= 0 && std::size_t(magnitude) < functions.size();
+        text += functionLine(QStringLiteral(" "), nameOf(magnitude),
+                             given ? functions[std::size_t(magnitude)] : QString());
+    }
+    return text;
+}
+
 std::array<QString, MagnitudeFunction::CoefficientCount>
 MagnitudeFunction::taskFormParts(const QString &text)
 {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 class PropertyTransformFunction;
@@ -36,6 +37,28 @@ inline Real value(float m, float threshold, float slope, float intercept, float 
 QString taskForm(const QString &threshold, const QString &slope, const QString &intercept,
                  const QString &below);
 QString taskForm(const PropertyTransformFunction &function);
+
+// A function row of a task dialog into its function: a ticked row gives its magnitude and
+// coefficient texts (in task-form order), a cleared row the function's saved magnitude and
+// coefficients; the function's text is rebuilt from the parts.
+void storeRow(PropertyTransformFunction &function, bool ticked, int magnitudeIndex,
+              const std::array<QString, CoefficientCount> &coefficients);
+
+// The pieces in which the task descriptions write the functions of the ticked magnitudes
+// (priority); nameOf gives the name a magnitude has in the text.
+// The word of a combination (0 to 3) with its leading blank; empty for any other index.
+QString combinationWord(int combination);
+// " f(a), f(b) ": the function of each ticked magnitude, the last comma turned into a blank.
+QString functionList(const std::vector<int> &priority, const std::function<QString(int)> &nameOf);
+// "<lead>f(m) = A * m + B if m greater or equal to D else <lead>f(m) = C" and the line end,
+// from a function's task form.
+QString functionLine(const QString &lead, const QString &m, const QString &taskForm);
+// The block of the duplicate removal and the merge on the functions that give the delta
+// magnitude: a heading; with two or more ticked magnitudes the word of combination over
+// their list; then each ticked magnitude's function (task form k of functions for
+// magnitude k), written out.
+QString describeFunctions(const std::vector<int> &priority, const std::vector<QString> &functions,
+                          int combination, const std::function<QString(int)> &nameOf);
 
 // The four coefficient texts of a task form, by position; a missing part is empty and
 // parts after the fourth are ignored.

@@ -105,4 +105,13 @@ bool checkIntMinMax(QSpinBox *minSpin, int min, int max, const QString &prefix,
                   dialogFont);
 }
 
+bool checkDateTimeMinMax(QDateTimeEdit *minEdit, const QDateTime &min, const QDateTime &max,
+                         const QString &prefix, const QString &format, const QFont &dialogFont)
+{
+    if (min < max)
+        return accept(minEdit, dialogFont);
+    return refuse(minEdit, minMaxMessage(prefix, min.toString(format), max.toString(format)),
+                  dialogFont);
+}
+
 } // namespace IntervalCheck

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QDateTime;
 class QDateTimeEdit;
 class QFont;
 class QLineEdit;
@@ -34,5 +35,8 @@ bool checkLongitudeMinMax(QLineEdit *minEdit, double min, double max, const QStr
 // An integer interval (record numbers, intensity): accepted only when min < max.
 bool checkIntMinMax(QSpinBox *minSpin, int min, int max, const QString &prefix,
                     const QFont &dialogFont);
+// A date-time interval: accepted only when min < max; the message quotes both in the format.
+bool checkDateTimeMinMax(QDateTimeEdit *minEdit, const QDateTime &min, const QDateTime &max,
+                         const QString &prefix, const QString &format, const QFont &dialogFont);
 
 } // namespace IntervalCheck

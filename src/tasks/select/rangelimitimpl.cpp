@@ -1,7 +1,6 @@
 #include "rangelimitimpl.h"
 
 #include "cattable.h"
-#include "catalogio.h"
 #include "dictionary.h"
 #include "intervalchecks.h"
 #include "linedocproperty.h"
@@ -9,12 +8,12 @@
 #include "overridecursor.h"
 #include "parameternumber.h"
 #include "passprogress.h"
+#include "progressthrottle.h"
 #include "projectparameters.h"
 #include "propertyfloatvalue.h"
 #include "rangecheckpass.h"
 #include "recordcheck.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -60,25 +59,28 @@ QString thresholdText(const QLineEdit *field, const PairText &pair)
 class BarProgress : public PassProgress
 {
 public:
-    explicit BarProgress(QProgressBar *bar) : bar(bar) { }
+    explicit BarProgress(QProgressBar *bar)
+        : bar(bar), throttle([bar](int value) { bar->setValue(value); }, 50)
+    {
+    }
 
     bool advance(qint64 done, qint64 total) override
     {
-        if (!clock.isValid()) {
+        if (!started) {
+            started = true;
             bar->setValue(1);
             bar->setRange(1, int(total));
-            clock.start();
-        } else if (clock.elapsed() >= interval) {
-            bar->setValue(int(done));
-            clock.restart();
+            throttle.reset();
+        } else {
+            throttle.set(int(done));
         }
         return true;
     }
 
 private:
-    static constexpr qint64 interval = 50;
     QProgressBar *bar;
-    QElapsedTimer clock;
+    ProgressThrottle throttle;
+    bool started = false;
 };
 
 } // namespace
@@ -144,14 +146,12 @@ bool RangeLimitImpl::validateLimits()
 
 void RangeLimitImpl::describeParameters()
 {
-    for (int i = 0; i < values.size(); ++i)
-        values[i]->setValue(editBindings[i]->lineEdit->text());
+    storeBoundFields();
 
-    const MainWindow *window = MainWindow::instance;
     if (mode == TaskMode::Tool)
         description += openCatalogSummary();
     else if (mode == TaskMode::ProjectRun)
-        description += CatalogIO().catalogSummaryShort(window ? window->openBinPath : QString());
+        description += workingCatalogSummary();
 
     description += QLatin1String("Range thresholds:\n\n");
     for (int pair = 0; pair < pairCount; ++pair) {

@@ -160,13 +160,12 @@ void SubCatalogImpl::createParameters()
     for (const PropertyTransformFunction *function : qAsConst(magnitudeFunctions))
         functions << MagnitudeFunction::taskForm(*function);
     coefficientValues = CoefficientValues::make(functions);
-    const QList<QLineEdit *> coefficientEdits = {
-        lineEditM1_D, lineEditM1_A, lineEditM1_B, lineEditM1_C,
-        lineEditM2_D, lineEditM2_A, lineEditM2_B, lineEditM2_C,
-        lineEditM3_D, lineEditM3_A, lineEditM3_B, lineEditM3_C,
-        lineEditM4_D, lineEditM4_A, lineEditM4_B, lineEditM4_C};
-    for (int i = 0; i < coefficientEdits.size(); ++i)
-        editBindings.append(new LineDocProperty(coefficientEdits.at(i), coefficientValues.at(i)));
+    for (int row = 0; row < magnitudeFunctions.size(); ++row) {
+        const QList<QLineEdit *> edits = coefficientEdits(row);
+        for (int c = 0; c < edits.size(); ++c)
+            editBindings.append(new LineDocProperty(
+                edits.at(c), coefficientValues.at(row * MagnitudeFunction::CoefficientCount + c)));
+    }
 
     for (QDateTimeEdit *edit : {dateTimeEditMin, dateTimeEditMax}) {
         edit->setTimeSpec(Qt::UTC);
@@ -185,15 +184,7 @@ void SubCatalogImpl::showParameters()
     else
         radioButtonRecordNumber->setChecked(true);
 
-    if (mode == TaskMode::Wizard)
-        setFallbackLimits();
-    else
-        readCatalogLimits();
-    showCatalogLimits();
-    showDateBound(dateTimeEditMin, p->subcatalogDateMin->value, autoDateMin);
-    showDateBound(dateTimeEditMax, p->subcatalogDateMax->value, autoDateMax);
-    showNumberBound(spinBoxNumberMin, p->subcatalogNumberMin->value, autoNumberMin);
-    showNumberBound(spinBoxNumberMax, p->subcatalogNumberMax->value, autoNumberMax);
+    showRecordBounds();
 
     checkBoxHipocenter->setChecked(isOn(p->subcatalogHypocenter));
     const QString area = p->subcatalogHypocenterType->value;
@@ -227,9 +218,24 @@ void SubCatalogImpl::showParameters()
     TaskDialog::showParameters();
 }
 
+QList<QCheckBox *> SubCatalogImpl::functionRowBoxes() const
+{
+    return {checkBoxM1, checkBoxM2, checkBoxM3, checkBoxM4};
+}
+
+QList<QLineEdit *> SubCatalogImpl::coefficientEdits(int row) const
+{
+    switch (row) {
+    case 0: return {lineEditM1_D, lineEditM1_A, lineEditM1_B, lineEditM1_C};
+    case 1: return {lineEditM2_D, lineEditM2_A, lineEditM2_B, lineEditM2_C};
+    case 2: return {lineEditM3_D, lineEditM3_A, lineEditM3_B, lineEditM3_C};
+    default: return {lineEditM4_D, lineEditM4_A, lineEditM4_B, lineEditM4_C};
+    }
+}
+
 void SubCatalogImpl::showFunctionRows()
 {
-    const QList<QCheckBox *> rowBoxes = {checkBoxM1, checkBoxM2, checkBoxM3, checkBoxM4};
+    const QList<QCheckBox *> rowBoxes = functionRowBoxes();
     for (int row = 0; row < magnitudeFunctions.size(); ++row) {
         PropertyTransformFunction *function = magnitudeFunctions.at(row);
         // After Project the text is the saved one, but the parts are still those shown
@@ -357,9 +363,7 @@ void SubCatalogImpl::closeEvent(QCloseEvent *event)
 
 void SubCatalogImpl::writeOutputCatalog()
 {
-    const MainWindow *window = MainWindow::instance;
-    writeProtocol(QStringLiteral("\nOutput catalog: ")
-                  + CatalogIO().catalogSummaryShort(window ? window->openBinPath : QString()));
+    writeProtocol(QStringLiteral("\nOutput catalog: ") + workingCatalogSummary());
 }
 
 void SubCatalogImpl::vertices()

@@ -136,7 +136,8 @@ private:
     void stopTimer();
     // Takes the owner's time index and stream, and the index's size as the record count.
     void takeIndex();
-    // The project run's bounds: the catalog as it is now, "auto" resolved against it.
+    // The date and number bounds against the catalog as it is now (the wizard has none),
+    // "auto" resolved against it.
     void showRecordBounds();
     // Cuts the index by the date-time or record-number interval; the entries kept.
     int cutByRecordCondition();
@@ -152,6 +153,9 @@ private:
     void showFunctionRows();
     void showDateBound(QDateTimeEdit *edit, const QString &text, const QString &autoBound);
     void showNumberBound(QSpinBox *spin, const QString &text, int autoBound);
+    // The function rows' switches, and the coefficient edits of row 0 to 3 (D, A, B, C).
+    QList<QCheckBox *> functionRowBoxes() const;
+    QList<QLineEdit *> coefficientEdits(int row) const;
 
     // The condition groups of describeParameters, in the order they are checked; each
     // false after its message.

@@ -19,8 +19,6 @@
 namespace {
 
 const QString dateTextFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
-const QString bad = QStringLiteral("red");
-const QString good = QStringLiteral("black");
 
 } // namespace
 
@@ -129,7 +127,7 @@ bool SubCatalogImpl::describeMagnitudeIntervals()
 
 bool SubCatalogImpl::describeMagnitudeFunction()
 {
-    const QList<QCheckBox *> rowBoxes = {checkBoxM1, checkBoxM2, checkBoxM3, checkBoxM4};
+    const QList<QCheckBox *> rowBoxes = functionRowBoxes();
     if (std::none_of(rowBoxes.cbegin(), rowBoxes.cend(),
                      [](const QCheckBox *box) { return box->isChecked(); })) {
         showCriticalError(tr("Select at least one magnitude for \"Magnituds Function\" sampling"),
@@ -147,16 +145,12 @@ bool SubCatalogImpl::describeMagnitudeFunction()
         if (rowBoxes.at(row)->isChecked())
             priority.push_back(functionCombos.at(row)->currentIndex());
     }
-    const QList<QLineEdit *> rowEdits[] = {
-        {lineEditM1_D, lineEditM1_A, lineEditM1_B, lineEditM1_C},
-        {lineEditM2_D, lineEditM2_A, lineEditM2_B, lineEditM2_C},
-        {lineEditM3_D, lineEditM3_A, lineEditM3_B, lineEditM3_C},
-        {lineEditM4_D, lineEditM4_A, lineEditM4_B, lineEditM4_C},
-    };
     QStringList functions;
-    for (const QList<QLineEdit *> &edits : rowEdits)
+    for (int row = 0; row < rowBoxes.size(); ++row) {
+        const QList<QLineEdit *> edits = coefficientEdits(row);
         functions << MagnitudeFunction::taskForm(edits.at(0)->text(), edits.at(1)->text(),
                                                  edits.at(2)->text(), edits.at(3)->text());
+    }
     conditions.setMagnitudeFunctions(priority,
                                      std::vector<QString>(functions.cbegin(), functions.cend()));
 
@@ -250,14 +244,9 @@ bool SubCatalogImpl::describeDateTime()
 {
     const QDateTime min = dateTimeEditMin->dateTime();
     const QDateTime max = dateTimeEditMax->dateTime();
-    if (!(min < max)) {
-        showCriticalError(tr("Records DateTime: minimum value (%1) >= maximum value (%2)")
-                              .arg(min.toString(dateTextFormat), max.toString(dateTextFormat)),
-                          QString());
-        IntervalCheck::markField(dateTimeEditMin, true, bad, font());
+    if (!IntervalCheck::checkDateTimeMinMax(dateTimeEditMin, min, max, tr("Records DateTime: "),
+                                            dateTextFormat, font()))
         return false;
-    }
-    IntervalCheck::markField(dateTimeEditMin, false, good, font());
     dateTimeText = SampleDescription::interval(QStringLiteral("Records DateTime:  "),
                                                min.toString(dateTextFormat),
                                                max.toString(dateTextFormat));

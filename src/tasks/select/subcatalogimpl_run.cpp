@@ -55,6 +55,9 @@ void SubCatalogImpl::storeToProject()
 void SubCatalogImpl::storeParameters()
 {
     ProjectParameters *p = projectParameters;
+    // The bounds, the vertex count and the interval of the function value are bound
+    // fields; the function rows' coefficients are stored below with their rows.
+    storeBoundFields();
     p->subcatalogRecord->setValue(flag(checkBoxRecord->isChecked()));
     p->subcatalogRecordType->setValue(flag(!radioButtonRecordDate->isChecked()));
     p->subcatalogDateMin->setValue(showsAutoDate(dateTimeEditMin, autoDateMin)
@@ -75,20 +78,8 @@ void SubCatalogImpl::storeParameters()
         p->subcatalogHypocenterType->setValue(QStringLiteral("1"));
     else if (radioButtonPolygon->isChecked())
         p->subcatalogHypocenterType->setValue(QStringLiteral("2"));
-    p->subcatalogLatitudeMin->setValue(lineEditLatitudeMin->text());
-    p->subcatalogLatitudeMax->setValue(lineEditLatitudeMax->text());
-    p->subcatalogLongitudeMin->setValue(lineEditLongitudeMin->text());
-    p->subcatalogLongitudeMax->setValue(lineEditLongitudeMax->text());
     p->subcatalogRectangleAcross180->setValue(flag(checkBox180->isChecked()));
-    p->subcatalogCircleLatitude->setValue(lineEditCircleLat->text());
-    p->subcatalogCircleLongitude->setValue(lineEditCircleLon->text());
-    p->subcatalogCircleRadius->setValue(lineEditCircleRad->text());
-    // The bindings never write their values, so the vertex count and the interval of the
-    // function value are stored here with the rest.
-    p->subcatalogVertices->setValue(QString::number(spinBoxPolygon->value()));
 
-    p->subcatalogDepthMin->setValue(lineEditDepthMin->text());
-    p->subcatalogDepthMax->setValue(lineEditDepthMax->text());
     p->subcatalogDepth->setValue(flag(checkBoxDepth->isChecked()));
     p->subcatalogMagnitudeFunction->setValue(flag(checkBoxMagnitude->isChecked()));
     if (radioButtonMagInterval->isChecked())
@@ -96,36 +87,20 @@ void SubCatalogImpl::storeParameters()
     else if (radioButtonMagFunction->isChecked())
         p->subcatalogMagnitudeFunctionType->setValue(QStringLiteral("1"));
     checkBoxMagnitude->setChecked(p->subcatalogMagnitudeFunction->value == QLatin1String("1"));
-    p->subcatalogMagnitudeMin->setValue(lineEditMFunMin->text());
-    p->subcatalogMagnitudeMax->setValue(lineEditMFunMax->text());
     const bool intervals = p->subcatalogMagnitudeFunctionType->value == QLatin1String("0");
     (intervals ? radioButtonMagInterval : radioButtonMagFunction)->setChecked(true);
     // The combination of the function rows, so the wizard's description and a project run
     // combine alike.
     p->subcatalogSampleMagnitudeFunction->setValue(
         QStringLiteral("%1").arg(comboBoxMagFunction->currentIndex()));
+    p->subcatalogM1->setValue(flag(checkBoxMb->isChecked()));
+    p->subcatalogM2->setValue(flag(checkBoxMs->isChecked()));
+    p->subcatalogM3->setValue(flag(checkBoxMl->isChecked()));
+    p->subcatalogM4->setValue(flag(checkBoxMp->isChecked()));
 
-    const QList<QPair<QCheckBox *, QPair<QLineEdit *, QLineEdit *>>> intervalsShown = {
-        {checkBoxMb, {lineEditMbMin, lineEditMbMax}}, {checkBoxMs, {lineEditMsMin, lineEditMsMax}},
-        {checkBoxMl, {lineEditMlMin, lineEditMlMax}}, {checkBoxMp, {lineEditMpMin, lineEditMpMax}}};
-    const QList<PropertyValue *> intervalValues = {
-        p->subcatalogM1, p->subcatalogM1Min, p->subcatalogM1Max, p->subcatalogM2,
-        p->subcatalogM2Min, p->subcatalogM2Max, p->subcatalogM3, p->subcatalogM3Min,
-        p->subcatalogM3Max, p->subcatalogM4, p->subcatalogM4Min, p->subcatalogM4Max};
-    for (int k = 0; k < intervalsShown.size(); ++k) {
-        intervalValues.at(3 * k)->setValue(flag(intervalsShown.at(k).first->isChecked()));
-        intervalValues.at(3 * k + 1)->setValue(intervalsShown.at(k).second.first->text());
-        intervalValues.at(3 * k + 2)->setValue(intervalsShown.at(k).second.second->text());
-    }
-
-    const QList<QCheckBox *> rowBoxes = {checkBoxM1, checkBoxM2, checkBoxM3, checkBoxM4};
-    const QList<QLineEdit *> rowEdits[] = {
-        {lineEditM1_D, lineEditM1_A, lineEditM1_B, lineEditM1_C},
-        {lineEditM2_D, lineEditM2_A, lineEditM2_B, lineEditM2_C},
-        {lineEditM3_D, lineEditM3_A, lineEditM3_B, lineEditM3_C},
-        {lineEditM4_D, lineEditM4_A, lineEditM4_B, lineEditM4_C}};
+    const QList<QCheckBox *> rowBoxes = functionRowBoxes();
     for (int row = 0; row < magnitudeFunctions.size(); ++row) {
-        const QList<QLineEdit *> &edits = rowEdits[row];
+        const QList<QLineEdit *> edits = coefficientEdits(row);
         magnitudeFunctions.at(row)->setValue(
             QStringLiteral("%1@%2@").arg(flag(rowBoxes.at(row)->isChecked()))
                 .arg(functionCombos.at(row)->currentIndex())
@@ -135,8 +110,6 @@ void SubCatalogImpl::storeParameters()
     }
 
     p->subcatalogIntensity->setValue(flag(checkBoxIntencity->isChecked()));
-    p->subcatalogIntensityMin->setValue(QString::number(spinBoxIntensityMin->value()));
-    p->subcatalogIntensityMax->setValue(QString::number(spinBoxIntensityMax->value()));
 }
 
 void SubCatalogImpl::start() { runTask(); }

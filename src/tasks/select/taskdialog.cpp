@@ -15,8 +15,10 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 namespace {
@@ -82,6 +84,16 @@ void TaskDialog::showParameters()
 {
     for (LineDocProperty *binding : qAsConst(editBindings))
         binding->refresh();
+}
+
+void TaskDialog::storeBoundFields()
+{
+    for (LineDocProperty *binding : qAsConst(editBindings)) {
+        if (binding->lineEdit)
+            binding->value->setValue(binding->lineEdit->text());
+        else if (binding->spinBox)
+            binding->value->setValue(QString::number(binding->spinBox->value()));
+    }
 }
 
 void TaskDialog::reject() { }
@@ -166,8 +178,7 @@ QString TaskDialog::catalogSummaryLine() const
     case TaskMode::Tool:
         return openCatalogSummary();
     case TaskMode::ProjectRun:
-        return QStringLiteral("Current catalog ")
-            + CatalogIO().catalogSummaryShort(WorkFolder::openBinPath());
+        return QStringLiteral("Current catalog ") + workingCatalogSummary();
     default:
         return QString();
     }
@@ -176,6 +187,11 @@ QString TaskDialog::catalogSummaryLine() const
 QString TaskDialog::openCatalogSummary()
 {
     return CatalogIO().initialCatalogSummary(openCatalogFile(), WorkFolder::openBinPath());
+}
+
+QString TaskDialog::workingCatalogSummary()
+{
+    return CatalogIO().catalogSummaryShort(WorkFolder::openBinPath());
 }
 
 QString TaskDialog::openCatalogFile()

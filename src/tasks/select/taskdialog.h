@@ -100,6 +100,8 @@ protected:
     void bindField(QWidget *field, PropertyValue *value);
     // Puts the values into the widgets; the frame refreshes every binding in list order.
     virtual void showParameters();
+    // The bound fields into their values: a line edit's text, a spin box's number.
+    void storeBoundFields();
 
     // Cancel and the window's close button: the values return to their initial copies,
     // the protocol gets the canceled line, and the dialog closes. Qt's own handler would
@@ -122,6 +124,8 @@ protected:
     // ("unnamed" without one), with the count and end records of the working catalog,
     // which tasks run since the file was read may have changed.
     static QString openCatalogSummary();
+    // The working catalog's count and end records, as the protocol lines quote it.
+    static QString workingCatalogSummary();
     // "Do you want to execute <task>?" followed by the description; false only on No.
     bool askToExecute();
     // A question of the same form with another leading text; %1 is the task's name.

@@ -163,7 +163,7 @@ void CatalBaseImpl::closeEvent(QCloseEvent *event)
             value->restoreInitial();
     }
     keepGeometry();
-    writeMessages(taskCanceledMarker() + QStringLiteral("\n\n"));
+    writeProtocol(taskCanceledMarker() + QStringLiteral("\n\n"));
     writeCorrections(duplicatesText + QLatin1Char('\n'));
     writeCorrections(taskCanceledMarker() + QStringLiteral("\n\n"));
     if (correctionPane)
@@ -171,11 +171,6 @@ void CatalBaseImpl::closeEvent(QCloseEvent *event)
     if (MainWindow *window = MainWindow::instance)
         window->restoreStatus();
     event->accept();
-}
-
-void CatalBaseImpl::writeMessages(const QString &text)
-{
-    writeProtocol(text);
 }
 
 void CatalBaseImpl::writeCorrections(const QString &text)

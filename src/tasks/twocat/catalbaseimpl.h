@@ -157,8 +157,6 @@ private:
     void showReference();
     void showSecondLabel();
     QString catalogsText() const;
-    QString functionText(const std::vector<int> &priority,
-                         const std::vector<QString> &functions) const;
     void setCompareMode();
 
     // The run's steps.
@@ -168,7 +166,6 @@ private:
     void cancelRun();
     void completeRun(int total);
     void writeCorrections(const QString &text);
-    void writeMessages(const QString &text);
     // The warning that the result is empty: a question (Yes, No) or a notice (OK).
     QMessageBox::StandardButton warnEmptyResult(const QString &text,
                                                 QMessageBox::StandardButtons buttons);

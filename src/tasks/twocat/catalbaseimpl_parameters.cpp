@@ -35,8 +35,6 @@ using CoefficientEdits = std::array<QLineEdit *, MagnitudeFunction::CoefficientC
 
 const QString modeNames[] = {QStringLiteral("Intersection"), QStringLiteral("Difference"),
                              QStringLiteral("Equivalence"), QStringLiteral("Nonequivalence")};
-const QString combinationWords[] = {QStringLiteral(" Priority Value"), QStringLiteral(" Maximum"),
-                                    QStringLiteral(" Minimum"), QStringLiteral(" Average")};
 
 QString magnitudeName(int index)
 {
@@ -166,24 +164,11 @@ void CatalBaseImpl::storeParameters()
 
     const std::array<FunctionRow, 4> rows = functionRows();
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        PropertyTransformFunction &function = *functionValues[k];
         const FunctionRow &row = rows[k];
-        function.enabled = row.check->isChecked();
-        if (function.enabled) {
-            function.magnitudeIndex = row.combo->currentIndex();
-            function.threshold = row.edits[MagnitudeFunction::Threshold]->text();
-            function.slope = row.edits[MagnitudeFunction::Slope]->text();
-            function.intercept = row.edits[MagnitudeFunction::Intercept]->text();
-            function.below = row.edits[MagnitudeFunction::Below]->text();
-        } else {
-            // A cleared row always stores the saved magnitude and coefficients.
-            function.magnitudeIndex = function.defaultMagnitudeIndex;
-            function.threshold = function.defaultThreshold;
-            function.slope = function.defaultSlope;
-            function.intercept = function.defaultIntercept;
-            function.below = function.defaultBelow;
-        }
-        function.assign(function);
+        MagnitudeFunction::storeRow(*functionValues[k], row.check->isChecked(),
+                                    row.combo->currentIndex(),
+                                    {row.edits[0]->text(), row.edits[1]->text(),
+                                     row.edits[2]->text(), row.edits[3]->text()});
     }
     project.twoCatalogDeltaMagnitudeFunction->setValue(
         QString::number(comboBoxDeltaFunction->currentIndex()));
@@ -257,45 +242,20 @@ bool CatalBaseImpl::describeParameters()
                                     deltaMagnitude);
     matchFunction = &FindDupFunc::match;
     if (!priority.empty())
-        limits += QStringLiteral("Magnitude function: %1 ,\nwhere\n").arg(lineEditDf->text());
+        limits += QStringLiteral("Magnitude function: %1 ,\nwhere\n").arg(lineEditDf->text())
+            + MagnitudeFunction::describeFunctions(
+                priority, functions, std::clamp(comboBoxDeltaFunction->currentIndex(), 0, 3),
+                magnitudeName);
 
     setCompareMode();
     description += current + catalogs;
     if (mode == Compare)
         description += QStringLiteral("The mode is \"%1\"").arg(modeNames[compareMode - 1])
             + QStringLiteral("\n\n");
-    description += limits + functionText(priority, functions) + QLatin1Char('\n');
+    description += limits + QLatin1Char('\n');
     if (mode == Merge)
         description += QLatin1Char('\n');
     return true;
-}
-
-QString CatalBaseImpl::functionText(const std::vector<int> &priority,
-                                    const std::vector<QString> &functions) const
-{
-    if (priority.empty())
-        return QString();
-    QString text = QStringLiteral("Magnitude function to define Delta Magnitude equals to\n");
-    if (priority.size() >= 2) {
-        QString list;
-        for (int index : priority)
-            list += QStringLiteral(" f(%1),").arg(magnitudeName(index));
-        list.chop(1);
-        list += QLatin1Char(' ');
-        const int combination = comboBoxDeltaFunction->currentIndex();
-        text += combinationWords[std::clamp(combination, 0, 3)] + QStringLiteral(" { ") + list
-            + QStringLiteral(" }\n");
-    }
-    for (int index : priority) {
-        const QString name = magnitudeName(index);
-        const QString function = index >= 0 && std::size_t(index) < functions.size()
-            ? functions[std::size_t(index)]
-            : QString();
-        const QStringList f = function.split(QLatin1Char('@'), Qt::KeepEmptyParts);
-        text += QStringLiteral(" f(%1) = %2 * %1 + %3 if %1 greater or equal to %4 else  f(%1) = %5\n")
-                    .arg(name, f.value(1), f.value(2), f.value(0), f.value(3));
-    }
-    return text;
 }
 
 void CatalBaseImpl::storeToProject()

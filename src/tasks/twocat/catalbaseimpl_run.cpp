@@ -226,7 +226,7 @@ bool CatalBaseImpl::mergeCatalogs(int &total)
 void CatalBaseImpl::cancelRun()
 {
     const QString canceled = QStringLiteral("\nAction canceled\n");
-    writeMessages(canceled);
+    writeProtocol(canceled);
     writeCorrections(canceled);
 }
 
@@ -242,10 +242,10 @@ void CatalBaseImpl::completeRun(int total)
         = QStringLiteral("\nOutput catalog ") + CatalogIO().catalogSummaryShort(firstCatalogPath);
     const QString endLine = taskEndMarker() + QStringLiteral(": ") + taskName()
         + QStringLiteral(" ***\n\n");
-    writeMessages(description);
-    writeMessages(resultLine + QLatin1Char('\n'));
-    writeMessages(output);
-    writeMessages(endLine);
+    writeProtocol(description);
+    writeProtocol(resultLine + QLatin1Char('\n'));
+    writeProtocol(output);
+    writeProtocol(endLine);
     writeCorrections(output);
     writeCorrections(endLine);
 }

@@ -5,7 +5,6 @@
 #include "cattable.h"
 
 #include "catalbaseimpl.h"
-#include "mainwindow.h"
 #include "taskmode.h"
 
 void CatTable::openMergeTool()
@@ -26,9 +25,5 @@ void CatTable::openTwoCatalogTool(int mode)
     delete twoCatalogDialog;
     twoCatalogDialog = nullptr;
     twoCatalogDialog = new CatalBaseImpl(this, project, mode, TaskMode::Tool);
-    twoCatalogDialog->show();
-    if (const MainWindow *window = MainWindow::instance) {
-        twoCatalogDialog->resize(window->twoCatalogActionSize);
-        twoCatalogDialog->move(window->twoCatalogActionPos);
-    }
+    twoCatalogDialog->showAtKeptGeometry();
 }

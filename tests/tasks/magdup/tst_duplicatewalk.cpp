@@ -134,11 +134,25 @@ void compare(const Outcome &engine, const Outcome &reference)
     QVERIFY(engine.kept == reference.kept);
 }
 
+// What a run left: the walk's count and pair list, and what it reported (the engine
+// through its recorder, the reference on itself, under the same names).
+template <class Walk, class Reports>
+void takeOutcome(Outcome &out, const Walk &walk, const Reports &reports)
+{
+    out.found = walk.foundCount;
+    out.text = walk.duplicatesText;
+    out.statuses = reports.statuses;
+    out.messages = reports.messages;
+    out.closings = reports.closings;
+    out.progress = reports.progress;
+    out.shown = reports.shown;
+}
+
 // Runs engine and reference on one catalog: automatic, or interactive with the scripted
 // choices and, at pair stopAt, OK answered Yes (-2) or No (-3).
-void runBoth(const QString &path, const QVector<CatalogRecord> &records, const TimeIndex &index,
-             const Settings &settings, bool interactive, quint64 script, int stopAt,
-             int stopAnswer, Outcome &engineOut, Outcome &referenceOut)
+void runBoth(const QString &path, const TimeIndex &index, const Settings &settings,
+             bool interactive, quint64 script, int stopAt, int stopAnswer, Outcome &engineOut,
+             Outcome &referenceOut)
 {
     Criteria engineCriteria(settings), referenceCriteria(settings);
     Recorder recorder;
@@ -150,7 +164,6 @@ void runBoth(const QString &path, const QVector<CatalogRecord> &records, const T
     walk.loadRecords(file);
     DuplicateReference reference(index, path);
     configure(reference, settings, referenceCriteria, interactive);
-    Q_UNUSED(records);
 
     if (!interactive) {
         engineOut.ok = walk.runAutomatic();
@@ -184,23 +197,11 @@ void runBoth(const QString &path, const QVector<CatalogRecord> &records, const T
         referenceOut.ok = referenceOut.ok && !reference.failed();
     }
 
-    engineOut.found = walk.foundCount;
-    engineOut.text = walk.duplicatesText;
-    engineOut.statuses = recorder.statuses;
-    engineOut.messages = recorder.messages;
-    engineOut.closings = recorder.closings;
-    engineOut.progress = recorder.progress;
-    engineOut.shown = recorder.shown;
+    takeOutcome(engineOut, walk, recorder);
     for (const DuplicateWalk::Entry &e : walk.keptEntries())
         engineOut.kept.emplace_back(e.key, e.record);
 
-    referenceOut.found = reference.foundCount;
-    referenceOut.text = reference.duplicatesText;
-    referenceOut.statuses = reference.statuses;
-    referenceOut.messages = reference.messages;
-    referenceOut.closings = reference.closings;
-    referenceOut.progress = reference.progress;
-    referenceOut.shown = reference.shown;
+    takeOutcome(referenceOut, reference, reference);
     for (const auto &e : reference.workIndex)
         referenceOut.kept.emplace_back(e.first, e.second);
 }
@@ -307,7 +308,7 @@ private slots:
         settings.removeFirst = removeFirst;
         settings.stopLimit = stopLimit;
         Outcome engine, reference;
-        runBoth(path, records, indexOf(records), settings, interactive, seed, stopAt,
+        runBoth(path, indexOf(records), settings, interactive, seed, stopAt,
                 stopAnswer, engine, reference);
         if (QTest::currentTestFailed())
             return;
@@ -333,7 +334,7 @@ private slots:
         QFile cut(path);
         QVERIFY(cut.resize(32 + 32 * (records.size() / 2) + 7));
         Outcome engine, reference;
-        runBoth(path, records, index, Settings(), interactive, 5, 0, 0, engine, reference);
+        runBoth(path, index, Settings(), interactive, 5, 0, 0, engine, reference);
         if (QTest::currentTestFailed())
             return;
         compare(engine, reference);

@@ -1,3 +1,4 @@
+#include "formdialog.h"
 #include "formlayout.h"
 #include "testregistry.h"
 
@@ -6,18 +7,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QProgressBar>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace FormLayout;
 
 namespace {
 
-// A dialog with the form set up on it, as the substitute dialog does first.
-struct FormDialog : public QDialog, public Ui::AppendBase {
-    FormDialog() { setupUi(this); }
-};
-
+using Dialog = FormDialog<Ui::AppendBase>;
 
 } // namespace
 
@@ -31,7 +27,7 @@ private slots:
     // placeholder, an empty list, nothing disabled or hidden, OK as the default button.
     void afterSetup()
     {
-        FormDialog f;
+        Dialog f;
         f.show();
         QCOMPARE(f.objectName(), QStringLiteral("AppendBase"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Substitute catalogs"));
@@ -48,7 +44,7 @@ private slots:
     // The comment line is dark blue, grey when disabled; the other roles are the style's.
     void commentPalette()
     {
-        FormDialog f;
+        Dialog f;
         const QPalette palette = f.textLabel->palette();
         QCOMPARE(palette.color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 127));
         QCOMPARE(palette.color(QPalette::Inactive, QPalette::WindowText), QColor(0, 0, 127));
@@ -89,21 +85,13 @@ private slots:
         QTest::newRow("ok") << "buttonOk" << "&OK";
         QTest::newRow("cancel") << "buttonCancel" << "&Cancel";
     }
-    void texts()
-    {
-        QFETCH(QString, object);
-        QFETCH(QString, text);
-        FormDialog f;
-        QObject *found = f.findChild<QObject *>(object);
-        QVERIFY(found);
-        QCOMPARE(FormLayout::shownText(found), text);
-    }
+    void texts() { checkShownText<Ui::AppendBase>(); }
 
     // Where the form puts things: the six rows of the dialog, the list beside its buttons,
     // the two panels side by side with their lines top to bottom, the button rows.
     void layout()
     {
-        FormDialog f;
+        Dialog f;
         QCOMPARE(cellOf(f.gridLayout, f.groupBoxMerge), QVector<int>({0, 0, 1, 1}));
         QCOMPARE(cellOf(f.gridLayout, f.groupBoxInfo), QVector<int>({1, 0, 1, 1}));
         QCOMPARE(cellOf(f.gridLayout, f.hboxLayout), QVector<int>({2, 0, 1, 1}));
@@ -140,7 +128,7 @@ private slots:
     // before the initial one, each panel's labels last line first.
     void creationOrder()
     {
-        FormDialog f;
+        Dialog f;
         QCOMPARE(FormLayout::createdWidgets(&f),
                  QStringList({"groupBoxMerge", "groupBoxInfo", "toolButtonReset", "toolButtonProject",
                               "toolButtonDefault", "textLabel", "buttonHelp", "pushButtonStart",
@@ -158,29 +146,16 @@ private slots:
     // F1 presses Help; Alt with the underlined letter of Help, OK or Cancel presses none.
     void shortcuts()
     {
-        FormDialog f;
+        Dialog f;
         QCOMPARE(f.buttonHelp->shortcut(), QKeySequence(Qt::Key_F1));
         QVERIFY(f.buttonOk->shortcut().isEmpty() && f.buttonCancel->shortcut().isEmpty());
-        f.show();
-        QApplication::setActiveWindow(&f);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        QSignalSpy help(f.buttonHelp, &QPushButton::clicked);
-        QSignalSpy ok(f.buttonOk, &QPushButton::clicked);
-        QSignalSpy cancel(f.buttonCancel, &QPushButton::clicked);
-        QTest::keyClick(&f, Qt::Key_H, Qt::AltModifier);
-        QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
-        QTest::keyClick(&f, Qt::Key_C, Qt::AltModifier);
-        QTest::keyClick(&f, Qt::Key_F1);
-        // A shortcut clicks its button after a short animation.
-        QTRY_COMPARE(help.count(), 1);
-        QTest::qWait(150);
-        QCOMPARE(help.count() + ok.count() + cancel.count(), 1);
+        checkHelpShortcutOnly(&f, f.buttonHelp, f.buttonOk, f.buttonCancel);
     }
 
     // A second retranslation puts back texts and shortcuts only: the list keeps its items.
     void retranslateAgain()
     {
-        FormDialog f;
+        Dialog f;
         f.textLabel->setText(QStringLiteral("Result"));
         f.labelNameAdd->setText(QStringLiteral("Catalog: \"a.csf\""));
         f.listWidget->addItem(QStringLiteral("a.csf"));

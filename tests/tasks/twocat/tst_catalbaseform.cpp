@@ -1,3 +1,4 @@
+#include "formdialog.h"
 #include "formlayout.h"
 #include "testregistry.h"
 
@@ -5,28 +6,11 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-// A dialog with the form set up on it, as the merge and compare dialog does first.
-struct FormDialog : public QDialog, public Ui::CatalBase {
-    FormDialog() { setupUi(this); }
-};
-
-QVector<int> cellOf(QGridLayout *grid, QObject *object)
-{
-    for (int i = 0; i < grid->count(); ++i) {
-        QLayoutItem *item = grid->itemAt(i);
-        if (item->widget() == object || item->layout() == object) {
-            int row, column, rows, columns;
-            grid->getItemPosition(i, &row, &column, &rows, &columns);
-            return {row, column, rows, columns};
-        }
-    }
-    return {};
-}
+using Dialog = FormDialog<Ui::CatalBase>;
 
 QStringList rowNames(int k)
 {
@@ -47,7 +31,7 @@ private slots:
     // What the form shows before the dialog binds anything.
     void afterSetup()
     {
-        FormDialog f;
+        Dialog f;
         QCOMPARE(f.objectName(), QStringLiteral("CatalBase"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Dialog"));
         QCOMPARE(f.tabWidget->count(), 3);
@@ -115,15 +99,7 @@ private slots:
         QTest::newRow("ok") << "buttonOk" << "&OK";
         QTest::newRow("file browse") << "toolButtonFileName" << "Browse";
     }
-    void texts()
-    {
-        QFETCH(QString, object);
-        QFETCH(QString, text);
-        FormDialog f;
-        QObject *found = f.findChild<QObject *>(object);
-        QVERIFY(found);
-        QCOMPARE(FormLayout::shownText(found), text);
-    }
+    void texts() { checkShownText<Ui::CatalBase>(); }
 
     // Grid cells (row, column, spans) of the form's main objects.
     void cells_data()
@@ -169,17 +145,21 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QString, object);
         QFETCH(QVector<int>, cell);
-        FormDialog f;
+        Dialog f;
         auto *layout = f.findChild<QGridLayout *>(grid);
         QVERIFY(layout);
-        QCOMPARE(cellOf(layout, f.findChild<QObject *>(object)), cell);
+        QObject *found = f.findChild<QObject *>(object);
+        auto *widget = qobject_cast<QWidget *>(found);
+        QCOMPARE(widget ? FormLayout::cellOf(layout, widget)
+                        : FormLayout::cellOf(layout, qobject_cast<QLayout *>(found)),
+                 cell);
     }
 
     // Creation order: the dialog's buttons before the tab widget, the limits' fields in
     // their table order, the magnitude rows as function 4, 3, 1, 2, and the list buttons.
     void creationOrder()
     {
-        FormDialog f;
+        Dialog f;
         QCOMPARE(FormLayout::createdWidgets(&f),
                  QStringList({"textLabel", "progressBar", "toolButtonReset", "toolButtonProject",
                               "toolButtonDefault", "buttonHelp", "pushButtonStart", "buttonOk",
@@ -201,7 +181,7 @@ private slots:
     // Grids: spacing 6, margins 9; boxes: spacing 6, margins 0.
     void spacings()
     {
-        FormDialog f;
+        Dialog f;
         int grids = 0;
         int boxes = 0;
         for (QLayout *layout : f.findChildren<QLayout *>()) {
@@ -225,7 +205,7 @@ private slots:
 
     void sizePolicies()
     {
-        FormDialog f;
+        Dialog f;
         const auto policy = [](QWidget *w) {
             return qMakePair(w->sizePolicy().horizontalPolicy(), w->sizePolicy().verticalPolicy());
         };
@@ -257,21 +237,8 @@ private slots:
     // F1 presses Help; Alt with the underlined letter of Help, OK or Cancel presses none.
     void shortcuts()
     {
-        FormDialog f;
-        f.show();
-        QApplication::setActiveWindow(&f);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        QSignalSpy help(f.buttonHelp, &QPushButton::clicked);
-        QSignalSpy ok(f.buttonOk, &QPushButton::clicked);
-        QSignalSpy cancel(f.buttonCancel, &QPushButton::clicked);
-        QTest::keyClick(&f, Qt::Key_H, Qt::AltModifier);
-        QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
-        QTest::keyClick(&f, Qt::Key_C, Qt::AltModifier);
-        QTest::keyClick(&f, Qt::Key_F1);
-        // A shortcut clicks its button after a short animation.
-        QTRY_COMPARE(help.count(), 1);
-        QTest::qWait(150);
-        QCOMPARE(help.count() + ok.count() + cancel.count(), 1);
+        Dialog f;
+        checkHelpShortcutOnly(&f, f.buttonHelp, f.buttonOk, f.buttonCancel);
     }
 };
 
