@@ -226,7 +226,7 @@ private slots:
     // At the dialog's smallest size the proximity limits still show their largest values.
     void proximityEditsShowTheirValues()
     {
-        FormDialog f;
+        Dialog f;
         f.tabWidget->setCurrentWidget(f.tabProperty);
         FormLayout::showSmallest(&f);
         for (QLineEdit *edit : {f.lineEditDeltaLatitude, f.lineEditDeltaLongitude})
