@@ -2,12 +2,15 @@
 // Where a form's set-up put its widgets, for the tests of the forms and dialogs: the cell
 // of a widget or layout in a grid, the widgets of a row layout in order, the widgets a
 // parent made in order, the text an object shows, the items of a combo box, and the widgets
-// left disabled or hidden.
+// left disabled or hidden, and whether an edit is wide enough for a text at the dialog's
+// smallest size.
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLayout>
+#include <QLineEdit>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTabBar>
@@ -89,6 +92,25 @@ inline QStringList disabledOrHidden(QWidget *root)
             names << name;
     }
     return names;
+}
+
+// Whether edit, as its dialog lays it out, is wide enough to show text whole: the text, the
+// edit's frame on both sides and its inner margins.
+inline bool fitsText(const QLineEdit *edit, const QString &text)
+{
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const int needed = edit->fontMetrics().horizontalAdvance(text) + 2 * frame + 4;
+    return edit->width() >= needed;
+}
+
+// Shows dialog at the smallest size its layout allows, as a dialog whose kept size is
+// smaller opens.
+inline void showSmallest(QWidget *dialog)
+{
+    dialog->show();
+    dialog->layout()->activate();
+    dialog->resize(1, 1);
+    dialog->layout()->activate();
 }
 
 } // namespace FormLayout

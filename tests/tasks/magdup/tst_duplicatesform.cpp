@@ -255,6 +255,17 @@ private slots:
         }
     }
 
+    // At the dialog's smallest size the proximity limits still show their largest values.
+    void proximityEditsShowTheirValues()
+    {
+        QDialog dialog;
+        Ui::DoubleBase form;
+        form.setupUi(&dialog);
+        showSmallest(&dialog);
+        for (QLineEdit *edit : {form.lineEditDeltaLatitude, form.lineEditDeltaLongitude})
+            QVERIFY2(fitsText(edit, QStringLiteral("10.00")), qPrintable(edit->objectName()));
+    }
+
     // The texts may be set again: every combo keeps exactly its items.
     void retranslateTwice()
     {

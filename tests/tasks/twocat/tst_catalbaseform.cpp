@@ -223,6 +223,17 @@ private slots:
         QCOMPARE(policy(f.checkBoxDeltaM2), ff);
     }
 
+    // At the dialog's smallest size the proximity limits still show their largest values.
+    void proximityEditsShowTheirValues()
+    {
+        Dialog f;
+        f.tabWidget->setCurrentWidget(f.tabProperty);
+        FormLayout::showSmallest(&f);
+        for (QLineEdit *edit : {f.lineEditDeltaLatitude, f.lineEditDeltaLongitude})
+            QVERIFY2(FormLayout::fitsText(edit, QStringLiteral("10.00")),
+                     qPrintable(edit->objectName()));
+    }
+
     // F1 presses Help; Alt with the underlined letter of Help, OK or Cancel presses none.
     void shortcuts()
     {
