@@ -84,9 +84,9 @@ public:
     // The actions whose command is not built yet. They stay disabled whatever the catalog
     // and the project would allow; each command takes its actions off once it is built.
     QList<QAction *> unbuiltActions() const;
-    void disableUnbuiltActions();
-    // Enables or disables an action; while a project runs, the state is kept for the
-    // run's end and the action stays disabled.
+    // Enables or disables an action; an action whose command is not built is never
+    // enabled, and while a project runs the state is kept for the run's end and the action
+    // stays disabled.
     void setActionEnabled(QAction *action, bool enabled);
     void openFromCommandLine(const QString &fileName);
 
@@ -501,9 +501,12 @@ private:
     QWidget *createCatalogView();
     void deleteCatalogView();
     bool catalogOpen() const;
-    // The catalog table while a catalog is open, else null: the table's commands do
+    // Runs a command of the catalog table while a catalog is open: the table's commands do
     // nothing without a catalog.
-    CatTable *openCatalogTable() const;
+    void runTableCommand(void (CatTable::*command)());
+    // A Tools command: the status line of taskName, then the table's launcher of the task;
+    // nothing while no catalog is open.
+    void launchTool(const QString &taskName, void (CatTable::*launch)());
     void showProjectTitle(const QString &title);
     // The name on the panel's project line; empty while the panel shows no project.
     QString shownProjectTitle() const;

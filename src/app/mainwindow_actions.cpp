@@ -225,21 +225,15 @@ QList<QAction *> MainWindow::unbuiltActions() const
     return {};
 }
 
-void MainWindow::disableUnbuiltActions()
-{
-    for (QAction *action : unbuiltActions())
-        setActionEnabled(action, false);
-}
-
 void MainWindow::setOpenCatalogActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(openCatalogActions))
         setActionEnabled(action, enabled);
-    disableUnbuiltActions();
 }
 
 void MainWindow::setActionEnabled(QAction *action, bool enabled)
 {
+    enabled = enabled && !unbuiltActions().contains(action);
     if (!projectRunning) {
         action->setEnabled(enabled);
         return;

@@ -78,7 +78,7 @@ bool MainWindow::closeFile()
     if (!maybeSaveProject())
         return true;
     if (catalogOpen()) {
-        if (!maybeSaveViewSegment() || !maybeSaveCatalog() || !maybeSaveProtocol())
+        if (!maybeSaveCatalogWork())
             return true;
         bottomWindow->clearAll();
         viewCatalog->table->closeCatalog();
@@ -177,7 +177,6 @@ void MainWindow::setCatalogActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(catalogActions))
         setActionEnabled(action, enabled);
-    disableUnbuiltActions();
 }
 
 void MainWindow::openFromCommandLine(const QString &fileName)

@@ -31,57 +31,52 @@ void MainWindow::connectCatalogTableActions()
     connect(table, &CatTable::catalogOpenChanged, this, &MainWindow::setOpenCatalogActionsEnabled);
 }
 
-CatTable *MainWindow::openCatalogTable() const
+void MainWindow::runTableCommand(void (CatTable::*command)())
 {
-    return catalogOpen() ? viewCatalog->table : nullptr;
+    if (!catalogOpen())
+        return;
+    CatTable *table = viewCatalog->table;
+    (table->*command)();
 }
 
 void MainWindow::cut()
 {
-    if (CatTable *table = openCatalogTable())
-        table->cutCells();
+    runTableCommand(&CatTable::cutCells);
 }
 
 void MainWindow::copy()
 {
-    if (CatTable *table = openCatalogTable())
-        table->copyCells();
+    runTableCommand(&CatTable::copyCells);
 }
 
 void MainWindow::paste()
 {
-    if (CatTable *table = openCatalogTable())
-        table->pasteCells();
+    runTableCommand(&CatTable::pasteCells);
 }
 
 void MainWindow::del()
 {
-    if (CatTable *table = openCatalogTable())
-        table->deleteCells();
+    runTableCommand(&CatTable::deleteCells);
 }
 
 void MainWindow::insert()
 {
-    if (CatTable *table = openCatalogTable())
-        table->insertRecordRow();
+    runTableCommand(&CatTable::insertRecordRow);
 }
 
 void MainWindow::undo()
 {
-    if (CatTable *table = openCatalogTable())
-        table->undoEdit();
+    runTableCommand(&CatTable::undoEdit);
 }
 
 void MainWindow::redo()
 {
-    if (CatTable *table = openCatalogTable())
-        table->redoEdit();
+    runTableCommand(&CatTable::redoEdit);
 }
 
 void MainWindow::selectAll()
 {
-    if (CatTable *table = openCatalogTable())
-        table->selectAll();
+    runTableCommand(&CatTable::selectAll);
 }
 
 void MainWindow::setFontPointSize(int pointSize)
@@ -140,59 +135,57 @@ void MainWindow::showActionStatus(const QString &mode, const QString &operation)
     operationLabel->setText(operation);
 }
 
-// Each Tools command opens its task through the catalog table's launcher once the task
-// exists; until then its action stays disabled.
+// Each Tools command opens its task through the catalog table's launcher.
+void MainWindow::launchTool(const QString &taskName, void (CatTable::*launch)())
+{
+    if (!startToolCommand(taskName))
+        return;
+    CatTable *table = viewCatalog->table;
+    (table->*launch)();
+}
+
 void MainWindow::magnitude()
 {
-    if (startToolCommand(listTaskName(ListTask::ConvertMagnitudes)))
-        viewCatalog->table->openMagnitudeTool();
+    launchTool(listTaskName(ListTask::ConvertMagnitudes), &CatTable::openMagnitudeTool);
 }
 
 void MainWindow::duplicate()
 {
-    if (startToolCommand(listTaskName(ListTask::RemoveDuplicates)))
-        viewCatalog->table->openDuplicateTool();
+    launchTool(listTaskName(ListTask::RemoveDuplicates), &CatTable::openDuplicateTool);
 }
 
 void MainWindow::sample()
 {
-    if (startToolCommand(listTaskName(ListTask::SelectSubcatalog)))
-        viewCatalog->table->openSampleTool();
+    launchTool(listTaskName(ListTask::SelectSubcatalog), &CatTable::openSampleTool);
 }
 
 void MainWindow::merge()
 {
-    if (startToolCommand(listTaskName(ListTask::MergeCatalogs)))
-        viewCatalog->table->openMergeTool();
+    launchTool(listTaskName(ListTask::MergeCatalogs), &CatTable::openMergeTool);
 }
 
 void MainWindow::add()
 {
-    if (startToolCommand(listTaskName(ListTask::SubstituteCatalogs)))
-        viewCatalog->table->openSubstituteTool();
+    launchTool(listTaskName(ListTask::SubstituteCatalogs), &CatTable::openSubstituteTool);
 }
 
 void MainWindow::comp()
 {
-    if (startToolCommand(taskNameCompare()))
-        viewCatalog->table->openCompareTool();
+    launchTool(taskNameCompare(), &CatTable::openCompareTool);
 }
 
 void MainWindow::checkerror()
 {
-    if (startToolCommand(taskNameRange()))
-        viewCatalog->table->openRangeCheckTool();
+    launchTool(taskNameRange(), &CatTable::openRangeCheckTool);
 }
 
 void MainWindow::checksort()
 {
-    if (CatTable *table = openCatalogTable())
-        table->saveAndCheckOrder();
+    runTableCommand(&CatTable::saveAndCheckOrder);
 }
 void MainWindow::sort()
 {
-    if (CatTable *table = openCatalogTable())
-        table->saveAndSort();
+    runTableCommand(&CatTable::saveAndSort);
 }
 void MainWindow::drawHist()
 {
@@ -268,18 +261,16 @@ void MainWindow::timerEvent(QTimerEvent *event)
         QMainWindow::timerEvent(event);
         return;
     }
-    // While a project runs Undo and Redo stay off with every other action.
-    if (!projectRunning)
-        updateUndoRedoActions();
-    disableUnbuiltActions();
+    updateUndoRedoActions();
 }
 
 void MainWindow::updateUndoRedoActions()
 {
-    // Undo and Redo follow the catalog table's edit history, catalog open or not.
+    // Undo and Redo follow the catalog table's edit history, catalog open or not; while a
+    // project runs they stay off with every other action.
     const CatTable *table = viewCatalog ? viewCatalog->table : nullptr;
     const int position = table ? table->historyPosition : -1;
     const int commands = table ? table->editHistory.size() : 0;
-    undoAct->setEnabled(position >= 0);
-    redoAct->setEnabled(position + 1 != commands);
+    setActionEnabled(undoAct, position >= 0);
+    setActionEnabled(redoAct, position + 1 != commands);
 }

@@ -210,7 +210,6 @@ void MainWindow::setProjectActionsEnabled(bool enabled)
     // A run starts from the project start catalog.
     if (projectStartCatalogStale)
         setActionEnabled(executeProjectAct, false);
-    disableUnbuiltActions();
 }
 
 void MainWindow::resetProject()

@@ -23,7 +23,7 @@ void MainWindow::buildProfile()
         return;
     // The run overwrites the working catalog and the protocol: nothing unsaved goes unasked.
     // Segment edits the user gives up are dropped with their history here.
-    if (!maybeSaveViewSegment() || !maybeSaveCatalog() || !maybeSaveProtocol())
+    if (!maybeSaveCatalogWork())
         return;
     statusBar()->clearMessage();
     modeLabel->setText(tr(" Project "));

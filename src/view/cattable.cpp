@@ -431,18 +431,29 @@ CatalogRecord CatTable::recordAtOffset(qint64 offset)
     return record;
 }
 
+qint64 CatTable::endRecords(CatalogRecord &first, CatalogRecord &last)
+{
+    first = CatalogRecord();
+    last = CatalogRecord();
+    const qint64 records =
+        CatalogHeader::recordsInFile(catalogStream ? catalogStream->size() : 0);
+    if (records > 0) {
+        catalogStream->unsetError();
+        first = recordAtOffset(CatalogHeader::recordOffset(0));
+        last = recordAtOffset(CatalogHeader::recordOffset(records - 1));
+    }
+    return records;
+}
+
 QString CatTable::catalogInfo()
 {
     const int rows = model->rowCount();
     if (rows == 0)
         return QString();
     CatalogIO io;
-    // The last whole record of the file, whatever its header counts or trails.
-    const qint64 records =
-        CatalogHeader::recordsInFile(catalogStream ? catalogStream->size() : 0);
-    const CatalogRecord first = recordAtOffset(sizeof(CatalogHeader));
-    const CatalogRecord last =
-        records > 0 ? recordAtOffset(CatalogHeader::recordOffset(records - 1)) : CatalogRecord();
+    CatalogRecord first;
+    CatalogRecord last;
+    endRecords(first, last);
     // The segment's last row that holds a record: rows past the end of a short file
     // hold none.
     int lastRow = rows - 1;

@@ -308,6 +308,9 @@ private:
     void selectRecordRow(int row);
     // The record at a byte offset of the working catalog; zeros where the file has none.
     CatalogRecord recordAtOffset(qint64 offset);
+    // The first and the last whole record of the working catalog, whatever its header
+    // counts or trails (zeros where it has none); returns how many whole records it holds.
+    qint64 endRecords(CatalogRecord &first, CatalogRecord &last);
 
     // The open numeric editor, if any: finished, its text committed as one recorded change
     // and closed; returns the index it edited (invalid when none was open).
@@ -322,6 +325,9 @@ private:
     IProperty *cellAt(int row, int column) const;
     // The record of the cell at row and column as it is now, with newText as its new text.
     CellEdit *recordCell(int row, int column, const QString &newText) const;
+    // Records a whole row into block: its record-number record with newNumber as the new
+    // number, then each of its cells as it is shown now.
+    void recordWholeRow(EditBlock *block, int row, const QString &newNumber) const;
     // Visits the cell records of a block with the row and column each was taken from;
     // the record-number records of whole-row blocks are skipped.
     void forEachCellRecord(const EditBlock *block,

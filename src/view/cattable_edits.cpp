@@ -83,6 +83,15 @@ CellEdit *CatTable::recordCell(int row, int column, const QString &newText) cons
     return new CellEdit(false, false, QString(), shown, newText);
 }
 
+void CatTable::recordWholeRow(EditBlock *block, int row, const QString &newNumber) const
+{
+    const QString number = model->headerData(row, Qt::Vertical).toString();
+    block->cells.append(new CellEdit(false, false, QString(), number, newNumber));
+    for (int column = 0; column < columnCount; ++column)
+        block->cells.append(
+            recordCell(row, column, model->data(model->index(row, column)).toString()));
+}
+
 void CatTable::captureSelection(EditBlockList *list, const QItemSelection &ranges, bool copyOnly)
 {
     // The ranges hold persistent indexes: a range still names its rows after an earlier
@@ -98,18 +107,10 @@ void CatTable::captureSelection(EditBlockList *list, const QItemSelection &range
         const int rows = bottom - top + 1;
         auto *block = new EditBlock(left, top, bottom, right, rows, right - left + 1);
         if (spansAllColumns(left, right)) {
-            for (int row = top; row <= bottom; ++row) {
-                const QString number = model->headerData(row, Qt::Vertical).toString();
-                block->cells.append(new CellEdit(false, false, QString(), number, number));
-                for (int column = 0; column < columnCount; ++column)
-                    block->cells.append(
-                        recordCell(row, column, model->data(model->index(row, column)).toString()));
-            }
-            if (!copyOnly) {
-                model->removeRows(top, rows);
-                model->removeRecordRows(top, rows);
-                model->reindexRecordsFrom(top);
-            }
+            for (int row = top; row <= bottom; ++row)
+                recordWholeRow(block, row, model->headerData(row, Qt::Vertical).toString());
+            if (!copyOnly)
+                removeWholeRows(block);
         } else {
             for (int row = top; row <= bottom; ++row) {
                 for (int column = left; column <= right; ++column)
@@ -211,11 +212,7 @@ void CatTable::insertRecordRow()
     }
     const int row = ranges.first().top();
     auto *block = new EditBlock(0, row, row, columnCount - 1, 1, columnCount);
-    block->cells.append(new CellEdit(false, false, QString(),
-                                     model->headerData(row, Qt::Vertical).toString(), QString()));
-    for (int column = 0; column < columnCount; ++column)
-        block->cells.append(
-            recordCell(row, column, model->data(model->index(row, column)).toString()));
+    recordWholeRow(block, row, QString());
     auto *blocks = new EditBlockList;
     blocks->blocks.append(block);
 

@@ -3,7 +3,6 @@
 
 #include "cattable.h"
 
-#include "catalogheader.h"
 #include "catalogio.h"
 #include "findrecord.h"
 #include "viewcatalogimpl.h"
@@ -30,14 +29,14 @@ void CatTable::updateFindDialog(bool force)
         return;
     // The span runs from the first record to the file's last whole one; a catalog without
     // records has none.
+    CatalogRecord firstRecord;
+    CatalogRecord lastRecord;
     QString first;
     QString last;
-    const qint64 records = catalogStream ? CatalogHeader::recordsInFile(catalogStream->size()) : 0;
-    if (records > 0) {
-        catalogStream->unsetError();
+    if (endRecords(firstRecord, lastRecord) > 0) {
         const CatalogIO io;
-        first = io.recordTimeIso(recordAtOffset(CatalogHeader::recordOffset(0)));
-        last = io.recordTimeIso(recordAtOffset(CatalogHeader::recordOffset(records - 1)));
+        first = io.recordTimeIso(firstRecord);
+        last = io.recordTimeIso(lastRecord);
     }
     findDialog->setCatalogRange(first, last, recordCount);
 }

@@ -12,15 +12,12 @@
 #include "messagetab.h"
 #include "overridecursor.h"
 #include "prompt.h"
-#include "propertyintspinvalue.h"
 #include "propertymodel.h"
 #include "segmentcorrections.h"
 #include "segmentwriter.h"
-#include "settingsparameters.h"
 #include "viewcatalogimpl.h"
 #include "workfolder.h"
 
-#include <QAction>
 #include <QFile>
 
 #include <vector>

@@ -7,7 +7,6 @@
 
 #include <QFile>
 
-#include <cstring>
 #include <limits>
 
 using namespace CatalogFileMessage;
