@@ -17,18 +17,11 @@ namespace {
 struct ParameterForm {
     const char *format;
     int decimals;
-    const char *label;  // of the summary texts: label + " min: " + number
 };
 
 const ParameterForm forms[HistogramParameter::count] = {
-    {"%8.3f", 3, ""},
-    {"%7.3f", 3, "Latitude"},
-    {"%8.3f", 3, "Longitude"},
-    {"%8.3f", 1, "Depth"},
-    {"%6.2f", 2, "Magnitude m1"},
-    {"%6.2f", 2, "Magnitude m2"},
-    {"%6.2f", 2, "Magnitude m3"},
-    {"%6.2f", 2, "Magnitude m4"},
+    {"%8.3f", 3}, {"%7.3f", 3}, {"%8.3f", 3}, {"%8.3f", 1},
+    {"%6.2f", 2}, {"%6.2f", 2}, {"%6.2f", 2}, {"%6.2f", 2},
 };
 
 QString numberText(int parameter, float value)
@@ -127,7 +120,8 @@ void CatalogSummary::finishValues()
         upperBounds[p] = upperBound(scanMax[p]);
         minNumbers[p] = numberText(p, scanMin[p]);
         maxNumbers[p] = numberText(p, scanMax[p]);
-        const QString label = QLatin1String(forms[p].label);
+        // The summary texts name the parameter as its axis title does.
+        const QString label = HistogramParameter::title(p);
         minTexts[p] = label + QLatin1String(" min: ") + minNumbers[p];
         maxTexts[p] = label + QLatin1String(" max: ") + maxNumbers[p];
     }

@@ -255,47 +255,81 @@ int chosenIntensity(const HistogramControl &panel)
     return HistogramIntensity::Frequencies;
 }
 
+// A part of the drawn state beside the control whose state it records.
+template <class Value, class Control>
+struct DrawnPart {
+    Value HistogramControl::*drawn;
+    Control *Ui::HistogramControlBase::*control;
+};
+using DrawnChoice = DrawnPart<QString, QComboBox>;
+using DrawnText = DrawnPart<QString, QLineEdit>;
+using DrawnCount = DrawnPart<int, QSpinBox>;
+
+const DrawnChoice drawnChoices[] = {
+    {&HistogramControl::drawnAxisX, &Ui::HistogramControlBase::comboBoxX},
+    {&HistogramControl::drawnAxisY, &Ui::HistogramControlBase::comboBoxY},
+    {&HistogramControl::drawnAxisZ, &Ui::HistogramControlBase::comboBoxZ},
+    {&HistogramControl::drawnWeightType, &Ui::HistogramControlBase::comboBoxWeightType},
+    {&HistogramControl::drawnMinMaxParameter, &Ui::HistogramControlBase::comboBoxMinMax},
+    {&HistogramControl::drawnWeightMagnitude, &Ui::HistogramControlBase::comboBoxWeightMagnitude},
+};
+
+const DrawnText drawnTexts[] = {
+    {&HistogramControl::drawnMinX, &Ui::HistogramControlBase::lineEditMinX},
+    {&HistogramControl::drawnMinY, &Ui::HistogramControlBase::lineEditMinY},
+    {&HistogramControl::drawnMinZ, &Ui::HistogramControlBase::lineEditMinZ},
+    {&HistogramControl::drawnMaxX, &Ui::HistogramControlBase::lineEditMaxX},
+    {&HistogramControl::drawnMaxY, &Ui::HistogramControlBase::lineEditMaxY},
+    {&HistogramControl::drawnMaxZ, &Ui::HistogramControlBase::lineEditMaxZ},
+    {&HistogramControl::drawnCoefficientA, &Ui::HistogramControlBase::lineEditWeightA},
+    {&HistogramControl::drawnCoefficientB, &Ui::HistogramControlBase::lineEditWeightB},
+};
+
+const DrawnCount drawnCounts[] = {
+    {&HistogramControl::drawnIntervalsX, &Ui::HistogramControlBase::spinBoxIntervalX},
+    {&HistogramControl::drawnIntervalsY, &Ui::HistogramControlBase::spinBoxIntervalY},
+    {&HistogramControl::drawnIntervalsZ, &Ui::HistogramControlBase::spinBoxIntervalZ},
+};
+
+// Hands every part of the drawn state but the intensity to visit, with what its control
+// shows now: comparing, recording and clearing the state walk the one list.
+template <class Panel, class Visit>
+void visitDrawnState(Panel &p, Visit visit)
+{
+    for (const DrawnChoice &part : drawnChoices)
+        visit(p.*part.drawn, (p.*part.control)->currentText());
+    for (const DrawnText &part : drawnTexts)
+        visit(p.*part.drawn, (p.*part.control)->text());
+    for (const DrawnCount &part : drawnCounts)
+        visit(p.*part.drawn, (p.*part.control)->value());
+    visit(p.drawnByList, p.toolButtonHistMulty->isChecked());
+}
+
 // Whether the controls still stand as they did when the data was built last.
 bool drawnStateHolds(const HistogramControl &p, int intensity)
 {
-    return p.drawnAxisX == p.comboBoxX->currentText() && p.drawnAxisY == p.comboBoxY->currentText()
-        && p.drawnAxisZ == p.comboBoxZ->currentText() && p.drawnMinX == p.lineEditMinX->text()
-        && p.drawnMinY == p.lineEditMinY->text() && p.drawnMinZ == p.lineEditMinZ->text()
-        && p.drawnMaxX == p.lineEditMaxX->text() && p.drawnMaxY == p.lineEditMaxY->text()
-        && p.drawnMaxZ == p.lineEditMaxZ->text()
-        && p.drawnIntervalsX == p.spinBoxIntervalX->value()
-        && p.drawnIntervalsY == p.spinBoxIntervalY->value()
-        && p.drawnIntervalsZ == p.spinBoxIntervalZ->value()
-        && p.drawnByList == p.toolButtonHistMulty->isChecked()
-        && p.drawnCoefficientA == p.lineEditWeightA->text()
-        && p.drawnCoefficientB == p.lineEditWeightB->text()
-        && p.drawnWeightType == p.comboBoxWeightType->currentText()
-        && p.drawnMinMaxParameter == p.comboBoxMinMax->currentText()
-        && p.drawnWeightMagnitude == p.comboBoxWeightMagnitude->currentText()
-        && p.drawnIntensity == intensity;
+    bool holds = p.drawnIntensity == intensity;
+    visitDrawnState(p, [&holds](const auto &drawn, const auto &shown) {
+        holds = holds && drawn == shown;
+    });
+    return holds;
 }
 
 void recordDrawnState(HistogramControl &p, int intensity)
 {
-    p.drawnAxisX = p.comboBoxX->currentText();
-    p.drawnAxisY = p.comboBoxY->currentText();
-    p.drawnAxisZ = p.comboBoxZ->currentText();
-    p.drawnMinX = p.lineEditMinX->text();
-    p.drawnMinY = p.lineEditMinY->text();
-    p.drawnMinZ = p.lineEditMinZ->text();
-    p.drawnMaxX = p.lineEditMaxX->text();
-    p.drawnMaxY = p.lineEditMaxY->text();
-    p.drawnMaxZ = p.lineEditMaxZ->text();
-    p.drawnIntervalsX = p.spinBoxIntervalX->value();
-    p.drawnIntervalsY = p.spinBoxIntervalY->value();
-    p.drawnIntervalsZ = p.spinBoxIntervalZ->value();
-    p.drawnByList = p.toolButtonHistMulty->isChecked();
-    p.drawnCoefficientA = p.lineEditWeightA->text();
-    p.drawnCoefficientB = p.lineEditWeightB->text();
-    p.drawnWeightType = p.comboBoxWeightType->currentText();
-    p.drawnMinMaxParameter = p.comboBoxMinMax->currentText();
-    p.drawnWeightMagnitude = p.comboBoxWeightMagnitude->currentText();
+    visitDrawnState(p, [](auto &drawn, const auto &shown) { drawn = shown; });
     p.drawnIntensity = intensity;
+}
+
+// The state before anything is drawn, which no state of the controls matches.
+void unsetDrawn(QString &text) { text.clear(); }
+void unsetDrawn(int &count) { count = -1; }
+void unsetDrawn(bool &on) { on = false; }
+
+void clearDrawnState(HistogramControl &p)
+{
+    visitDrawnState(p, [](auto &drawn, const auto &) { unsetDrawn(drawn); });
+    p.drawnIntensity = HistogramIntensity::Frequencies;
 }
 
 // A limit text as the grid takes it: a text that is no number counts as 0.
@@ -464,25 +498,7 @@ void HistogramControl::initControls()
     comboBoxWeightType->setCurrentIndex(0);
     tabWidget->setCurrentIndex(typePage);
 
-    drawnAxisX.clear();
-    drawnAxisY.clear();
-    drawnAxisZ.clear();
-    drawnMinX.clear();
-    drawnMinY.clear();
-    drawnMinZ.clear();
-    drawnMaxX.clear();
-    drawnMaxY.clear();
-    drawnMaxZ.clear();
-    drawnCoefficientA.clear();
-    drawnCoefficientB.clear();
-    drawnWeightType.clear();
-    drawnWeightMagnitude.clear();
-    drawnMinMaxParameter.clear();
-    drawnIntervalsX = -1;
-    drawnIntervalsY = -1;
-    drawnIntervalsZ = -1;
-    drawnByList = false;
-    drawnIntensity = HistogramIntensity::Frequencies;
+    clearDrawnState(*this);
 }
 
 void HistogramControl::storeParameters()

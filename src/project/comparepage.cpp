@@ -9,5 +9,5 @@ ComparePage::ComparePage(ProWizard *wizard, ProjectParameters *project)
                   "limits for autoremoval of duplicates"),
                wizard->mode)
 {
-    embed(new CatalBaseImpl(this, project, 1, TaskMode::Wizard));
+    embed(new CatalBaseImpl(this, project, CatalBaseImpl::Compare, TaskMode::Wizard));
 }

@@ -9,5 +9,5 @@ MergeCatalogsPage::MergeCatalogsPage(ProWizard *wizard, ProjectParameters *proje
                   "duplicates"),
                wizard->mode)
 {
-    embed(new CatalBaseImpl(this, project, 0, TaskMode::Wizard));
+    embed(new CatalBaseImpl(this, project, CatalBaseImpl::Merge, TaskMode::Wizard));
 }

@@ -206,8 +206,7 @@ void ProjectRun::finishComplete()
 void ProjectRun::returnToStartCatalog(const QString &line)
 {
     markTasksExecuted(false);
-    if (CatalogIO().copyCatalogFile(window.projectBinPath, window.openBinPath)) {
-        table.reload();
+    if (copyStartCatalog()) {
         writeBothPanes(line);
     } else {
         // The working catalog holds what the finished tasks left: it is no longer the file

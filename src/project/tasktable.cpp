@@ -133,13 +133,21 @@ QIcon TaskTable::icon(const QString &name)
 
 QStringList TaskTable::inputCatalogs(const ProjectParameters &project, TaskInputs inputs)
 {
+    return inputCatalogs(inputs, project.mergeAddInList->items, project.substituteAddInList->items,
+                         project.compareReference->value);
+}
+
+QStringList TaskTable::inputCatalogs(TaskInputs inputs, const QStringList &mergeAddIns,
+                                     const QStringList &substituteAddIns,
+                                     const QString &compareReference)
+{
     switch (inputs) {
     case TaskInputs::MergeAddIns:
-        return project.mergeAddInList->items;
+        return mergeAddIns;
     case TaskInputs::SubstituteAddIns:
-        return project.substituteAddInList->items;
+        return substituteAddIns;
     case TaskInputs::CompareReference:
-        return QStringList{project.compareReference->value};
+        return QStringList{compareReference};
     case TaskInputs::None:
         break;
     }

@@ -82,4 +82,8 @@ public:
     // The catalogs that project gives a task with these inputs, as it stores them: the
     // merge's or the substitute's add-ins in order, or the compare's reference alone.
     static QStringList inputCatalogs(const ProjectParameters &project, TaskInputs inputs);
+    // The same choice among the three as a caller holds them (a tree shows file names).
+    static QStringList inputCatalogs(TaskInputs inputs, const QStringList &mergeAddIns,
+                                     const QStringList &substituteAddIns,
+                                     const QString &compareReference);
 };

@@ -94,20 +94,8 @@ void TreeProfileModel::addTaskItems(int row, const QStringList &tasks,
             continue;
 
         prepareDetailRows(row, i);
-        QStringList catalogs;
-        switch (known->inputs) {
-        case TaskInputs::MergeAddIns:
-            catalogs = mergeAddIns;
-            break;
-        case TaskInputs::SubstituteAddIns:
-            catalogs = substituteAddIns;
-            break;
-        case TaskInputs::CompareReference:
-            catalogs = QStringList{compareReference};
-            break;
-        case TaskInputs::None:
-            break;
-        }
+        const QStringList catalogs = TaskTable::inputCatalogs(known->inputs, mergeAddIns,
+                                                              substituteAddIns, compareReference);
         for (int j = 0; j < catalogs.size(); ++j) {
             appendTaskDetail(row, i, j, catalogs[j], nullptr);
             decorateCatalog(index(j, 0, task));
