@@ -43,6 +43,15 @@ public:
     // file does not hold comes back as zeros. False only when the file does not open.
     bool readCatalogInfo(const QString &fileName, qint32 &count, CatalogRecord &first,
                          CatalogRecord &last) const;
+    // What readCatalogInfo gives, and how many whole records the file holds, from one
+    // opening of the file.
+    struct CatalogEnds {
+        qint32 count = 0;
+        CatalogRecord first;
+        CatalogRecord last;
+        qint64 recordsInFile = 0;
+    };
+    bool readCatalogEnds(const QString &fileName, CatalogEnds &ends) const;
     // Checks the header as isStandardCatalog does and copies the file, byte for byte, onto the working
     // catalog, which is replaced only once the copy is complete. Restores the caller's
     // override cursor before any message.
@@ -118,13 +127,5 @@ public:
     qint32 secondCount = 0;
 
 private:
-    // What readCatalogInfo gives, and how many whole records the file holds.
-    struct CatalogEnds {
-        qint32 count = 0;
-        CatalogRecord first;
-        CatalogRecord last;
-        qint64 recordsInFile = 0;
-    };
-    bool readCatalogEnds(const QString &fileName, CatalogEnds &ends) const;
     void classifyTimeSpans(bool firstHasRecords, bool secondHasRecords);
 };

@@ -9,7 +9,6 @@
 #include "correctiontab.h"
 #include "dictionary.h"
 #include "magnitudefunction.h"
-#include "mainwindow.h"
 #include "overridecursor.h"
 #include "parameternumber.h"
 #include "prompt.h"
@@ -58,12 +57,6 @@ private:
     WaitCursor cursor;
     WaitCursor *&slot;
 };
-
-QString workingCatalogPath()
-{
-    const MainWindow *window = MainWindow::instance;
-    return window ? window->openBinPath : QString();
-}
 
 } // namespace
 
@@ -414,7 +407,7 @@ bool DoubleBaseImpl::writeResult()
 
 void DoubleBaseImpl::writeTaskClose(const QString &lead)
 {
-    const QString summary = lead + CatalogIO().catalogSummaryShort(workingCatalogPath());
+    const QString summary = lead + workingCatalogSummary();
     const QString end = taskEndMarker() + taskName() + QLatin1String(" ***\n\n");
     writeProtocol(summary);
     writeProtocol(end);
@@ -466,7 +459,7 @@ bool DoubleBaseImpl::runInProject()
         ok = false;
     if (ok) {
         writeProtocol(QLatin1Char('\n') + QStringLiteral("Out catalog ")
-                      + CatalogIO().catalogSummaryShort(workingCatalogPath()));
+                      + workingCatalogSummary());
         const QString end = taskEndMarker() + taskName() + QLatin1String(" ***\n\n");
         writeProtocol(end);
         appendCorrections(end);

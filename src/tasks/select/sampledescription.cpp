@@ -15,22 +15,6 @@ QString magnitudeName(int index)
                                                                    : QString();
 }
 
-QString combinationWord(int combination)
-{
-    switch (combination) {
-    case 0:
-        return QStringLiteral(" Priority Value");
-    case 1:
-        return QStringLiteral(" Maximum");
-    case 2:
-        return QStringLiteral(" Minimum");
-    case 3:
-        return QStringLiteral(" Average");
-    default:
-        return QString();
-    }
-}
-
 // Replaces the last occurrence of a character; the text stays as it is without one.
 QString replaceLast(QString text, QChar character, const QString &by)
 {
@@ -38,18 +22,6 @@ QString replaceLast(QString text, QChar character, const QString &by)
     if (at >= 0)
         text.replace(at, 1, by);
     return text;
-}
-
-// "   f(m) = A * m + B if m greater or equal to D else    f(m) = C" and the line end.
-QString functionLine(const QString &m, const QString &function)
-{
-    const auto parts = MagnitudeFunction::taskFormParts(function);
-    const QString head = QStringLiteral("   f(") + m + QStringLiteral(") = ");
-    return head + parts[MagnitudeFunction::Slope] + QStringLiteral(" * ") + m
-        + QStringLiteral(" + ") + parts[MagnitudeFunction::Intercept] + QStringLiteral(" if ")
-        + m + QStringLiteral(" greater or equal to ") + parts[MagnitudeFunction::Threshold]
-        + QStringLiteral(" else ") + head + parts[MagnitudeFunction::Below]
-        + QLatin1Char('\n');
 }
 
 } // namespace
@@ -82,17 +54,15 @@ QString magnitudeFunction(const QString &min, const QString &max,
         + QStringLiteral(" \n   F = ");
     const bool several = priority.size() >= 2;
     if (several)
-        text += combinationWord(combination);
+        text += MagnitudeFunction::combinationWord(combination);
 
-    QString entries;
-    for (int entry : priority)
-        entries += QStringLiteral(" f(") + magnitudeName(entry) + QStringLiteral("),");
-    entries = replaceLast(entries, QLatin1Char(','), QStringLiteral(" "));
+    const QString entries = MagnitudeFunction::functionList(priority, magnitudeName);
     text += several ? QStringLiteral(" { ") + entries + QStringLiteral(" }\n")
                     : QStringLiteral(" ") + entries + QStringLiteral(" \n");
 
     for (int entry : priority)
-        text += functionLine(magnitudeName(entry), functions.value(entry));
+        text += MagnitudeFunction::functionLine(QStringLiteral("   "), magnitudeName(entry),
+                                                functions.value(entry));
     return text;
 }
 

@@ -1,6 +1,5 @@
 #include "catalogchoice.h"
 
-#include "catalogheader.h"
 #include "catalogio.h"
 #include "filenames.h"
 #include "mainwindow.h"
@@ -39,17 +38,14 @@ QStringList CatalogChoice::chooseFiles(QWidget *parent, const QString &caption,
 bool CatalogChoice::readCatalogEnds(const QString &path, CatalogEnds &ends)
 {
     const CatalogIO io;
-    qint32 count = 0;
-    CatalogRecord firstRecord;
-    CatalogRecord lastRecord;
-    if (!io.readCatalogInfo(path, count, firstRecord, lastRecord))
+    CatalogIO::CatalogEnds read;
+    if (!io.readCatalogEnds(path, read))
         return false;
     // What the zeros of a file without records would read as is no time of any record.
-    const bool empty
-        = CatalogHeader::recordsInFile(QFileInfo(WorkFolder::catalogPath(path)).size()) == 0;
-    ends.records = QString::number(empty ? 0 : count);
-    ends.first = empty ? QString() : io.recordTimeText(firstRecord);
-    ends.last = empty ? QString() : io.recordTimeText(lastRecord);
+    const bool empty = read.recordsInFile == 0;
+    ends.records = QString::number(empty ? 0 : read.count);
+    ends.first = empty ? QString() : io.recordTimeText(read.first);
+    ends.last = empty ? QString() : io.recordTimeText(read.last);
     return true;
 }
 

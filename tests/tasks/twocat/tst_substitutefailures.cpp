@@ -3,6 +3,7 @@
 #include "csffixture.h"
 #include "filesizelimit.h"
 #include "formatfixture.h"
+#include "lockedfolder.h"
 #include "scriptedprompt.h"
 #include "substitutefixture.h"
 #include "testregistry.h"
@@ -12,11 +13,6 @@
 #include <QTest>
 
 #include <memory>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 using namespace SubstituteFixture;
 
@@ -130,29 +126,21 @@ private slots:
         QVERIFY(Fixture::writeCsf(folders->progressPath, catalogAt(QStringLiteral("08:00 09:00 10:00"), progressMark)));
         QVERIFY(Fixture::writeCsf(folders->addInPath, catalogAt(QStringLiteral("08:30"), addInMark)));
         const QByteArray progressBytes = Fixture::readBytes(folders->progressPath);
-        const bool root = ::geteuid() == 0;
-        const uid_t other = 65534;
-        if (root) {
-            for (const QString &path : {folders->workDir, folders->progressPath})
-                QVERIFY(::chown(QFile::encodeName(path).constData(), other, other) == 0);
-            QVERIFY(::chmod(QFile::encodeName(folders->path(QString())).constData(), 0711) == 0);
-            QVERIFY(::chmod(QFile::encodeName(folders->addInPath).constData(), 0644) == 0);
+        ChildOutcome child;
+        {
+            const LockedFolder locked(folders->path(QString()), folders->workDir, {folders->addInPath});
+            QVERIFY(locked.isLocked());
+            child = locked.run([&] {
+                ScriptedPrompt prompt;
+                RecordingFeedback feedback;
+                QString text;
+                if (CatalogSubstitution(feedback).substitute(folders->progressPath, folders->addInPath, text))
+                    return 1;
+                const QStringList expected{QStringLiteral("restore cursor"),
+                                           QStringLiteral("cannot open output file ") + folders->progressPath};
+                return feedback.events == expected && prompt.shown.isEmpty() ? 0 : 2;
+            });
         }
-        QVERIFY(::chmod(QFile::encodeName(folders->workDir).constData(), 0555) == 0);
-
-        const ChildOutcome child = runInChild([&] {
-            if (root && (::setgid(other) != 0 || ::setuid(other) != 0))
-                return 10;
-            ScriptedPrompt prompt;
-            RecordingFeedback feedback;
-            QString text;
-            if (CatalogSubstitution(feedback).substitute(folders->progressPath, folders->addInPath, text))
-                return 1;
-            const QStringList expected{QStringLiteral("restore cursor"),
-                                       QStringLiteral("cannot open output file ") + folders->progressPath};
-            return feedback.events == expected && prompt.shown.isEmpty() ? 0 : 2;
-        });
-        QVERIFY(::chmod(QFile::encodeName(folders->workDir).constData(), 0755) == 0);
         QCOMPARE(child.exitCode, 0);
         verifyUnchanged(progressBytes, Fixture::readBytes(folders->addInPath));
     }
