@@ -47,11 +47,12 @@ bool CatTable::maybeSaveSegment()
     commitOpenEditor();
     if (!segmentModified())
         return true;
+    // Dropping the edits reads the catalog again; a catalog lost to a read error leaves
+    // the caller nothing to go on with.
     if (segmentSize == recordCount && model->rowCount() == 0) {
         showCriticalError(CatalogViewMessage::saveWouldEmptyCatalog(), QString());
         MainWindow::instance->segmentModified = false;
-        reloadCatalog();
-        return true;
+        return reloadCatalog();
     }
     const QMessageBox::StandardButton answer = Prompt::warning(
         this, appTitle(), CatalogViewMessage::saveSegmentQuestion(),
@@ -59,10 +60,8 @@ bool CatTable::maybeSaveSegment()
         QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return saveSegment();
-    if (answer == QMessageBox::No) {
-        reloadCatalog();
-        return true;
-    }
+    if (answer == QMessageBox::No)
+        return reloadCatalog();
     return false;
 }
 

@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QTest>
 
+#include <cstring>
+
 namespace {
 
 // A device whose every read fails.
@@ -12,6 +14,29 @@ class FailingDevice : public QIODevice
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *, qint64) override { return -1; }
+};
+
+// Holds bytes whose reads fail once they reach byte failAt.
+class CutDevice : public QIODevice
+{
+public:
+    CutDevice(const QByteArray &bytes, qint64 failAt) : bytes(bytes), failAt(failAt) {}
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 at = pos();
+        if (at >= failAt)
+            return -1;
+        const qint64 n = qMin(maxSize, failAt - at);
+        std::memcpy(data, bytes.constData() + at, size_t(n));
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    qint64 failAt;
 };
 
 // Bytes 0, 1, 2, ... of the given length.
@@ -75,6 +100,21 @@ private slots:
         QVERIFY(device.open(QIODevice::ReadOnly));
         RecordBlockReader reader(device, 32);
         const char *records = nullptr;
+        QCOMPARE(reader.next(records), qint64(-1));
+    }
+
+    // A read that fails inside a block: the whole records read before it come first, then
+    // the failure, so the caller knows the first record it could not read.
+    void failedReadAfterSomeRecords()
+    {
+        const QByteArray data = counting(64);
+        CutDevice device(data, 14);
+        QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        RecordBlockReader reader(device, 4, 8);
+        const char *records = nullptr;
+        QCOMPARE(reader.next(records), qint64(3));
+        QCOMPARE(QByteArray(records, 12), data.left(12));
+        QCOMPARE(reader.next(records), qint64(-1));
         QCOMPARE(reader.next(records), qint64(-1));
     }
 };
