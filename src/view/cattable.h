@@ -26,6 +26,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class AppendImpl;
 class CatalBaseImpl;
@@ -138,6 +139,10 @@ public:
     bool saveSegment();
     // The record that a row's displayed texts stand for.
     CatalogRecord rowToRecord(int row);
+    // Before the reload after a segment save: when a saved record fails the record check,
+    // the reload checks every record and lists the faulty ones, and the order counts as
+    // unknown (the tools wait), as after an import.
+    void checkSavedRecords(const std::vector<CatalogRecord> &saved);
     // Writes the corrections log of a save into the Corrections tab and its summary into
     // the Messages tab, after the header once per attached catalog.
     void logCorrections(QStringList &oldTexts, QStringList &rowTexts, QStringList &newTexts);

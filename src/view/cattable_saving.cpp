@@ -20,6 +20,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -99,6 +100,7 @@ bool CatTable::saveSegment()
     if (recordCount < segmentSizeSetting())
         segmentSize = recordCount;
     logCorrections(oldTexts, rowTexts, newTexts);
+    checkSavedRecords(rows);
     waitCursor.restore();
     if (!reopenReplacedCatalog())
         return false;
@@ -108,6 +110,22 @@ bool CatTable::saveSegment()
         window->protocolModified = true;
     }
     return true;
+}
+
+void CatTable::checkSavedRecords(const std::vector<CatalogRecord> &saved)
+{
+    // The rows were typed, pasted or cleared by hand: where one fails the record check, the
+    // reload checks every record and lists the faulty ones, as after an import, and the
+    // order stays unknown (the order check waits for sound records) with the tools held
+    // back until then.
+    const RecordCheck check = recordCheck();
+    const bool faulty = std::any_of(saved.begin(), saved.end(), [&check](const CatalogRecord &record) {
+        return check.faults(record) != 0;
+    });
+    if (!faulty)
+        return;
+    checkRecords = true;
+    unsorted = true;
 }
 
 void CatTable::logCorrections(QStringList &oldTexts, QStringList &rowTexts, QStringList &newTexts)
