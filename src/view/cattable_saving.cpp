@@ -119,9 +119,10 @@ void CatTable::checkSavedRecords(const std::vector<CatalogRecord> &saved)
     // order stays unknown (the order check waits for sound records) with the tools held
     // back until then.
     const RecordCheck check = recordCheck();
-    const bool faulty = std::any_of(saved.begin(), saved.end(), [&check](const CatalogRecord &record) {
-        return check.faults(record) != 0;
-    });
+    const bool faulty = std::any_of(saved.begin(), saved.end(),
+                                    [&check](const CatalogRecord &record) {
+                                        return check.faults(record) != 0;
+                                    });
     if (!faulty)
         return;
     checkRecords = true;

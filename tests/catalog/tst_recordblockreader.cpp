@@ -1,10 +1,11 @@
 #include "recordblockreader.h"
+#include "failingfile.h"
+#include "formatfixture.h"
 #include "testregistry.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QTest>
-
-#include <cstring>
 
 namespace {
 
@@ -14,29 +15,6 @@ class FailingDevice : public QIODevice
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *, qint64) override { return -1; }
-};
-
-// Holds bytes whose reads fail once they reach byte failAt.
-class CutDevice : public QIODevice
-{
-public:
-    CutDevice(const QByteArray &bytes, qint64 failAt) : bytes(bytes), failAt(failAt) {}
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 at = pos();
-        if (at >= failAt)
-            return -1;
-        const qint64 n = qMin(maxSize, failAt - at);
-        std::memcpy(data, bytes.constData() + at, size_t(n));
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray bytes;
-    qint64 failAt;
 };
 
 // Bytes 0, 1, 2, ... of the given length.
@@ -108,8 +86,11 @@ private slots:
     void failedReadAfterSomeRecords()
     {
         const QByteArray data = counting(64);
-        CutDevice device(data, 14);
-        QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records"));
+        QVERIFY(Fixture::writeBytes(path, data));
+        FailingFile device(path, 14);
+        QVERIFY(device.open(QIODevice::ReadOnly));
         RecordBlockReader reader(device, 4, 8);
         const char *records = nullptr;
         QCOMPARE(reader.next(records), qint64(3));

@@ -42,7 +42,8 @@ private slots:
             << QByteArray("a\r\nb\nc\rd\n") << 10 << QByteArray("a$|b$|c$|d$") << false;
         QTest::newRow("last line without line end")
             << QByteArray("ab\ncd") << 10 << QByteArray("ab$|cd$") << false;
-        QTest::newRow("blank lines") << QByteArray("\n\r\n\r") << 10 << QByteArray("$|$|$") << false;
+        QTest::newRow("blank lines")
+            << QByteArray("\n\r\n\r") << 10 << QByteArray("$|$|$") << false;
         QTest::newRow("empty input") << QByteArray() << 10 << QByteArray() << false;
         QTest::newRow("long line in pieces")
             << QByteArray("abcdefghij\n") << 4 << QByteArray("abcd|efgh|ij$") << false;

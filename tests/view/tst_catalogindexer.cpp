@@ -1,7 +1,7 @@
 #include "calendar.h"
 #include "catalogindexer.h"
 #include "csffixture.h"
-#include "failingreads.h"
+#include "failingfile.h"
 #include "testregistry.h"
 
 #include <QTemporaryFile>
@@ -174,7 +174,8 @@ private slots:
         QVERIFY(file);
         TimeIndex index;
         QVector<QString> errors;
-        const CatalogIndexer::Result result = CatalogIndexer::indexRecords(*file, index, {}, 25, errors);
+        const CatalogIndexer::Result result =
+            CatalogIndexer::indexRecords(*file, index, {}, 25, errors);
         QCOMPARE(result.records, 3);
         QVERIFY(!result.readFailed);
         QCOMPARE(int(index.size()), 3);
@@ -195,7 +196,8 @@ private slots:
         QFETCH(int, failAtRecord);
         const auto file = fileOf(recordBytes(minutes(40000)));
         QVERIFY(file);
-        FailingFile failing(file->fileName(), qint64(failAtRecord) * qint64(sizeof(CatalogRecord)) + 5);
+        FailingFile failing(file->fileName(),
+                            qint64(failAtRecord) * qint64(sizeof(CatalogRecord)) + 5);
         QVERIFY(failing.open(QIODevice::ReadOnly));
         TimeIndex index;
         QVector<QString> errors;

@@ -381,19 +381,19 @@ private slots:
         QTest::addColumn<QString>("when");      // "attach", "reload" or "page"
         QTest::addColumn<qint64>("failAt");     // byte of the file; -1: no file
         QTest::addColumn<QString>("shown");     // followed by the path
-        const qint64 record = 32;
+        // Five bytes into record i (from 1).
+        const auto inRecord = [](qint64 i) { return 32 + 32 * (i - 1) + 5; };
+        const QString readError = QStringLiteral("An reading error has occurred");
         QTest::newRow("attach: no file") << "attach" << qint64(-1) << "cannot open input file ";
-        QTest::newRow("attach: the header")
-            << "attach" << qint64(0) << "An reading error has occurred ";
-        QTest::newRow("attach: record 1")
-            << "attach" << 32 + 5 * record / 32 << "An reading error has occurred (rec 1) ";
+        QTest::newRow("attach: the header") << "attach" << qint64(0) << readError + " ";
+        QTest::newRow("attach: record 1") << "attach" << inRecord(1) << readError + " (rec 1) ";
         QTest::newRow("attach: past the first block of reads")
-            << "attach" << 32 + 32768 * record + 5 << "An reading error has occurred (rec 32769) ";
+            << "attach" << inRecord(32769) << readError + " (rec 32769) ";
         QTest::newRow("reload: the last record")
-            << "reload" << 32 + 39999 * record << "An reading error has occurred (rec 40000) ";
+            << "reload" << inRecord(40000) << readError + " (rec 40000) ";
         QTest::newRow("reload: no file") << "reload" << qint64(-1) << "cannot open input file ";
         QTest::newRow("page: the next segment")
-            << "page" << 32 + 70 * record << "An reading error has occurred (rec 50) ";
+            << "page" << inRecord(71) << readError + " (rec 50) ";
     }
 
     void unreadableCatalogClosesTheTable()
@@ -412,7 +412,8 @@ private slots:
         {
             const bool attaching = when == QLatin1String("attach");
             const bool paging = when == QLatin1String("page");
-            FailingReads reads(failAt >= 0 && !paging ? failAt : std::numeric_limits<qint64>::max(),
+            const qint64 never = std::numeric_limits<qint64>::max();
+            FailingReads reads(failAt >= 0 && !paging ? failAt : never,
                                when == QLatin1String("reload") ? 2 : 1);
             if (!attaching) {
                 QVERIFY(view.table->setCatalog(nullptr, &view.settings, 1));

@@ -676,7 +676,8 @@ private slots:
         }
         QVERIFY(!converted);
         QCOMPARE(prompt.messages().last(),
-                 QStringLiteral("An reading error has occurred (rec 1) ") + WorkFolder::openBinPath());
+                 QStringLiteral("An reading error has occurred (rec 1) ")
+                     + WorkFolder::openBinPath());
         QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).size(), 300);
         QVERIFY(tw.table()->catalogLost);
         QVERIFY(!tw.table()->catalogStream);
