@@ -174,6 +174,8 @@ public:
     // Deletes the task dialogs and the find dialog the table holds (also before the
     // project they edit is replaced).
     void releaseDialogs();
+    // Hides them: they have no catalog to work on any more.
+    void hideDialogs();
 
     // Executes the project's task list on the working catalog from the project start
     // catalog (the Execute project command); defined with the projects. True when every

@@ -99,6 +99,7 @@ void CatTable::loseCatalog()
     catalogLost = true;
     clearSegment();
     closeCatalog();
+    hideDialogs();
     if (MainWindow *window = MainWindow::instance)
         window->setCatalogActionsEnabled(false);
     emit workingCatalogLost();

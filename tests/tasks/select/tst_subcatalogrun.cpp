@@ -240,7 +240,9 @@ private slots:
     void secondApplyOnAnUnreadableCatalog()
     {
         SubcatalogWindow sw(SubcatalogFixture::minuteRecords(10));
-        SubCatalogImpl *d = sw.open(TaskMode::Tool);
+        sw.window->selectSubcatalogAct->trigger();
+        QPointer<SubCatalogImpl> d = sw.table()->subcatalogDialog;
+        QVERIFY(d && d->isVisible());
         depth("2.0", "5.0")(*d);
         QVERIFY(apply(*d));
         const QString protocol = sw.messages();
@@ -254,6 +256,8 @@ private slots:
                              + WorkFolder::openBinPath()});
         QCOMPARE(sw.messages(), protocol);
         QVERIFY(sw.table()->catalogLost);
+        // Nothing is left to select from: the dialog goes out of sight.
+        QVERIFY(!d->isVisible());
         QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).size(), 10);
     }
 
