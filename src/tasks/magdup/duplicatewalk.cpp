@@ -287,8 +287,9 @@ void DuplicateWalk::passFirst(bool eraseIt)
     firstEntry = after(firstEntry);
     if (eraseIt)
         links.erase(passed);
-    if (firstEntry == secondEntry)
-        secondEntry = after(secondEntry);
+    // The new first record meets every entry after it, also those that lay between the
+    // pair's two records, so one run finds pairs that interleave.
+    secondEntry = after(firstEntry);
 }
 
 void DuplicateWalk::eraseSecond()

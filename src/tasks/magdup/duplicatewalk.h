@@ -115,8 +115,8 @@ public:
 private:
     int end() const { return links.end(); }
     int after(int entry) const { return links.after(entry); }
-    // The first position moves on (its entry erased or kept); the second moves on with it
-    // when they meet.
+    // The first position moves on (its entry erased or kept) and the second starts again
+    // at the entry after it.
     void passFirst(bool eraseIt);
     void eraseSecond();
     // Reads the record of an entry into the first or the second slot; a Code.
