@@ -446,6 +446,52 @@ private slots:
         QCOMPARE(walk->foundCount, pair ? 1 : 0);
     }
 
+    // Pairs that interleave in one window (A~D and B~C, A first, then B, C and D): once a
+    // pair's first record goes or is left, the next record meets every entry after it,
+    // so one run finds both pairs in either mode, and a run on what it kept finds none.
+    void interleavedPairs_data()
+    {
+        QTest::addColumn<bool>("interactive");
+        QTest::addColumn<int>("choice");       // interactive: the row chosen for each pair
+        QTest::addColumn<bool>("removeFirst"); // the order rule
+        QTest::addColumn<QVector<int>>("kept");
+        QTest::newRow("automatic, first removed") << false << 0 << true << QVector<int>{2, 3};
+        QTest::newRow("automatic, second removed") << false << 0 << false << QVector<int>{0, 1};
+        QTest::newRow("interactive, first removed") << true << 0 << true << QVector<int>{2, 3};
+        QTest::newRow("interactive, left intact") << true << 2 << true << QVector<int>{0, 1, 2, 3};
+    }
+    void interleavedPairs()
+    {
+        QFETCH(bool, interactive);
+        QFETCH(int, choice);
+        QFETCH(bool, removeFirst);
+        QFETCH(QVector<int>, kept);
+        const CatalogRecord a = record(2004, 1, 1, 10, 0, 0, 38000, 23000, 100, 400);
+        const CatalogRecord b = record(2004, 1, 1, 10, 0, 1000, 40000, 23000, 100, 400);
+        const QVector<CatalogRecord> records{a, b, NearDuplicates::moved(b, 1000, 5, 0, 0, 0),
+                                             NearDuplicates::moved(a, 3000, 5, 0, 0, 0)};
+        Settings settings;
+        settings.removeFirst = removeFirst;
+        Criteria criteria(settings);
+        Recorder recorder;
+        const auto walk = runEngine(records, settings, criteria, recorder, interactive);
+        while (interactive && !walk->finished())
+            QVERIFY(walk->findNext(DuplicateWalk::Choice(choice)));
+        QCOMPARE(walk->foundCount, 2);
+        QVector<int> left;
+        for (const DuplicateWalk::Entry &e : walk->keptEntries())
+            left << e.record;
+        QCOMPARE(left, kept);
+
+        QVector<CatalogRecord> rest;
+        for (int k : kept)
+            rest << records[k];
+        Recorder again;
+        Criteria criteriaAgain(settings);
+        if (choice != 2)
+            QCOMPARE(runEngine(rest, settings, criteriaAgain, again)->foundCount, 0);
+    }
+
     // Fewer than two entries are not walked: the identification closes at once, in the
     // mode's words, with the progress at the entry count.
     void tooFewEntries_data()
