@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(kept[0].record, 0);
         QCOMPARE(kept[1].record, 3);
         TimeIndex index = indexOf(records);
-        walk->keptInto(index);
+        walk->eraseRemovedFrom(index);
         QCOMPARE(index, (TimeIndex{{recordTimeKey(records[0]), 0}, {recordTimeKey(records[3]), 3}}));
     }
 
