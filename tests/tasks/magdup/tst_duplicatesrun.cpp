@@ -156,7 +156,7 @@ QVector<CatalogRecord> eventsWithCopies(int events, int every)
     QVector<CatalogRecord> records;
     for (int e = 0; e < events; ++e) {
         const qint64 minutes = 2 * e;
-        const CatalogRecord r = Fixture::record(2001, 2, 3 + int(minutes / 1440),
+        const CatalogRecord r = Fixture::record(2001, 3, 1 + int(minutes / 1440),
                                                 int(minutes / 60 % 24), int(minutes % 60), 0,
                                                 45000, 10000, 100, 450);
         records << r;
