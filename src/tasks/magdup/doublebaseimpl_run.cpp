@@ -477,6 +477,8 @@ bool DoubleBaseImpl::runInProject()
         writeProtocol(end);
         appendCorrections(end);
     }
+    // The step is over either way; the project run keeps the dialog, not its copy.
+    walk.release();
     done(1);
     return ok;
 }
