@@ -1,5 +1,8 @@
 #include "atomicfilewriter.h"
 
+#include "regularfile.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -60,10 +63,23 @@ bool mayBeWritten(const QByteArray &path, const struct stat &status)
         && ::access(path.constData(), W_OK) == 0;
 }
 
+// Why nothing was written where the folder took no temporary file. Writing the target in
+// place instead could leave it cut short by a full disk or a killed run, so the user is
+// sent to another folder. A folder that is not there needs no more than the system's word.
+QString noTemporaryReason(const QString &target, int errorNumber, bool exists)
+{
+    if (errorNumber == ENOENT || errorNumber == ENOTDIR)
+        return qt_error_string(errorNumber);
+    const QFileInfo info(target);
+    return QStringLiteral("cannot create a temporary file in %1: %2; %3 was not %4.\n"
+                          "Use Save As to save it in another folder.")
+        .arg(QDir::toNativeSeparators(info.absolutePath()), qt_error_string(errorNumber),
+             info.fileName(), exists ? QStringLiteral("changed") : QStringLiteral("created"));
+}
+
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(const QString &target, InPlace inPlace)
-    : targetPath(resolvedTarget(target)), inPlace(inPlace)
+AtomicFileWriter::AtomicFileWriter(const QString &target) : targetPath(resolvedTarget(target))
 {
 }
 
@@ -96,24 +112,25 @@ bool AtomicFileWriter::open()
     const QByteArray target = QFile::encodeName(targetPath);
     struct stat status {};
     const bool exists = ::stat(target.constData(), &status) == 0;
-    if (exists && S_ISDIR(status.st_mode))
-        return fail(EISDIR);
+    // A name the system cannot look up (too long, a file where a folder should be) fails
+    // here, before anything is written.
+    if (!exists && errno != ENOENT)
+        return fail(errno);
+    const QString special = RegularFile::refusal(targetPath);
+    if (!special.isEmpty())
+        return fail(special);
     if (exists && !mayBeWritten(target, status))
         return fail(EACCES);
 
     int openErrno = 0;
-    if (openTemporary(QFileInfo(targetPath).absolutePath(), openErrno)) {
-        if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
-            const int chmodErrno = errno;
-            discard();
-            return fail(chmodErrno);
-        }
-        return true;
+    if (!openTemporary(QFileInfo(targetPath).absolutePath(), openErrno))
+        return fail(noTemporaryReason(targetPath, openErrno, exists));
+    if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
+        const int chmodErrno = errno;
+        discard();
+        return fail(chmodErrno);
     }
-    // A folder that refuses new files still lets the user rewrite a file in it.
-    if (exists && inPlace == InPlace::Allowed && (openErrno == EACCES || openErrno == EPERM))
-        return openInPlace();
-    return fail(openErrno);
+    return true;
 }
 
 bool AtomicFileWriter::openTemporary(const QString &folder, int &openErrno)
@@ -134,16 +151,15 @@ bool AtomicFileWriter::openTemporary(const QString &folder, int &openErrno)
     return false;
 }
 
-bool AtomicFileWriter::openInPlace()
-{
-    fd = ::open(QFile::encodeName(targetPath).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    return fd >= 0 || fail(errno);
-}
-
 bool AtomicFileWriter::fail(int errorNumber)
 {
+    return fail(qt_error_string(errorNumber));
+}
+
+bool AtomicFileWriter::fail(const QString &reason)
+{
     failed = true;
-    error = qt_error_string(errorNumber);
+    error = reason;
     return false;
 }
 
@@ -188,10 +204,9 @@ bool AtomicFileWriter::commit()
         discard();
         return fail(closeErrno);
     }
-    if (!temporaryPath.isEmpty()
-        && ::rename(QFile::encodeName(temporaryPath).constData(),
-                    QFile::encodeName(targetPath).constData())
-            != 0) {
+    if (::rename(QFile::encodeName(temporaryPath).constData(),
+                 QFile::encodeName(targetPath).constData())
+        != 0) {
         const int renameErrno = errno;
         discard();
         return fail(renameErrno);

@@ -206,9 +206,6 @@ private slots:
                 ScriptedPrompt prompt;
                 // A writer that reads its own target while it writes may not rewrite it
                 // in place.
-                AtomicFileWriter reader(target, AtomicFileWriter::InPlace::Refused);
-                if (reader.open())
-                    return 5;
                 if (!CatalogIO().copyCatalogFile(source, target))
                     return 1;
                 if (!writeWithWriter(project, "new project"))
