@@ -1,6 +1,7 @@
 #include "atomicfilewriter.h"
 
 #include "regularfile.h"
+#include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,18 +64,27 @@ bool mayBeWritten(const QByteArray &path, const struct stat &status)
         && ::access(path.constData(), W_OK) == 0;
 }
 
-// Why nothing was written where the folder took no temporary file. Writing the target in
-// place instead could leave it cut short by a full disk or a killed run, so the user is
-// sent to another folder. A folder that is not there needs no more than the system's word.
+// Why nothing was written where no temporary file could be made. Where the folder itself
+// refuses it (no right to make files there, a read-only or full file system), writing the
+// target in place instead could leave it cut short by a full disk or a killed run, so the
+// user is sent to another folder (a work file has no other); any other failure needs no
+// more than the system's word.
 QString noTemporaryReason(const QString &target, int errorNumber, bool exists)
 {
-    if (errorNumber == ENOENT || errorNumber == ENOTDIR)
+    const bool folderRefuses = errorNumber == EACCES || errorNumber == EPERM
+        || errorNumber == EROFS || errorNumber == ENOSPC || errorNumber == EDQUOT;
+    if (!folderRefuses)
         return qt_error_string(errorNumber);
     const QFileInfo info(target);
-    return QStringLiteral("cannot create a temporary file in %1: %2; %3 was not %4.\n"
-                          "Use Save As to save it in another folder.")
-        .arg(QDir::toNativeSeparators(info.absolutePath()), qt_error_string(errorNumber),
-             info.fileName(), exists ? QStringLiteral("changed") : QStringLiteral("created"));
+    const QString folder = info.absolutePath();
+    QString reason = QStringLiteral("cannot create a temporary file in %1: %2; %3 was not %4")
+                         .arg(QDir::toNativeSeparators(folder), qt_error_string(errorNumber),
+                              info.fileName(),
+                              exists ? QStringLiteral("changed") : QStringLiteral("created"));
+    const QString workFolder = WorkFolder::path();
+    if (workFolder.isEmpty() || QDir(workFolder).absolutePath() != folder)
+        reason += QStringLiteral(".\nUse Save As to save it in another folder.");
+    return reason;
 }
 
 } // namespace

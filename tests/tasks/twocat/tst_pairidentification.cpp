@@ -497,7 +497,7 @@ private slots:
                                 : writer.writeTwoCatalogResult(mode);
         }
         QVERIFY(!written);
-        QCOMPARE(recorder.messages, QStringList{message});
+        QCOMPARE(recorder.messages, QStringList{message + QStringLiteral("\nFile too large")});
         QCOMPARE(fileBytes(firstPath), before);
 #endif
     }

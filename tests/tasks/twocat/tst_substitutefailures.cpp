@@ -69,13 +69,13 @@ private slots:
         QTest::newRow("catalog in progress without a format indicator")
             << "short progress" << QStringList{restore, "An reading error has occurred {P}"};
         QTest::newRow("the output takes no header")
-            << "limit 16" << QStringList{restore, "cannot open output file {P}"};
+            << "limit 16" << QStringList{restore, "cannot open output file {P}\nFile too large"};
         QTest::newRow("disk full in the records ahead of the add-in")
-            << "limit 40000" << QStringList{restore, "An writing error has occurred (buf #2 * 1000) "};
+            << "limit 40000" << QStringList{restore, "An writing error has occurred (buf #2 * 1000) \nFile too large"};
         QTest::newRow("disk full in the add-in")
-            << "limit 120000" << QStringList{restore, "An writing error has occurred (buf #1 * 1000) "};
+            << "limit 120000" << QStringList{restore, "An writing error has occurred (buf #1 * 1000) \nFile too large"};
         QTest::newRow("disk full in the rest of the catalog in progress")
-            << "limit 170000" << QStringList{restore, "An writing error has occurred (buf #2 * 500) "};
+            << "limit 170000" << QStringList{restore, "An writing error has occurred (buf #2 * 500) \nFile too large"};
     }
 
     // The add-in (1000 records) replaces records 3000 to 3499 of 5000: the output holds 3000,
@@ -136,8 +136,11 @@ private slots:
                 QString text;
                 if (CatalogSubstitution(feedback).substitute(folders->progressPath, folders->addInPath, text))
                     return 1;
-                const QStringList expected{QStringLiteral("restore cursor"),
-                                           QStringLiteral("cannot open output file ") + folders->progressPath};
+                const QStringList expected{
+                    QStringLiteral("restore cursor"),
+                    QStringLiteral("cannot open output file %1\ncannot create a temporary file in "
+                                   "%2: Permission denied; secondbin was not changed")
+                        .arg(folders->progressPath, folders->workDir)};
                 return feedback.events == expected && prompt.shown.isEmpty() ? 0 : 2;
             });
         }
