@@ -14,6 +14,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace SubstituteFixture;
 
 namespace {
@@ -117,6 +121,28 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
+    // An add-in that is a FIFO is refused before it is opened, which would block.
+    void aFifoAddInIsRefused()
+    {
+        QVERIFY(Fixture::writeCsf(folders->progressPath, catalogAt(QStringLiteral("08:00 09:00"), progressMark)));
+        const QByteArray progressBytes = Fixture::readBytes(folders->progressPath);
+        QCOMPARE(::mkfifo(QFile::encodeName(folders->addInPath).constData(), 0644), 0);
+        const QStringList expected{QStringLiteral("cannot open input file ") + folders->addInPath
+                                   + QStringLiteral("\nNot a regular file: a FIFO (named pipe)")};
+        const ChildOutcome child = runInChildWithin(5, [&] {
+            RecordingFeedback feedback;
+            QString text;
+            return !CatalogSubstitution(feedback).substitute(folders->progressPath,
+                                                             folders->addInPath, text)
+                    && feedback.events == expected
+                ? 0
+                : 1;
+        });
+        QCOMPARE(child.signal, 0);
+        QCOMPARE(child.exitCode, 0);
+        QCOMPARE(Fixture::readBytes(folders->progressPath), progressBytes);
+    }
+
     // A work folder that takes no new file: the result cannot be composed beside the catalog
     // in progress, and the catalog in progress, which the pass reads, is not rewritten in
     // its place either. Root may create files anywhere, so the child that substitutes takes
