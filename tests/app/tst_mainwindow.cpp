@@ -895,7 +895,8 @@ private slots:
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         const QString catalog = scratch.filePath(QStringLiteral("catalog.csf"));
-        QVERIFY(Fixture::writeCsf(catalog, {Fixture::record(2001, 2, 1, 12, 0, 0, 1000, 2000, 10, 300)}));
+        QVERIFY(Fixture::writeCsf(catalog,
+                                  {Fixture::record(2001, 2, 1, 12, 0, 0, 1000, 2000, 10, 300)}));
         const QString current = scratch.filePath(QStringLiteral("current"));
         QVERIFY(QDir().mkpath(current));
         const QString base = scratch.filePath(QStringLiteral("missing"));
@@ -905,7 +906,8 @@ private slots:
         const QString folder = QDir::fromNativeSeparators(window->sessionDirPath);
         QCOMPARE(QFileInfo(folder).absolutePath(), base);
         QVERIFY(QFileInfo(folder).fileName().startsWith(tempDirPrefix()));
-        QCOMPARE(window->openBinPath, window->sessionDirPath + QDir::separator() + openBinFileName());
+        QCOMPARE(window->openBinPath,
+                 window->sessionDirPath + QDir::separator() + openBinFileName());
         QCOMPARE(WorkFolder::openBinPath(), window->openBinPath);
         const QString saved = QDir::currentPath();
         QVERIFY(QDir::setCurrent(current));

@@ -296,7 +296,8 @@ private slots:
         }
         QVERIFY(!result);
         QCOMPARE(prompt.shown.size(), 2);
-        verifyCritical(prompt.shown[1], message + QLatin1Char(' ') + name + QLatin1Char('\n') + reason);
+        verifyCritical(prompt.shown[1],
+                       message + QLatin1Char(' ') + name + QLatin1Char('\n') + reason);
         verifyUnchanged(name, true);
         if (fullDisk)
             QCOMPARE(Fixture::readBytes(name), old);

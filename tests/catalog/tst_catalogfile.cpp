@@ -325,8 +325,9 @@ private slots:
         qint32 count = 0;
         CatalogRecord first, last;
         QVERIFY(!io.readCatalogInfo(path, count, first, last));
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + path
-                                                + QStringLiteral("\nNot a regular file: a folder")));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("cannot open input file ") + path
+                             + QStringLiteral("\nNot a regular file: a folder")));
     }
 
     // Any file is copied byte for byte over whatever the target held, keeping the

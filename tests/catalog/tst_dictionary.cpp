@@ -121,7 +121,8 @@ private slots:
         {
             const LockedFolder locked(scratch.path(), folder);
             QVERIFY(locked.isLocked());
-            child = locked.run([&] { return ::usableTempPath(folder) == QLatin1String("/tmp") ? 0 : 1; });
+            child = locked.run(
+                [&] { return ::usableTempPath(folder) == QLatin1String("/tmp") ? 0 : 1; });
         }
         QCOMPARE(child.exitCode, 0);
     }

@@ -555,8 +555,8 @@ private slots:
         }
         QCOMPARE(prompt.messages().size(), 1);
         const QRegularExpressionMatch match =
-            QRegularExpression(
-                QStringLiteral("^An writing error has occurred \\(#(\\d+)\\) (.*)\nFile too large$"))
+            QRegularExpression(QStringLiteral(
+                "^An writing error has occurred \\(#(\\d+)\\) (.*)\nFile too large$"))
                 .match(prompt.messages().value(0));
         QVERIFY2(match.hasMatch(), qPrintable(prompt.messages().value(0)));
         QCOMPARE(match.captured(2), output);

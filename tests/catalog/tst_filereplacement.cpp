@@ -216,7 +216,8 @@ private slots:
             QVERIFY(locked.isLocked());
             child = locked.run([&] {
                 ScriptedPrompt prompt;
-                if (run(Operation(operation), source, target) || run(Operation(operation), source, fresh))
+                if (run(Operation(operation), source, target)
+                    || run(Operation(operation), source, fresh))
                     return 1;
                 return prompt.messages() == expected ? 0 : 2;
             });

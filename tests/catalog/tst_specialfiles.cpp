@@ -230,11 +230,13 @@ private slots:
             QSKIP("no device node can be made here");
         QVERIFY(!kind.isEmpty());
         const mode_t type = typeOf(target);
-        const QStringList before = QDir(app->path()).entryList(QDir::AllEntries | QDir::System
-                                                               | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QDir::Filters everything
+            = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+        const QStringList before = QDir(app->path()).entryList(everything);
         const QString reason = QStringLiteral("Not a regular file: ") + kind;
-        const QStringList expected{
-            message.isEmpty() ? reason : message + QLatin1Char(' ') + target + QLatin1Char('\n') + reason};
+        const QStringList expected{message.isEmpty() ? reason
+                                                     : message + QLatin1Char(' ') + target
+                                                         + QLatin1Char('\n') + reason};
 
         const ChildOutcome child = guarded([&] {
             ScriptedPrompt prompt;
@@ -246,9 +248,7 @@ private slots:
         QCOMPARE(child.signal, 0);
         QCOMPARE(child.exitCode, 0);
         QCOMPARE(typeOf(target), type);
-        QCOMPARE(QDir(app->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
-                                             | QDir::NoDotAndDotDot),
-                 before);
+        QCOMPARE(QDir(app->path()).entryList(everything), before);
     }
 #endif
 };

@@ -340,9 +340,9 @@ private slots:
     {
         const QString name = path(QStringLiteral("pipe.pro"));
         QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0644), 0);
-        const QStringList expected{
-            QStringLiteral("Cannot open file %1 for reading: Not a regular file: a FIFO (named pipe)")
-                .arg(name)};
+        const QStringList expected{QStringLiteral("Cannot open file %1 for reading: Not a regular "
+                                                  "file: a FIFO (named pipe)")
+                                       .arg(name)};
         const ChildOutcome child = runInChildWithin(5, [&] {
             ScriptedPrompt prompt;
             prompt.answer(QMessageBox::Ok);

@@ -233,7 +233,8 @@ private slots:
         const QString path = f.folder.filePath(QStringLiteral("pipe.txt"));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         const QStringList expected{
-            QStringLiteral("Cannot read file %1:\nNot a regular file: a FIFO (named pipe).").arg(path)};
+            QStringLiteral("Cannot read file %1:\nNot a regular file: a FIFO (named pipe).")
+                .arg(path)};
         const ChildOutcome child = runInChildWithin(5, [&] {
             ScriptedPrompt prompt;
             prompt.answerFile(path);

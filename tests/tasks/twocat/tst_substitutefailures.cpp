@@ -75,11 +75,14 @@ private slots:
         QTest::newRow("the output takes no header")
             << "limit 16" << QStringList{restore, "cannot open output file {P}\nFile too large"};
         QTest::newRow("disk full in the records ahead of the add-in")
-            << "limit 40000" << QStringList{restore, "An writing error has occurred (buf #2 * 1000) \nFile too large"};
+            << "limit 40000"
+            << QStringList{restore, "An writing error has occurred (buf #2 * 1000) \nFile too large"};
         QTest::newRow("disk full in the add-in")
-            << "limit 120000" << QStringList{restore, "An writing error has occurred (buf #1 * 1000) \nFile too large"};
+            << "limit 120000"
+            << QStringList{restore, "An writing error has occurred (buf #1 * 1000) \nFile too large"};
         QTest::newRow("disk full in the rest of the catalog in progress")
-            << "limit 170000" << QStringList{restore, "An writing error has occurred (buf #2 * 500) \nFile too large"};
+            << "limit 170000"
+            << QStringList{restore, "An writing error has occurred (buf #2 * 500) \nFile too large"};
     }
 
     // The add-in (1000 records) replaces records 3000 to 3499 of 5000: the output holds 3000,
@@ -124,7 +127,8 @@ private slots:
     // An add-in that is a FIFO is refused before it is opened, which would block.
     void aFifoAddInIsRefused()
     {
-        QVERIFY(Fixture::writeCsf(folders->progressPath, catalogAt(QStringLiteral("08:00 09:00"), progressMark)));
+        QVERIFY(Fixture::writeCsf(folders->progressPath,
+                                  catalogAt(QStringLiteral("08:00 09:00"), progressMark)));
         const QByteArray progressBytes = Fixture::readBytes(folders->progressPath);
         QCOMPARE(::mkfifo(QFile::encodeName(folders->addInPath).constData(), 0644), 0);
         const QStringList expected{QStringLiteral("cannot open input file ") + folders->addInPath
