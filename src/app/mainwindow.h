@@ -55,7 +55,7 @@ public:
     static MainWindow *instance;
 
     // Work folder.
-    void createTempDir();
+    void createTempDir(const QString &baseDir);
     void removeTempDir();
 
     // Status line: keep and give back the three label texts around a task.

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QStatusBar>
 
+#include <cerrno>
 #include <cstdio>
 
 bool CatTable::sortCatalog()
@@ -67,7 +68,8 @@ bool CatTable::installCatalog(const QString &resultPath)
                                      QFile::encodeName(target).constData())
         == 0;
     if (!renamed)
-        showCriticalError(CatalogFileMessage::writingError(), target);
+        showCriticalError(CatalogFileMessage::writingError(),
+                          CatalogFileMessage::withReason(target, qt_error_string(errno)));
     // Either way the table reads the working catalog again: the result, or the one kept.
     segmentSize = segmentSizeSetting();
     const bool reopened = reopenReplacedCatalog();

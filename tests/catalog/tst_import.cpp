@@ -224,9 +224,9 @@ private slots:
             << "missing" << 1 << QStringList("cannot open input file " + input);
         QTest::newRow("missing binary catalog")
             << "missing" << 0 << QStringList("cannot open input file " + input);
-        QTest::newRow("folder") << "folder" << 1 << QStringList("cannot open input file " + input);
-        QTest::newRow("folder as binary catalog")
-            << "folder" << 0 << QStringList("cannot open input file " + input);
+        const QString folder = "cannot open input file " + input + "\nNot a regular file: a folder";
+        QTest::newRow("folder") << "folder" << 1 << QStringList(folder);
+        QTest::newRow("folder as binary catalog") << "folder" << 0 << QStringList(folder);
         QTest::newRow("no such format")
             << "text" << 7 << QStringList("Error in format file format number 7 ");
         QTest::newRow("broken format")
@@ -259,14 +259,19 @@ private slots:
         verifyOnlyWorkingCatalog();
     }
 
+    // A work folder that could not be made: the message names the working catalog and
+    // says why.
     void withoutWorkFolder()
     {
         const QString path = app->file(QStringLiteral("catalog.txt"));
         QVERIFY(Fixture::writeBytes(path, textCatalog));
-        WorkFolder::setPath(QString());
+        WorkFolder::setPath(app->file(QStringLiteral("not-made")));
         ScriptedPrompt prompt;
         QVERIFY(!CatalogIO().importCatalog(path, 1));
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open output file ")));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("cannot open output file ") + WorkFolder::openBinPath()
+                             + QStringLiteral("\nNo such file or directory")));
+        QVERIFY(WorkFolder::openBinPath().endsWith(QStringLiteral("/not-made/openbin")));
     }
 
 #ifdef Q_OS_UNIX
@@ -300,7 +305,8 @@ private slots:
             imported = CatalogIO().importCatalog(path, formatIndex);
         }
         QVERIFY(!imported);
-        QCOMPARE(prompt.messages(), QStringList("An writing error has occurred " + working));
+        QCOMPARE(prompt.messages(),
+                 QStringList("An writing error has occurred " + working + "\nFile too large"));
         QCOMPARE(Fixture::readBytes(working), old);
         verifyOnlyWorkingCatalog();
     }

@@ -159,7 +159,8 @@ private slots:
         const QString target = QDir(WorkFolder::path()).filePath(QStringLiteral("missing/c.csf"));
         ScriptedPrompt prompt;
         QVERIFY(!view.table->saveCatalogAs(target));
-        QCOMPARE(prompt.messages(), QStringList{"cannot open output file " + target});
+        QCOMPARE(prompt.messages(),
+                 QStringList{"cannot open output file " + target + "\nNo such file or directory"});
         QVERIFY(!QFile::exists(target));
     }
 
@@ -176,7 +177,8 @@ private slots:
             saved = view.window->saveCatalogFile(target);
         }
         QVERIFY(!saved);
-        QCOMPARE(prompt.messages(), QStringList{"An writing error has occurred " + target});
+        QCOMPARE(prompt.messages(),
+                 QStringList{"An writing error has occurred " + target + "\nFile too large"});
         QCOMPARE(Fixture::readBytes(target), QByteArray("an older catalog"));
         QCOMPARE(view.window->statusBar()->currentMessage(), QStringLiteral("Saving canceled"));
         QVERIFY(view.window->catalogModified);
@@ -210,8 +212,11 @@ private slots:
         QFETCH(qint64, limit);
         QFETCH(QString, shown);
         EditWindow view(unsortedCatalog);
+        // The system's reason follows on a line of its own.
         if (failure == QLatin1String("files"))
-            shown += WorkFolder::openBinPath();
+            shown += WorkFolder::openBinPath() + QStringLiteral("\nToo many open files");
+        if (failure == QLatin1String("size"))
+            shown += QStringLiteral("\nFile too large");
         if (failure == QLatin1String("entry"))
             view.table->timeIndex.emplace(1e12, 6);   // record 7 of a 6-record file
         const QByteArray before = EditWindow::workingBytes();
@@ -317,8 +322,11 @@ private slots:
                                                      : saver;
                 if (written)
                     return 1;
+                const QString why = QStringLiteral("\ncannot create a temporary file in %1: "
+                                                   "Permission denied; openbin was not changed")
+                                        .arg(folder);
                 return writer.message == CatalogFileMessage::cannotOpenTemporaryOutput()
-                        && writer.name == path
+                        && writer.name.startsWith(path + why)
                     ? 0
                     : 2;
             });

@@ -234,8 +234,11 @@ private slots:
         QFETCH(qint64, limit);
         QFETCH(QString, shown);
         EditWindow view(records(3000));
+        // The system's reason follows on a line of its own.
         if (failure == QLatin1String("files"))
-            shown += WorkFolder::openBinPath();
+            shown += WorkFolder::openBinPath() + QStringLiteral("\nToo many open files");
+        if (failure == QLatin1String("size"))
+            shown += QStringLiteral("\nFile too large");
         QVERIFY(view.activate());
         view.showSegmentAt(2500);
         view.typeInto(3, FieldDepth, QStringLiteral("12.5"));

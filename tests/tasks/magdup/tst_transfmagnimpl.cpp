@@ -645,7 +645,7 @@ private slots:
         }
         QVERIFY(!converted);
         QCOMPARE(prompt.messages().last(),
-                 QStringLiteral("An writing buffer error has occurred (rec 31) "));
+                 QStringLiteral("An writing buffer error has occurred (rec 31) \nFile too large"));
         QCOMPARE(prompt.shown.last().icon, QMessageBox::Critical);
         QCOMPARE(tw.messages(), mode == TaskMode::Tool ? header : QString());
         QCOMPARE(workingBytes(), before);

@@ -240,7 +240,9 @@ private slots:
         QVERIFY(QFile::remove(d->progressCatalogPath));
         d->buttonOk->click();
         QVERIFY(d->isVisible());
-        QCOMPARE(prompt.messages().last(), "An writing error has occurred " + WorkFolder::openBinPath());
+        QCOMPARE(prompt.messages().last(), "An writing error has occurred "
+                                               + WorkFolder::openBinPath()
+                                               + "\nNo such file or directory");
         QCOMPARE(bytes(WorkFolder::openBinPath()), working);
         QCOMPARE(w.table()->recordCount, 3);
         QVERIFY(!d->buttonOk->isEnabled());

@@ -284,7 +284,8 @@ private slots:
             QCOMPARE(prompt.messages().size(), 3);  // two questions and the failure
         // The fourth record of the first merge would pass the limit.
         if (failure == QLatin1String("writer"))
-            QCOMPARE(prompt.messages().last(), QStringLiteral("An writing error has occurred (rec 4) "));
+            QCOMPARE(prompt.messages().last(),
+                     QStringLiteral("An writing error has occurred (rec 4) \nFile too large"));
     }
 
     void firstCopyFailureKeepsNotRun()
@@ -458,7 +459,8 @@ private slots:
                 QCOMPARE(d->result(), int(QDialog::Rejected));
             }
             QCOMPARE(prompt.messages().last(),
-                     QStringLiteral("An writing error has occurred ") + WorkFolder::openBinPath());
+                     QStringLiteral("An writing error has occurred ") + WorkFolder::openBinPath()
+                         + QStringLiteral("\nNo such file or directory"));
             QCOMPARE(bytes(WorkFolder::openBinPath()), working);
             QCOMPARE(w.table()->recordCount, 3);
             QVERIFY(w.table()->catalogStream && w.table()->catalogStream->isOpen());

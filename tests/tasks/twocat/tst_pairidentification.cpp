@@ -3,6 +3,7 @@
 #include "pairobserver.h"
 #include "pairresultwriter.h"
 
+#include "childprocess.h"
 #include "csffixture.h"
 #include "filesizelimit.h"
 #include "nearduplicates.h"
@@ -19,6 +20,10 @@
 #include <memory>
 #include <cstring>
 #include <set>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -451,6 +456,29 @@ private slots:
         QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner);
     }
 
+#ifdef Q_OS_UNIX
+    // A reference or add-in catalog that a project names may be a FIFO: it is refused
+    // before it is opened, which would block.
+    void aFifoIsRefused()
+    {
+        const QVector<CatalogRecord> records{record(2004, 1, 1, 10, 0, 0, 38000, 23000, 100, 400)};
+        const std::unique_ptr<FindDupFunc> criterion = FindDupFunc::create(0, {0}, identity, 1.0f);
+        const QString firstPath = firstCatalog(QStringLiteral("open"), records);
+        const QString fifo = scratch.filePath(QStringLiteral("pipe.csf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        const QStringList expected{QStringLiteral("cannot open input file ") + fifo
+                                   + QStringLiteral("\nNot a regular file: a FIFO (named pipe)")};
+        const ChildOutcome child = runInChildWithin(5, [&] {
+            Recorder recorder;
+            PairIdentification pairs(&recorder);
+            configure(pairs, Settings(), criterion.get(), 0, firstPath, fifo);
+            return !pairs.identifyPairs() && recorder.messages == expected ? 0 : 1;
+        });
+        QCOMPARE(child.signal, 0);
+        QCOMPARE(child.exitCode, 0);
+    }
+#endif
+
     // Bad input: a trailing partial record and a header count that disagrees are not
     // records; a failed read while loading stops with the catalog's message and the
     // number of the record; a first catalog without a format indicator fails its writer.
@@ -534,7 +562,7 @@ private slots:
                                 : writer.writeTwoCatalogResult(mode);
         }
         QVERIFY(!written);
-        QCOMPARE(recorder.messages, QStringList{message});
+        QCOMPARE(recorder.messages, QStringList{message + QStringLiteral("\nFile too large")});
         QCOMPARE(fileBytes(firstPath), before);
 #endif
     }
