@@ -131,6 +131,7 @@ void CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
         checkRecords = false;
 
     unsorted = true;
+    orderChecked = false;
     releaseCatalog();
     correctionsHeaderPending = true;
     useRangeLimits = false;
