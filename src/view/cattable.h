@@ -287,6 +287,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // gotoRecord without its message: false when the record was looked for among the rows
+    // shown and none carries its number.
+    bool showRecordRow(int number);
     // The judged order: in time order or not.
     void setOrderJudged(bool inOrder);
     // Sets the view's flag of an open catalog and tells whoever follows it.

@@ -107,8 +107,9 @@ QString CatTable::orderRefusal() const
 void CatTable::gotoErrorRecord(int number, int firstColumn, int count)
 {
     const int shownFirst = segmentStart + 1;
+    // A record that is not found is reported once, below.
     if ((number < shownFirst || number >= shownFirst + model->rowCount()) && maybeSaveSegment())
-        gotoRecord(number);
+        showRecordRow(number);
 
     int row = 0;
     while (row < model->rowCount() && model->recordNumber(row) != number)

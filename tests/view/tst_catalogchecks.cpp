@@ -1,4 +1,5 @@
 #include "bottomwindow.h"
+#include "catalogviewmessages.h"
 #include "cattable.h"
 #include "comtable.h"
 #include "csffixture.h"
@@ -407,15 +408,40 @@ private slots:
         QVERIFY(table->selection->selectedIndexes().isEmpty());
     }
 
+    // An entry whose record is not there gives one box, also where the jump to it found
+    // no row either: after the last rows were deleted and the segment saved.
+    void recordNotFound_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("deletedAtEnd");
+        QTest::addColumn<int>("number");
+        QTest::newRow("beyond a catalog of several segments") << 120 << 0 << 500;
+        QTest::newRow("a deleted last row of a one-segment catalog") << 10 << 2 << 10;
+    }
+
     void recordNotFound()
     {
-        attach(catalogOf(120), 1);
+        QFETCH(int, records);
+        QFETCH(int, deletedAtEnd);
+        QFETCH(int, number);
+        attach(catalogOf(records), 1);
+        QStringList expected;
+        if (deletedAtEnd > 0) {
+            const int rows = table->model->rowCount();
+            table->selection->select(QItemSelection(table->model->index(rows - deletedAtEnd, 0),
+                                                    table->model->index(rows - 1, table->columnCount - 1)),
+                                     QItemSelectionModel::ClearAndSelect);
+            table->deleteCells();
+            QCOMPARE(table->model->rowCount(), rows - deletedAtEnd);
+            prompt->answer(QMessageBox::Yes);
+            expected << CatalogViewMessage::saveSegmentQuestion();
+        }
         prompt->answer(QMessageBox::Ok);
-        table->gotoErrorRecord(500, 8, 1);
-        QCOMPARE(prompt->messages(),
-                 QStringList{QStringLiteral("Has not found the error record  (# 500)  ")});
-        QCOMPARE(prompt->titles(), QStringList{appTitle()});
-        QCOMPARE(prompt->shown.first().icon, QMessageBox::Information);
+        table->gotoErrorRecord(number, 8, 1);
+        expected << QStringLiteral("Has not found the error record  (# %1)  ").arg(number);
+        QCOMPARE(prompt->messages(), expected);
+        QCOMPARE(prompt->titles().last(), appTitle());
+        QCOMPARE(prompt->shown.last().icon, QMessageBox::Information);
     }
 };
 
