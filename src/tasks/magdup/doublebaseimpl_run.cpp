@@ -352,6 +352,7 @@ void DoubleBaseImpl::accept()
     // OK follows the mode the run was made in, whatever the radio buttons show by now.
     if (walk.interactive && !walk.finished() && !walk.failed() && !askToFinishInteractive())
         return;
+    const bool removes = removesRecords();
     if (!writeResult())
         return;
     if (walk.interactive || identificationStopped) {
@@ -364,7 +365,7 @@ void DoubleBaseImpl::accept()
     writeTaskClose(QStringLiteral("Output catalog "));
     storeParameters();
     scrollCorrectionsToEnd();
-    finishAccept();
+    finishAccept(removes);
 }
 
 bool DoubleBaseImpl::askToFinishInteractive()
@@ -389,9 +390,14 @@ bool DoubleBaseImpl::askToFinishInteractive()
     return false;
 }
 
+bool DoubleBaseImpl::removesRecords() const
+{
+    return walk.foundCount > 0 && owner && catalogIndex;
+}
+
 bool DoubleBaseImpl::writeResult()
 {
-    if (walk.foundCount <= 0 || !owner || !catalogIndex)
+    if (!removesRecords())
         return true;
     WaitCursor waitCursor;
     // The table's index must go on describing the working catalog if the rewrite fails.

@@ -253,7 +253,8 @@ void RangeLimitImpl::reloadOwner()
 void RangeLimitImpl::accept()
 {
     reloadOwner();
-    finishAccept();
+    // The check changes no record.
+    finishAccept(false);
 }
 
 void RangeLimitImpl::btnHelp()

@@ -145,6 +145,8 @@ private:
     // read again as it is). False, with the catalog read again, when it could not be
     // replaced.
     bool finishSelection();
+    // The run kept some of the records but not all: OK rewrites the working catalog.
+    bool selectionChangesCatalog() const;
     // "\nOutput catalog: " and the working catalog's summary.
     void writeOutputCatalog();
     bool showsAutoDate(const QDateTimeEdit *edit, const QString &autoBound) const;

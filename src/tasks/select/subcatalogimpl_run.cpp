@@ -225,12 +225,17 @@ bool SubCatalogImpl::finishSelection()
         owner->reload();
         return true;
     }
-    if (int(timeIndex->size()) == recordCount || owner->sortCatalog())
+    if (!selectionChangesCatalog() || owner->sortCatalog())
         return true;
     // The working catalog is as it was (the rewrite said why): a new run is needed.
     owner->reload();
     okButton->setEnabled(false);
     return false;
+}
+
+bool SubCatalogImpl::selectionChangesCatalog() const
+{
+    return owner && timeIndex && !timeIndex->empty() && int(timeIndex->size()) != recordCount;
 }
 
 bool SubCatalogImpl::runInProject()
@@ -252,6 +257,7 @@ bool SubCatalogImpl::runInProject()
 
 void SubCatalogImpl::accept()
 {
+    const bool changes = selectionChangesCatalog();
     if (!finishSelection())
         return;
     stopTimer();
@@ -260,5 +266,5 @@ void SubCatalogImpl::accept()
         writeProtocol(nothingSelectedLine());
     writeOutputCatalog();
     writeTaskEnd();
-    finishAccept();
+    finishAccept(changes);
 }

@@ -216,13 +216,14 @@ bool TaskDialog::askQuestion(const QString &lead)
     return Prompt::current().message(question) != QMessageBox::No;
 }
 
-void TaskDialog::finishAccept(QTextEdit *corrections)
+void TaskDialog::finishAccept(bool catalogChanged, QTextEdit *corrections)
 {
     for (PropertyValue *value : qAsConst(values))
         value->saveAsInitial();
     MainWindow *window = MainWindow::instance;
     if (window) {
-        window->catalogModified = true;
+        if (catalogChanged)
+            window->catalogModified = true;
         window->protocolModified = true;
     }
     if (mode == TaskMode::Tool) {

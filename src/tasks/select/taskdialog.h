@@ -131,10 +131,12 @@ protected:
     // A question of the same form with another leading text; %1 is the task's name.
     bool askQuestion(const QString &lead);
 
-    // The end of OK: the values become initial, the catalog and the protocol count as
-    // modified, the protocol (and a corrections pane given) scrolls to its end (Tool mode),
-    // the geometry is kept, the status line is given back and the dialog finishes with 1.
-    void finishAccept(QTextEdit *corrections = nullptr);
+    // The end of OK: the values become initial, the protocol counts as modified and so
+    // does the catalog when the task changed its records (a task that changed none leaves
+    // the flag as it was), the protocol (and a corrections pane given) scrolls to its end
+    // (Tool mode), the geometry is kept, the status line is given back and the dialog
+    // finishes with 1.
+    void finishAccept(bool catalogChanged, QTextEdit *corrections = nullptr);
     // The dialog's position and size into the main window.
     void keepGeometry();
     // Opens the manual on the task's page, replacing the help window opened before.

@@ -196,7 +196,8 @@ private slots:
             QVERIFY(stream);
         QCOMPARE(sw.messages(), block + (noRecord ? noRecordLine : QString()) + "\nOutput catalog: "
                      + summary(catalog.size(), catalog.first() - 1, catalog.last() - 1) + endLine);
-        QVERIFY(sw.window->catalogModified);
+        // Only a selection that dropped records changed the catalog.
+        QCOMPARE(sw.window->catalogModified, catalog.size() != 10);
         QVERIFY(sw.window->protocolModified);
         QCOMPARE(sw.status(), QStringList({" Tools ", " Action: ", "Select subcatalog"}));
         QCOMPARE(d->timerId, 0);

@@ -48,7 +48,7 @@ public:
     bool checkParameters() override { return askToExecute(); }
     void storeToProject() override { }
     bool runInProject() override { return true; }
-    void accept() override { finishAccept(); }
+    void accept() override { finishAccept(changesRecords); }
 
     // What a run leaves behind: the fields' texts in the values, OK enabled.
     void run()
@@ -66,6 +66,8 @@ public:
     QPushButton *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     QPushButton *helpButton = new QPushButton(QStringLiteral("Help"), this);
     QToolButton *toolButtonProject = new QToolButton(this);
+    // Whether OK's task changed records of the catalog.
+    bool changesRecords = true;
 };
 
 // Distinct copies: value and initial "1", saved "2", default "3" (latitude minimum), and
@@ -219,10 +221,23 @@ private slots:
     }
 
     // OK keeps the run's parameters as the new initial values and ends the dialog with 1,
-    // without a canceled line.
+    // without a canceled line. The catalog counts as modified when the task changed records;
+    // otherwise its flag stays as it was.
+    void okKeepsTheRun_data()
+    {
+        QTest::addColumn<bool>("changesRecords");
+        QTest::addColumn<bool>("modifiedBefore");
+        QTest::newRow("records changed") << true << false;
+        QTest::newRow("no record changed") << false << false;
+        QTest::newRow("no record changed, modified before") << false << true;
+    }
+
     void okKeepsTheRun()
     {
+        QFETCH(bool, changesRecords);
+        QFETCH(bool, modifiedBefore);
         TaskWindow tw;
+        tw.window->catalogModified = modifiedBefore;
         tw.keepStatus({"a", "b", "c"});
         ProjectParameters project;
         giveCopies(project);
@@ -231,12 +246,13 @@ private slots:
         task.resize(400, 300);
         task.minEdit->setText(QStringLiteral("5"));
         task.run();
+        task.changesRecords = changesRecords;
         task.okButton->click();
         QVERIFY(!task.isVisible());
         QCOMPARE(task.result(), 1);
         QCOMPARE(project.rangeLatMin->initialValue, QStringLiteral("5"));
         QCOMPARE(project.rangeLatMax->initialValue, QStringLiteral("11"));
-        QVERIFY(tw.window->catalogModified);
+        QCOMPARE(tw.window->catalogModified, changesRecords || modifiedBefore);
         QVERIFY(tw.window->protocolModified);
         QCOMPARE(tw.window->checkRangeCatalogSize, QSize(400, 300));
         QCOMPARE(tw.status(), QStringList({"a", "b", "c"}));
