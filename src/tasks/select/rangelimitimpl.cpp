@@ -102,6 +102,7 @@ RangeLimitImpl::RangeLimitImpl(QWidget *owner, ProjectParameters *projectParamet
     connect(toolButtonDefault, &QToolButton::clicked, this, &TaskDialog::defaults);
     connect(pushButtonStart, &QPushButton::clicked, this, &RangeLimitImpl::CheckRange);
     setUpFrame(textLabel, progressBar, okButton, toolButtonProject);
+    watchParameters();
 }
 
 RangeLimitImpl::~RangeLimitImpl() = default;

@@ -84,6 +84,7 @@ SubCatalogImpl::SubCatalogImpl(QWidget *owner, ProjectParameters *projectParamet
     timerId = startTimer(timerInterval);
     setProgress(0);
     tabWidget->setCurrentIndex(0);
+    watchParameters();
 }
 
 SubCatalogImpl::~SubCatalogImpl()
@@ -370,6 +371,8 @@ void SubCatalogImpl::vertices()
 {
     delete polygonDialog;
     polygonDialog = new PolygonImpl(this, spinBoxPolygon->value(), projectParameters);
+    // The vertices it takes are parameters of the selection.
+    connect(polygonDialog, &QDialog::accepted, this, &TaskDialog::parametersChanged);
     polygonDialog->show();
 }
 

@@ -77,6 +77,8 @@ public slots:
     void defaults();
     // From 2 on, the progress value as the comment line "Record: %1", repainted at once.
     virtual void ProgressBarChanged(int value);
+    // The parameters differ from those of the last run: OK waits for the next one.
+    void parametersChanged();
 
 protected:
     // Where the main window keeps this dialog's position and size; null members when the
@@ -96,6 +98,10 @@ protected:
     // passes none.
     void setUpFrame(QLabel *commentLabel, QProgressBar *progressBar, QPushButton *okButton,
                     QToolButton *projectButton);
+    // For the dialogs whose OK installs the result of the last run (Apply): every change of
+    // a field, switch, choice or list of the form after that run takes OK back until the
+    // next one. Called once the form is set up; other changes call parametersChanged.
+    void watchParameters();
     // Binds a form field to a value of the task: appends both to values and editBindings.
     void bindField(QWidget *field, PropertyValue *value);
     // Puts the values into the widgets; the frame refreshes every binding in list order.
@@ -147,4 +153,5 @@ private:
     PositionMember positionMember;
     SizeMember sizeMember;
     QLabel *commentLabel = nullptr;
+    QPushButton *acceptButton = nullptr;
 };

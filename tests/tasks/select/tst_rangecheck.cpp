@@ -360,6 +360,23 @@ private slots:
         QVERIFY(!tw.messages().contains(taskCanceledMarker()));
     }
 
+    // A threshold typed after a run takes OK back until the next run.
+    void okAfterAThresholdChange()
+    {
+        TaskWindow tw(threeRecordsOneDeep());
+        ToolDialog tool(tw);
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Yes).answer(QMessageBox::Yes);
+        tool.dialog.pushButtonStart->click();
+        QVERIFY(tool.dialog.okButton->isEnabled());
+        tool.dialog.lineEditLatMax->setText(QStringLiteral("44.5"));
+        QVERIFY(!tool.dialog.okButton->isEnabled());
+        tool.dialog.okButton->click();
+        QVERIFY(tool.dialog.isVisible());
+        tool.dialog.pushButtonStart->click();
+        QVERIFY(tool.dialog.okButton->isEnabled());
+    }
+
     // Cancel after a run: the block and the canceled line; the thresholds return to their
     // initial copies, and the table is not reloaded, so the Errors tab lists nothing new.
     void cancelAfterRun()

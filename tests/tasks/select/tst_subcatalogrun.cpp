@@ -204,7 +204,8 @@ private slots:
     }
 
     // A second Apply works on the whole catalog again: two headers, two descriptions; No
-    // to the question leaves a header alone and the index whole.
+    // to the question leaves a header alone and the index whole. OK waits for the run of
+    // the parameters changed in between.
     void applyTwiceAndRefuse()
     {
         SubcatalogWindow sw(SubcatalogFixture::minuteRecords(10));
@@ -212,9 +213,12 @@ private slots:
         depth("2.0", "5.0")(*d);
         QVERIFY(apply(*d));
         QCOMPARE(sw.table()->timeIndex.size(), size_t(4));
+        QVERIFY(d->okButton->isEnabled());
         d->lineEditDepthMin->setText(QStringLiteral("6"));
         d->lineEditDepthMax->setText(QStringLiteral("9"));
+        QVERIFY(!d->okButton->isEnabled());
         QVERIFY(apply(*d));
+        QVERIFY(d->okButton->isEnabled());
         QCOMPARE(sw.table()->timeIndex.size(), size_t(4));
         const QString common = header + initialCatalog(10) + "Sample conditions:\n";
         QCOMPARE(sw.messages(),

@@ -10,8 +10,14 @@
 #include "taskwindow.h"
 #include "testregistry.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -34,6 +40,8 @@ public:
                  minEdit, maxEdit, textLabel, progressBar, okButton, cancelButton,
                  helpButton, toolButtonProject})
             layout->addWidget(widget);
+        comboBox->addItems({QStringLiteral("one"), QStringLiteral("two")});
+        firstChoice->setChecked(true);
         textLabel->setText(QStringLiteral("form text"));
         bindField(minEdit, project->rangeLatMin);
         bindField(maxEdit, project->rangeLatMax);
@@ -43,6 +51,7 @@ public:
         connect(helpButton, &QPushButton::clicked, this,
                 [this] { showHelp(QStringLiteral("/probe.html")); });
         setUpFrame(textLabel, progressBar, okButton, toolButtonProject);
+        watchParameters();
     }
 
     bool checkParameters() override { return askToExecute(); }
@@ -60,6 +69,14 @@ public:
 
     QLineEdit *minEdit = new QLineEdit(this);
     QLineEdit *maxEdit = new QLineEdit(this);
+    // Widgets of the form that no value is bound to, outside the layout.
+    QSpinBox *spinBox = new QSpinBox(this);
+    QDateTimeEdit *dateEdit = new QDateTimeEdit(this);
+    QCheckBox *checkBox = new QCheckBox(this);
+    QRadioButton *firstChoice = new QRadioButton(this);
+    QRadioButton *secondChoice = new QRadioButton(this);
+    QComboBox *comboBox = new QComboBox(this);
+    QListWidget *listWidget = new QListWidget(this);
     QLabel *textLabel = new QLabel(this);
     QProgressBar *progressBar = new QProgressBar(this);
     QPushButton *okButton = new QPushButton(QStringLiteral("OK"), this);
@@ -93,7 +110,11 @@ QStringList valueTexts(const ProjectParameters &project)
     return {project.rangeLatMin->value, project.rangeLatMax->value};
 }
 
+using Change = std::function<void(ProbeTask &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 // The frame of the task dialogs: construction by mode, the copy buttons, OK, Cancel and
 // the close button, Escape, the question, the progress line and help.
@@ -259,6 +280,45 @@ private slots:
         QVERIFY(tw.messages().isEmpty());
         task.reset();
         QCOMPARE(fieldTexts(task), QStringList({"5", "11"}));
+    }
+
+    // OK installs what the last run made of its parameters: a change of them after the run
+    // takes OK back until the next run; what changes no parameter leaves it.
+    void changeAfterARunTakesOkBack_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("okStays");
+        const auto row = [](const char *name, const Change &change, bool okStays = false) {
+            QTest::newRow(name) << change << okStays;
+        };
+        row("a bound field typed", [](ProbeTask &t) { t.minEdit->setText(QStringLiteral("7")); });
+        row("a spin box", [](ProbeTask &t) { t.spinBox->setValue(3); });
+        row("a date", [](ProbeTask &t) { t.dateEdit->setDate(QDate(2021, 3, 1)); });
+        row("a switch", [](ProbeTask &t) { t.checkBox->click(); });
+        row("a choice of buttons", [](ProbeTask &t) { t.secondChoice->click(); });
+        row("a choice of a list", [](ProbeTask &t) { t.comboBox->setCurrentIndex(1); });
+        row("an entry of a list", [](ProbeTask &t) { t.listWidget->addItem(QStringLiteral("a")); });
+        row("Default puts other values", [](ProbeTask &t) { t.defaults(); });
+        row("Reset puts the values shown", [](ProbeTask &t) { t.reset(); }, true);
+        row("the comment line", [](ProbeTask &t) { t.textLabel->setText(QStringLiteral("x")); },
+            true);
+    }
+
+    void changeAfterARunTakesOkBack()
+    {
+        QFETCH(Change, change);
+        QFETCH(bool, okStays);
+        TaskWindow tw;
+        ProjectParameters project;
+        giveCopies(project);
+        ProbeTask task(tw.table(), &project, TaskMode::Tool);
+        task.run();
+        QVERIFY(task.okButton->isEnabled());
+        change(task);
+        QCOMPARE(task.okButton->isEnabled(), okStays);
+        // The next run gives it back.
+        task.run();
+        QVERIFY(task.okButton->isEnabled());
     }
 
     // Escape reaches the empty reject: a shown dialog stays open, and a dialog embedded in
