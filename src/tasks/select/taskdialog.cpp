@@ -138,10 +138,15 @@ void TaskDialog::storeBoundFields()
 
 void TaskDialog::reject() { }
 
-void TaskDialog::reset()
+void TaskDialog::restoreInitialValues()
 {
     for (PropertyValue *value : qAsConst(values))
         value->restoreInitial();
+}
+
+void TaskDialog::reset()
+{
+    restoreInitialValues();
     showParameters();
 }
 

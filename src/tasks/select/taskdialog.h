@@ -52,6 +52,10 @@ public:
     // questions and leaves its result in the working catalog. False ends the project run.
     virtual bool runInProject() = 0;
 
+    // Every value back to its initial copy, with nothing shown: the wizard that closes
+    // gives back the values of a page it does not store.
+    void restoreInitialValues();
+
     // The task's name: window title, protocol block and question.
     QString taskName() const { return name; }
     // The user's file the open catalog was read from (empty when it has none): the name
