@@ -401,7 +401,8 @@ bool CatTable::showRecordRow(int number)
     for (int row = 0; row < rows && firstNumber < 1; ++row)
         firstNumber = model->recordNumber(row);
     if (firstNumber > 0 && SegmentPaging::isInUpperHalf(number, firstNumber, rows))
-        return selectAmongRows(qMin(rows - 1, SegmentPaging::upperHalfSearchEnd(firstNumber, rows)));
+        return selectAmongRows(
+            qMin(rows - 1, SegmentPaging::upperHalfSearchEnd(firstNumber, rows)));
     if (maybeSaveSegment())
         moveSegment(SegmentPaging::jump(number, segmentSize, recordCount));
     return true;

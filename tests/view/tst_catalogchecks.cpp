@@ -428,8 +428,9 @@ private slots:
         QStringList expected;
         if (deletedAtEnd > 0) {
             const int rows = table->model->rowCount();
+            const int lastColumn = table->columnCount - 1;
             table->selection->select(QItemSelection(table->model->index(rows - deletedAtEnd, 0),
-                                                    table->model->index(rows - 1, table->columnCount - 1)),
+                                                    table->model->index(rows - 1, lastColumn)),
                                      QItemSelectionModel::ClearAndSelect);
             table->deleteCells();
             QCOMPARE(table->model->rowCount(), rows - deletedAtEnd);
