@@ -512,6 +512,10 @@ private:
     // A Tools command: the status line of taskName, then the table's launcher of the task;
     // nothing while no catalog is open.
     void launchTool(const QString &taskName, void (CatTable::*launch)());
+    // A Tools command that the catalog table refused: the status line it set gives way to
+    // the one before, and the status bar says why (the refusal's reason, or that the
+    // command was canceled).
+    void showToolRefusal(const QString &reason);
     void showProjectTitle(const QString &title);
     // The name on the panel's project line; empty while the panel shows no project.
     QString shownProjectTitle() const;

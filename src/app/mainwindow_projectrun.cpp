@@ -48,6 +48,11 @@ void MainWindow::holdForProjectRun()
         const auto *owner = qobject_cast<const QWidget *>(action->parent());
         if (owner && central->isAncestorOf(owner))
             continue;
+        // A hidden action counts as disabled, and one disabled while hidden stays so when
+        // it is shown (a recent-file entry filled later): hidden actions keep their state.
+        // They cannot be triggered anyway.
+        if (!action->isVisible())
+            continue;
         heldActions.append({action, action->isEnabled()});
         action->setEnabled(false);
     }

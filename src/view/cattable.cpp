@@ -154,6 +154,7 @@ bool CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
         checkRecords = false;
 
     unsorted = true;
+    orderChecked = false;
     releaseCatalog();
     correctionsHeaderPending = true;
     useRangeLimits = false;
@@ -433,8 +434,14 @@ void CatTable::ButtonUp()
 
 void CatTable::gotoRecord(int number)
 {
+    if (!showRecordRow(number))
+        Prompt::information(this, appTitle(), CatalogViewMessage::recordNotFound(number));
+}
+
+bool CatTable::showRecordRow(int number)
+{
     if (!view->catalogOpen)
-        return;
+        return true;
     const int rows = model->rowCount();
     // Selects the row, up to row last, that carries the number; rows deleted or inserted
     // since the segment was loaded have moved the records.
@@ -442,28 +449,26 @@ void CatTable::gotoRecord(int number)
         for (int row = 0; row <= last; ++row) {
             if (model->recordNumber(row) == number) {
                 selectRecordRow(row);
-                return;
+                return true;
             }
         }
-        Prompt::information(this, appTitle(), CatalogViewMessage::recordNotFound(number));
+        return false;
     };
     if (segmentSize == recordCount) {
         segmentStart = 0;
-        selectAmongRows(rows - 1);
-        return;
+        return selectAmongRows(rows - 1);
     }
     // An inserted row, or a row past the end of a short file, carries no number: the
     // segment's first number is that of the first row that carries one.
     int firstNumber = -1;
     for (int row = 0; row < rows && firstNumber < 1; ++row)
         firstNumber = model->recordNumber(row);
-    if (firstNumber > 0 && SegmentPaging::isInUpperHalf(number, firstNumber, rows)) {
-        selectAmongRows(qMin(rows - 1, SegmentPaging::upperHalfSearchEnd(firstNumber, rows)));
-        return;
-    }
-    if (!maybeSaveSegment())
-        return;
-    moveSegment(SegmentPaging::jump(number, segmentSize, recordCount));
+    if (firstNumber > 0 && SegmentPaging::isInUpperHalf(number, firstNumber, rows))
+        return selectAmongRows(
+            qMin(rows - 1, SegmentPaging::upperHalfSearchEnd(firstNumber, rows)));
+    if (maybeSaveSegment())
+        moveSegment(SegmentPaging::jump(number, segmentSize, recordCount));
+    return true;
 }
 
 void CatTable::selectRecordRow(int row)

@@ -116,11 +116,18 @@ public:
     RecordCheck recordCheck() const;
     // Judges the time order on the time index, shows the result and sets unsorted.
     void checkOrder();
+    // Judges the time order without showing it (the Errors tab keeps what it lists) and
+    // sets unsorted.
+    void judgeOrderQuietly();
     // The "Check order" command: the segment's edits first, then the order check.
     void saveAndCheckOrder();
-    // True when a Tools command must not open its dialog: the catalog may not be in time
-    // order (the Errors tab and a message tell so).
+    // True when a Tools command must not open its dialog: the user kept the segment's
+    // edits, or the catalog may not be in time order (the Errors tab and a message tell
+    // why). Every refusal is sent as toolRefused.
     bool refuseIfUnsorted();
+    // Why the tools refuse a catalog that may not be in time order: its order is wrong, or
+    // record errors kept the order check from running.
+    QString orderRefusal() const;
     // Shows the record with this number (from 1) and marks `count` of its cells from
     // firstColumn on; a firstColumn of -1 marks none. The error table's click.
     void gotoErrorRecord(int number, int firstColumn, int count);
@@ -240,6 +247,9 @@ public:
     bool checkRecords = false;
     // The working catalog may not be in time order; the Tools commands refuse it then.
     bool unsorted = true;
+    // The order of the working catalog has been judged since it was attached: by the order
+    // check, or by a rewrite in time order. Record errors keep the order check from running.
+    bool orderChecked = false;
     int segmentSize = 0;      // rows of the view segment, at most recordCount once loaded
     int columnCount;
     int segmentStart = 0;     // record index of the first row
@@ -289,11 +299,19 @@ signals:
     // The working catalog could not be read whole and the table closed (the read error
     // has been shown).
     void workingCatalogLost();
+    // A Tools command did not open its dialog: reason is what the refusal said, empty when
+    // the user kept the segment's edits.
+    void toolRefused(const QString &reason);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // gotoRecord without its message: false when the record was looked for among the rows
+    // shown and none carries its number.
+    bool showRecordRow(int number);
+    // The judged order: in time order or not.
+    void setOrderJudged(bool inOrder);
     // Sets the view's flag of an open catalog and tells whoever follows it.
     void setCatalogOpen(bool open);
     // The segment-size, errors-page-size and corrections-page-size settings as integers.

@@ -31,13 +31,20 @@ bool CatTable::sortCatalog()
     }
     checkErrors.clear();
     waitCursor.restore();
-    return reopenReplacedCatalog();
+    if (!reopenReplacedCatalog())
+        return false;
+    // Written in time order, also where record errors kept the order check from running.
+    setOrderJudged(true);
+    return true;
 }
 
 void CatTable::saveAndSort()
 {
     if (!maybeSaveSegment())
         return;
+    // Record errors kept the order check from running: a catalog in order is not rewritten.
+    if (!orderChecked && catalogStream)
+        judgeOrderQuietly();
     if (!unsorted) {
         // Nothing to rewrite; the command still answers.
         if (MainWindow *window = MainWindow::instance)

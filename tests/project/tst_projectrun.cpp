@@ -5,6 +5,7 @@
 #include "appendimpl.h"
 #include "catalbaseimpl.h"
 #include "catalogviewmessages.h"
+#include "dictionary.h"
 #include "doublebaseimpl.h"
 #include "failingreads.h"
 #include "findrecord.h"
@@ -19,6 +20,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimerEvent>
 
 #include <map>
@@ -631,6 +633,29 @@ private slots:
         QVERIFY(!rw->undoAct->isEnabled());
         // The work folder is still there: the close was ignored, not done.
         QVERIFY(QFile::exists(rw->openBinPath));
+    }
+
+    // Recent-file and recent-project entries hidden during a run are enabled once they are
+    // filled afterwards, as they would be without the run.
+    void recentEntriesAfterARun()
+    {
+        RunWindow rw({range});
+        ScriptedPrompt prompt;
+        rw->buildProfile();
+        QSettings store(appOrganizationName(), panelApplicationName());
+        QStringList names;
+        for (int i = 0; i < MainWindow::maxRecentFiles; ++i)
+            names << QStringLiteral("/nowhere/recent%1.csf").arg(i);
+        store.setValue(QStringLiteral("recentFileList"), names);
+        store.setValue(QStringLiteral("recentProjectFileList"), names);
+        rw->updateRecentFileActions();
+        rw->updateRecentProjectFileActions();
+        for (int i = 0; i < MainWindow::maxRecentFiles; ++i) {
+            for (QAction *action : {rw->recentFileActs[i], rw->recentProjectFileActs[i]}) {
+                QVERIFY(action->isVisible());
+                QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+            }
+        }
     }
 
     // Execute project asks first about what it would discard, each question only for a

@@ -162,6 +162,8 @@ private:
     bool writeResult();
     // The rewrite itself; on failure the table's index is put back.
     bool rewriteCatalog();
+    // OK writes the kept records: duplicates were found in the working catalog.
+    bool removesRecords() const;
     // "Output catalog" or "\nOut catalog" with the working catalog's summary, and the
     // end line, as OK and the project step end the task.
     void writeTaskClose(const QString &lead);

@@ -355,6 +355,7 @@ void DoubleBaseImpl::accept()
     // OK follows the mode the run was made in, whatever the radio buttons show by now.
     if (walk.interactive && !walk.finished() && !walk.failed() && !askToFinishInteractive())
         return;
+    const bool removes = removesRecords();
     if (!writeResult())
         return;
     if (walk.interactive || identificationStopped) {
@@ -367,7 +368,7 @@ void DoubleBaseImpl::accept()
     writeTaskClose(QStringLiteral("Output catalog "));
     storeParameters();
     scrollCorrectionsToEnd();
-    finishAccept();
+    finishAccept(removes);
 }
 
 bool DoubleBaseImpl::askToFinishInteractive()
@@ -392,9 +393,14 @@ bool DoubleBaseImpl::askToFinishInteractive()
     return false;
 }
 
+bool DoubleBaseImpl::removesRecords() const
+{
+    return walk.foundCount > 0 && owner && catalogIndex;
+}
+
 bool DoubleBaseImpl::writeResult()
 {
-    if (walk.foundCount > 0 && owner && catalogIndex && !rewriteCatalog())
+    if (removesRecords() && !rewriteCatalog())
         return false;
     // The run's copy of the index is done with; the dialog keeps only its texts.
     walk.release();

@@ -245,7 +245,7 @@ bool TransfMagnImpl::runTask()
 void TransfMagnImpl::accept()
 {
     if (runTask())
-        finishAccept();
+        finishAccept(true);
 }
 
 bool TransfMagnImpl::runInProject()

@@ -441,8 +441,9 @@ private slots:
         QCOMPARE(workingRecords(), kept);
     }
 
-    // OK goes by the mode the run was made in: a switch to Automatic after the first pair
-    // still asks, and the decided pairs reach the protocol.
+    // A switch to Automatic after the first pair takes OK back until the next run. The
+    // slot itself goes by the mode the run was made in: it still asks, and the decided
+    // pairs reach the protocol.
     void okFollowsTheRunMode()
     {
         TaskWindow tw(twoPairs());
@@ -450,10 +451,15 @@ private slots:
         ToolDialog tool(tw, {"24=1"});
         QVERIFY(start(tool.dialog, prompt));
         tool->radioAuto->click();
+        QVERIFY(!tool->buttonOk->isEnabled());
+        const int asked = prompt.shown.size();
+        tool->buttonOk->click();
+        QCOMPARE(prompt.shown.size(), asked);
+        QVERIFY(tool->isVisible());
         prompt.answer(QMessageBox::No);
-        tool->buttonOk->click();
+        tool->accept();
         QCOMPARE(prompt.shown.last().text, QStringLiteral("Do you want autoremoval of dublicates ?\n"));
-        tool->buttonOk->click();
+        tool->accept();
         QVERIFY(!tool->isVisible());
         QVERIFY(corrections(tw).contains(
             firstPair(1) + closing(QStringLiteral("Found first 0 duplicates. Identification complited."))));
