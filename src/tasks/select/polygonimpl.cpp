@@ -91,10 +91,12 @@ void PolygonImpl::verticesFromFile()
     if (window)
         window->poligonOpenFileDirectory = QFileInfo(fileName).absolutePath();
 
+    // Reading stops at the first bad line and at a vertex beyond the most a polygon may
+    // have; a NUL byte makes its line bad instead of ending the text.
     QFile file(fileName);
-    QByteArray bytes;
+    VerticesFile::Contents contents;
     if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+        contents = VerticesFile::read(file, projectParameters->subcatalogVertices->maximum);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         Prompt::warning(nullptr, appTitle(),
                         tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
@@ -102,14 +104,13 @@ void PolygonImpl::verticesFromFile()
     }
     file.close();
 
-    // The whole file, a NUL byte included: it makes its line bad instead of ending the text.
-    const VerticesFile::Contents contents =
-        VerticesFile::parse(QString::fromUtf8(bytes.constData(), bytes.size()));
-    for (const VerticesFile::BlankLine &blank : contents.blankLines)
-        Prompt::warning(nullptr, QString(), VerticesFile::blankLineMessage(blank));
+    const QString blankLines = VerticesFile::blankLinesMessage(contents);
+    if (!blankLines.isEmpty())
+        Prompt::warning(nullptr, QString(), blankLines);
     if (contents.error != VerticesFile::Error::None) {
         Prompt::warning(nullptr, appTitle(),
-                        VerticesFile::errorMessage(contents.error, contents.errorLine, fileName));
+                        VerticesFile::errorMessage(contents.error, contents.errorLine, fileName,
+                                                   contents.vertexLimit));
         return;
     }
     QStringList latitudes;
