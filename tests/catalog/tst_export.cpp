@@ -293,6 +293,13 @@ private:
         return Fixture::writeCsf(WorkFolder::openBinPath(), records, options);
     }
 
+    // The working catalog of r between two worked examples, and an old output file that a
+    // refusal must leave as it was.
+    bool setRecordBetweenExamples(const CatalogRecord &r, const QString &output)
+    {
+        return setWorkingCatalog({example, r, example}) && writeBytes(output, "old content");
+    }
+
     // The files in the output folder: nothing but the expected ones, no temporary file.
     void verifyFolder(const QStringList &expected)
     {
@@ -693,9 +700,8 @@ private slots:
     {
         QFETCH(CatalogRecord, r);
         QFETCH(QString, reason);
-        QVERIFY(setWorkingCatalog({example, r, example}));
         const QString output = scratchPath(QStringLiteral("out.dat"));
-        QVERIFY(writeBytes(output, "old content"));
+        QVERIFY(setRecordBetweenExamples(r, output));
         ScriptedPrompt prompt;
         CatalogIO io;
         QCOMPARE(io.exportShortBinary(output), reason.isEmpty());
@@ -761,9 +767,8 @@ private slots:
         QFETCH(int, writer);
         QFETCH(CatalogRecord, r);
         QFETCH(QString, reason);
-        QVERIFY(setWorkingCatalog({example, r, example}));
         const QString output = scratchPath(QStringLiteral("out.txt"));
-        QVERIFY(writeBytes(output, "old content"));
+        QVERIFY(setRecordBetweenExamples(r, output));
         ScriptedPrompt prompt;
         QVERIFY(!runWriter(Writer(writer), output));
         const QString format = Writer(writer) == Writer::Wide ? QStringLiteral("wide")

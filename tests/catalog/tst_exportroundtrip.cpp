@@ -172,76 +172,53 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<CatalogRecord>("r");
         QTest::addColumn<QString>("reason");  // empty: the record comes back
-        struct Edge {
+        const auto add = [](CatalogField field, qint64 stored, const QString &compact,
+                            const QString &wide) {
+            const CatalogRecord r = withField(field, stored);
+            const QString value = CatalogIO().recordToText(r).split(QLatin1Char(' ')).value(field);
+            const QString name = fieldName(field) + QLatin1Char(' ') + value;
+            QTest::addRow("compact, %s", qPrintable(name)) << 1 << r << compact;
+            QTest::addRow("wide, %s", qPrintable(name)) << 2 << r << wide;
+        };
+        // Values both formats hold: the bounds of the record check and the values next to
+        // them, signs below one, seconds that round into the next minute.
+        const struct {
             CatalogField field;
-            qint64 value;
-            const char *compact;  // why the compact format refuses it; nullptr: it holds it
-            const char *wide;
+            QVector<qint64> values;
+        } held[] = {
+            {FieldYear, {fieldYearLower(), fieldYearUpper()}},
+            {FieldMonth, {fieldMonthLower(), fieldMonthUpper()}},
+            {FieldDay, {fieldDayLower(), fieldDayUpper()}},
+            {FieldHour, {fieldHourLower(), fieldHourUpper()}},
+            {FieldMinute, {fieldMinuteLower(), fieldMinuteUpper()}},
+            {FieldSecond, {0, 1, 5949, 5950, 5999}},
+            {FieldLatitude, {-90000, -89999, -501, -5, -4, -1, 0, 1, 90000}},
+            {FieldLongitude, {-180000, -179999, -1, 0, 180000}},
+            {FieldDepth, {-100, -99, -5, -1, 0, 9989, 9990}},
+            {FieldIntensity, {0, 9}},
         };
-        const Edge edges[] = {
-            {FieldYear, fieldYearLower(), nullptr, nullptr},
-            {FieldYear, fieldYearUpper(), nullptr, nullptr},
-            {FieldMonth, fieldMonthLower(), nullptr, nullptr},
-            {FieldMonth, fieldMonthUpper(), nullptr, nullptr},
-            {FieldDay, fieldDayLower(), nullptr, nullptr},
-            {FieldDay, fieldDayUpper(), nullptr, nullptr},
-            {FieldHour, fieldHourLower(), nullptr, nullptr},
-            {FieldHour, fieldHourUpper(), nullptr, nullptr},
-            {FieldMinute, fieldMinuteLower(), nullptr, nullptr},
-            {FieldMinute, fieldMinuteUpper(), nullptr, nullptr},
-            {FieldSecond, 0, nullptr, nullptr},
-            {FieldSecond, 1, nullptr, nullptr},
-            {FieldSecond, 5949, nullptr, nullptr},
-            {FieldSecond, 5950, nullptr, nullptr},
-            {FieldSecond, 5999, nullptr, nullptr},
-            {FieldLatitude, -90000, nullptr, nullptr},
-            {FieldLatitude, -89999, nullptr, nullptr},
-            {FieldLatitude, -501, nullptr, nullptr},
-            {FieldLatitude, -5, nullptr, nullptr},
-            {FieldLatitude, -4, nullptr, nullptr},
-            {FieldLatitude, -1, nullptr, nullptr},
-            {FieldLatitude, 0, nullptr, nullptr},
-            {FieldLatitude, 1, nullptr, nullptr},
-            {FieldLatitude, 90000, nullptr, nullptr},
-            {FieldLongitude, -180000, nullptr, nullptr},
-            {FieldLongitude, -179999, nullptr, nullptr},
-            {FieldLongitude, -1, nullptr, nullptr},
-            {FieldLongitude, 0, nullptr, nullptr},
-            {FieldLongitude, 180000, nullptr, nullptr},
-            {FieldDepth, -100, nullptr, nullptr},
-            {FieldDepth, -99, nullptr, nullptr},
-            {FieldDepth, -5, nullptr, nullptr},
-            {FieldDepth, -1, nullptr, nullptr},
-            {FieldDepth, 0, nullptr, nullptr},
-            {FieldDepth, 9989, nullptr, nullptr},
-            {FieldDepth, 9990, nullptr, nullptr},
-            {FieldIntensity, 0, nullptr, nullptr},
-            {FieldIntensity, 9, nullptr, nullptr},
-            {FieldIntensity, 10, "its intensity (10) lies outside the format's 0 to 9", nullptr},
-            {FieldIntensity, 11, "its intensity (11) lies outside the format's 0 to 9", nullptr},
-            {FieldIntensity, 12, "its intensity (12) lies outside the format's 0 to 9", nullptr},
-        };
-        const auto add = [](const Edge &edge) {
-            const CatalogRecord r = withField(edge.field, edge.value);
-            const QString value = CatalogIO().recordToText(r).split(QLatin1Char(' ')).value(edge.field);
-            QTest::addRow("compact, %s", qPrintable(fieldName(edge.field) + ' ' + value))
-                << 1 << r << QString::fromLatin1(edge.compact);
-            QTest::addRow("wide, %s", qPrintable(fieldName(edge.field) + ' ' + value))
-                << 2 << r << QString::fromLatin1(edge.wide);
-        };
-        for (const Edge &edge : edges)
-            add(edge);
+        for (const auto &field : held) {
+            for (const qint64 value : field.values)
+                add(field.field, value, QString(), QString());
+        }
+        // The compact intensity is one character wide.
+        for (const qint64 value : {10, 11, 12}) {
+            add(FieldIntensity, value,
+                QStringLiteral("its intensity (%1) lies outside the format's 0 to 9").arg(value),
+                QString());
+        }
         // Both formats hold magnitudes from -0.99 to 9.99, the wide one without the zero of
         // a negative one ("-.50").
         for (const CatalogField m : {FieldM1, FieldM2, FieldM3, FieldM4}) {
             for (const qint64 value : {-1000, -999, -100, 1000}) {
-                const QByteArray reason = "its " + fieldName(m).toLatin1() + " ("
-                    + QByteArray::number(double(value) / 100, 'f', 2)
-                    + ") lies outside the format's -0.99 to 9.99";
-                add({m, value, reason.constData(), reason.constData()});
+                const QString reason = QStringLiteral("its %1 (%2) lies outside the format's "
+                                                      "-0.99 to 9.99")
+                                           .arg(fieldName(m))
+                                           .arg(double(value) / 100, 0, 'f', 2);
+                add(m, value, reason, reason);
             }
             for (const qint64 value : {-99, -50, -1, 0, 1, 999})
-                add({m, value, nullptr, nullptr});
+                add(m, value, QString(), QString());
         }
     }
 
