@@ -33,12 +33,11 @@ QByteArray creationTime()
 
 char *putField(char *p, const CatalogRecord &record, CatalogField field)
 {
-    const TextColumn &text = fieldColumns[field];
+    const TextColumn &column = fieldColumns[field];
     const qint64 value = storedValue(record, field);
-    const int width = text.columnWidth();
-    return text.columnDecimals() == 0
-        ? FixedText::putInt(p, value, width)
-        : FixedText::putScaled(p, value, text.columnDecimals(), width);
+    return column.columnDecimals() == 0
+        ? FixedText::putInt(p, value, column.columnWidth())
+        : FixedText::putScaled(p, value, column.columnDecimals(), column.columnWidth());
 }
 
 } // namespace ExportText
