@@ -77,6 +77,7 @@ CatalogRecord fullResolution(const CatalogRecord &r)
 struct ExportedAndRead {
     bool written = false;
     QStringList messages;
+    bool previewed = false;          // the import dialog's preview accepts a text file
     QString exported;                // the export's file name
     QByteArray fileBytes;            // what the file holds after the export
     QVector<CatalogRecord> records;  // imported from it
@@ -98,6 +99,9 @@ ExportedAndRead exportAndReadBack(int format, const QVector<CatalogRecord> &reco
     CatalogIO io;
     result.written = io.exportCatalog(result.exported, exportFormats().value(format).toUpper());
     result.fileBytes = Fixture::readBytes(result.exported);
+    QString preview;
+    result.previewed = result.written && format > 0
+        && io.previewTextCatalog(result.exported, format, preview);
     if (result.written && io.importCatalog(result.exported, format))
         result.records = Fixture::readCsfRecords(WorkFolder::openBinPath());
     setFormatTitles(savedTitles);
@@ -243,6 +247,7 @@ private slots:
         }
         QVERIFY2(back.written, qPrintable(back.messages.join(QLatin1Char('\n'))));
         QCOMPARE(back.messages, QStringList());
+        QVERIFY(back.previewed);
         QVector<CatalogRecord> expected;
         for (const CatalogRecord &record : records)
             expected.append(format == 1 ? compactResolution(record) : record);
