@@ -5,32 +5,57 @@
 #include "benchsupport.h"
 
 #include "catalogio.h"
+#include "csffixture.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
 
 using Exporter = std::function<bool(const CatalogIO &, const QString &output, const QString &source)>;
+using Source = QString (*)(BenchContext &);
 
-// One timed case: exports the catalog into fileName in the scratch folder; the bytes
-// written are consumed, so a failed export shows up as well as its message.
-Bench::Registrar exportCase(const char *name, const char *fileName, Exporter exporter)
+QString syntheticCatalog(BenchContext &context)
+{
+    return context.csfPath();
+}
+
+// The synthetic catalog with its intensities above 9, which the compact columns cannot hold,
+// set to 9; written on first use beside the catalog.
+QString compactCatalog(BenchContext &context)
+{
+    const QString path = context.scratchPath(QStringLiteral("compact.csf"));
+    if (!QFile::exists(path)) {
+        QVector<CatalogRecord> records(context.records().begin(), context.records().end());
+        for (CatalogRecord &r : records)
+            r.intensity = qMin<qint16>(r.intensity, 9);
+        if (!Fixture::writeCsf(path, records))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+    return path;
+}
+
+// One timed case: exports the catalog that source gives into fileName in the scratch
+// folder; the bytes written are consumed, so a failed export shows up as well as its
+// message.
+Bench::Registrar exportCase(const char *name, const char *fileName, Exporter exporter,
+                            Source source = syntheticCatalog)
 {
     return Bench::Registrar(
         name,
-        [fileName, exporter](BenchContext &context) {
+        [fileName, exporter, source](BenchContext &context) {
             const QString output = context.scratchPath(QLatin1String(fileName));
-            const bool written = exporter(CatalogIO(), output, context.csfPath());
+            const bool written = exporter(CatalogIO(), output, source(context));
             Bench::consume(written ? double(QFileInfo(output).size()) : -1.0);
             BenchSupport::reportMessages();
             QFile::remove(output);
         },
-        [](BenchContext &context) {
+        [source](BenchContext &context) {
             BenchSupport::silentPrompt();
-            context.csfPath();
+            source(context);
         });
 }
 
@@ -42,7 +67,8 @@ const Bench::Registrar exportCases[] = {
     exportCase("export: compact text", "export.dat",
                [](const CatalogIO &io, const QString &output, const QString &source) {
                    return io.exportCompactText(output, source);
-               }),
+               },
+               compactCatalog),
     exportCase("export: wide text", "export.68bytes",
                [](const CatalogIO &io, const QString &output, const QString &source) {
                    return io.exportWideText(output, source);

@@ -1,6 +1,9 @@
 // The catalog exports: the input is a whole standard binary catalog file, records of any
-// values. Every text export writes one line per whole record (plus its header lines); the
-// 20-byte export writes every record or refuses the first one it cannot hold, naming it.
+// values. The user-defined text export writes one line per whole record (plus its header
+// lines). The compact and wide text exports write one line of their full width per whole
+// record, or refuse the first record that their columns cannot hold with one message and
+// write nothing; the 20-byte export writes every record or refuses the first one it cannot
+// hold, naming it.
 
 #include "catalogheader.h"
 #include "catalogio.h"
@@ -12,11 +15,38 @@ using Fuzz::require;
 
 namespace {
 
-qint64 lineCount(const QString &path)
+QList<QByteArray> linesOf(const QString &path)
 {
     QFile file(path);
     require(file.open(QIODevice::ReadOnly));
-    return file.readAll().count('\n');
+    QList<QByteArray> lines = file.readAll().split('\n');
+    require(lines.last().isEmpty());
+    lines.removeLast();
+    return lines;
+}
+
+qint64 lineCount(const QString &path)
+{
+    return linesOf(path).size();
+}
+
+// A column export: every record line of its width behind the header lines, or one message
+// and no file.
+void checkColumnExport(bool written, const QString &output, qint64 records, int headerLines,
+                       int width)
+{
+    Fuzz::Session &session = Fuzz::session();
+    if (!written) {
+        require(session.prompt.messages == 1 && records > 0 && !QFile::exists(output));
+        session.prompt.messages = 0;
+        return;
+    }
+    require(session.prompt.messages == 0);
+    const QList<QByteArray> lines = linesOf(output);
+    require(lines.size() == records + headerLines);
+    for (int i = headerLines; i < lines.size(); ++i)
+        require(lines.at(i).size() == width);
+    QFile::remove(output);
 }
 
 } // namespace
@@ -30,10 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CatalogIO io;
     session.prompt.messages = 0;
 
-    require(io.exportCompactText(output, catalog));
-    require(lineCount(output) == records);
-    require(io.exportWideText(output, catalog));
-    require(lineCount(output) == records + 3);
+    QFile::remove(output);
+    checkColumnExport(io.exportCompactText(output, catalog), output, records, 0, 41);
+    checkColumnExport(io.exportWideText(output, catalog), output, records, 3, 68);
     const QVector<int> fields = {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     require(io.exportCatalogText(output, fields, QStringLiteral("input.csf"), catalog));
     require(lineCount(output) == records + 6);

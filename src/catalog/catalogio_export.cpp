@@ -3,14 +3,11 @@
 #include "catalogio.h"
 
 #include "calendar.h"
-#include "catalogexport.h"
+#include "columntextformat.h"
 #include "dictionary.h"
 #include "exporttext.h"
 #include "fixedpoint.h"
-#include "fixedtext.h"
 #include "formattitles.h"
-
-using namespace FixedText;
 
 namespace {
 
@@ -21,20 +18,16 @@ enum ExportFormatIndex : int {
     ExportWideText = 2
 };
 
-// One line of 41 characters per record, blank-padded integers without separators: the
-// time to the rounded second, coordinates in 1/100 degree, depth in whole kilometres.
-class CompactTextFormat : public ExportFormat
-{
-public:
-    bool header(const ExportSource &, QByteArray &bytes) const override
-    {
-        bytes.clear();
-        return true;
-    }
+// Compact columns: 1/100 degree, km and 1/100 magnitude written as integers.
+constexpr ColumnLayout compactLayout = {
+    {{4, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}, {5, 0, 2}, {6, 0, 2}, {3, 0, 0},
+     {3, 0, 2}, {3, 0, 2}, {3, 0, 2}, {3, 0, 2}, {1, 0}},
+    {}};
 
-    int recordBytesBound() const override { return 14 * ExportText::fieldBytesBound + 2; }
-
-    char *writeRecord(char *p, const CatalogRecord &r) const override
+// The compact values: the time to the rounded second, coordinates in 1/100 degree, depth
+// in whole kilometres.
+struct CompactFields {
+    static void values(const CatalogRecord &r, ColumnTextFormat::FieldValues &values)
     {
         // Whole seconds rounded half up; 60 carries through the calendar.
         qint64 seconds = (qint64(r.second) + fieldSecondScale() / 2) / fieldSecondScale();
@@ -44,27 +37,60 @@ public:
                           hour, minute);
             seconds = 0;
         }
-        p = putInt(p, year, 4);
-        p = putInt(p, month, 2);
-        p = putInt(p, day, 2);
-        p = putInt(p, hour, 2);
-        p = putInt(p, minute, 2);
-        p = putInt(p, seconds, 2);
-        p = putInt(p, roundedQuotient(r.latitude, fieldLatitudeScale() / 100), 5);
-        p = putInt(p, roundedQuotient(r.longitude, fieldLongitudeScale() / 100), 6);
-        p = putInt(p, roundedQuotient(r.depth, fieldDepthScale()), 3);
-        for (const qint16 magnitude : {r.m1, r.m2, r.m3, r.m4})
-            p = putInt(p, magnitude, 3);
-        p = putInt(p, r.intensity, 1);
-        return putText(p, ExportText::lineEnd);
+        values[FieldYear] = year;
+        values[FieldMonth] = month;
+        values[FieldDay] = day;
+        values[FieldHour] = hour;
+        values[FieldMinute] = minute;
+        values[FieldSecond] = seconds;
+        values[FieldLatitude] = roundedQuotient(r.latitude, fieldLatitudeScale() / 100);
+        values[FieldLongitude] = roundedQuotient(r.longitude, fieldLongitudeScale() / 100);
+        values[FieldDepth] = roundedQuotient(r.depth, fieldDepthScale());
+        values[FieldM1] = r.m1;
+        values[FieldM2] = r.m2;
+        values[FieldM3] = r.m3;
+        values[FieldM4] = r.m4;
+        values[FieldIntensity] = r.intensity;
+    }
+};
+
+// One line of 41 characters per record, blank-padded integers without separators.
+class CompactTextFormat : public ColumnTextFormatOf<CompactFields, compactLayout>
+{
+public:
+    CompactTextFormat() : ColumnTextFormatOf("compact text format") {}
+
+    bool header(const ExportSource &, QByteArray &bytes) const override
+    {
+        bytes.clear();
+        return true;
+    }
+};
+
+// Wide columns: the fields' own, but the format description reads the whole seconds apart
+// from their decimals ("SS.ss"), so the sign of a negative second would not reach them.
+constexpr const TextColumn *wide = ExportText::fieldColumns;
+constexpr ColumnLayout wideLayout = {
+    {wide[0], wide[1], wide[2], wide[3], wide[4], wide[5].withoutNegatives(), wide[6],
+     wide[7], wide[8], wide[9], wide[10], wide[11], wide[12], wide[13]},
+    {'/', '/', ' ', ':', ':', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '\0'}};
+
+// The wide values: the stored ones.
+struct WideFields {
+    static void values(const CatalogRecord &r, ColumnTextFormat::FieldValues &values)
+    {
+        for (int field = FieldYear; field < FieldNumber; ++field)
+            values[field] = ExportText::storedValue(r, CatalogField(field));
     }
 };
 
 // Three header lines, then one line of 68 characters per record:
 // "yyyy/mm/dd hh:mm:ss.ss latitude longitude depth M1 M2 M3 M4 intensity".
-class WideTextFormat : public ExportFormat
+class WideTextFormat : public ColumnTextFormatOf<WideFields, wideLayout>
 {
 public:
+    WideTextFormat() : ColumnTextFormatOf("wide text format") {}
+
     bool header(const ExportSource &, QByteArray &bytes) const override
     {
         bytes = QByteArray("#    68 bytes - Standard Wide Text Format File") + ExportText::lineEnd
@@ -72,24 +98,21 @@ public:
             + ExportText::lineEnd + "#" + ExportText::lineEnd;
         return true;
     }
-
-    int recordBytesBound() const override { return 14 * (ExportText::fieldBytesBound + 2); }
-
-    char *writeRecord(char *p, const CatalogRecord &r) const override
-    {
-        // What follows year, month, day, hour and minute; a blank follows every later field
-        // but the last.
-        static const char followers[] = "// ::";
-        for (int field = FieldYear; field < FieldIntensity; ++field) {
-            p = ExportText::putField(p, r, CatalogField(field));
-            *p++ = field < FieldSecond ? followers[field] : ' ';
-        }
-        p = ExportText::putField(p, r, FieldIntensity);
-        return putText(p, ExportText::lineEnd);
-    }
 };
 
 } // namespace
+
+const ColumnTextFormat &compactTextFormat()
+{
+    static const CompactTextFormat format;
+    return format;
+}
+
+const ColumnTextFormat &wideTextFormat()
+{
+    static const WideTextFormat format;
+    return format;
+}
 
 bool CatalogIO::exportCatalog(const QString &fileName, const QString &formatTitle,
                               const QString &source, PassProgress *progress) const
@@ -110,11 +133,11 @@ bool CatalogIO::exportCatalog(const QString &fileName, const QString &formatTitl
 bool CatalogIO::exportCompactText(const QString &fileName, const QString &source,
                                   PassProgress *progress) const
 {
-    return runCatalogExport(CompactTextFormat(), fileName, source, progress);
+    return runCatalogExport(compactTextFormat(), fileName, source, progress);
 }
 
 bool CatalogIO::exportWideText(const QString &fileName, const QString &source,
                                PassProgress *progress) const
 {
-    return runCatalogExport(WideTextFormat(), fileName, source, progress);
+    return runCatalogExport(wideTextFormat(), fileName, source, progress);
 }

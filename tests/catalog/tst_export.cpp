@@ -1,7 +1,11 @@
 #include "calendar.h"
 #include "catalogio.h"
+#include "columntextformat.h"
 #include "csffixture.h"
+#include "exportresolution.h"
+#include "exporttext.h"
 #include "filesizelimit.h"
+#include "formatdescriptor.h"
 #include "formatfixture.h"
 #include "formattitles.h"
 #include "passprogress.h"
@@ -19,6 +23,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 Q_DECLARE_METATYPE(CatalogRecord)
@@ -104,8 +109,11 @@ void verifyCreationTime(const QByteArray &line, const QByteArray &lead,
 
 // A record line the way the format's definition builds it: the record's text form cut
 // into fields, the divided ones read back as single-precision numbers and printed with
-// printf. The writers must give the same bytes from the stored integers.
-QByteArray textRouteFields(const CatalogRecord &r, const char *const followers[14])
+// printf. The writers must give the same bytes from the stored integers. With
+// withoutZero, a negative value below one that is one character too wide for its column
+// loses its zero ("-.50").
+QByteArray textRouteFields(const CatalogRecord &r, const char *const followers[14],
+                           bool withoutZero)
 {
     const QStringList fields = CatalogIO().recordToText(r).split(QLatin1Char(' '));
     static const struct {
@@ -124,6 +132,9 @@ QByteArray textRouteFields(const CatalogRecord &r, const char *const followers[1
             std::sscanf(text.constData(), "%f", &value);
             std::snprintf(buffer, sizeof buffer, "%*.*f", formats[i].width, formats[i].decimals,
                           double(value));
+            if (withoutZero && std::strlen(buffer) == size_t(formats[i].width) + 1
+                && std::strncmp(buffer, "-0.", 3) == 0)
+                std::memmove(buffer + 1, buffer + 2, std::strlen(buffer + 1));
         }
         line += buffer;
         line += followers[i];
@@ -135,14 +146,14 @@ QByteArray wideTextRoute(const CatalogRecord &r)
 {
     static const char *const followers[14] = {"/", "/", " ", ":", ":", " ", " ",
                                               " ", " ", " ", " ", " ", " ", ""};
-    return textRouteFields(r, followers);
+    return textRouteFields(r, followers, true);
 }
 
 QByteArray userTextRoute(const CatalogRecord &r)
 {
     static const char *const followers[14] = {" ", " ", " ", " ", " ", " ", " ",
                                               " ", " ", " ", " ", " ", " ", " "};
-    return textRouteFields(r, followers);
+    return textRouteFields(r, followers, false);
 }
 
 // The compact line as its definition computes it: float seconds rounded half up, a carry
@@ -185,6 +196,68 @@ QVector<CatalogRecord> variedRecords(int count)
     return records;
 }
 
+// The worked example with one field set to every value around zero and the powers of
+// ten, where the columns of the text formats end, and to values across its whole range;
+// coordinates up to +-999.999 degrees, beyond which the text route keeps 6 digits only.
+QVector<CatalogRecord> fieldSweeps()
+{
+    QVector<CatalogRecord> records;
+    const auto sweep = [&](CatalogField field, qint64 lowest, qint64 highest) {
+        const auto add = [&](qint64 v) {
+            if (v < lowest || v > highest)
+                return;
+            qint64 values[FieldNumber];
+            for (int f = 0; f < FieldNumber; ++f)
+                values[f] = ExportText::storedValue(example, CatalogField(f));
+            values[field] = v;
+            records.append(record(int(values[0]), int(values[1]), int(values[2]), int(values[3]),
+                                  int(values[4]), int(values[5]), int(values[6]),
+                                  int(values[7]), int(values[8]), int(values[9]),
+                                  int(values[10]), int(values[11]), int(values[12]),
+                                  int(values[13])));
+        };
+        for (qint64 power = 1; power <= 100000000; power *= 10) {
+            for (qint64 v = power - 60; v <= power + 60; ++v) {
+                add(v);
+                add(-v);
+            }
+        }
+        for (qint64 v = lowest; v <= highest; v += (highest - lowest) / 997)
+            add(v);
+        add(highest);
+    };
+    for (int field = FieldYear; field < FieldNumber; ++field) {
+        const bool coordinate = field == FieldLatitude || field == FieldLongitude;
+        sweep(CatalogField(field), coordinate ? -999999 : INT16_MIN,
+              coordinate ? 999999 : INT16_MAX);
+    }
+    return records;
+}
+
+// Verifies the line that a column format writes for r against the line of its definition:
+// the same bytes when the definition keeps the line's width and is read back as expected,
+// no line at all otherwise or when the format holds no such record by choice (refused).
+// Counts the records written in held.
+void verifyColumnLine(const ColumnTextFormat &format, const CatalogRecord &r,
+                      const QByteArray &definition, int width, const FormatDescriptor &reader,
+                      const CatalogRecord &expected, const QByteArray &where, bool refused,
+                      int &held)
+{
+    CatalogRecord back;
+    const bool readBack = !refused && definition.size() == width
+        && parseFormatLine(back, (definition + '\n').toStdString(), reader) == reader.marker
+        && back == expected;
+    std::vector<char> buffer(size_t(format.recordBytesBound()));
+    const char *end = format.writeRecord(buffer.data(), r);
+    if (!readBack) {
+        QVERIFY2(!end, where.constData());
+        return;
+    }
+    QVERIFY2(end, where.constData());
+    QCOMPARE(QByteArray(buffer.data(), int(end - buffer.data())), definition + '\n');
+    ++held;
+}
+
 // Stops the export at the first report and keeps every report it saw.
 class StoppingProgress : public PassProgress
 {
@@ -218,6 +291,13 @@ private:
                            const Fixture::CsfOptions &options = Fixture::CsfOptions())
     {
         return Fixture::writeCsf(WorkFolder::openBinPath(), records, options);
+    }
+
+    // The working catalog of r between two worked examples, and an old output file that a
+    // refusal must leave as it was.
+    bool setRecordBetweenExamples(const CatalogRecord &r, const QString &output)
+    {
+        return setWorkingCatalog({example, r, example}) && writeBytes(output, "old content");
     }
 
     // The files in the output folder: nothing but the expected ones, no temporary file.
@@ -262,10 +342,10 @@ private slots:
         QTest::newRow("worked example") << example
             << QByteArray("2008/ 3/29  1: 5: 7.25  45.123 -122.456  10.0 4.50 0.00 0.00 0.00  5")
             << QByteArray("2008 329 1 5 7 4512-12246 10450  0  0  05");
-        QTest::newRow("magnitudes wider than their columns")
-            << record(2008, 3, 29, 1, 5, 725, 45123, -122456, 100, -150, 1000, 0, 0, 5)
-            << QByteArray("2008/ 3/29  1: 5: 7.25  45.123 -122.456  10.0 -1.50 10.00 0.00 0.00  5")
-            << QByteArray("2008 329 1 5 7 4512-12246 10-1501000  0  05");
+        QTest::newRow("magnitudes below zero fit without their zero")
+            << record(2008, 3, 29, 1, 5, 725, 45123, -122456, 100, -50, -1, -99, 999, 5)
+            << QByteArray("2008/ 3/29  1: 5: 7.25  45.123 -122.456  10.0 -.50 -.01 -.99 9.99  5")
+            << QByteArray("2008 329 1 5 7 4512-12246 10-50 -1-999995");
         QTest::newRow("59.49 s stays in its minute") << record(2008, 3, 29, 1, 5, 5949)
             << QByteArray("2008/ 3/29  1: 5:59.49   0.000    0.000   0.0 0.00 0.00 0.00 0.00  0")
             << QByteArray("2008 329 1 559    0     0  0  0  0  0  00");
@@ -275,10 +355,6 @@ private slots:
         QTest::newRow("a carry after the 32-bit minute range") << record(5000, 12, 31, 23, 59, 5999)
             << QByteArray("5000/12/31 23:59:59.99   0.000    0.000   0.0 0.00 0.00 0.00 0.00  0")
             << QByteArray("5001 1 1 0 0 0    0     0  0  0  0  0  00");
-        QTest::newRow("values wider than the compact columns")
-            << record(2008, 3, 29, 1, 5, 0, 0, 0, 9999, -100, 0, 0, 0, 10)
-            << QByteArray("2008/ 3/29  1: 5: 0.00   0.000    0.000 999.9 -1.00 0.00 0.00 0.00 10")
-            << QByteArray("2008 329 1 5 0    0     01000-100  0  0  010");
         QTest::newRow("halves round away from zero")
             << record(2008, 3, 29, 1, 5, 0, 45125, -45125, 125)
             << QByteArray("2008/ 3/29  1: 5: 0.00  45.125  -45.125  12.5 0.00 0.00 0.00 0.00  0")
@@ -290,13 +366,14 @@ private slots:
             << record(2008, 3, 29, 1, 5, 0, 0, 1234567)
             << QByteArray("2008/ 3/29  1: 5: 0.00   0.000 1234.567   0.0 0.00 0.00 0.00 0.00  0")
             << QByteArray("2008 329 1 5 0    0123457  0  0  0  0  00");
-        QTest::newRow("extreme stored values")
-            << record(-32768, -32768, -32768, -32768, -32768, -32768, INT32_MIN, INT32_MAX, -32768,
-                      -32768, 32767, -32768, 32767, -32768)
-            << QByteArray("-32768/-32768/-32768 -32768:-32768:-327.68 -2147483.648 2147483.647 "
-                          "-3276.8 -327.68 327.67 -327.68 327.67 -32768")
-            << QByteArray("-32768-32768-32768-32768-32768-327-214748365214748365-3277-32768"
-                          "32767-3276832767-32768");
+        QTest::newRow("the widest values of every column")
+            << record(9999, 99, 99, 99, 99, 5949, 999994, 9999994, 9994, 999, 999, 999, 999, 9)
+            << QByteArray("9999/99/99 99:99:59.49 999.994 9999.994 999.4 9.99 9.99 9.99 9.99  9")
+            << QByteArray("99999999999959999999999999999999999999999");
+        QTest::newRow("the least values of every column")
+            << record(-999, -9, -9, -9, -9, 0, -99994, -999994, -994, -99, -99, -99, -99, 0)
+            << QByteArray("-999/-9/-9 -9:-9: 0.00 -99.994 -999.994 -99.4 -.99 -.99 -.99 -.99  0")
+            << QByteArray("-999-9-9-9-9 0-9999-99999-99-99-99-99-990");
     }
 
     void recordLines()
@@ -316,26 +393,43 @@ private slots:
         QCOMPARE(exportedRecordLines(Writer::Compact).value(0).size(), 41);
     }
 
-    // The writers format the stored integers directly; over the whole stored range they
-    // give the bytes of the text route and of the float rounding that define the formats.
+    // The writers format the stored integers directly. Over the whole stored range the
+    // user-defined export gives the bytes of the text route that defines it. The compact and
+    // wide lines give the bytes of their definitions where these keep the line's width and
+    // the shipped format description reads them back as the record; every other record is
+    // refused.
     void linesMatchTheirDefinitions()
     {
         QVector<CatalogRecord> records = variedRecords(30000);
         for (int second = -32768; second <= 32767; second += 7)
             records.append(record(2007, 12, 31, 23, 59, second));
+        records += fieldSweeps();
         QVERIFY(setWorkingCatalog(records));
-        const QList<QByteArray> wide = exportedRecordLines(Writer::Wide);
         const QList<QByteArray> user = exportedRecordLines(Writer::User);
-        const QList<QByteArray> compact = exportedRecordLines(Writer::Compact);
-        QCOMPARE(wide.size(), records.size());
         QCOMPARE(user.size(), records.size());
-        QCOMPARE(compact.size(), records.size());
+        FormatDescriptor compact, wide;
+        compact.marker = wide.marker = formatRecordMarker;
+        QVERIFY(loadFormatDescriptionText(Fixture::shippedFormatList(), 2, compact));
+        QVERIFY(loadFormatDescriptionText(Fixture::shippedFormatList(), 3, wide));
+        int heldWide = 0;
+        int heldCompact = 0;
         for (int i = 0; i < records.size(); ++i) {
-            const QByteArray where = QByteArray::number(i) + ": " + CatalogIO().recordToText(records[i]).toLatin1();
-            QVERIFY2(wide[i] == wideTextRoute(records[i]), where.constData());
-            QVERIFY2(user[i] == userTextRoute(records[i]), where.constData());
-            QVERIFY2(compact[i] == compactFloatRoute(records[i]), where.constData());
+            const CatalogRecord &r = records[i];
+            const QByteArray where = QByteArray::number(i) + ": " + CatalogIO().recordToText(r).toLatin1();
+            QVERIFY2(user[i] == userTextRoute(r), where.constData());
+            // The wide seconds are read apart from their decimals, which a sign does not
+            // reach: of the negative seconds only whole ones would come back, and the wide
+            // format holds none.
+            verifyColumnLine(wideTextFormat(), r, wideTextRoute(r), 68, wide, r, where,
+                             r.second < 0, heldWide);
+            verifyColumnLine(compactTextFormat(), r, compactFloatRoute(r), 41, compact,
+                             compactResolution(r), where, false, heldCompact);
+            if (QTest::currentTestFailed())
+                return;
         }
+        // Both outcomes are tried many times.
+        QVERIFY(heldWide > 10000 && records.size() - heldWide > 10000);
+        QVERIFY(heldCompact > 10000 && records.size() - heldCompact > 10000);
     }
 
     // Whole files of real data (the head of the SCEDC Northridge catalog) against their
@@ -612,9 +706,8 @@ private slots:
     {
         QFETCH(CatalogRecord, r);
         QFETCH(QString, reason);
-        QVERIFY(setWorkingCatalog({example, r, example}));
         const QString output = scratchPath(QStringLiteral("out.dat"));
-        QVERIFY(writeBytes(output, "old content"));
+        QVERIFY(setRecordBetweenExamples(r, output));
         ScriptedPrompt prompt;
         CatalogIO io;
         QCOMPARE(io.exportShortBinary(output), reason.isEmpty());
@@ -631,6 +724,74 @@ private slots:
             QCOMPARE(readBytes(output), QByteArray("old content"));
         }
         verifyFolder({QStringLiteral("out.dat")});
+    }
+
+    // A record with a value that a column of the compact or wide format cannot hold stops
+    // the export with a message that names the record and the field, instead of a line whose
+    // values move into the next columns; the old file under the name stays.
+    void textRefusals_data()
+    {
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<CatalogRecord>("r");
+        QTest::addColumn<QString>("reason");
+        const auto wide = int(Writer::Wide);
+        const auto compact = int(Writer::Compact);
+        const QString magnitude = QStringLiteral("its M1 (-1.50) lies outside the format's "
+                                                 "-0.99 to 9.99");
+        const CatalogRecord negative = record(2008, 3, 29, 1, 5, 725, 45123, -122456, 100, -150);
+        QTest::newRow("wide: a magnitude below -0.99") << wide << negative << magnitude;
+        QTest::newRow("compact: a magnitude below -0.99") << compact << negative << magnitude;
+        QTest::newRow("wide: M4 10.00")
+            << wide << record(2008, 3, 29, 1, 5, 0, 0, 0, 0, 0, 0, 0, 1000)
+            << "its M4 (10.00) lies outside the format's -0.99 to 9.99";
+        QTest::newRow("wide: a negative second")
+            << wide << record(2008, 3, 29, 1, 5, -50)
+            << "its second (-0.50) lies outside the format's 0.00 to 99.99";
+        QTest::newRow("wide: latitude -100.000")
+            << wide << record(2008, 3, 29, 1, 5, 0, -100000)
+            << "its latitude (-100.000) lies outside the format's -99.999 to 999.999";
+        QTest::newRow("compact: intensity 11")
+            << compact << record(2008, 3, 29, 1, 5, 0, 0, 0, 0, 0, 0, 0, 0, 11)
+            << "its intensity (11) lies outside the format's 0 to 9";
+        QTest::newRow("compact: the first field that does not fit")
+            << compact << record(2008, 3, 29, 1, 5, 0, 0, 0, 9999, -100, 0, 0, 0, 10)
+            << "its depth (1000) lies outside the format's -99 to 999";
+        QTest::newRow("compact: a carry into year 10000")
+            << compact << record(9999, 12, 31, 23, 59, 5950)
+            << "its year (10000) lies outside the format's -999 to 9999";
+        QTest::newRow("compact: a longitude rounded beyond its column")
+            << compact << record(2008, 3, 29, 1, 5, 0, 0, -999995)
+            << "its longitude (-1000.00) lies outside the format's -999.99 to 9999.99";
+        QTest::newRow("wide: the least stored values")
+            << wide << record(-32768, -32768, -32768, -32768, -32768, -32768, INT32_MIN,
+                              INT32_MAX, -32768, -32768, 32767, -32768, 32767, -32768)
+            << "its year (-32768) lies outside the format's -999 to 9999";
+    }
+
+    void textRefusals()
+    {
+        QFETCH(int, writer);
+        QFETCH(CatalogRecord, r);
+        QFETCH(QString, reason);
+        const QString output = scratchPath(QStringLiteral("out.txt"));
+        QVERIFY(setRecordBetweenExamples(r, output));
+        ScriptedPrompt prompt;
+        QVERIFY(!runWriter(Writer(writer), output));
+        const QString format = Writer(writer) == Writer::Wide ? QStringLiteral("wide")
+                                                               : QStringLiteral("compact");
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("Record #2 (%1) cannot be written in the %2 text "
+                                            "format: %3. %4")
+                                 .arg(CatalogIO().recordTimeText(r), format, reason, output)));
+        QCOMPARE(prompt.shown.value(0).icon, QMessageBox::Critical);
+        QCOMPARE(readBytes(output), QByteArray("old content"));
+        verifyFolder({QStringLiteral("out.txt")});
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+
+        // Without an old file, none is created.
+        QVERIFY(QFile::remove(output));
+        QVERIFY(!runWriter(Writer(writer), output));
+        verifyFolder({});
     }
 
     // The 20-byte header carries the record count; a catalog too short to hold one cannot

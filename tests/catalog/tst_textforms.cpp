@@ -3,6 +3,7 @@
 #include "commadecimallocale.h"
 #include "csffixture.h"
 #include "formatfixture.h"
+#include "scriptedprompt.h"
 #include "testregistry.h"
 
 #include <QLocale>
@@ -121,6 +122,7 @@ private slots:
     // it is in the C locale.
     void numbersIgnoreTheCLibraryLocale()
     {
+        ScriptedPrompt prompt;
         CatalogRecord wide = sample();
         wide.latitude = 123456789;  // beyond what a float holds exactly
         wide.longitude = -98765432;
@@ -130,6 +132,11 @@ private slots:
         const QString shortFile = folder.filePath(QStringLiteral("catalog.dat"));
         const QString output = folder.filePath(QStringLiteral("out.txt"));
         QVERIFY(Fixture::writeCsf(catalog, {sample(), wide}));
+        // What the columns of the compact and wide formats hold.
+        CatalogRecord held = sample();
+        held.intensity = 9;
+        const QString heldCatalog = folder.filePath(QStringLiteral("held.csf"));
+        QVERIFY(Fixture::writeCsf(heldCatalog, {held}));
         QVERIFY(Fixture::writeShortBinary(shortFile, {CatalogIO().toShortRecord(sample())}));
         const auto forms = [&] {
             CatalogIO io;
@@ -148,8 +155,8 @@ private slots:
                             lines.end());
                 return exported ? lines.join(QLatin1Char('\n')) : QString();
             };
-            texts << records(io.exportCompactText(output, catalog));
-            texts << records(io.exportWideText(output, catalog));
+            texts << records(io.exportCompactText(output, heldCatalog));
+            texts << records(io.exportWideText(output, heldCatalog));
             texts << records(io.exportCatalogText(
                 output, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, catalog, catalog));
             return texts;
@@ -166,6 +173,7 @@ private slots:
         std::snprintf(probe, sizeof probe, "%.2f", 45.12);
         QCOMPARE(QByteArray(probe), QByteArray("45,12"));
         QCOMPARE(forms(), expected);
+        QCOMPARE(prompt.messages(), QStringList());
     }
 
     void textFormUsesShortestNumbers()

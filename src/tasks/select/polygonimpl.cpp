@@ -93,11 +93,13 @@ void PolygonImpl::verticesFromFile()
         window->poligonOpenFileDirectory = QFileInfo(fileName).absolutePath();
 
     // A device or a FIFO would never end or block the open: only a regular file is read.
+    // Reading stops at the first bad line and at a vertex beyond the most a polygon may
+    // have; a NUL byte makes its line bad instead of ending the text.
     const QString refusal = RegularFile::refusal(fileName);
     QFile file(fileName);
-    QByteArray bytes;
+    VerticesFile::Contents contents;
     if (refusal.isEmpty() && file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+        contents = VerticesFile::read(file, projectParameters->subcatalogVertices->maximum);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         Prompt::warning(nullptr, appTitle(),
                         tr("Cannot read file %1:\n%2.")
@@ -106,14 +108,13 @@ void PolygonImpl::verticesFromFile()
     }
     file.close();
 
-    // The whole file, a NUL byte included: it makes its line bad instead of ending the text.
-    const VerticesFile::Contents contents =
-        VerticesFile::parse(QString::fromUtf8(bytes.constData(), bytes.size()));
-    for (const VerticesFile::BlankLine &blank : contents.blankLines)
-        Prompt::warning(nullptr, QString(), VerticesFile::blankLineMessage(blank));
+    const QString blankLines = VerticesFile::blankLinesMessage(contents);
+    if (!blankLines.isEmpty())
+        Prompt::warning(nullptr, QString(), blankLines);
     if (contents.error != VerticesFile::Error::None) {
         Prompt::warning(nullptr, appTitle(),
-                        VerticesFile::errorMessage(contents.error, contents.errorLine, fileName));
+                        VerticesFile::errorMessage(contents.error, contents.errorLine, fileName,
+                                                   contents.vertexLimit));
         return;
     }
     QStringList latitudes;

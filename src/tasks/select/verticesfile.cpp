@@ -1,5 +1,6 @@
 #include "verticesfile.h"
 
+#include <QIODevice>
 #include <QLocale>
 #include <QStringList>
 
@@ -42,43 +43,76 @@ bool readNumber(const QString &field, float &value)
     return readIn(strict(QLocale::c()), field, value) || readIn(strict(QLocale()), field, value);
 }
 
-Contents parse(const QString &text)
+Reader::Reader(int vertexLimit)
 {
-    Contents contents;
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // The end of the last line is not a line of its own.
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const int number = i + 1;
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        if (blankOnly(line)) {
-            contents.blankLines.append({number, line.size()});
-            continue;
-        }
-        // Only the blank separates: a tab belongs to its field.
-        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        float latitude = 0.0f;
-        float longitude = 0.0f;
-        Error error = Error::None;
-        if (fields.size() != 2)
-            error = Error::FieldCount;
-        else if (!readNumber(fields.at(0), latitude))
-            error = Error::FirstNumber;
-        else if (!readNumber(fields.at(1), longitude))
-            error = Error::SecondNumber;
-        if (error != Error::None) {
-            contents.error = error;
-            contents.errorLine = number;
-            return contents;
-        }
-        contents.vertices.append({latitude, longitude});
+    read.vertexLimit = vertexLimit;
+}
+
+bool Reader::addLine(QString line)
+{
+    if (read.error != Error::None)
+        return false;
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    const int number = ++lines;
+    if (line.startsWith(QLatin1Char('#')))
+        return true;
+    if (blankOnly(line)) {
+        if (read.blankLines.size() < blankLinesNamed)
+            read.blankLines.append({number, line.size()});
+        ++read.blankLineCount;
+        return true;
     }
-    return contents;
+    // Only the blank separates: a tab belongs to its field.
+    const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    float latitude = 0.0f;
+    float longitude = 0.0f;
+    Error error = Error::None;
+    if (fields.size() != 2)
+        error = Error::FieldCount;
+    else if (!readNumber(fields.at(0), latitude))
+        error = Error::FirstNumber;
+    else if (!readNumber(fields.at(1), longitude))
+        error = Error::SecondNumber;
+    else if (read.vertices.size() >= read.vertexLimit)
+        error = Error::TooManyVertices;
+    if (error != Error::None) {
+        read.error = error;
+        read.errorLine = number;
+        return false;
+    }
+    read.vertices.append({latitude, longitude});
+    return true;
+}
+
+Contents parse(const QString &text, int vertexLimit)
+{
+    Reader reader(vertexLimit);
+    int start = 0;
+    while (start < text.size()) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        if (!reader.addLine(text.mid(start, end - start)))
+            break;
+        start = end + 1;
+    }
+    return reader.contents();
+}
+
+Contents read(QIODevice &device, int vertexLimit)
+{
+    Reader reader(vertexLimit);
+    while (!device.atEnd()) {
+        QByteArray line = device.readLine();
+        if (line.isEmpty())
+            break;  // a read failure, which the device tells
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (!reader.addLine(QString::fromUtf8(line.constData(), line.size())))
+            break;
+    }
+    return reader.contents();
 }
 
 QString blankLineMessage(const BlankLine &blank)
@@ -86,7 +120,20 @@ QString blankLineMessage(const BlankLine &blank)
     return QStringLiteral("i %1 count %2").arg(blank.line).arg(blank.blanks);
 }
 
-QString errorMessage(Error error, int line, const QString &fileName)
+QString blankLinesMessage(const Contents &contents)
+{
+    QStringList lines;
+    for (const BlankLine &blank : contents.blankLines)
+        lines << blankLineMessage(blank);
+    if (contents.blankLineCount > contents.blankLines.size())
+        lines << QStringLiteral("...");
+    if (contents.blankLineCount > 1)
+        lines << QStringLiteral("%1 empty or blank lines were skipped.")
+                     .arg(contents.blankLineCount);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString errorMessage(Error error, int line, const QString &fileName, int vertexLimit)
 {
     QString text;
     switch (error) {
@@ -99,6 +146,10 @@ QString errorMessage(Error error, int line, const QString &fileName)
     case Error::SecondNumber:
         text = QStringLiteral("Bad format file: Line (%1). Second number is not float.\nfile %2");
         break;
+    case Error::TooManyVertices:
+        return QStringLiteral("Bad format file: Line (%1). A polygon has at most %2 vertices; "
+                              "the file holds more.\nfile %3")
+            .arg(QString::number(line), QString::number(vertexLimit), fileName);
     case Error::None:
         return QString();
     }

@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(f.dialog->polygonDialog->parentWidget(), f.dialog);
     }
 
-    // An import replaces the rows; the folder is remembered; blank lines show their box and
+    // An import replaces the rows; the folder is remembered; blank lines show one box and
     // the import goes on.
     void importReplacesTheRows()
     {
@@ -162,15 +162,15 @@ private slots:
         ScriptedPrompt prompt;
         f.importFile("# corners\n32.5 -117.1\n\n  35  -120.5 \n  \n36 -114.6\n", prompt);
         QCOMPARE(rowsOf(*f.editor), QStringList({"32.5 -117.1", "35 -120.5", "36 -114.6"}));
-        QCOMPARE(prompt.shown.size(), 3);
+        QCOMPARE(prompt.shown.size(), 2);
         const ScriptedPrompt::Shown &dialog = prompt.shown.at(0);
         QCOMPARE(dialog.kind, ScriptedPrompt::Shown::File);
         QCOMPARE(dialog.title, QStringLiteral("Open an existing catalog file"));
         QCOMPARE(dialog.dir, QStringLiteral("/nowhere"));
         QCOMPARE(dialog.filter, QStringLiteral("txt files (*.txt);;All Files (*)"));
         QCOMPARE(prompt.shown.at(1).title, QString());
-        QCOMPARE(prompt.shown.at(1).text, QStringLiteral("i 3 count 0"));
-        QCOMPARE(prompt.shown.at(2).text, QStringLiteral("i 5 count 2"));
+        QCOMPARE(prompt.shown.at(1).text,
+                 QStringLiteral("i 3 count 0\ni 5 count 2\n2 empty or blank lines were skipped."));
         QCOMPARE(f.window.window->poligonOpenFileDirectory, f.folder.path());
         // Nothing reaches the project before OK.
         QCOMPARE(lists(f.project()), QStringList({"1*2*3", "4*5*6", "3", "0"}));
@@ -204,6 +204,55 @@ private slots:
         QCOMPARE(prompt.shown.last().title, QStringLiteral("Zemlar Panel"));
         QCOMPARE(prompt.shown.last().icon, QMessageBox::Warning);
         QCOMPARE(rowsOf(*f.editor), QStringList({"1 4", "2 5", "3 6"}));
+    }
+
+    // A file of many blank lines shows one box that names the first ones and counts them
+    // all; a file with more vertices than a polygon may have stops the import at the first
+    // vertex too many, with its warning, and the table keeps its rows.
+    void largeFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("messages");  // %1: the file's path
+        QTest::addColumn<QStringList>("rows");
+        QByteArray blank = "1 2\n3 4\n";
+        for (int i = 0; i < 100000; ++i)
+            blank += i % 2 ? "\n" : "  \n";
+        blank += "5 6\n";
+        QStringList named;
+        for (int line = 3; line <= 12; ++line)
+            named << QStringLiteral("i %1 count %2").arg(line).arg(line % 2 ? 2 : 0);
+        QTest::newRow("100,000 blank lines")
+            << blank << QStringList(named.join('\n') + "\n...\n100000 empty or blank lines were skipped.")
+            << QStringList({"1 2", "3 4", "5 6"});
+
+        QByteArray vertices = "# a million corners\n";
+        for (int i = 0; i < 1000000; ++i)
+            vertices += "45.5 -120.25\n";
+        QTest::newRow("a million vertices")
+            << vertices
+            << QStringList("Bad format file: Line (52). A polygon has at most 50 vertices; the "
+                           "file holds more.\nfile %1")
+            << QStringList({"1 4", "2 5", "3 6"});
+        QTest::newRow("blank lines, then too many vertices")
+            << QByteArray("\n" + vertices.mid(20, 13 * 51))
+            << QStringList({"i 1 count 0",
+                            "Bad format file: Line (52). A polygon has at most 50 vertices; the "
+                            "file holds more.\nfile %1"})
+            << QStringList({"1 4", "2 5", "3 6"});
+    }
+
+    void largeFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, rows);
+        EditorFixture f("1*2*3", "4*5*6", 3);
+        ScriptedPrompt prompt;
+        const QString path = f.importFile(bytes, prompt);
+        for (QString &message : messages)
+            message = message.arg(path);
+        QCOMPARE(prompt.messages(), messages);
+        QCOMPARE(rowsOf(*f.editor), rows);
     }
 
     void unreadableFile()
@@ -256,10 +305,11 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("rows");
         QByteArray many;
-        for (int i = 0; i < 51; ++i)
+        for (int i = 0; i < 50; ++i)
             many += QByteArray::number(i) + " 1\n";
         QTest::newRow("an empty import") << QByteArray("# nothing\n") << 0;
         QTest::newRow("two rows") << QByteArray("1 2\n3 4\n") << 2;
+        // The most an import takes, and one row inserted.
         QTest::newRow("51 rows") << many << 51;
     }
 
@@ -270,6 +320,10 @@ private slots:
         EditorFixture f("1*2*3", "4*5*6", 3);
         ScriptedPrompt prompt;
         f.importFile(file, prompt);
+        if (rows > 50) {
+            f.selectRows({0});
+            f.editor->table->insert();
+        }
         QCOMPARE(f.editor->table->model->rowCount(), rows);
         prompt.clear();
         f.editor->okButton->click();

@@ -2,13 +2,14 @@
 
 #include "testregistry.h"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QTest>
 
 namespace {
 
-// What a file gave, compactly: the vertices, the blank lines (line:blanks) and the error
-// (kind@line).
+// What a file gave, compactly: the vertices, the blank lines named (line:blanks) and
+// counted (when more than named), and the error (kind@line).
 QString described(const VerticesFile::Contents &contents)
 {
     QStringList parts;
@@ -16,7 +17,9 @@ QString described(const VerticesFile::Contents &contents)
         parts << QStringLiteral("(%1,%2)").arg(double(vertex.first)).arg(double(vertex.second));
     for (const VerticesFile::BlankLine &blank : contents.blankLines)
         parts << QStringLiteral("b%1:%2").arg(blank.line).arg(blank.blanks);
-    static const char *const kinds[] = {"", "fields", "first", "second"};
+    if (contents.blankLineCount != contents.blankLines.size())
+        parts << QStringLiteral("%1 blank").arg(contents.blankLineCount);
+    static const char *const kinds[] = {"", "fields", "first", "second", "too many"};
     if (contents.error != VerticesFile::Error::None)
         parts << QStringLiteral("%1@%2").arg(QLatin1String(kinds[int(contents.error)])).arg(contents.errorLine);
     return parts.join(QLatin1Char(' '));
@@ -86,6 +89,47 @@ private slots:
         const DefaultLocale locale(QLocale::c());
         QCOMPARE(described(VerticesFile::parse(QString::fromUtf8(bytes.constData(), bytes.size()))),
                  expected);
+        // Read from a device, line by line, the file gives the same.
+        QBuffer device(&bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QCOMPARE(described(VerticesFile::read(device, VerticesFile::noVertexLimit)), expected);
+    }
+
+    // The blank lines are named up to a few and counted all; the reading stops at the first
+    // vertex beyond the limit, and reads no further.
+    void limits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QByteArray blank;
+        for (int i = 0; i < 12; ++i)
+            blank += " \n";
+        QTest::newRow("twelve blank lines")
+            << blank + "1 2\n"
+            << "(1,2) b1:1 b2:1 b3:1 b4:1 b5:1 b6:1 b7:1 b8:1 b9:1 b10:1 12 blank";
+        QTest::newRow("three vertices, the most taken") << QByteArray("1 2\n3 4\n5 6\n")
+                                                        << "(1,2) (3,4) (5,6)";
+        QTest::newRow("a fourth vertex") << QByteArray("1 2\n\n3 4\n5 6\n7 8\n9 x\n")
+                                         << "(1,2) (3,4) (5,6) b2:0 too many@5";
+        QTest::newRow("a bad line before it") << QByteArray("1 2\n3 4\n5\n7 8\n")
+                                              << "(1,2) (3,4) fields@3";
+        QTest::newRow("comments after the third") << QByteArray("1 2\n3 4\n5 6\n# 7 8\n")
+                                                  << "(1,2) (3,4) (5,6)";
+    }
+
+    void limits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        const int limit = 3;
+        QCOMPARE(described(VerticesFile::parse(QString::fromLatin1(bytes), limit)), expected);
+        QByteArray file = bytes + QByteArray(100000, '\n');
+        QBuffer device(&file);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        const VerticesFile::Contents contents = VerticesFile::read(device, limit);
+        QCOMPARE(contents.vertexLimit, limit);
+        if (contents.error != VerticesFile::Error::None)
+            QVERIFY(device.pos() <= bytes.size());
     }
 
     // In a locale with a decimal comma the file's numbers may use it; a point stays a
@@ -119,7 +163,38 @@ private slots:
                  QStringLiteral("Bad format file: Line (2). First number is not float.\nfile a%1.txt"));
         QCOMPARE(VerticesFile::errorMessage(Error::SecondNumber, 1, "f"),
                  QStringLiteral("Bad format file: Line (1). Second number is not float.\nfile f"));
+        QCOMPARE(VerticesFile::errorMessage(Error::TooManyVertices, 52, "a%1.txt", 50),
+                 QStringLiteral("Bad format file: Line (52). A polygon has at most 50 vertices; "
+                                "the file holds more.\nfile a%1.txt"));
         QCOMPARE(VerticesFile::blankLineMessage({3, 2}), QStringLiteral("i 3 count 2"));
+    }
+
+    // All the blank lines in one warning: a single one as it always was, several named and
+    // counted, the ones beyond the named only counted.
+    void blankLinesMessage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none") << "1 2\n" << "";
+        QTest::newRow("one") << "1 2\n  \n" << "i 2 count 2";
+        QTest::newRow("two") << "\n1 2\n \n" << "i 1 count 0\ni 3 count 1\n2 empty or blank lines were skipped.";
+        QString many = QStringLiteral("1 2\n");
+        QStringList named;
+        for (int line = 2; line <= 1001; ++line) {
+            many += QLatin1String("\n");
+            if (line <= 11)
+                named << QStringLiteral("i %1 count 0").arg(line);
+        }
+        QTest::newRow("a thousand") << many
+                                    << named.join(QLatin1Char('\n'))
+                                           + "\n...\n1000 empty or blank lines were skipped.";
+    }
+
+    void blankLinesMessage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QCOMPARE(VerticesFile::blankLinesMessage(VerticesFile::parse(text)), message);
     }
 };
 
