@@ -326,10 +326,12 @@ private slots:
             << QStringList({"radioDialog=1", "table.visible=1", "spinBoxDeltaTime=100",
                             "comboBoxRemM1=3", "checkBoxDeltaM1=1", "comboBoxDeltaM1=1"})
                    + rowEdits(1, {"1.0", "2.0", "3.0", "4.0"});
+        // The cleared row shows the magnitude of its saved copy, m3 (the literal rule showed
+        // the default's m1 and stored the default's coefficients).
         QTest::newRow("Project: saved copies")
             << "toolButtonProject"
             << QStringList({"radioAuto=1", "table.visible=0", "spinBoxDeltaTime=200",
-                            "comboBoxRemM1=2", "checkBoxDeltaM1=0", "comboBoxDeltaM1=0"})
+                            "comboBoxRemM1=2", "checkBoxDeltaM1=0", "comboBoxDeltaM1=2"})
                    + rowEdits(1, {"0.5", "1.5", "-1.0", "-2.0"});
         QTest::newRow("Default: default copies")
             << "toolButtonDefault"
@@ -368,7 +370,7 @@ private slots:
         QCOMPARE(function, button == QLatin1String("toolButtonReset")
                                ? QStringLiteral("1@1@1.0@2.0@3.0@4.0")
                                : button == QLatin1String("toolButtonProject")
-                               ? QStringLiteral("0@0@0.0@1.0@0.0@0.0")
+                               ? QStringLiteral("0@2@0.5@1.5@-1.0@-2.0")
                                : QStringLiteral("1@0@0.0@1.0@0.0@0.0"));
     }
 

@@ -298,9 +298,12 @@ private slots:
         QCOMPARE(prompt.messages(), QStringList{"cannot open input file " + w.missing("gone.csf")});
         QCOMPARE(d->addInFiles, QStringList{a});
         QVERIFY(!d->checkBoxDeltaM2->isChecked());
-        // A cleared row shows the saved (default) magnitude and coefficients.
-        QCOMPARE(d->comboBoxDeltaM2->currentIndex(), 1);
-        QCOMPARE(coefficientTexts(*d).mid(4), QStringList({"0.0", "1.0", "0.0", "0.0"}));
+        // A cleared row shows the magnitude and coefficients of the saved copy, the text the
+        // project was loaded with (the literal rule showed the default's m2 and coefficients
+        // and so lost a project file's own settings of a row that is off).
+        const QStringList saved{"0.50", "2.00", "-1.00", "3.00"};
+        QCOMPARE(d->comboBoxDeltaM2->currentIndex(), 2);
+        QCOMPARE(coefficientTexts(*d).mid(4), saved);
 
         d->checkBoxDeltaM2->setChecked(true);
         d->lineEditDeltaM1_A->setText(QStringLiteral("9.99"));
@@ -310,10 +313,10 @@ private slots:
         QCOMPARE(p.twoCatalogMagnitudeFunction2->value, function);
         PropertyTransformFunction shown(42, function, QStringLiteral("1@1@0.0@1.0@0.0@0.0"), QString());
         QCOMPARE(d->checkBoxDeltaM2->isChecked(), shown.enabled);
-        QCOMPARE(d->comboBoxDeltaM2->currentIndex(), shown.enabled ? shown.magnitudeIndex : 1);
+        QCOMPARE(d->comboBoxDeltaM2->currentIndex(), shown.enabled ? shown.magnitudeIndex : 2);
         const QStringList row2 = shown.enabled
             ? QStringList{shown.threshold, shown.slope, shown.intercept, shown.below}
-            : QStringList{"0.0", "1.0", "0.0", "0.0"};
+            : saved;
         QCOMPARE(coefficientTexts(*d).mid(4), row2);
         QCOMPARE(d->lineEditDeltaM1_A->text(), QStringLiteral("1.0"));
         QCOMPARE(d->spinBoxDeltaTime->value(), deltaTime.toInt());
