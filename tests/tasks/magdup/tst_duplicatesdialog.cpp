@@ -7,6 +7,7 @@
 #include "helpfixture.h"
 #include "helpwindow.h"
 #include "linedocproperty.h"
+#include "loadedproject.h"
 #include "projectparameters.h"
 #include "propertyfloatvalue.h"
 #include "propertyenumvalue.h"
@@ -315,6 +316,34 @@ private slots:
             before << QStringLiteral("%1=%2").arg(value->id).arg(value->value);
         dialog.storeParameters();
         QCOMPARE(valueMismatches(parameters, before), QString());
+    }
+
+    // A function row that is off in a project file keeps the file's own magnitude and
+    // coefficients: they are shown, and the Tools dialog's store (its OK) and the wizard's
+    // Finish write them back unchanged (the literal rule showed m2 with the defaults and
+    // stored "0@1@0.0@1.0@0.0@0.0").
+    void disabledRowFromProjectFile_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Tools dialog") << int(TaskMode::Tool);
+        QTest::newRow("wizard") << int(TaskMode::Wizard);
+    }
+    void disabledRowFromProjectFile()
+    {
+        QFETCH(int, mode);
+        const QString stored = QStringLiteral("0@3@2.0@1.1@0.1@0.5");
+        const auto project = LoadedProject::withValues({{16, stored}});
+        QVERIFY(project);
+        TaskWindow tw;
+        DoubleBaseImpl dialog(mode == TaskMode::Wizard ? nullptr : tw.table(), project.get(), mode);
+        QCOMPARE(mismatches(dialog, QStringList({"checkBoxDeltaM2=0", "comboBoxDeltaM2=3"})
+                                        + rowEdits(2, {"2.0", "1.1", "0.1", "0.5"})),
+                 QString());
+        if (mode == TaskMode::Wizard)
+            dialog.storeToProject();
+        else
+            dialog.storeParameters();
+        QCOMPARE(project->duplicateMagnitudeFunction2->value, stored);
     }
 
     void copyButtons_data()

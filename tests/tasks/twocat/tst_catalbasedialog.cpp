@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include "helpwindow.h"
+#include "loadedproject.h"
 #include "settingsparameters.h"
 #include "propertyintspinvalue.h"
 #include "testregistry.h"
@@ -268,6 +269,38 @@ private slots:
 
     // Default, Project and Reset refill every widget from their copies, the coefficient
     // edits included; the stored add-in list keeps only the catalogs that are there.
+    // A function row that is off in a project file keeps the file's own magnitude and
+    // coefficients: they are shown, and the Tools dialog's store (its OK) and the wizard's
+    // Finish write them back unchanged (the literal rule showed m2 with the defaults and
+    // stored "0@1@0.0@1.0@0.0@0.0").
+    void disabledRowFromProjectFile_data()
+    {
+        QTest::addColumn<int>("taskMode");
+        QTest::newRow("Tools dialog") << int(TaskMode::Tool);
+        QTest::newRow("wizard") << int(TaskMode::Wizard);
+    }
+    void disabledRowFromProjectFile()
+    {
+        QFETCH(int, taskMode);
+        Window w;
+        const QString stored = QStringLiteral("0@3@2.0@1.1@0.1@0.5");
+        const auto project = LoadedProject::withValues(
+            {{42, stored}, {49, w.catalog("a.csf", {record(2005, 1, 1, 0, 0, 0)})}});
+        QVERIFY(project);
+        w.project = project.get();
+        ScriptedPrompt prompt;
+        const auto d = w.dialog(0, taskMode);
+        QVERIFY(!d->checkBoxDeltaM2->isChecked());
+        QCOMPARE(d->comboBoxDeltaM2->currentIndex(), 3);
+        QCOMPARE(coefficientTexts(*d).mid(4), QStringList({"2.0", "1.1", "0.1", "0.5"}));
+        if (taskMode == TaskMode::Wizard)
+            d->storeToProject();
+        else
+            d->storeParameters();
+        QCOMPARE(project->twoCatalogMagnitudeFunction2->value, stored);
+        QVERIFY(prompt.shown.isEmpty());
+    }
+
     void refills_data()
     {
         QTest::addColumn<QString>("slot");
