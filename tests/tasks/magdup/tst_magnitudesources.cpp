@@ -68,8 +68,8 @@ private slots:
             << QVector<int>{0, 1} << identities << Hundredths{450, 0, 0, 0} << same(450)
             << Hundredths{470, 0, 0, 0} << 0.3f << all;
         QTest::newRow("a single source not given")
-            << QVector<int>{1} << QStringList{"0@0.85@1.03@0"} << Hundredths{450, 0, 0, 0}
-            << same(0) << Hundredths{0, 520, 0, 0} << 0.5f << all;
+            << QVector<int>{0} << QStringList{"0@0.85@1.03@0"} << Hundredths{0, 450, 0, 0}
+            << same(0) << Hundredths{450, 0, 0, 0} << 0.5f << all;
         QTest::newRow("no source given")
             << QVector<int>{0, 1, 2} << identities << Hundredths{0, 0, 0, 400} << same(0)
             << Hundredths{450, 0, 0, 0} << 0.5f << all;

@@ -353,6 +353,34 @@ private slots:
         QCOMPARE(prompt.unanswered(), 0);
     }
 
+    // Default, then OK, on a catalog with magnitudes from -10.00 to 10.00 (all the record
+    // check accepts) leaves the file byte for byte: every output is its own magnitude,
+    // negative ones included (the literal default rows turned them into 0).
+    void defaultsKeepEveryMagnitude()
+    {
+        const int values[] = {-1000, -999, -150, -50, -1, 0, 1, 50, 450, 999, 1000};
+        QVector<CatalogRecord> records;
+        for (int minute = 0; minute < 11; ++minute) {
+            const int m = values[minute];
+            records << withMagnitudes(minute, 0, m, -m, m / 2, values[(minute * 3 + 1) % 11]);
+        }
+        TaskWindow tw(records);
+        const QByteArray before = workingBytes();
+        ScriptedPrompt prompt;
+        prompt.answerDialog([&](QDialog &dialog) {
+                  auto &d = static_cast<TransfMagnImpl &>(dialog);
+                  fillOutputs(d, {"3|1@1@0@1@0@0", "1|1@2@0@1@0@0|1@3@0@1@0@0"});
+                  d.toolButtonDefault->click();
+                  d.buttonOk->click();
+                  return d.result();
+              })
+            .answer(QMessageBox::Yes);
+        tw.window->magnitude();
+        QCOMPARE(prompt.unanswered(), 0);
+        QVERIFY(tw.messages().endsWith(end));
+        QCOMPARE(workingBytes(), before);
+    }
+
     // Edits of an output survive a switch to another output and back; choosing the output
     // already shown stores nothing.
     void outputSwitchKeepsEdits()
