@@ -57,9 +57,15 @@ void PropertyTransformFunction::restoreInitial() { setValue(initialValue); }
 
 void PropertyTransformFunction::restoreDefault() { setValue(defaultValue); }
 
-void PropertyTransformFunction::parseValue(const QString &text)
+void PropertyTransformFunction::parseValue(const QString &text) { setParts(partsOf(text)); }
+
+PropertyTransformFunction::Parts PropertyTransformFunction::parts() const
 {
-    const Parts parts = partsOf(text);
+    return {enabled, magnitudeIndex, threshold, slope, intercept, below};
+}
+
+void PropertyTransformFunction::setParts(const Parts &parts)
+{
     enabled = parts.enabled;
     magnitudeIndex = parts.magnitudeIndex;
     threshold = parts.threshold;
@@ -85,12 +91,9 @@ PropertyTransformFunction::Parts PropertyTransformFunction::partsOf(const QStrin
 
 void PropertyTransformFunction::assign(const PropertyTransformFunction &source)
 {
-    enabled = source.enabled;
-    magnitudeIndex = boundedMagnitudeIndex(source.magnitudeIndex);
-    threshold = source.threshold;
-    slope = source.slope;
-    intercept = source.intercept;
-    below = source.below;
+    Parts copied = source.parts();
+    copied.magnitudeIndex = boundedMagnitudeIndex(copied.magnitudeIndex);
+    setParts(copied);
     defaultSlope = source.defaultSlope;
     defaultIntercept = source.defaultIntercept;
     defaultBelow = source.defaultBelow;

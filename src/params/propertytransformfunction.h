@@ -33,6 +33,10 @@ public:
     // Sets the current parts from a function text; parts after the sixth are ignored and
     // missing parts take the default parts. Does not change `value`.
     void parseValue(const QString &text);
+    // The current parts, and setting them (the magnitude index as given); neither touches
+    // `value`.
+    Parts parts() const;
+    void setParts(const Parts &parts);
     // The parts of a function text as parseValue reads them.
     Parts partsOf(const QString &text) const;
     // The parts of the saved copy: the text the function held when its project was made or

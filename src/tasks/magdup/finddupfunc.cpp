@@ -83,7 +83,7 @@ void FindDupFunc::matchReduced(Reduce reduce)
     const auto second = [this](int i) { return secondFunction(i); };
     float a = 0.0f;
     float b = 0.0f;
-    if (!reduce(given, first, a) || !reduce(given, second, b)) {
+    if (!reduce(entryCount(), given, first, a) || !reduce(entryCount(), given, second, b)) {
         matched = true;
         return;
     }
@@ -104,23 +104,8 @@ void FindValue::match()
     compare(firstValue, secondValue);
 }
 
-void FindAverage::match()
-{
-    matchReduced([this](auto given, auto value, float &r) {
-        return PriorityReduction::meanOfGiven(entryCount(), given, value, r);
-    });
-}
+void FindAverage::match() { matchReduced(PriorityReduction::Mean()); }
 
-void FindMinimum::match()
-{
-    matchReduced([this](auto given, auto value, float &r) {
-        return PriorityReduction::minimumOfGiven(entryCount(), given, value, r);
-    });
-}
+void FindMinimum::match() { matchReduced(PriorityReduction::Minimum()); }
 
-void FindMaximum::match()
-{
-    matchReduced([this](auto given, auto value, float &r) {
-        return PriorityReduction::maximumOfGiven(entryCount(), given, value, r);
-    });
-}
+void FindMaximum::match() { matchReduced(PriorityReduction::Maximum()); }

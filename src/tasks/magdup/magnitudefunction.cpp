@@ -26,21 +26,13 @@ void MagnitudeFunction::storeRow(PropertyTransformFunction &function, bool ticke
                                  int magnitudeIndex,
                                  const std::array<QString, CoefficientCount> &coefficients)
 {
-    if (ticked) {
-        function.magnitudeIndex = magnitudeIndex;
-        function.threshold = coefficients[Threshold];
-        function.slope = coefficients[Slope];
-        function.intercept = coefficients[Intercept];
-        function.below = coefficients[Below];
-    } else {
-        const PropertyTransformFunction::Parts saved = function.savedParts();
-        function.magnitudeIndex = saved.magnitudeIndex;
-        function.threshold = saved.threshold;
-        function.slope = saved.slope;
-        function.intercept = saved.intercept;
-        function.below = saved.below;
-    }
-    function.enabled = ticked;
+    PropertyTransformFunction::Parts parts = ticked
+        ? PropertyTransformFunction::Parts{true, magnitudeIndex, coefficients[Threshold],
+                                           coefficients[Slope], coefficients[Intercept],
+                                           coefficients[Below]}
+        : function.savedParts();
+    parts.enabled = ticked;
+    function.setParts(parts);
     function.assign(function);
 }
 

@@ -82,7 +82,8 @@ void readEntries(const std::vector<int> &priority, const std::vector<QString> &f
                  std::vector<float> &below);
 
 // A magnitude of 0 means the record does not give it: a given magnitude is at least the
-// tolerance in size. No combination and no match takes a magnitude that is not given.
+// tolerance in size. No conversion, function test or pair match takes a magnitude that
+// is not given.
 inline bool isGiven(float m, float tolerance) { return std::fabs(m) >= tolerance; }
 
 // Sizes a record's magnitude vector to four entries (allocating only the first time) and

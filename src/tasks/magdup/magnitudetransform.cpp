@@ -62,32 +62,21 @@ void MagnitudeTransform::combinePriority()
     store(source >= 0, source >= 0 ? float(sourceValue(source)) : 0.0f);
 }
 
-void MagnitudeTransform::combineMaximum()
+template <class Reduce>
+void MagnitudeTransform::combineBy(Reduce reduce)
 {
     float r = 0.0f;
-    const bool combined = PriorityReduction::maximumOfGiven(
+    const bool combined = reduce(
         entryCount(), [this](int i) { return sourceGiven(i); },
         [this](int i) { return sourceValue(i); }, r);
     store(combined, r);
 }
 
-void MagnitudeTransform::combineMinimum()
-{
-    float r = 0.0f;
-    const bool combined = PriorityReduction::minimumOfGiven(
-        entryCount(), [this](int i) { return sourceGiven(i); },
-        [this](int i) { return sourceValue(i); }, r);
-    store(combined, r);
-}
+void MagnitudeTransform::combineMaximum() { combineBy(PriorityReduction::Maximum()); }
 
-void MagnitudeTransform::combineAverage()
-{
-    float r = 0.0f;
-    const bool combined = PriorityReduction::meanOfGiven(
-        entryCount(), [this](int i) { return sourceGiven(i); },
-        [this](int i) { return sourceValue(i); }, r);
-    store(combined, r);
-}
+void MagnitudeTransform::combineMinimum() { combineBy(PriorityReduction::Minimum()); }
+
+void MagnitudeTransform::combineAverage() { combineBy(PriorityReduction::Mean()); }
 
 void MagnitudeTransform::store(bool combined, float r)
 {

@@ -57,4 +57,7 @@ private:
     long double sourceValue(int i) const;
     // Stores a combined value, or 0 when no source was given.
     void store(bool combined, float r);
+    // Stores the value `reduce` combines over the sources the record gives.
+    template <class Reduce>
+    void combineBy(Reduce reduce);
 };

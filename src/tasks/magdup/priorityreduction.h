@@ -76,6 +76,32 @@ inline bool meanOfGiven(int count, Given given, Value value, float &mean)
     return true;
 }
 
+// The three reductions as function objects, for a criterion that runs the one its
+// combination names through a single template of its own.
+struct Maximum {
+    template <class Given, class Value>
+    bool operator()(int count, Given given, Value value, float &kept) const
+    {
+        return maximumOfGiven(count, given, value, kept);
+    }
+};
+
+struct Minimum {
+    template <class Given, class Value>
+    bool operator()(int count, Given given, Value value, float &kept) const
+    {
+        return minimumOfGiven(count, given, value, kept);
+    }
+};
+
+struct Mean {
+    template <class Given, class Value>
+    bool operator()(int count, Given given, Value value, float &mean) const
+    {
+        return meanOfGiven(count, given, value, mean);
+    }
+};
+
 // ---- Over a list of magnitude indices, every entry taking part --------------------------
 
 // The first entry that either of two records gives (magnitude vectors indexed by

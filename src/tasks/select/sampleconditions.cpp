@@ -128,38 +128,23 @@ void SampleConditions::testFunctionValue()
     passFunction(i >= 0, i >= 0 ? functionOf(i) : 0.0f);
 }
 
-void SampleConditions::testFunctionMaximum()
+template <class Reduce>
+void SampleConditions::testCombined(Reduce reduce)
 {
     if (!startFunctionTest())
         return;
     float v = 0.0f;
-    const bool combined = PriorityReduction::maximumOfGiven(
+    const bool combined = reduce(
         int(priority.size()), [this](int i) { return entryGiven(i); },
         [this](int i) { return functionOf(i); }, v);
     passFunction(combined, v);
 }
 
-void SampleConditions::testFunctionMinimum()
-{
-    if (!startFunctionTest())
-        return;
-    float v = 0.0f;
-    const bool combined = PriorityReduction::minimumOfGiven(
-        int(priority.size()), [this](int i) { return entryGiven(i); },
-        [this](int i) { return functionOf(i); }, v);
-    passFunction(combined, v);
-}
+void SampleConditions::testFunctionMaximum() { testCombined(PriorityReduction::Maximum()); }
 
-void SampleConditions::testFunctionAverage()
-{
-    if (!startFunctionTest())
-        return;
-    float v = 0.0f;
-    const bool combined = PriorityReduction::meanOfGiven(
-        int(priority.size()), [this](int i) { return entryGiven(i); },
-        [this](int i) { return functionOf(i); }, v);
-    passFunction(combined, v);
-}
+void SampleConditions::testFunctionMinimum() { testCombined(PriorityReduction::Minimum()); }
+
+void SampleConditions::testFunctionAverage() { testCombined(PriorityReduction::Mean()); }
 
 SampleConditions::Test SampleConditions::functionTest(int combination)
 {

@@ -128,6 +128,9 @@ private:
     // The function test of a value combined over the entries the record gives (`combined`
     // false when it gives none: the record then passes exactly when the lower limit is 0).
     void passFunction(bool combined, float value);
+    // The function test of the value `reduce` combines over the entries the record gives.
+    template <class Reduce>
+    void testCombined(Reduce reduce);
     void passInterval(float value, float min, float max) { passed = min <= value && value <= max; }
 
     // cos and sin of the circle centre's latitude, kept for the centre they were made for.
