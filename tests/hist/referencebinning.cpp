@@ -61,7 +61,7 @@ ReferenceHistogram referenceBinning(const QString &catalogPath, const HistogramG
         double xi = std::floor((X - grid.minX) / (double(grid.maxX) - grid.minX) * nx);
         double yi = std::floor((Y - grid.minY) / (double(grid.maxY) - grid.minY) * ny);
         // The last interval of X and Y is closed: a value at the upper limit, within the
-        // tolerance, counts in it (the literal rule left the largest value out of every
+        // tolerance, counts in it (the former rule left the largest value out of every
         // histogram drawn on the data's own limits).
         if (xi >= nx && std::fabs(X - grid.maxX) < 5e-5)
             xi = nx - 1;

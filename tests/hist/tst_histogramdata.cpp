@@ -113,7 +113,7 @@ class TestHistogramData : public QObject
 
 private slots:
     // The interval rule: the lower limit belongs to interval 0, the upper limit to the last
-    // interval (within the tolerance: the literal rule counted it nowhere, so the largest
+    // interval (within the tolerance: the former rule counted it nowhere, so the largest
     // value fell out of every histogram on the data's own limits), and a value below the
     // lower limit, however close, is never counted.
     void intervalBoundaries_data()

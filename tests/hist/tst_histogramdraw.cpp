@@ -695,7 +695,7 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("empty") << QVector<CatalogRecord>() << 0 << QString();
         // A parameter with one value starts at its bounds around it, so it draws (the
-        // literal rule refused: "minimum value (7.5) >= maximum value (7.5)").
+        // former rule refused: "minimum value (7.5) >= maximum value (7.5)").
         QTest::newRow("one record") << QVector<CatalogRecord>{threeEvents()[1]} << 0 << QString();
         QVector<CatalogRecord> oneLongitude = threeEvents();
         for (CatalogRecord &record : oneLongitude)

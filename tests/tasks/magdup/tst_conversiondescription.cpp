@@ -83,7 +83,7 @@ private slots:
                    + identityLine(3) + identityLine(2) + QStringLiteral("\n")
             << QVector<int>{310, 520, 460, 310};
         // The line of a source shows, and the record applies, the function typed in the row
-        // that lists the source (the literal rule took the third row's, 1.5 * m3 + 0.25,
+        // that lists the source (the former rule took the third row's, 1.5 * m3 + 0.25,
         // whichever row listed m3).
         QTest::newRow("first row lists m3")
             << QStringList{"0|1@2@0.0@2.0@0.0@0.0|0@1@0.0@1.0@0.0@0.0|0@2@1.0@1.5@0.25@-1.0"}

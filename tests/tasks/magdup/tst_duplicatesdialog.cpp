@@ -320,7 +320,7 @@ private slots:
 
     // A function row that is off in a project file keeps the file's own magnitude and
     // coefficients: they are shown, and the Tools dialog's store (its OK) and the wizard's
-    // Finish write them back unchanged (the literal rule showed m2 with the defaults and
+    // Finish write them back unchanged (the former rule showed m2 with the defaults and
     // stored "0@1@0.0@1.0@0.0@0.0").
     void disabledRowFromProjectFile_data()
     {
@@ -355,7 +355,7 @@ private slots:
             << QStringList({"radioDialog=1", "table.visible=1", "spinBoxDeltaTime=100",
                             "comboBoxRemM1=3", "checkBoxDeltaM1=1", "comboBoxDeltaM1=1"})
                    + rowEdits(1, {"1.0", "2.0", "3.0", "4.0"});
-        // The cleared row shows the magnitude of its saved copy, m3 (the literal rule showed
+        // The cleared row shows the magnitude of its saved copy, m3 (the former rule showed
         // the default's m1 and stored the default's coefficients).
         QTest::newRow("Project: saved copies")
             << "toolButtonProject"

@@ -209,7 +209,7 @@ private slots:
                    + criterion + removeFirst
             << 0 << QVector<int>{0, 1, 2, 3} << QVector<int>{0};
         // The row names the magnitude and applies its own coefficients, which the
-        // description shows (the literal rule took those of row 2, the row of ms).
+        // description shows (the former rule took those of row 2, the row of ms).
         QTest::newRow("row 1 on ms takes its own coefficients")
             << QStringList({"comboBoxDeltaM1=1", "checkBoxDeltaM2=0", "checkBoxDeltaM3=0",
                             "checkBoxDeltaM4=0"})

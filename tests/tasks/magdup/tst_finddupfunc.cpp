@@ -52,11 +52,11 @@ private slots:
             << 0 << QVector<int>{1} << id << 0.0f << QVector<float>{4, 0, 0, 0}
             << QVector<float>{5, 0, 0, 0} << true << 0.0f;
         // Only magnitudes that both records give are compared: M1, given by the first record
-        // alone, is passed over for M2 (the literal rule compared 4.0 with f(0) and refused).
+        // alone, is passed over for M2 (the former rule compared 4.0 with f(0) and refused).
         QTest::newRow("value, given by the first record only")
             << 0 << QVector<int>{0, 1} << id << 1.0f << QVector<float>{4.0f, 4.4f, 0, 0}
             << QVector<float>{0, 4.4f, 0, 0} << true << 0.0f;
-        // Of M1 to M4 only M1 is given by both (the literal rule took each record's own
+        // Of M1 to M4 only M1 is given by both (the former rule took each record's own
         // given magnitudes, 4.2 and 4.2, and matched).
         QTest::newRow("average of common values")
             << 3 << QVector<int>{0, 1, 2, 3} << id << 0.0f << QVector<float>{4.0f, 0, 4.4f, 0}
@@ -64,7 +64,7 @@ private slots:
         QTest::newRow("average counts a repeat")
             << 3 << QVector<int>{0, 0, 1} << id << 0.0f << QVector<float>{4.0f, 5.0f, 0, 0}
             << QVector<float>{4.5f, 4.0f, 0, 0} << true << 0.0f;
-        // The first record lacks M2: the minima are over M1 alone (the literal rule gave the
+        // The first record lacks M2: the minima are over M1 alone (the former rule gave the
         // first record the minimum f(0) = 0 and refused the pair).
         QTest::newRow("minimum of a record lacking one")
             << 2 << QVector<int>{0, 1} << id << 1.0f << QVector<float>{4.0f, 0, 0, 0}
@@ -94,7 +94,7 @@ private slots:
             << 0 << QVector<int>{0} << QStringLiteral("3.0@1@0@0") << 0.5f
             << QVector<float>{2.9999f, 0, 0, 0} << QVector<float>{3.0f, 0, 0, 0} << false
             << 3.0f;
-        // M2, listed first, goes through the function of the first row (the literal rule
+        // M2, listed first, goes through the function of the first row (the former rule
         // applied the second row's, the identity, whichever row listed M2).
         QTest::newRow("function of the row")
             << 0 << QVector<int>{1} << QStringLiteral("0@10@0@0") << 0.6f

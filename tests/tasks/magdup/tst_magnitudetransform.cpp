@@ -48,7 +48,7 @@ private slots:
         QTest::newRow("average goes up") << QVector<int>{0, 1} << QVector<int>{450, 451, 0, 0}
                                          << identities << 3 << 451;
         // A magnitude not given is no value: the mean is over the given sources only (the
-        // literal rule averaged f(0) in and gave 225).
+        // former rule averaged f(0) in and gave 225).
         QTest::newRow("average skips a zero") << QVector<int>{0, 1} << QVector<int>{450, 0, 0, 0}
                                               << identities << 3 << 450;
         QTest::newRow("equal to threshold") << QVector<int>{0} << QVector<int>{300, 0, 0, 0}
@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("0.01 under threshold") << QVector<int>{0} << QVector<int>{299, 0, 0, 0}
                                               << one("3.0@1@0@0") << 0 << 0;
         // Priority Value. A single source that is not given writes 0, as several do (the
-        // literal rule converted it and wrote the intercept, 35).
+        // former rule converted it and wrote the intercept, 35).
         QTest::newRow("one source not given") << QVector<int>{1} << QVector<int>{450, 0, 0, 0}
                                               << one("0@1@0.35@0") << 0 << 0;
         QTest::newRow("skips sources not given") << QVector<int>{1, 0}
@@ -64,11 +64,11 @@ private slots:
                                                  << 430;
         QTest::newRow("no source given") << QVector<int>{1, 2} << QVector<int>{430, 0, 0, 0}
                                          << identities << 0 << 0;
-        // The minimum is over the given sources (the literal rule took f(0) and gave 0).
+        // The minimum is over the given sources (the former rule took f(0) and gave 0).
         QTest::newRow("minimum skips a source not given")
             << QVector<int>{0, 1} << QVector<int>{430, 0, 0, 0} << identities << 2 << 430;
         // Rounding of negative results: every combination rounds halves away from zero (the
-        // literal priority value added the half hundredth whatever the sign: -122).
+        // former priority value added the half hundredth whatever the sign: -122).
         for (int combination = 0; combination < 4; ++combination) {
             QTest::addRow("-1.234, combination %d", combination)
                 << QVector<int>{0} << QVector<int>{100, 0, 0, 0} << one("0@0@-1.234@0")
@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("average counts a repeat") << QVector<int>{0, 0, 1}
                                                  << QVector<int>{450, 300, 0, 0} << identities
                                                  << 3 << 400;
-        // The row that lists M3 applies its own coefficients (the literal rule applied those
+        // The row that lists M3 applies its own coefficients (the former rule applied those
         // of the third row whichever row listed M3, and gave 500 here).
         QTest::newRow("M3 takes its row's function")
             << QVector<int>{2} << QVector<int>{0, 0, 400, 0} << one("0@2@0@0") << 0 << 800;

@@ -282,7 +282,7 @@ private slots:
                    + "\nMagnitude M2 equals to  f(m1)  \n" + functionLine(1, "1", "0.5", "0", "0")
                    + "\nMagnitude M3 equals to  f(m3)  \n" + identityLine(3)
                    + "\nMagnitude M4 equals to  f(m4)  \n" + identityLine(4) + "\n"
-            // The third record gives no magnitude: M2 = f(m1) stays 0 (the literal rule
+            // The third record gives no magnitude: M2 = f(m1) stays 0 (the former rule
             // converted the missing M1 into the intercept, 0.50).
             << QVector<QVector<int>>{{520, 500, 400, 0}, {300, 350, 0, 610}, {0, 0, 0, 0}};
 
@@ -304,7 +304,7 @@ private slots:
                    + "\nMagnitude M4 equals to  f(m4)  \n" + functionLine(4, "1", "0", "3.0", "0")
                    + "\n"
             // The third record lacks M2: its M2 stays 0 and its M3 is the mean of the given M1
-            // alone (the literal rule wrote the intercept 1.03 and the mean with f(0), 2.25).
+            // alone (the former rule wrote the intercept 1.03 and the mean with f(0), 2.25).
             << QVector<QVector<int>>{{490, 545, 485, 300}, {0, 486, 450, 0}, {490, 0, 450, 0}};
     }
 
@@ -355,7 +355,7 @@ private slots:
 
     // Default, then OK, on a catalog with magnitudes from -10.00 to 10.00 (all the record
     // check accepts) leaves the file byte for byte: every output is its own magnitude,
-    // negative ones included (the literal default rows turned them into 0).
+    // negative ones included (the former default rows turned them into 0).
     void defaultsKeepEveryMagnitude()
     {
         const int values[] = {-1000, -999, -150, -50, -1, 0, 1, 50, 450, 999, 1000};
@@ -596,7 +596,7 @@ private slots:
         TransfMagnImpl d(nullptr, &project, TaskMode::Wizard);
         QVERIFY(!d.owner);
         fillOutputs(d, {"1|1@0@0@1@0@0|1@3@0@1.5@0@0", "0", "0", "0"});
-        // The second row lists m4 and shows, as it applies, its own function (the literal
+        // The second row lists m4 and shows, as it applies, its own function (the former
         // rule wrote and applied the fourth row's).
         const QString description = "Magnitude M1 equals to Maximum {  f(m1), f(m4)  }\n"
             + functionLine(1, "1", "0", "0", "0") + functionLine(4, "1.5", "0", "0", "0") + "\n";

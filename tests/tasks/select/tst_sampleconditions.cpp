@@ -427,7 +427,7 @@ private slots:
             << 0 << QVector<int>{1, 0} << plusOne << noMagnitudes << -4e-5f << 0.5f << true;
         QTest::newRow("value: none given, lower limit 1")
             << 0 << QVector<int>{1, 0} << plusOne << noMagnitudes << 1.0f << 9.0f << false;
-        // One entry whose magnitude the record lacks is a record without any: the literal
+        // One entry whose magnitude the record lacks is a record without any: the former
         // rule tested f(0), the intercept 2, and let the record pass.
         QTest::newRow("value: one entry not given") << 0 << QVector<int>{1} << plusOne
                                                     << noMagnitudes << 2.0f << 2.0f << false;
@@ -435,7 +435,7 @@ private slots:
             << 0 << QVector<int>{1} << plusOne << noMagnitudes << 0.0f << 2.0f << true;
         QTest::newRow("maximum") << 1 << QVector<int>{0, 1} << identities
                                  << QVector<int>{400, 0, 0, 0} << 4.0f << 4.0f << true;
-        // A listed magnitude the record lacks takes no part (the literal rule took f(0) = 0).
+        // A listed magnitude the record lacks takes no part (the former rule took f(0) = 0).
         QTest::newRow("minimum skips a magnitude not given")
             << 2 << QVector<int>{0, 1} << identities << QVector<int>{400, 0, 0, 0} << 4.0f
             << 4.0f << true;
@@ -460,7 +460,7 @@ private slots:
         QTest::newRow("average over the limit") << 3 << QVector<int>{0, 1} << identities
                                                 << QVector<int>{400, 500, 0, 0} << 0.0f << 4.4f
                                                 << false;
-        // The row that lists M3 applies its own coefficients (the literal rule applied the
+        // The row that lists M3 applies its own coefficients (the former rule applied the
         // third row's, here none, whichever row listed M3).
         QTest::newRow("row listing another magnitude")
             << 0 << QVector<int>{2} << QStringList{"0@2@0@0"} << QVector<int>{0, 0, 400, 0}

@@ -131,7 +131,7 @@ Hypocenter Polygon: number vertices: 3
                               "   F =   f(m2)  \n   f(m2) = 0.90 * m2 + 0.40 if m2 greater or "
                               "equal to 3.00 else    f(m2) = 0.00\n\n\n");
         // Row 2 chooses M1: the entry is M1, with the coefficients typed in row 2, which the
-        // test applies (the literal rule wrote and applied row 1's).
+        // test applies (the former rule wrote and applied row 1's).
         QTest::newRow("row 2 on M1, the coefficients of row 2")
             << Setup([](SubCatalogImpl &d) {
                    functionExample(d);

@@ -271,7 +271,7 @@ private slots:
     // edits included; the stored add-in list keeps only the catalogs that are there.
     // A function row that is off in a project file keeps the file's own magnitude and
     // coefficients: they are shown, and the Tools dialog's store (its OK) and the wizard's
-    // Finish write them back unchanged (the literal rule showed m2 with the defaults and
+    // Finish write them back unchanged (the former rule showed m2 with the defaults and
     // stored "0@1@0.0@1.0@0.0@0.0").
     void disabledRowFromProjectFile_data()
     {
@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(d->addInFiles, QStringList{a});
         QVERIFY(!d->checkBoxDeltaM2->isChecked());
         // A cleared row shows the magnitude and coefficients of the saved copy, the text the
-        // project was loaded with (the literal rule showed the default's m2 and coefficients
+        // project was loaded with (the former rule showed the default's m2 and coefficients
         // and so lost a project file's own settings of a row that is off).
         const QStringList saved{"0.50", "2.00", "-1.00", "3.00"};
         QCOMPARE(d->comboBoxDeltaM2->currentIndex(), 2);

@@ -66,7 +66,7 @@ const QString lineM1 = QStringLiteral(" f(m1) = 1.0 * m1 + 0.0 if m1 greater or 
 const QString lineM2 = QStringLiteral(" f(m2) = 1.0 * m2 + 0.0 if m2 greater or equal to 0.0 else  f(m2) = 0.0\n");
 const QString lineM3 = QStringLiteral(" f(m3) = 1.25 * m3 + -0.5 if m3 greater or equal to 2.5 else  f(m3) = 3\n");
 const QString lineM4 = QStringLiteral(" f(m4) = 1.0 * m4 + 0.0 if m4 greater or equal to 0.0 else  f(m4) = 0.0\n");
-// m3 as row M1 lists it, with row M1's coefficients (the literal rule took row M3's).
+// m3 as row M1 lists it, with row M1's coefficients (the former rule took row M3's).
 const QString lineM3OfRow1 = QStringLiteral(" f(m3) = 1.0 * m3 + 0.0 if m3 greater or equal to 0.0 else  f(m3) = 0.0\n");
 const QStringList words{" Priority Value", " Maximum", " Minimum", " Average"};
 
