@@ -76,7 +76,12 @@ public:
     bool loadCatalogFile(const QString &fileName);
     // False when nothing was written (no catalog open, a cancelled question, a failure).
     bool saveCatalogFile(const QString &fileName);
-    void resetCatalogView(int mode);
+    // False when the working catalog could not be read whole (the table has said so and
+    // closed).
+    bool resetCatalogView(int mode);
+    // The catalog table lost the working catalog to a read error: the window holds no
+    // catalog any more. During a project run the run's end sees to it.
+    void forgetLostCatalog();
     void setCatalogActionsEnabled(bool enabled);
     // The commands that work on the open catalog follow the catalog view: on offer while it
     // holds a catalog, off at start-up and once it is closed.

@@ -29,6 +29,7 @@ void MainWindow::connectCatalogTableActions()
     connect(saveSegmentAct, &QAction::triggered, table, &CatTable::buttonSaveArea);
     connect(cancelSegmentAct, &QAction::triggered, table, &CatTable::buttonCancelArea);
     connect(table, &CatTable::catalogOpenChanged, this, &MainWindow::setOpenCatalogActionsEnabled);
+    connect(table, &CatTable::workingCatalogLost, this, &MainWindow::forgetLostCatalog);
 }
 
 void MainWindow::runTableCommand(void (CatTable::*command)())

@@ -34,6 +34,9 @@ void MainWindow::buildProfile()
     statusBar()->showMessage(complete ? tr("Execute project done") : tr("Execute project stopped"),
                              runEndMessageTimeout);
     showProjectStatus();
+    // A read error closed the table and the run could not bring the catalog back.
+    if (viewCatalog->table->catalogLost)
+        forgetLostCatalog();
 }
 
 void MainWindow::holdForProjectRun()

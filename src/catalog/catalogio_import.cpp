@@ -171,7 +171,8 @@ bool CatalogIO::importCatalog(const QString &fileName, int formatIndex) const
         ImportTarget target;
         return target.open() && importShortBinary(input, target) && target.finish();
     }
-    TextPieceReader input(textCatalogPieceLength);
+    TextPieceReader input(textCatalogPieceLength, TextPieceReader::defaultBlockSize,
+                          TextPieceReader::LongLines::FirstPiece);
     if (!input.open(fileName)) {
         ImportTarget::report(cannotOpenInput(), fileName);
         return false;

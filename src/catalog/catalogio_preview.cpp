@@ -61,7 +61,8 @@ QString shortRecordLine(quint32 number, int year, int month, int day, int hour, 
 
 bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QString &text) const
 {
-    TextPieceReader catalog(textCatalogPieceLength, 1 << 16);
+    TextPieceReader catalog(textCatalogPieceLength, 1 << 16,
+                            TextPieceReader::LongLines::FirstPiece);
     if (!catalog.open(fileName)) {
         restoreOverrideCursor();
         showCriticalError(CatalogFileMessage::cannotOpenInput(), fileName);

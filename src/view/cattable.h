@@ -26,6 +26,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class AppendImpl;
 class CatalBaseImpl;
@@ -63,8 +64,9 @@ public:
     // Attaching and closing (the main window's catalog commands).
 
     // Attaches the working catalog just written: mode 0 checks every record (after an
-    // import), mode 1 only the order (after opening a catalog file).
-    void setCatalog(ProjectParameters *project, SettingsParameters *settings, int mode);
+    // import), mode 1 only the order (after opening a catalog file). False (reported) when
+    // it cannot be opened or read whole: the table is then closed.
+    bool setCatalog(ProjectParameters *project, SettingsParameters *settings, int mode);
     // An empty table after File > Close.
     void closeCatalog();
     // The segment-size setting changed.
@@ -75,10 +77,16 @@ public:
     // Reading the working catalog again (the tasks, segment saving, sorting).
 
     // Re-reads the segment-size setting, then reloadCatalog.
-    void reload();
+    bool reload();
     // Reopens, re-indexes and re-checks the working catalog and loads the segment again.
-    void reloadCatalog();
-    // False when the working catalog cannot be opened (the message has been shown).
+    // False (reported) when it cannot be opened or read whole: the table then closes and
+    // reloads nothing more until a catalog is attached or reattachCatalog.
+    bool reloadCatalog();
+    // After the working catalog was put back whole (a project run returning to its start
+    // catalog): reload, and show the view again where a read error had closed it.
+    bool reattachCatalog();
+    // False (reported) when the working catalog cannot be opened or read to its end; no
+    // stream, index or error entries are left then.
     bool openAndCheckCatalog();
     // False after a read error (the message has been shown).
     bool loadSegment();
@@ -121,7 +129,8 @@ public:
 
     // Before anything leaves the segment: commits an open editor and, when the segment
     // holds edits, asks whether to save them (Yes), drop them (No) or stay (Cancel). True
-    // when the caller may go on: nothing to save, saved, or dropped.
+    // when the caller may go on: nothing to save, saved, or dropped; not when the catalog
+    // could not be read again after dropping them (the table is then closed).
     bool maybeSaveSegment();
     // Writes the rows of the segment into the working catalog in place of the records
     // they were loaded from, logs the corrections and reloads the table. False (reported)
@@ -130,6 +139,10 @@ public:
     bool saveSegment();
     // The record that a row's displayed texts stand for.
     CatalogRecord rowToRecord(int row);
+    // Before the reload after a segment save: when a saved record fails the record check,
+    // the reload checks every record and lists the faulty ones, and the order counts as
+    // unknown (the tools wait), as after an import.
+    void checkSavedRecords(const std::vector<CatalogRecord> &saved);
     // Writes the corrections log of a save into the Corrections tab and its summary into
     // the Messages tab, after the header once per attached catalog.
     void logCorrections(QStringList &oldTexts, QStringList &rowTexts, QStringList &newTexts);
@@ -161,6 +174,8 @@ public:
     // Deletes the task dialogs and the find dialog the table holds (also before the
     // project they edit is replaced).
     void releaseDialogs();
+    // Hides them: they have no catalog to work on any more.
+    void hideDialogs();
 
     // Executes the project's task list on the working catalog from the project start
     // catalog (the Execute project command); defined with the projects. True when every
@@ -248,6 +263,8 @@ public:
     int correctionLineLimit = 0;
     QProgressDialog *progressDialog = nullptr;    // of the last project run; owned
     bool projectRunning = false;
+    // A read error closed the table: the catalog it showed could not be read whole.
+    bool catalogLost = false;
     // The whole records the working catalog held when it was opened: fewer than
     // recordCount in a short file, whose rows past the end hold no record.
     qint64 recordsInFile = 0;
@@ -269,6 +286,9 @@ signals:
     // The view holds an open catalog from now on, or no longer: sent when a catalog is
     // attached and when the table is closed.
     void catalogOpenChanged(bool open);
+    // The working catalog could not be read whole and the table closed (the read error
+    // has been shown).
+    void workingCatalogLost();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -280,23 +300,32 @@ private:
     int segmentSizeSetting() const;
     int errorPageSizeSetting() const;
     int correctionPageSizeSetting() const;
-    // Puts the segment where a reload keeps it, loads it and selects its first row.
-    void showReloadedSegment();
+    // Selection, editing and the open flag of an attached catalog.
+    void showAttached();
+    // Puts the segment where a reload keeps it, loads it and selects its first row; false
+    // after a read error.
+    bool showReloadedSegment();
     // A row built from a record or inserted; a row past the end of a short file holds none.
     bool rowHoldsRecord(int row) const;
     // After the working catalog was replaced: opens the new one, runs its checks and shows
-    // the segment again; when it cannot be opened, the table closes and the result is false.
+    // the segment again; when it cannot be opened or read whole, the table closes and the
+    // result is false.
     bool reopenReplacedCatalog();
-    // The working catalog was replaced but cannot be opened again: the table closes.
-    void closeAfterLostCatalog();
+    // Lets go of a working catalog that could not be read whole: its stream, index and
+    // error entries.
+    void dropUnreadCatalog();
+    // The working catalog cannot be opened or read whole: the table lets go of it and
+    // closes, and says so.
+    void loseCatalog();
     // Brings the Errors tab to the front.
     void showErrorsTab() const;
     // The merge and the compare launcher (mode 0 or 1): one dialog for both.
     void openTwoCatalogTool(int mode);
     // Reads the records of the open working catalog in one sequential pass into the time
     // index and, while checkRecords is set, the record check's entries into checkErrors;
-    // errorsCut tells that the entries outgrew the errors page.
-    void indexCatalog(bool &errorsCut);
+    // errorsCut tells that the entries outgrew the errors page. False (reported) when a
+    // read failed before the end.
+    bool indexCatalog(bool &errorsCut);
     // Shows the entries of a record check in the Errors tab.
     void showRecordCheckResult(bool truncated);
     // Puts the segment where a paging step says, loads it and selects the row.

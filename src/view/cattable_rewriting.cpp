@@ -79,18 +79,28 @@ bool CatTable::reopenReplacedCatalog()
     // The stream still reads the file that was replaced.
     delete catalogStream;
     catalogStream = nullptr;
-    if (!openAndCheckCatalog()) {
-        closeAfterLostCatalog();
-        return false;
-    }
-    showReloadedSegment();
-    return true;
+    return reloadCatalog();
 }
 
-void CatTable::closeAfterLostCatalog()
+void CatTable::dropUnreadCatalog()
 {
+    // No task, sort or save may write a catalog read in part back.
+    delete catalogStream;
+    catalogStream = nullptr;
+    timeIndex.clear();
+    checkErrors.clear();
+}
+
+void CatTable::loseCatalog()
+{
+    dropUnreadCatalog();
+    recordsInFile = 0;
+    unsorted = true;
+    catalogLost = true;
     clearSegment();
     closeCatalog();
+    hideDialogs();
     if (MainWindow *window = MainWindow::instance)
         window->setCatalogActionsEnabled(false);
+    emit workingCatalogLost();
 }

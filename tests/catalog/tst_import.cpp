@@ -176,14 +176,31 @@ private slots:
         verifyOnlyWorkingCatalog();
     }
 
-    void piecesOfALongLineAreLinesOfTheirOwn()
+    void aLongLineIsOneLine_data()
     {
-        const QByteArray record = textCatalog.split('\n').at(1);
+        QTest::addColumn<QByteArray>("catalog");
+        QTest::addColumn<int>("records");   // of textRecords(), from the first
+        const QList<QByteArray> lines = textCatalog.split('\n');
+        const QByteArray tail = "   " + QByteArray(600, '7');
+        QTest::newRow("records with long tails")
+            << lines.at(1) + tail + "\n" + lines.at(3) + tail + tail + "\r\n" << 2;
+        // The SKIP rule sees the line's start: the record behind it on the same line goes too.
+        QTest::newRow("a skipped line longer than a piece")
+            << QByteArray(499, '#') + lines.at(1) + "\n" + lines.at(1) + "\n" << 1;
+        QTest::newRow("a long line as the last, without line end")
+            << lines.at(1) + "\n" + lines.at(3) + tail << 2;
+    }
+
+    // A line is read whole, whatever its length: the part of it beyond the columns that a
+    // format may use is never taken for records of its own.
+    void aLongLineIsOneLine()
+    {
+        QFETCH(QByteArray, catalog);
+        QFETCH(int, records);
         const QString path = app->file(QStringLiteral("catalog.txt"));
-        // 499 characters that the SKIP rule drops, then the record on the same line.
-        QVERIFY(Fixture::writeBytes(path, QByteArray(499, '#') + record + '\n'));
+        QVERIFY(Fixture::writeBytes(path, catalog));
         QVERIFY(CatalogIO().importCatalog(path, 1));
-        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()), textRecords().mid(0, 1));
+        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()), textRecords().mid(0, records));
     }
 
     void textWithoutRecords()

@@ -6,6 +6,7 @@
 #include "catalbaseimpl.h"
 #include "catalogviewmessages.h"
 #include "doublebaseimpl.h"
+#include "failingreads.h"
 #include "findrecord.h"
 #include "rangelimitimpl.h"
 #include "scriptedprompt.h"
@@ -390,6 +391,72 @@ private slots:
         QVERIFY(rw->catalogModified);
         QVERIFY(rw->protocolModified);
         QCOMPARE(rw.statusMessage(), stopped);
+    }
+
+    // The catalog a step left cannot be read back: the read error is shown, the step counts
+    // as failed and the run returns to the project start catalog, which the view shows
+    // again. Where even the start catalog cannot be read back, the window holds no catalog.
+    void readErrorEndsTheRun_data()
+    {
+        // The failing openings of the working catalog, counted from the run's start: 1 the
+        // start catalog, 2 and 3 the reloads after the steps, then the way back.
+        QTest::addColumn<int>("firstFailing");
+        QTest::addColumn<int>("lastFailing");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("the reload after the first step") << 2 << 2 << true;
+        QTest::newRow("the reload after the last step") << 3 << 3 << true;
+        QTest::newRow("the start catalog") << 1 << 1 << false;
+        QTest::newRow("the first step's catalog, then the start catalog") << 2 << 3 << false;
+    }
+
+    void readErrorEndsTheRun()
+    {
+        QFETCH(int, firstFailing);
+        QFETCH(int, lastFailing);
+        QFETCH(bool, restored);
+        RunWindow rw({convert, range}, RunWindow::convertM1);
+        ScriptedPrompt prompt;
+        {
+            FailingReads reads(32 + 5, firstFailing, lastFailing);
+            rw->buildProfile();
+        }
+        const QString readError
+            = QStringLiteral("An reading error has occurred (rec 1) ") + WorkFolder::openBinPath();
+        QStringList readErrors;
+        for (int opening = firstFailing; opening <= lastFailing; ++opening)
+            readErrors << readError;
+        QCOMPARE(prompt.messages(), readErrors);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(rw.statusMessage(), stopped);
+        QVERIFY(!rw.tasksBlue());
+        QVERIFY(!rw->projectRunning);
+        if (!restored) {
+            // No line claims the start catalog is back; the window holds no catalog.
+            QCOMPARE(rw.messages(), firstFailing == 1 ? QString() : rw.runHeader() + convertStep());
+            QVERIFY(!rw->viewCatalog->catalogOpen);
+            QVERIFY(rw.table()->catalogLost);
+            QCOMPARE(rw->windowTitle(), unnamedTitle);
+            QVERIFY(!rw->catalogModified);
+            QCOMPARE(rw.status().value(0), QStringLiteral(" Start "));
+            QVERIFY(!rw->saveAct->isEnabled());
+            QVERIFY(!rw->sortAct->isEnabled());
+            return;
+        }
+        const QString failed = firstFailing == 2 ? convert : range;
+        const QString steps = firstFailing == 2 ? convertStep() : convertStep() + rangeStep();
+        QCOMPARE(rw.messages(), rw.runHeader() + steps + failedLine(failed));
+        QCOMPARE(rw.corrections(), rw.runHeader() + failedLine(failed));
+        // The view shows the project start catalog again, whole, and the tools work on it.
+        QCOMPARE(workingM1(), startM1);
+        QVERIFY(rw->viewCatalog->catalogOpen);
+        QVERIFY(!rw.table()->catalogLost);
+        QCOMPARE(int(rw.table()->timeIndex.size()), 4);
+        QCOMPARE(rw.table()->model->index(0, 9).data().toString(), QStringLiteral("4.5"));
+        QCOMPARE(rw->windowTitle(), namedTitle);
+        QVERIFY(!rw->catalogModified);
+        QCOMPARE(rw.status(), QStringList({" Project ", " Ready ", ""}));
+        QVERIFY(rw->saveAct->isEnabled());
+        QVERIFY(rw->sortAct->isEnabled());
     }
 
     // The run's dialogs: none is deleted while the run goes on; a task listed twice runs

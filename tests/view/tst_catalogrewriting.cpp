@@ -5,6 +5,7 @@
 #include "catalogrecord.h"
 #include "catalogviewmessages.h"
 #include "editwindow.h"
+#include "failingreads.h"
 #include "lockedfolder.h"
 #include "scriptedprompt.h"
 #include "segmentwriter.h"
@@ -227,6 +228,51 @@ private slots:
         QVERIFY(view.table->unsorted);
         QVERIFY(!view.window->catalogModified);
         QCOMPARE(EditWindow::workFiles(), files);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void replacedCatalogThatCannotBeReadBack_data()
+    {
+        QTest::addColumn<bool>("sort");
+        QTest::newRow("sort") << true;
+        QTest::newRow("segment save") << false;
+    }
+
+    // The new working catalog is complete, but the table cannot read it back: the read
+    // error is shown and the table closes, and the window holds no catalog that a Save or a
+    // task could take for whole.
+    void replacedCatalogThatCannotBeReadBack()
+    {
+        QFETCH(bool, sort);
+        EditWindow view(unsortedCatalog);
+        ScriptedPrompt prompt;
+        if (!sort) {
+            view.typeInto(0, FieldDepth, QStringLiteral("12.5"));
+            prompt.answer(QMessageBox::Yes);
+        }
+        {
+            FailingReads reads(32 + 3 * 32 + 5);
+            if (sort)
+                view.window->sort();
+            else
+                QVERIFY(!view.table->maybeSaveSegment());
+        }
+        QStringList shown{QStringLiteral("An reading error has occurred (rec 4) ")
+                          + WorkFolder::openBinPath()};
+        if (!sort)
+            shown.prepend(prompt.shown.first().text);
+        QCOMPARE(prompt.messages(), shown);
+        QVector<CatalogRecord> written = sort ? sortedCatalog : unsortedCatalog;
+        if (!sort)
+            written[0].depth = 125;
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(written));
+        QVERIFY(!view.window->viewCatalog->catalogOpen);
+        QVERIFY(view.table->timeIndex.empty());
+        QVERIFY(!view.window->catalogModified);
+        QVERIFY(!view.window->segmentModified);
+        QVERIFY(view.window->curFile.isEmpty());
+        QVERIFY(!view.window->saveAct->isEnabled());
+        QVERIFY(!view.window->sortAct->isEnabled());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

@@ -127,8 +127,8 @@ bool SubCatalogImpl::runTask()
         return false;
     if (firstRun)
         firstRun = false;
-    else
-        owner->reload();   // the cut of the last run goes
+    else if (!owner->reload())   // the cut of the last run goes
+        return false;            // the catalog cannot be read again (the table said so)
     nothingSelected = false;
     if (mode == TaskMode::Tool) {
         showMessagesTab();
@@ -221,10 +221,8 @@ bool SubCatalogImpl::finishSelection()
 {
     if (!owner || !timeIndex)
         return true;
-    if (timeIndex->empty()) {
-        owner->reload();
-        return true;
-    }
+    if (timeIndex->empty())
+        return owner->reload();
     if (int(timeIndex->size()) == recordCount || owner->sortCatalog())
         return true;
     // The working catalog is as it was (the rewrite said why): a new run is needed.

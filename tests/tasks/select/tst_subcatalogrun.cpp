@@ -1,9 +1,11 @@
 #include "subcatalogfixture.h"
 
 #include "dictionary.h"
+#include "failingreads.h"
 #include "filesizelimit.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "workfolder.h"
 
 #include <QAction>
 #include <QFile>
@@ -231,6 +233,32 @@ private slots:
             "Do you want to execute Select subcatalog?\n\n" + initialCatalog(10)));
         QCOMPARE(sw.table()->timeIndex.size(), size_t(10));
         QVERIFY(sw.messages().endsWith("completed.\n" + header));
+    }
+
+    // A second Apply whose catalog cannot be read again: the read error, and no question,
+    // protocol or selection on a catalog the table no longer holds.
+    void secondApplyOnAnUnreadableCatalog()
+    {
+        SubcatalogWindow sw(SubcatalogFixture::minuteRecords(10));
+        sw.window->selectSubcatalogAct->trigger();
+        QPointer<SubCatalogImpl> d = sw.table()->subcatalogDialog;
+        QVERIFY(d && d->isVisible());
+        depth("2.0", "5.0")(*d);
+        QVERIFY(apply(*d));
+        const QString protocol = sw.messages();
+        ScriptedPrompt prompt;
+        {
+            FailingReads reads(32 + 5);
+            QVERIFY(!d->runTask());
+        }
+        QCOMPARE(prompt.messages(),
+                 QStringList{QStringLiteral("An reading error has occurred (rec 1) ")
+                             + WorkFolder::openBinPath()});
+        QCOMPARE(sw.messages(), protocol);
+        QVERIFY(sw.table()->catalogLost);
+        // Nothing is left to select from: the dialog goes out of sight.
+        QVERIFY(!d->isVisible());
+        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).size(), 10);
     }
 
     // A refused description: the header alone, no test left, OK still off.

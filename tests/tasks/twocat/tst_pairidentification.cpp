@@ -178,6 +178,7 @@ private slots:
         QTest::newRow("empty first catalog") << quint64(79) << 0 << 60 << 0 << 1.0f << 250;
         QTest::newRow("out of time order") << quint64(80) << 45 << 60 << 0 << 1.0f << 250;
         QTest::newRow("far outside the calendar") << quint64(81) << 45 << 600 << 2 << 1.0f << 250;
+        QTest::newRow("across minutes and 180 degrees") << quint64(82) << 45 << 60 << 1 << 1.0f << 250;
     }
 
     // Engine and literal reference agree in every mode: pairs, listing, summary, steps,
@@ -197,9 +198,12 @@ private slots:
             shape.copyPercent = 0;
         if (seed == 80)
             shape.shuffledPercent = 30;
+        shape.acrossBoundaries = seed == 82;
         QVector<CatalogRecord> first = NearDuplicates::catalog(seed, shape);
         QVector<CatalogRecord> second =
             NearDuplicates::derived(events ? first : NearDuplicates::catalog(seed + 1), seed + 50);
+        if (shape.acrossBoundaries)
+            NearDuplicates::wrapLongitudes(second);
         if (seed == 80)
             std::reverse(second.begin(), second.end());
         if (seed == 81) {
@@ -330,6 +334,39 @@ private slots:
         // The swapped pair lists the first catalog's member first.
         QVERIFY(pairs.duplicatesText.startsWith(QStringLiteral("1 :>  1:  1 -  2004 1 1 10 0 10 38 23 10 4 0 0 0 0\n"
                                                                "1 :>  2:  1 -  2004 1 1 10 0 5 38 23 10 4 0 0 0 0\n\n")));
+    }
+
+    // Pairs are measured by the true time distance, across minute boundaries too, and
+    // with longitudes the short way round 180 degrees.
+    void proximity_data()
+    {
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("second100");
+        QTest::addColumn<int>("longitude1000");
+        QTest::addColumn<int>("deltaTime");
+        QTest::addColumn<int>("pairs");
+        QTest::newRow("2 s across a minute boundary") << 1 << 100 << 179995 << 60 << 1;
+        QTest::newRow("0.01 s across a minute boundary, limit 10 s") << 1 << 0 << 179995 << 10 << 1;
+        QTest::newRow("60.01 s across a minute boundary") << 2 << 0 << 179995 << 60 << 0;
+        QTest::newRow("across 180 degrees") << 0 << 5999 << -179995 << 60 << 1;
+        QTest::newRow("0.02 degrees across 180 degrees") << 0 << 5999 << -179985 << 60 << 0;
+    }
+    void proximity()
+    {
+        QFETCH(int, minute);
+        QFETCH(int, second100);
+        QFETCH(int, longitude1000);
+        QFETCH(int, deltaTime);
+        QFETCH(int, pairs);
+        const QVector<CatalogRecord> first{record(2004, 1, 1, 10, 0, 5999, 38000, 179995, 100, 400)};
+        const QVector<CatalogRecord> second{
+            record(2004, 1, 1, 10, minute, second100, 38000, longitude1000, 100, 400)};
+        Settings settings;
+        settings.limits.deltaTime = deltaTime;
+        Recorder recorder;
+        PairIdentification identified(&recorder);
+        engineResult(first, second, settings, PairIdentification::Merge, recorder, &identified);
+        QCOMPARE(identified.pairsFound, pairs);
     }
 
     // Two records of the initial catalog under one key, only the second paired: the
