@@ -58,6 +58,7 @@ bool CatalogSummary::scan(QIODevice *catalogStream, const TimeIndex &timeIndex)
     scanDates(timeIndex);
     const bool complete = scanValues(catalogStream);
     finishValues();
+    widenSingleValues();
     return complete;
 }
 
@@ -129,6 +130,19 @@ void CatalogSummary::finishValues()
                 upperBounds[HistogramParameter::Latitude], -90.0f, 90.0f);
     clampBounds(lowerBounds[HistogramParameter::Longitude],
                 upperBounds[HistogramParameter::Longitude], -180.0f, 180.0f);
+}
+
+void CatalogSummary::widenSingleValues()
+{
+    // A parameter whose records all share one value would start with equal limits, which
+    // no axis can draw: its limits start at the bounds around the value instead. The
+    // texts beside the edits keep the value itself.
+    for (int p = 0; p < HistogramParameter::count; ++p) {
+        if (minNumbers[p] != maxNumbers[p])
+            continue;
+        minNumbers[p] = numberText(p, lowerBounds[p]);
+        maxNumbers[p] = numberText(p, upperBounds[p]);
+    }
 }
 
 void CatalogSummary::makeLimitValues(

@@ -25,8 +25,9 @@ public:
     // sequential pass over the catalog behind its header (a trailing partial record is not
     // used), then the bounds and texts. A read that fails before the end shows a message,
     // ends the pass with the records before it counted and gives false. A parameter that no
-    // record reached, as in a catalog without records, reads minimum 0 and maximum 1. The
-    // stream's read position is given back afterwards.
+    // record reached, as in a catalog without records, reads minimum 0 and maximum 1. A
+    // parameter whose minimum and maximum read alike starts its limit values at its bounds,
+    // so that its axis has a width. The stream's read position is given back afterwards.
     bool scan(QIODevice *catalogStream, const TimeIndex &timeIndex);
 
     // Makes the 48 limit values from the summary: for each parameter three minimum values
@@ -48,6 +49,7 @@ private:
     void scanDates(const TimeIndex &timeIndex);
     bool scanValues(QIODevice *stream);
     void finishValues();
+    void widenSingleValues();
 
     // The trimmed number texts of the minima and maxima: the limit values start as these.
     QString minNumbers[HistogramParameter::count];

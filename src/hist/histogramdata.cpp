@@ -72,6 +72,17 @@ inline int intervalIndex(double value, float lower, float upper, int n)
     return index >= 0 && index < n ? int(index) : -1;
 }
 
+// The same on an axis whose last interval is closed: a value at the upper limit, within the
+// tolerance, counts in the last interval. The default limits of an axis are the data's own
+// minimum and maximum, so the largest value (the main shock on a magnitude axis) counts.
+inline int closedIntervalIndex(double value, float lower, float upper, int n, float tolerance)
+{
+    const int index = intervalIndex(value, lower, upper, n);
+    if (index < 0 && value >= double(lower) && std::fabs(value - double(upper)) < double(tolerance))
+        return n - 1;
+    return index;
+}
+
 } // namespace
 
 HistogramData::HistogramData(const Inputs &inputs, HistogramGrid *grid, int xParam, int yParam,
@@ -131,16 +142,20 @@ void HistogramData::binCatalog(const Inputs &inputs, int xParam, int yParam, int
     const float b = coefficientValue(inputs.coefficientB);
     const int weightMagnitude
         = magnitudeNames().split(QLatin1Char('@')).indexOf(inputs.weightMagnitude);
+    const float tolerance = valueEpsilon();
 
     // The per-record update: the record's cell, if it has one, takes its value.
     const auto binRecord = [&](const CatalogRecord &record) {
         const RecordQuantities quantities(record);
-        const int x = intervalIndex(quantities.value(xParam), g.minX, g.maxX, g.intervalsX);
+        const int x =
+            closedIntervalIndex(quantities.value(xParam), g.minX, g.maxX, g.intervalsX, tolerance);
         if (x < 0)
             return;
-        const int y = intervalIndex(quantities.value(yParam), g.minY, g.maxY, g.intervalsY);
+        const int y =
+            closedIntervalIndex(quantities.value(yParam), g.minY, g.maxY, g.intervalsY, tolerance);
         if (y < 0)
             return;
+        // A "by List" item keeps its own edges: each item holds [its lower edge, its upper).
         int item = 0;
         if (g.intervalsZ != 1) {
             item = intervalIndex(quantities.value(zParam), g.minZ, g.maxZ, g.intervalsZ);

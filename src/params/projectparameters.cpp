@@ -9,6 +9,8 @@
 #include "propertystringvalue.h"
 #include "propertytransformfunction.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <utility>
 
@@ -26,14 +28,20 @@ constexpr int convertRows = 4;
 QString convertModeDefault() { return QStringLiteral("0"); }
 
 // Row `row` of an output is the identity on magnitude M(row+1), enabled only on the
-// output's own magnitude.
+// output's own magnitude. Its threshold is the lowest magnitude a record may hold, so the
+// identity keeps every magnitude the record check accepts, negative ones included (with
+// the threshold 0 of the other tasks' functions they would fall to the value below, 0).
 QString convertFunctionDefault(int output, int row)
 {
     static QString (*const identity[convertRows])() = {
         paramMagnitudeFunction1Default, paramMagnitudeFunction2Default,
         paramMagnitudeFunction3Default, paramMagnitudeFunction4Default};
-    const QString enabled = row == output ? QStringLiteral("1") : QStringLiteral("0");
-    return enabled + QLatin1Char('@') + identity[row]().section(QLatin1Char('@'), 1);
+    static float (*const lowest[convertRows])() = {fieldM1Lower, fieldM2Lower, fieldM3Lower,
+                                                    fieldM4Lower};
+    QStringList parts = identity[row]().split(QLatin1Char('@'));
+    parts[0] = row == output ? QStringLiteral("1") : QStringLiteral("0");
+    parts[2] = QString::number(double(lowest[row]()), 'f', 1);
+    return parts.join(QLatin1Char('@'));
 }
 
 const QString &valueOr(const QString *text, const QString &defaultText)

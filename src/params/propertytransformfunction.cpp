@@ -57,26 +57,43 @@ void PropertyTransformFunction::restoreInitial() { setValue(initialValue); }
 
 void PropertyTransformFunction::restoreDefault() { setValue(defaultValue); }
 
-void PropertyTransformFunction::parseValue(const QString &text)
+void PropertyTransformFunction::parseValue(const QString &text) { setParts(partsOf(text)); }
+
+PropertyTransformFunction::Parts PropertyTransformFunction::parts() const
+{
+    return {enabled, magnitudeIndex, threshold, slope, intercept, below};
+}
+
+void PropertyTransformFunction::setParts(const Parts &parts)
+{
+    enabled = parts.enabled;
+    magnitudeIndex = parts.magnitudeIndex;
+    threshold = parts.threshold;
+    slope = parts.slope;
+    intercept = parts.intercept;
+    below = parts.below;
+}
+
+PropertyTransformFunction::Parts PropertyTransformFunction::partsOf(const QString &text) const
 {
     const QStringList parts = text.split(partSeparator, Qt::KeepEmptyParts);
-    bool read = false;
-    enabled = parts.size() > EnabledPart && parts.at(EnabledPart).toInt(&read, 10) == 1 && read;
-    magnitudeIndex = indexOf(parts, defaultMagnitudeIndex);
-    threshold = partOf(parts, ThresholdPart, defaultThreshold);
-    slope = partOf(parts, SlopePart, defaultSlope);
-    intercept = partOf(parts, InterceptPart, defaultIntercept);
-    below = partOf(parts, BelowPart, defaultBelow);
+    Parts read;
+    bool number = false;
+    read.enabled =
+        parts.size() > EnabledPart && parts.at(EnabledPart).toInt(&number, 10) == 1 && number;
+    read.magnitudeIndex = indexOf(parts, defaultMagnitudeIndex);
+    read.threshold = partOf(parts, ThresholdPart, defaultThreshold);
+    read.slope = partOf(parts, SlopePart, defaultSlope);
+    read.intercept = partOf(parts, InterceptPart, defaultIntercept);
+    read.below = partOf(parts, BelowPart, defaultBelow);
+    return read;
 }
 
 void PropertyTransformFunction::assign(const PropertyTransformFunction &source)
 {
-    enabled = source.enabled;
-    magnitudeIndex = boundedMagnitudeIndex(source.magnitudeIndex);
-    threshold = source.threshold;
-    slope = source.slope;
-    intercept = source.intercept;
-    below = source.below;
+    Parts copied = source.parts();
+    copied.magnitudeIndex = boundedMagnitudeIndex(copied.magnitudeIndex);
+    setParts(copied);
     defaultSlope = source.defaultSlope;
     defaultIntercept = source.defaultIntercept;
     defaultBelow = source.defaultBelow;

@@ -20,9 +20,29 @@ public:
     void restoreInitial() override;
     void restoreDefault() override;
 
+    // The six parts of a function text.
+    struct Parts {
+        bool enabled = false;
+        int magnitudeIndex = 0;
+        QString threshold;
+        QString slope;
+        QString intercept;
+        QString below;
+    };
+
     // Sets the current parts from a function text; parts after the sixth are ignored and
     // missing parts take the default parts. Does not change `value`.
     void parseValue(const QString &text);
+    // The current parts, and setting them (the magnitude index as given); neither touches
+    // `value`.
+    Parts parts() const;
+    void setParts(const Parts &parts);
+    // The parts of a function text as parseValue reads them.
+    Parts partsOf(const QString &text) const;
+    // The parts of the saved copy: the text the function held when its project was made or
+    // loaded. A dialog row that is switched off shows and keeps these, so a project file's
+    // own settings of a row survive while the row is off.
+    Parts savedParts() const { return partsOf(savedValue); }
 
     // Takes the current parts and the default coefficients of source (which may be this
     // function itself) and rebuilds `value` from the parts.

@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(prompt.unanswered(), 0);
         QCOMPARE(window->projectParameters->projectAction->items, tasks);
         QCOMPARE(window->projectParameters->convertFunctions[0][0]->value,
-                 QStringLiteral("1@2@0.0@1.0@0.0@0.0"));
+                 QStringLiteral("1@2@-10.0@1.0@0.0@0.0"));
         QVERIFY(window->executeProjectAct->isEnabled());
 
         // Execute project: the golden protocol, the result unnamed and modified.

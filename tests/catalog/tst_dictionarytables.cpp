@@ -246,7 +246,9 @@ private slots:
     {
         // Exact zeros, which a fuzzy comparison cannot tell from a small number.
         QVERIFY(transformThresholdLower() == 0.0f);
-        QVERIFY(transformBelowLower() == 0.0f);
+        // The row that bounds the threshold editor reaches down to the lowest magnitude a
+        // record may hold, the conversion's default threshold.
+        QVERIFY(transformBelowLower() == fieldM1Lower());
         QVERIFY(paramDeltaLatitudeLower() == 0.0f);
         QVERIFY(paramSubcatalogCircleRadiusLower() == 0.0f);
         QCOMPARE(paramDeltaDepthLower(), 0);

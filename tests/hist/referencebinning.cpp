@@ -58,8 +58,15 @@ ReferenceHistogram referenceBinning(const QString &catalogPath, const HistogramG
             M = v[6];
         else if (weightMagnitude == QLatin1String("m4"))
             M = v[7];
-        const double xi = std::floor((X - grid.minX) / (double(grid.maxX) - grid.minX) * nx);
-        const double yi = std::floor((Y - grid.minY) / (double(grid.maxY) - grid.minY) * ny);
+        double xi = std::floor((X - grid.minX) / (double(grid.maxX) - grid.minX) * nx);
+        double yi = std::floor((Y - grid.minY) / (double(grid.maxY) - grid.minY) * ny);
+        // The last interval of X and Y is closed: a value at the upper limit, within the
+        // tolerance, counts in it (the former rule left the largest value out of every
+        // histogram drawn on the data's own limits).
+        if (xi >= nx && std::fabs(X - grid.maxX) < 5e-5)
+            xi = nx - 1;
+        if (yi >= ny && std::fabs(Y - grid.maxY) < 5e-5)
+            yi = ny - 1;
         if (!(xi >= 0 && xi < nx && yi >= 0 && yi < ny))
             continue;
         double zi = 0;

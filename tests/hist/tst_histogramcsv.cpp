@@ -257,17 +257,19 @@ private slots:
         QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
-    // Without data, or after a refused first drawing, the export asks nothing and writes
-    // nothing.
+    // Without data, or in a plot window that shows no picture, the export asks nothing and
+    // writes nothing. (A first drawing is no longer refused on a catalog of one record: a
+    // parameter with one value starts at limits around it, so the one-record panel draws.)
     void nothingToExport()
     {
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Ok);
         PanelFixture::Panel window({HistFixture::at(500, 500)});
-        prompt.clear();
+        QVERIFY(prompt.shown.isEmpty());
+        QVERIFY(window.panel.histogramData);
         window.plots.exportCSV(nullptr);
-        window.plots.exportCSV(window.panel.histogramData);
-        window.panel.toolButtonCsv->click();
+        MainWindowPlot nothingShown(nullptr);
+        nothingShown.exportCSV(nullptr);
+        nothingShown.exportCSV(window.panel.histogramData);
         QVERIFY(prompt.shown.isEmpty());
     }
 };

@@ -112,8 +112,10 @@ class TestHistogramData : public QObject
     Q_OBJECT
 
 private slots:
-    // The interval rule: the lower limit belongs to interval 0, the upper limit to no
-    // interval, and a value below the lower limit, however close, is never counted.
+    // The interval rule: the lower limit belongs to interval 0, the upper limit to the last
+    // interval (within the tolerance: the former rule counted it nowhere, so the largest
+    // value fell out of every histogram on the data's own limits), and a value below the
+    // lower limit, however close, is never counted.
     void intervalBoundaries_data()
     {
         QTest::addColumn<float>("minimum");
@@ -125,7 +127,10 @@ private slots:
         QTest::newRow("just below the lower limit") << 10.0f << 20.0f << 10 << 9999 << -1;
         QTest::newRow("inside") << 10.0f << 20.0f << 10 << 15500 << 5;
         QTest::newRow("just below the upper limit") << 10.0f << 20.0f << 10 << 19999 << 9;
-        QTest::newRow("upper limit") << 10.0f << 20.0f << 10 << 20000 << -1;
+        QTest::newRow("upper limit") << 10.0f << 20.0f << 10 << 20000 << 9;
+        QTest::newRow("4e-5 above the upper limit") << 10.0f << 19.99996f << 10 << 20000 << 9;
+        QTest::newRow("1e-4 above the upper limit") << 10.0f << 19.9999f << 10 << 20000 << -1;
+        QTest::newRow("negative upper limit") << -3.0f << -1.0f << 2 << -1000 << 1;
         QTest::newRow("above") << 10.0f << 20.0f << 10 << 25000 << -1;
         QTest::newRow("just below a negative lower limit") << -1.0f << 1.0f << 2 << -1001 << -1;
         QTest::newRow("just below zero on [-1, 1)") << -1.0f << 1.0f << 2 << -1 << 0;
@@ -148,8 +153,8 @@ private slots:
     }
 
     // Each intensity with its marginal rule, on a 3 x 2 grid of Longitude and Latitude with
-    // Depth as the min/max parameter. Two records lie outside the grid (Y beyond, X on the
-    // upper limit) and count nowhere, not in the marginals either.
+    // Depth as the min/max parameter. Two records lie outside the grid (Y beyond, X just
+    // beyond the upper limit) and count nowhere, not in the marginals either.
     void intensities_data()
     {
         QTest::addColumn<int>("intensity");
@@ -190,7 +195,7 @@ private slots:
             at(1500, 2500, -30, 50),   // cell (1, 2), negative depth
             at(1500, 1500, 70, 300),   // cell (1, 1)
             at(2500, 1500, 90, 500),   // latitude beyond the grid
-            at(1500, 3000, 90, 500),   // longitude on the upper limit
+            at(1500, 3001, 90, 500),   // longitude just beyond the upper limit
         });
         HistogramGrid grid(3, 0.0f, 3.0f, 2, 0.0f, 2.0f, 1, 0.0f, 0.0f);
         Build build;

@@ -643,6 +643,49 @@ private slots:
         QCOMPARE(p.settings.intervalsY->initialValue, QStringLiteral("100"));
     }
 
+    // The default limits are the data's own minimum and maximum: every record of the sample
+    // catalog counts, the largest values (the main shock's M 6.7 among them) in the last
+    // intervals, in the 2-D histogram and along either axis.
+    void defaultLimitsCountEveryRecord_data()
+    {
+        QTest::addColumn<int>("xParam");
+        QTest::addColumn<int>("yParam");
+        QTest::newRow("longitude and latitude") << int(HistogramParameter::Longitude)
+                                                << int(HistogramParameter::Latitude);
+        QTest::newRow("m3 and depth") << int(HistogramParameter::M3) << int(HistogramParameter::Depth);
+        QTest::newRow("years and m3") << int(HistogramParameter::Years) << int(HistogramParameter::M3);
+    }
+    void defaultLimitsCountEveryRecord()
+    {
+        QFETCH(int, xParam);
+        QFETCH(int, yParam);
+        static const QVector<CatalogRecord> sample = Fixture::readCsfRecords(
+            Fixture::testDataPath(QStringLiteral("../samples/scedc_socal_1994-01.csf")));
+        QCOMPARE(sample.size(), 5246);
+        ScriptedPrompt prompt;
+        Panel p(sample);
+        HistogramControl &c = p.panel;
+        c.comboBoxX->setCurrentIndex(xParam);
+        c.comboBoxY->setCurrentIndex(yParam);
+        const auto sum = [](const float *values, int n) {
+            double total = 0;
+            for (int i = 0; i < n; ++i)
+                total += values[i];
+            return total;
+        };
+        for (const QString view : {"2-D", "X", "Y"}) {
+            draw(p, view);
+            const HistogramGrid &grid = *c.histogramGrid;
+            const HistogramData &data = *c.histogramData;
+            QCOMPARE(sum(data.marginX[0], grid.intervalsX), double(sample.size()));
+            QCOMPARE(sum(data.marginY[0], grid.intervalsY), double(sample.size()));
+        }
+        // The largest value counts in the last interval.
+        QVERIFY(c.histogramData->marginX[0][c.histogramGrid->intervalsX - 1] > 0);
+        QVERIFY(c.histogramData->marginY[0][c.histogramGrid->intervalsY - 1] > 0);
+        QCOMPARE(prompt.shown.size(), 0);
+    }
+
     // Catalogs the panel must open on all the same: the first drawing succeeds, or is
     // refused with its message and leaves nothing to zoom, print or export.
     void awkwardCatalogs_data()
@@ -651,9 +694,13 @@ private slots:
         QTest::addColumn<int>("trailingBytes");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("empty") << QVector<CatalogRecord>() << 0 << QString();
-        QTest::newRow("one record") << QVector<CatalogRecord>{threeEvents()[1]} << 0
-                                    << "Longitude: Axis X limits: minimum value (7.5) >= maximum "
-                                       "value (7.5) ";
+        // A parameter with one value starts at its bounds around it, so it draws (the
+        // former rule refused: "minimum value (7.5) >= maximum value (7.5)").
+        QTest::newRow("one record") << QVector<CatalogRecord>{threeEvents()[1]} << 0 << QString();
+        QVector<CatalogRecord> oneLongitude = threeEvents();
+        for (CatalogRecord &record : oneLongitude)
+            record.longitude = -118000;
+        QTest::newRow("one longitude") << oneLongitude << 0 << QString();
         QVector<CatalogRecord> sameTime = threeEvents();
         for (CatalogRecord &record : sameTime)
             record = Fixture::record(2001, 3, 3, 3, 3, 0, record.latitude, record.longitude);
@@ -686,8 +733,8 @@ private slots:
                 for (int x = 0; x < c.histogramGrid->intervalsX; ++x)
                     total += c.histogramData->cells[0][y][x];
             }
-            // Records on the upper limits lie outside their grid.
-            QVERIFY(total <= float(records.size()));
+            // On the default limits every record counts, those on the upper limits too.
+            QCOMPARE(total, float(records.size()));
         }
         // Without a picture nothing the user can click asks for a file.
         if (!drawn) {

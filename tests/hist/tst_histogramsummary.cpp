@@ -73,12 +73,18 @@ private slots:
         QTest::addColumn<QString>("maxText");
         QTest::addColumn<float>("lower");
         QTest::addColumn<float>("upper");
+        QTest::addColumn<QString>("minValue");  // the limit values
+        QTest::addColumn<QString>("maxValue");
         QTest::newRow("minutes shown without seconds")
             << Fixture::record(1995, 1, 5, 12, 3, 4567) << Fixture::record(2003, 6, 30, 0, 0, 0)
-            << "1995/ 1/ 5 12: 3 (1995.012)" << "2003/ 6/30  0: 0 (2003.493)" << 1995.0f << 2004.0f;
+            << "1995/ 1/ 5 12: 3 (1995.012)" << "2003/ 6/30  0: 0 (2003.493)" << 1995.0f << 2004.0f
+            << "1995.012" << "2003.493";
+        // One decimal year for all records: the limits start at the bounds, so the axis has
+        // a width (equal limits could not be drawn).
         QTest::newRow("late on 31 December reads as the next year")
             << Fixture::record(2000, 12, 31, 23, 59, 0) << Fixture::record(2000, 12, 31, 23, 59, 0)
-            << "2000/12/31 23:59 (2001.000)" << "2000/12/31 23:59 (2001.000)" << 2000.0f << 2001.0f;
+            << "2000/12/31 23:59 (2001.000)" << "2000/12/31 23:59 (2001.000)" << 2000.0f << 2001.0f
+            << "2000.000" << "2001.000";
     }
     void dateSpan()
     {
@@ -88,6 +94,8 @@ private slots:
         QFETCH(QString, maxText);
         QFETCH(float, lower);
         QFETCH(float, upper);
+        QFETCH(QString, minValue);
+        QFETCH(QString, maxValue);
         // The middle record is the latest in the file, but the index orders by time.
         CatalogRecord middle = first;
         middle.second = qint16(middle.second + 1);
@@ -99,8 +107,8 @@ private slots:
         QCOMPARE(s.upperBounds[P::Years], upper);
         LimitValues limits;
         s.makeLimitValues(limits.values, limits.owned);
-        QCOMPARE(limits.values[P::Years][CatalogSummary::MinX]->value, minText.section('(', 1).chopped(1));
-        QCOMPARE(limits.values[P::Years][CatalogSummary::MaxZ]->value, maxText.section('(', 1).chopped(1));
+        QCOMPARE(limits.values[P::Years][CatalogSummary::MinX]->value, minValue);
+        QCOMPARE(limits.values[P::Years][CatalogSummary::MaxZ]->value, maxValue);
         QCOMPARE(limits.values[P::Years][CatalogSummary::MinY]->minimum, lower);
         QCOMPARE(limits.values[P::Years][CatalogSummary::MaxY]->maximum, upper);
     }
@@ -191,7 +199,10 @@ private slots:
         QCOMPARE(limits.values[P::Longitude][CatalogSummary::MaxZ]->value, QStringLiteral("-116.000"));
         QCOMPARE(limits.values[P::Depth][CatalogSummary::MaxX]->value, QStringLiteral("12.300"));
         QCOMPARE(limits.values[P::M1][CatalogSummary::MinX]->value, QStringLiteral("1.50"));
-        QCOMPARE(limits.values[P::M2][CatalogSummary::MaxX]->value, QStringLiteral("0.00"));
+        // No record gives m2: its one value 0.00 lies between limits at its bounds.
+        QCOMPARE(limits.values[P::M2][CatalogSummary::MaxX]->value, QStringLiteral("1.00"));
+        QCOMPARE(limits.values[P::M2][CatalogSummary::MinY]->value, QStringLiteral("-1.00"));
+        QCOMPARE(scanned->summary.maxTexts[P::M2], QStringLiteral("Magnitude m2 max: 0.00"));
         QCOMPARE(limits.values[P::Latitude][CatalogSummary::MinX]->minimum, 34.0f);
         QCOMPARE(limits.values[P::Latitude][CatalogSummary::MaxX]->maximum, 43.0f);
         QCOMPARE(limits.values[P::M4][CatalogSummary::MinZ]->defaultValue, QStringLiteral("6.00"));

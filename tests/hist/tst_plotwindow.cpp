@@ -255,20 +255,21 @@ private slots:
         QVERIFY(!QFile::exists(output));
     }
 
-    // After a refused first drawing (one record: its longitude is both limits) there is
-    // nothing to print, export or zoom: no dialog opens.
+    // A plot window that shows no picture has nothing to print, export or zoom: no dialog
+    // opens. (One record no longer refuses the first drawing: its longitude, both limits
+    // before, now starts at limits around it, and the panel draws.)
     void nothingShown()
     {
         ScriptedPrompt prompt;
-        prompt.answer(QMessageBox::Ok);
         PanelFixture::Panel window({at(500, 500)});
-        QCOMPARE(prompt.messages().size(), 1);
-        prompt.clear();
-        window.plots.print();
-        window.plots.exportPDF();
-        window.plots.enableZoomMode(true);
         QVERIFY(prompt.shown.isEmpty());
-        QVERIFY(window.plots.centralWidget() == nullptr);
+        QVERIFY(window.plots.centralWidget() != nullptr);
+        MainWindowPlot plots(nullptr);
+        plots.print();
+        plots.exportPDF();
+        plots.enableZoomMode(true);
+        QVERIFY(prompt.shown.isEmpty());
+        QVERIFY(plots.centralWidget() == nullptr);
     }
 };
 

@@ -236,7 +236,9 @@ private slots:
         ProjectMembers::verifyComplete(*set);
         QVERIFY(set->convertFunctions[0].at(2)->enabled);
         QVERIFY(!set->convertFunctions[0].at(0)->enabled);
-        QCOMPARE(set->convertFunctions[0].at(1)->value, QStringLiteral("0@1@0.0@1.0@0.0@0.0"));
+        // A row the file lacks takes today's default; the rows the file holds stay as stored.
+        QCOMPARE(set->convertFunctions[0].at(1)->value, QStringLiteral("0@1@-10.0@1.0@0.0@0.0"));
+        QCOMPARE(set->convertFunctions[0].at(2)->value, QStringLiteral("1@2@0.0@1.0@0.0@0.0"));
         QCOMPARE(set->convertModes.at(0)->value, QStringLiteral("2"));
         QCOMPARE(set->projectCatalog->value, QStringLiteral("/data/old.csf"));
         QCOMPARE(set->duplicateDeltaTime->value, QStringLiteral("60"));

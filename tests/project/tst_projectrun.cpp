@@ -60,9 +60,10 @@ QString failedLine(const QString &task)
 
 const QString span = QStringLiteral("4 records from 2001/ 6/15 12:30:45.50 to 2001/ 6/15 14: 0:12.50");
 
+// The identity of a default conversion row, from the lowest magnitude a record may hold.
 QString identityLine(int m)
 {
-    return QStringLiteral("f(m%1) = 1.0 * m%1 + 0.0 if m%1 greater or equal to 0.0 else f(m%1) = 0.0\n")
+    return QStringLiteral("f(m%1) = 1.0 * m%1 + 0.0 if m%1 greater or equal to -10.0 else f(m%1) = 0.0\n")
         .arg(m);
 }
 
@@ -119,7 +120,8 @@ QList<int> workingM1()
 }
 
 const QList<int> startM1{450, 300, 0, 220};
-const QList<int> convertedM1{550, 400, 100, 320};
+// The third record gives no M1 and keeps it so (a missing magnitude is never converted).
+const QList<int> convertedM1{550, 400, 0, 320};
 
 enum Setup { ConvertM1, ConvertNothing, SelectNothing };
 

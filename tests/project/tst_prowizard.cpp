@@ -555,9 +555,11 @@ private slots:
 
         const QString magnitudeFunction = QStringLiteral(
             " f(m%1) = 1.0 * m%1 + 0.0 if m%1 greater or equal to 0.0 else  f(m%1) = 0.0\n");
+        // M1's row as the fixture set it; the default rows of the other outputs start at the
+        // lowest magnitude a record may hold.
         const QString conversion = QStringLiteral(
             "Magnitude M%1 equals to  f(m%1)  \n"
-            "f(m%1) = 1.0 * m%1 + 0.0 if m%1 greater or equal to 0.0 else f(m%1) = 0.0\n\n");
+            "f(m%1) = 1.0 * m%1 + 0.0 if m%1 greater or equal to %2 else f(m%1) = 0.0\n\n");
         const QString expected = QStringLiteral(
             "\n*** The definition of  parametres of the project by Project Wizard. ***\n\n"
             "Initial catalogs Initial catalog \"first.csf\" has 1 records from "
@@ -594,7 +596,8 @@ private slots:
                 "[ 0.00 , 9.00 ] ............................  M4;       \n"
                 "*** End of Task: Check specified ranges ***\n\n"
                 "*** Task: Convert magnitudes ***\n\n")
-            + conversion.arg(1) + conversion.arg(2) + conversion.arg(3) + conversion.arg(4)
+            + conversion.arg(1).arg("0.0") + conversion.arg(2).arg("-10.0")
+            + conversion.arg(3).arg("-10.0") + conversion.arg(4).arg("-10.0")
             + QStringLiteral("*** End of Task: Convert magnitudes ***\n\n");
         QCOMPARE(messages(), expected);
         QVERIFY(window->bottomWindow->correctionTab->toPlainText().isEmpty());

@@ -29,13 +29,13 @@ QString ConversionDescription::describeOutput(
     const int combination = combinationIndex(project.convertModes.at(output)->value);
     const QList<PropertyTransformFunction *> &rows = project.convertFunctions[size_t(output)];
 
-    // The sources in row order; the function text of every row, enabled or not, because
-    // the record applies function k to magnitude k.
+    // The sources in row order, each with the function typed in its own row.
     std::vector<int> priority;
     std::vector<QString> functions;
     for (const PropertyTransformFunction *row : rows) {
-        if (row->enabled)
-            priority.push_back(row->magnitudeIndex);
+        if (!row->enabled)
+            continue;
+        priority.push_back(row->magnitudeIndex);
         functions.push_back(MagnitudeFunction::taskForm(*row));
     }
     if (priority.empty())
@@ -51,9 +51,6 @@ QString ConversionDescription::describeOutput(
     const QString list = MagnitudeFunction::functionList(priority, sourceName);
     block += priority.size() > 1 ? QStringLiteral(" { ") + list + QStringLiteral(" }\n")
                                  : QStringLiteral(" ") + list + QStringLiteral(" \n");
-    for (int source : priority)
-        block += MagnitudeFunction::functionLine(
-            QString(), sourceName(source),
-            source < int(functions.size()) ? functions[size_t(source)] : QString());
+    block += MagnitudeFunction::functionLines(QString(), priority, functions, sourceName);
     return block + QLatin1Char('\n');
 }

@@ -237,7 +237,7 @@ void DoubleBaseImpl::showParameters()
         function->parseValue(function->value);
         functionCheck(k)->setChecked(function->enabled);
         functionCombo(k)->setCurrentIndex(function->enabled ? function->magnitudeIndex
-                                                            : function->defaultMagnitudeIndex);
+                                                            : function->savedParts().magnitudeIndex);
         const QString coefficients[] = {function->threshold, function->slope,
                                         function->intercept, function->below};
         for (int c = 0; c < MagnitudeFunction::CoefficientCount; ++c)

@@ -111,9 +111,12 @@ bool DoubleBaseImpl::describeParameters()
         lineEditDeltaM2_D, lineEditDeltaM2_A, lineEditDeltaM2_B, lineEditDeltaM2_C,
         lineEditDeltaM3_D, lineEditDeltaM3_A, lineEditDeltaM3_B, lineEditDeltaM3_C,
         lineEditDeltaM4_D, lineEditDeltaM4_A, lineEditDeltaM4_B, lineEditDeltaM4_C};
+    // The function of each ticked row, in the order of match.
     std::vector<QString> functions;
-    for (std::size_t row = 0; row < 4; ++row) {
-        const QLineEdit *const *e = &edits[4 * row];
+    for (int row = 0; row < 4; ++row) {
+        if (!functionCheck(row)->isChecked())
+            continue;
+        const QLineEdit *const *e = &edits[std::size_t(4 * row)];
         functions.push_back(
             MagnitudeFunction::taskForm(e[0]->text(), e[1]->text(), e[2]->text(), e[3]->text()));
     }

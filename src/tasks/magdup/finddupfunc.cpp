@@ -8,11 +8,10 @@
 
 FindDupFunc::FindDupFunc(const std::vector<int> &priority, const std::vector<QString> &functions,
                          float deltaMagnitude)
-    : tolerance(valueEpsilon()),
-      priority(MagnitudeFunction::validPriority(priority)),
-      deltaMagnitude(deltaMagnitude)
+    : tolerance(valueEpsilon()), deltaMagnitude(deltaMagnitude)
 {
-    MagnitudeFunction::readTaskForms(functions, threshold, slope, intercept, below);
+    MagnitudeFunction::readEntries(priority, functions, this->priority, threshold, slope,
+                                   intercept, below);
 }
 
 FindDupFunc::~FindDupFunc() = default;
@@ -37,10 +36,27 @@ void FindDupFunc::setRecords(float first1, float first2, float first3, float fir
     MagnitudeFunction::setMagnitudes(secondMagnitudes, second1, second2, second3, second4);
 }
 
-float FindDupFunc::applyFunction(int k, float m) const
+float FindDupFunc::applyFunction(int i, float m) const
 {
-    return MagnitudeFunction::value<float>(m, threshold[k], slope[k], intercept[k], below[k],
+    return MagnitudeFunction::value<float>(m, threshold[i], slope[i], intercept[i], below[i],
                                            tolerance);
+}
+
+bool FindDupFunc::bothGiven(int i) const
+{
+    const int k = priority[std::size_t(i)];
+    return MagnitudeFunction::isGiven(firstMagnitudes[k], tolerance)
+        && MagnitudeFunction::isGiven(secondMagnitudes[k], tolerance);
+}
+
+float FindDupFunc::firstFunction(int i) const
+{
+    return applyFunction(i, firstMagnitudes[priority[std::size_t(i)]]);
+}
+
+float FindDupFunc::secondFunction(int i) const
+{
+    return applyFunction(i, secondMagnitudes[priority[std::size_t(i)]]);
 }
 
 void FindDupFunc::compare(float first, float second)
@@ -57,46 +73,39 @@ bool FindDupFunc::matchedWithoutList()
     return true;
 }
 
+template <class Reduce>
+void FindDupFunc::matchReduced(Reduce reduce)
+{
+    if (matchedWithoutList())
+        return;
+    const auto given = [this](int i) { return bothGiven(i); };
+    const auto first = [this](int i) { return firstFunction(i); };
+    const auto second = [this](int i) { return secondFunction(i); };
+    float a = 0.0f;
+    float b = 0.0f;
+    if (!reduce(entryCount(), given, first, a) || !reduce(entryCount(), given, second, b)) {
+        matched = true;
+        return;
+    }
+    compare(a, b);
+}
+
 void FindValue::match()
 {
     if (matchedWithoutList())
         return;
-    int k = priority.front();
-    if (priority.size() > 1) {
-        k = PriorityReduction::firstGivenByEither(priority, firstMagnitudes.data(),
-                                                  secondMagnitudes.data(), tolerance);
-        if (k < 0) {
-            matched = true;
-            return;
-        }
+    const int i = PriorityReduction::firstGiven(entryCount(), [this](int e) { return bothGiven(e); });
+    if (i < 0) {
+        matched = true;
+        return;
     }
-    firstValue = firstFunction(k);
-    secondValue = secondFunction(k);
+    firstValue = firstFunction(i);
+    secondValue = secondFunction(i);
     compare(firstValue, secondValue);
 }
 
-void FindAverage::match()
-{
-    if (matchedWithoutList())
-        return;
-    const auto first = [this](int k) { return firstFunction(k); };
-    const auto second = [this](int k) { return secondFunction(k); };
-    compare(PriorityReduction::givenMean(PriorityReduction::sum(priority, first, tolerance)),
-            PriorityReduction::givenMean(PriorityReduction::sum(priority, second, tolerance)));
-}
+void FindAverage::match() { matchReduced(PriorityReduction::Mean()); }
 
-void FindMinimum::match()
-{
-    if (matchedWithoutList())
-        return;
-    compare(PriorityReduction::minimum(priority, [this](int k) { return firstFunction(k); }),
-            PriorityReduction::minimum(priority, [this](int k) { return secondFunction(k); }));
-}
+void FindMinimum::match() { matchReduced(PriorityReduction::Minimum()); }
 
-void FindMaximum::match()
-{
-    if (matchedWithoutList())
-        return;
-    compare(PriorityReduction::maximum(priority, [this](int k) { return firstFunction(k); }),
-            PriorityReduction::maximum(priority, [this](int k) { return secondFunction(k); }));
-}
+void FindMaximum::match() { matchReduced(PriorityReduction::Maximum()); }

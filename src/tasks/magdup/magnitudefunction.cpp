@@ -26,20 +26,13 @@ void MagnitudeFunction::storeRow(PropertyTransformFunction &function, bool ticke
                                  int magnitudeIndex,
                                  const std::array<QString, CoefficientCount> &coefficients)
 {
-    function.enabled = ticked;
-    if (ticked) {
-        function.magnitudeIndex = magnitudeIndex;
-        function.threshold = coefficients[Threshold];
-        function.slope = coefficients[Slope];
-        function.intercept = coefficients[Intercept];
-        function.below = coefficients[Below];
-    } else {
-        function.magnitudeIndex = function.defaultMagnitudeIndex;
-        function.threshold = function.defaultThreshold;
-        function.slope = function.defaultSlope;
-        function.intercept = function.defaultIntercept;
-        function.below = function.defaultBelow;
-    }
+    PropertyTransformFunction::Parts parts = ticked
+        ? PropertyTransformFunction::Parts{true, magnitudeIndex, coefficients[Threshold],
+                                           coefficients[Slope], coefficients[Intercept],
+                                           coefficients[Below]}
+        : function.savedParts();
+    parts.enabled = ticked;
+    function.setParts(parts);
     function.assign(function);
 }
 
@@ -71,6 +64,17 @@ QString MagnitudeFunction::functionLine(const QString &lead, const QString &m,
         + QLatin1String(" else ") + f + parts[Below] + QLatin1Char('\n');
 }
 
+QString MagnitudeFunction::functionLines(const QString &lead, const std::vector<int> &priority,
+                                         const std::vector<QString> &functions,
+                                         const std::function<QString(int)> &nameOf)
+{
+    QString text;
+    for (std::size_t i = 0; i < priority.size(); ++i)
+        text += functionLine(lead, nameOf(priority[i]),
+                             i < functions.size() ? functions[i] : QString());
+    return text;
+}
+
 QString MagnitudeFunction::describeFunctions(const std::vector<int> &priority,
                                              const std::vector<QString> &functions,
                                              int combination,
@@ -80,12 +84,7 @@ QString MagnitudeFunction::describeFunctions(const std::vector<int> &priority,
     if (priority.size() > 1)
         text += combinationWord(combination) + QLatin1String(" { ")
             + functionList(priority, nameOf) + QLatin1String(" }\n");
-    for (int magnitude : priority) {
-        const bool given = magnitude >= 0 && std::size_t(magnitude) < functions.size();
-        text += functionLine(QStringLiteral(" "), nameOf(magnitude),
-                             given ? functions[std::size_t(magnitude)] : QString());
-    }
-    return text;
+    return text + functionLines(QStringLiteral(" "), priority, functions, nameOf);
 }
 
 std::array<QString, MagnitudeFunction::CoefficientCount>
@@ -98,19 +97,25 @@ MagnitudeFunction::taskFormParts(const QString &text)
     return texts;
 }
 
-void MagnitudeFunction::readTaskForms(const std::vector<QString> &functions,
-                                      std::vector<float> &threshold, std::vector<float> &slope,
-                                      std::vector<float> &intercept, std::vector<float> &below)
+void MagnitudeFunction::readEntries(const std::vector<int> &priority,
+                                    const std::vector<QString> &functions,
+                                    std::vector<int> &entries, std::vector<float> &threshold,
+                                    std::vector<float> &slope, std::vector<float> &intercept,
+                                    std::vector<float> &below)
 {
     std::vector<float> *const coefficients[CoefficientCount] = {&threshold, &slope, &intercept,
                                                                 &below};
+    entries.clear();
     for (std::vector<float> *coefficient : coefficients)
-        coefficient->assign(magnitudeCount, 0.0f);
-    const int given = int(std::min<std::size_t>(functions.size(), magnitudeCount));
-    for (int k = 0; k < given; ++k) {
-        const std::array<QString, CoefficientCount> parts = taskFormParts(functions[k]);
+        coefficient->clear();
+    for (std::size_t i = 0; i < priority.size(); ++i) {
+        if (priority[i] < 0 || priority[i] >= magnitudeCount)
+            continue;
+        entries.push_back(priority[i]);
+        const std::array<QString, CoefficientCount> parts =
+            taskFormParts(i < functions.size() ? functions[i] : QString());
         for (int c = 0; c < CoefficientCount; ++c)
-            (*coefficients[c])[k] = ParameterNumber::read(parts[c]);
+            coefficients[c]->push_back(ParameterNumber::read(parts[c]));
     }
 }
 

@@ -39,13 +39,16 @@ QString taskForm(const QString &threshold, const QString &slope, const QString &
 QString taskForm(const PropertyTransformFunction &function);
 
 // A function row of a task dialog into its function: a ticked row gives its magnitude and
-// coefficient texts (in task-form order), a cleared row the function's saved magnitude and
-// coefficients; the function's text is rebuilt from the parts.
+// coefficient texts (in task-form order), a cleared row the magnitude and coefficients of
+// the function's saved copy (the text the project held when it was made or loaded); the
+// function's text is rebuilt from the parts.
 void storeRow(PropertyTransformFunction &function, bool ticked, int magnitudeIndex,
               const std::array<QString, CoefficientCount> &coefficients);
 
-// The pieces in which the task descriptions write the functions of the ticked magnitudes
-// (priority); nameOf gives the name a magnitude has in the text.
+// The pieces in which the task descriptions write the functions of the ticked rows:
+// priority lists the magnitude of each ticked row, functions holds the task form of each
+// ticked row's coefficients (entry i for entry i of priority); nameOf gives the name a
+// magnitude has in the text.
 // The word of a combination (0 to 3) with its leading blank; empty for any other index.
 QString combinationWord(int combination);
 // " f(a), f(b) ": the function of each ticked magnitude, the last comma turned into a blank.
@@ -53,10 +56,13 @@ QString functionList(const std::vector<int> &priority, const std::function<QStri
 // "<lead>f(m) = A * m + B if m greater or equal to D else <lead>f(m) = C" and the line end,
 // from a function's task form.
 QString functionLine(const QString &lead, const QString &m, const QString &taskForm);
+// functionLine of every entry of priority in order, each with its own row's function.
+QString functionLines(const QString &lead, const std::vector<int> &priority,
+                      const std::vector<QString> &functions,
+                      const std::function<QString(int)> &nameOf);
 // The block of the duplicate removal and the merge on the functions that give the delta
 // magnitude: a heading; with two or more ticked magnitudes the word of combination over
-// their list; then each ticked magnitude's function (task form k of functions for
-// magnitude k), written out.
+// their list; then each ticked row's function, written out.
 QString describeFunctions(const std::vector<int> &priority, const std::vector<QString> &functions,
                           int combination, const std::function<QString(int)> &nameOf);
 
@@ -64,12 +70,21 @@ QString describeFunctions(const std::vector<int> &priority, const std::vector<QS
 // parts after the fourth are ignored.
 std::array<QString, CoefficientCount> taskFormParts(const QString &text);
 
-// Sizes the four coefficient vectors to four entries, one per magnitude index, and sets
-// entry k from task-form text k of functions. Each part is read as every task reads a
-// number; a missing text or part gives 0.
-void readTaskForms(const std::vector<QString> &functions, std::vector<float> &threshold,
-                   std::vector<float> &slope, std::vector<float> &intercept,
-                   std::vector<float> &below);
+// The functions of the entries of a priority list, as the tasks evaluate them: entry i is
+// the magnitude that ticked row i lists, with the coefficients typed in that row (task-form
+// text i of functions), so two rows that list one magnitude each apply their own. Entries
+// that name no magnitude are dropped together with their text. Fills `entries` with the
+// magnitude indices kept and the four coefficient vectors with one value per kept entry;
+// each part is read as every task reads a number, and a missing text or part gives 0.
+void readEntries(const std::vector<int> &priority, const std::vector<QString> &functions,
+                 std::vector<int> &entries, std::vector<float> &threshold,
+                 std::vector<float> &slope, std::vector<float> &intercept,
+                 std::vector<float> &below);
+
+// A magnitude of 0 means the record does not give it: a given magnitude is at least the
+// tolerance in size. No conversion, function test or pair match takes a magnitude that
+// is not given.
+inline bool isGiven(float m, float tolerance) { return std::fabs(m) >= tolerance; }
 
 // Sizes a record's magnitude vector to four entries (allocating only the first time) and
 // sets M1..M4, in magnitude units.
@@ -83,8 +98,8 @@ inline void setMagnitudes(std::vector<float> &magnitudes, float m1, float m2, fl
     m[3] = m4;
 }
 
-// The entries of a priority list that name a magnitude index, in order: the criteria index
-// their coefficient and magnitude vectors with them.
+// The entries of a priority list that name a magnitude index, in order: the removal
+// criteria index their magnitude vectors with them.
 std::vector<int> validPriority(const std::vector<int> &priority);
 
 } // namespace MagnitudeFunction

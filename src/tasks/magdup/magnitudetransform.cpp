@@ -16,11 +16,10 @@ const double halfHundredth = 0.005;
 
 MagnitudeTransform::MagnitudeTransform(const std::vector<int> &priority,
                                        const std::vector<QString> &functions, int outputIndex)
-    : outputIndex(outputIndex),
-      priority(MagnitudeFunction::validPriority(priority)),
-      tolerance(valueEpsilon())
+    : outputIndex(outputIndex), tolerance(valueEpsilon())
 {
-    MagnitudeFunction::readTaskForms(functions, threshold, slope, intercept, below);
+    MagnitudeFunction::readEntries(priority, functions, this->priority, threshold, slope,
+                                   intercept, below);
 }
 
 void MagnitudeTransform::setRecord(const CatalogRecord &r)
@@ -46,58 +45,46 @@ MagnitudeTransform::Combination MagnitudeTransform::combination(int index)
     }
 }
 
+bool MagnitudeTransform::sourceGiven(int i) const
+{
+    return MagnitudeFunction::isGiven(magnitudes[priority[std::size_t(i)]], tolerance);
+}
+
+long double MagnitudeTransform::sourceValue(int i) const
+{
+    return applyFunction(i, magnitudes[priority[std::size_t(i)]]);
+}
+
 void MagnitudeTransform::combinePriority()
 {
-    const int source = priority.size() == 1
-        ? priority.front()
-        : PriorityReduction::firstGiven(
-            priority, [this](int k) { return std::fabs(magnitudes[k]) >= tolerance; });
-    if (source < 0) {
+    const int source =
+        PriorityReduction::firstGiven(entryCount(), [this](int i) { return sourceGiven(i); });
+    store(source >= 0, source >= 0 ? float(sourceValue(source)) : 0.0f);
+}
+
+template <class Reduce>
+void MagnitudeTransform::combineBy(Reduce reduce)
+{
+    float r = 0.0f;
+    const bool combined = reduce(
+        entryCount(), [this](int i) { return sourceGiven(i); },
+        [this](int i) { return sourceValue(i); }, r);
+    store(combined, r);
+}
+
+void MagnitudeTransform::combineMaximum() { combineBy(PriorityReduction::Maximum()); }
+
+void MagnitudeTransform::combineMinimum() { combineBy(PriorityReduction::Minimum()); }
+
+void MagnitudeTransform::combineAverage() { combineBy(PriorityReduction::Mean()); }
+
+void MagnitudeTransform::store(bool combined, float r)
+{
+    if (!combined) {
         outputValue = 0;
         return;
     }
-    // Unlike the other combinations, the half hundredth is added whatever the sign
-    // (-1.234 gives -122): catalogs converted so must come out the same again.
-    const double shifted = sourceValue(source) + halfHundredth;
-    outputValue = truncateSaturate16(shifted * hundredths);
-}
-
-void MagnitudeTransform::combineMaximum()
-{
-    if (storedWithoutSource())
-        return;
-    storeRounded(
-        PriorityReduction::maximum(priority, [this](int k) { return sourceValue(k); }));
-}
-
-void MagnitudeTransform::combineMinimum()
-{
-    if (storedWithoutSource())
-        return;
-    storeRounded(
-        PriorityReduction::minimum(priority, [this](int k) { return sourceValue(k); }));
-}
-
-void MagnitudeTransform::combineAverage()
-{
-    if (storedWithoutSource())
-        return;
-    // Every entry counts, also magnitudes not given and repeated ones.
-    const PriorityReduction::Sum s =
-        PriorityReduction::sum(priority, [this](int k) { return sourceValue(k); }, tolerance);
-    storeRounded(s.sum / float(priority.size()));
-}
-
-bool MagnitudeTransform::storedWithoutSource()
-{
-    if (!priority.empty())
-        return false;
-    outputValue = 0;
-    return true;
-}
-
-void MagnitudeTransform::storeRounded(float r)
-{
+    // The nearest hundredth, halves away from zero, by the sign of r itself.
     const double shifted = r < 0 ? r - halfHundredth : r + halfHundredth;
     outputValue = truncateSaturate16(shifted * hundredths);
 }

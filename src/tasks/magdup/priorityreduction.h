@@ -1,10 +1,13 @@
 #pragma once
-// How the magnitude criteria reduce the values of the magnitudes on a priority list to one
-// value: the first given magnitude, the greatest, the least, or a mean. `value(k)` gives
-// the value for magnitude index k: a float, or a long double, which a reduction keeps in
-// single precision between entries. Inline templates, so a criterion run once per record
-// or pair calls no function per magnitude. Every reduction but firstGiven expects a list
-// that is not empty.
+// How the magnitude criteria reduce the values of the entries of a priority list to one
+// value: the first given entry, the greatest, the least, or a mean. Entries are counted by
+// their position i (0 to count - 1); `given(i)` says whether an entry takes part and
+// `value(i)` gives its value: a float, or a long double, which a reduction keeps in single
+// precision between entries. Inline templates, so a criterion run once per record or pair
+// calls no function per magnitude.
+//
+// The forms over a list of magnitude indices at the end (every entry taking part, value
+// by magnitude index) serve the removal criteria, which compare the magnitudes themselves.
 
 #include <cmath>
 #include <functional>
@@ -12,52 +15,124 @@
 
 namespace PriorityReduction {
 
-// The first entry k for which given(k) holds, or -1 when there is none.
+// The position of the first entry for which given(i) holds, or -1 when there is none.
 template <class Given>
-inline int firstGiven(const std::vector<int> &priority, Given given)
+inline int firstGiven(int count, Given given)
 {
-    for (int k : priority) {
-        if (given(k))
-            return k;
+    for (int i = 0; i < count; ++i) {
+        if (given(i))
+            return i;
     }
     return -1;
 }
+
+// The value of the given entries that no later one beats by `better` (std::greater for
+// the greatest, std::less for the least); on equality the earlier one stays. False, and
+// `kept` unchanged, when no entry is given.
+template <class Given, class Value, class Better>
+inline bool extremeOfGiven(int count, Given given, Value value, Better better, float &kept)
+{
+    bool found = false;
+    for (int i = 0; i < count; ++i) {
+        if (!given(i))
+            continue;
+        const auto v = value(i);
+        if (!found || better(v, kept))
+            kept = float(v);
+        found = true;
+    }
+    return found;
+}
+
+template <class Given, class Value>
+inline bool maximumOfGiven(int count, Given given, Value value, float &kept)
+{
+    return extremeOfGiven(count, given, value, std::greater<>(), kept);
+}
+
+template <class Given, class Value>
+inline bool minimumOfGiven(int count, Given given, Value value, float &kept)
+{
+    return extremeOfGiven(count, given, value, std::less<>(), kept);
+}
+
+// The mean of the values of the given entries, each given entry counted whatever its
+// value; the running sum is held in single precision. False, and `mean` unchanged, when
+// no entry is given.
+template <class Given, class Value>
+inline bool meanOfGiven(int count, Given given, Value value, float &mean)
+{
+    float sum = 0.0f;
+    int counted = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!given(i))
+            continue;
+        sum = float(sum + value(i));
+        ++counted;
+    }
+    if (counted == 0)
+        return false;
+    mean = sum / float(counted);
+    return true;
+}
+
+// The three reductions as function objects, for a criterion that runs the one its
+// combination names through a single template of its own.
+struct Maximum {
+    template <class Given, class Value>
+    bool operator()(int count, Given given, Value value, float &kept) const
+    {
+        return maximumOfGiven(count, given, value, kept);
+    }
+};
+
+struct Minimum {
+    template <class Given, class Value>
+    bool operator()(int count, Given given, Value value, float &kept) const
+    {
+        return minimumOfGiven(count, given, value, kept);
+    }
+};
+
+struct Mean {
+    template <class Given, class Value>
+    bool operator()(int count, Given given, Value value, float &mean) const
+    {
+        return meanOfGiven(count, given, value, mean);
+    }
+};
+
+// ---- Over a list of magnitude indices, every entry taking part --------------------------
 
 // The first entry that either of two records gives (magnitude vectors indexed by
 // magnitude index; a magnitude of size tolerance or more is given), or -1.
 inline int firstGivenByEither(const std::vector<int> &priority, const float *first,
                               const float *second, float tolerance)
 {
-    return firstGiven(priority, [=](int k) {
+    const int i = firstGiven(int(priority.size()), [&](int entry) {
+        const int k = priority[std::size_t(entry)];
         return std::fabs(first[k]) >= tolerance || std::fabs(second[k]) >= tolerance;
     });
+    return i < 0 ? -1 : priority[std::size_t(i)];
 }
 
-// The value that no later value beats by `better` (std::greater for the greatest, std::less
-// for the least), from the first entry on; on equality the earlier one stays.
-template <class Value, class Better>
-inline float extreme(const std::vector<int> &priority, Value value, Better better)
-{
-    auto entry = priority.begin();
-    float kept = float(value(*entry));
-    for (++entry; entry != priority.end(); ++entry) {
-        const auto v = value(*entry);
-        if (better(v, kept))
-            kept = float(v);
-    }
-    return kept;
-}
-
+// The greatest or least value over every entry of a list that is not empty.
 template <class Value>
 inline float maximum(const std::vector<int> &priority, Value value)
 {
-    return extreme(priority, value, std::greater<>());
+    float kept = 0.0f;
+    maximumOfGiven(int(priority.size()), [](int) { return true; },
+                   [&](int i) { return value(priority[std::size_t(i)]); }, kept);
+    return kept;
 }
 
 template <class Value>
 inline float minimum(const std::vector<int> &priority, Value value)
 {
-    return extreme(priority, value, std::less<>());
+    float kept = 0.0f;
+    minimumOfGiven(int(priority.size()), [](int) { return true; },
+                   [&](int i) { return value(priority[std::size_t(i)]); }, kept);
+    return kept;
 }
 
 struct Sum {

@@ -67,8 +67,8 @@ void SampleConditions::setPolygon(const QVector<Vertex> &vertices)
 void SampleConditions::setMagnitudeFunctions(const std::vector<int> &priorityList,
                                              const std::vector<QString> &functions)
 {
-    priority = MagnitudeFunction::validPriority(priorityList);
-    MagnitudeFunction::readTaskForms(functions, threshold, slope, intercept, below);
+    MagnitudeFunction::readEntries(priorityList, functions, priority, threshold, slope,
+                                   intercept, below);
 }
 
 void SampleConditions::testRecord(const char *bytes)
@@ -89,10 +89,16 @@ void SampleConditions::testIntensity()
     passed = intensityMin <= record.intensity && record.intensity <= intensityMax;
 }
 
-float SampleConditions::functionOf(int k) const
+bool SampleConditions::entryGiven(int i) const
 {
-    return MagnitudeFunction::value<float>(recordMagnitudes[k], threshold[k], slope[k],
-                                           intercept[k], below[k], tolerance);
+    return MagnitudeFunction::isGiven(recordMagnitudes[priority[std::size_t(i)]], tolerance);
+}
+
+float SampleConditions::functionOf(int i) const
+{
+    return MagnitudeFunction::value<float>(recordMagnitudes[priority[std::size_t(i)]],
+                                           threshold[i], slope[i], intercept[i], below[i],
+                                           tolerance);
 }
 
 bool SampleConditions::startFunctionTest()
@@ -105,44 +111,40 @@ bool SampleConditions::startFunctionTest()
     return true;
 }
 
+void SampleConditions::passFunction(bool combined, float value)
+{
+    if (combined)
+        passInterval(value, functionMin, functionMax);
+    else
+        passed = std::fabs(functionMin) < tolerance;
+}
+
 void SampleConditions::testFunctionValue()
 {
     if (!startFunctionTest())
         return;
-    int k = priority.front();
-    if (priority.size() > 1) {
-        k = PriorityReduction::firstGiven(
-            priority, [this](int j) { return std::fabs(recordMagnitudes[j]) >= tolerance; });
-        if (k < 0) {
-            // A record without any of the magnitudes passes exactly when the lower limit is 0.
-            passed = std::fabs(functionMin) < tolerance;
-            return;
-        }
-    }
-    passInterval(functionOf(k), functionMin, functionMax);
+    const int count = int(priority.size());
+    const int i = PriorityReduction::firstGiven(count, [this](int e) { return entryGiven(e); });
+    passFunction(i >= 0, i >= 0 ? functionOf(i) : 0.0f);
 }
 
-void SampleConditions::testFunctionMaximum()
+template <class Reduce>
+void SampleConditions::testCombined(Reduce reduce)
 {
-    if (startFunctionTest())
-        passInterval(PriorityReduction::maximum(priority, [this](int k) { return functionOf(k); }),
-                     functionMin, functionMax);
+    if (!startFunctionTest())
+        return;
+    float v = 0.0f;
+    const bool combined = reduce(
+        int(priority.size()), [this](int i) { return entryGiven(i); },
+        [this](int i) { return functionOf(i); }, v);
+    passFunction(combined, v);
 }
 
-void SampleConditions::testFunctionMinimum()
-{
-    if (startFunctionTest())
-        passInterval(PriorityReduction::minimum(priority, [this](int k) { return functionOf(k); }),
-                     functionMin, functionMax);
-}
+void SampleConditions::testFunctionMaximum() { testCombined(PriorityReduction::Maximum()); }
 
-void SampleConditions::testFunctionAverage()
-{
-    if (startFunctionTest())
-        passInterval(PriorityReduction::givenMean(PriorityReduction::sum(
-                         priority, [this](int k) { return functionOf(k); }, tolerance)),
-                     functionMin, functionMax);
-}
+void SampleConditions::testFunctionMinimum() { testCombined(PriorityReduction::Minimum()); }
+
+void SampleConditions::testFunctionAverage() { testCombined(PriorityReduction::Mean()); }
 
 SampleConditions::Test SampleConditions::functionTest(int combination)
 {

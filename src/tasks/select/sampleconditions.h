@@ -38,8 +38,8 @@ public:
     void setFunctionRange(float min, float max) { functionMin = min; functionMax = max; }
     void setIntensityRange(int min, int max);
     void setPolygon(const QVector<Vertex> &vertices);
-    // functions: four task-form texts, text k for magnitude index k. Priority entries that
-    // name no magnitude are dropped.
+    // functions: one task-form text per priority entry, text i for entry i (the row that
+    // listed it). Priority entries that name no magnitude are dropped with their text.
     void setMagnitudeFunctions(const std::vector<int> &priority,
                                const std::vector<QString> &functions);
 
@@ -87,6 +87,7 @@ public:
     double circleLongitude = 0.0;
     double circleRadius = 0.0;
     std::vector<int> priority;
+    // The coefficients by priority entry: entry i is the function of entry i.
     std::vector<float> slope;
     std::vector<float> intercept;
     std::vector<float> below;
@@ -119,9 +120,17 @@ public:
     QVector<Vertex> polygonVertices;
 
 private:
-    float functionOf(int k) const;
+    // Whether the record gives the magnitude of entry i, and f of entry i at it.
+    bool entryGiven(int i) const;
+    float functionOf(int i) const;
     // Loads recordMagnitudes; false, with passed set, when the list is empty.
     bool startFunctionTest();
+    // The function test of a value combined over the entries the record gives (`combined`
+    // false when it gives none: the record then passes exactly when the lower limit is 0).
+    void passFunction(bool combined, float value);
+    // The function test of the value `reduce` combines over the entries the record gives.
+    template <class Reduce>
+    void testCombined(Reduce reduce);
     void passInterval(float value, float min, float max) { passed = min <= value && value <= max; }
 
     // cos and sin of the circle centre's latitude, kept for the centre they were made for.

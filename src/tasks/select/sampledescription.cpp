@@ -60,10 +60,10 @@ QString magnitudeFunction(const QString &min, const QString &max,
     text += several ? QStringLiteral(" { ") + entries + QStringLiteral(" }\n")
                     : QStringLiteral(" ") + entries + QStringLiteral(" \n");
 
-    for (int entry : priority)
-        text += MagnitudeFunction::functionLine(QStringLiteral("   "), magnitudeName(entry),
-                                                functions.value(entry));
-    return text;
+    return text
+        + MagnitudeFunction::functionLines(
+               QStringLiteral("   "), priority,
+               std::vector<QString>(functions.cbegin(), functions.cend()), magnitudeName);
 }
 
 QString polygon(const QStringList &latitudes, const QStringList &longitudes)

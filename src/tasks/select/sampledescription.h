@@ -29,8 +29,8 @@ private:
 
 // The magnitude-function block: the interval of the combined value, the combination (for
 // two or more priority entries), the entries and one line per entry with the coefficients
-// of the function of that entry's magnitude. functions holds the four task forms
-// (threshold@slope@intercept@below), form k for magnitude index k; combination is the
+// of the function of that entry. functions holds one task form
+// (threshold@slope@intercept@below) per entry, form i for entry i; combination is the
 // index of "value", "maximum", "minimum", "average" (any other index names none).
 QString magnitudeFunction(const QString &min, const QString &max,
                           const std::vector<int> &priority, int combination,

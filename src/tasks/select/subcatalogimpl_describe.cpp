@@ -140,13 +140,13 @@ bool SubCatalogImpl::describeMagnitudeFunction()
         return false;
     conditions.setFunctionRange(min, max);
 
+    // Each ticked row's magnitude with the function typed in that row.
     std::vector<int> priority;
-    for (int row = 0; row < rowBoxes.size(); ++row) {
-        if (rowBoxes.at(row)->isChecked())
-            priority.push_back(functionCombos.at(row)->currentIndex());
-    }
     QStringList functions;
     for (int row = 0; row < rowBoxes.size(); ++row) {
+        if (!rowBoxes.at(row)->isChecked())
+            continue;
+        priority.push_back(functionCombos.at(row)->currentIndex());
         const QList<QLineEdit *> edits = coefficientEdits(row);
         functions << MagnitudeFunction::taskForm(edits.at(0)->text(), edits.at(1)->text(),
                                                  edits.at(2)->text(), edits.at(3)->text());

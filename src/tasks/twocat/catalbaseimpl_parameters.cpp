@@ -126,20 +126,18 @@ void CatalBaseImpl::showParameters()
     }
     setComboIndex(comboBoxMode, project.compareMode);
 
-    // A cleared row shows the function's saved magnitude and coefficients.
+    // A cleared row shows the magnitude and coefficients of the function's saved copy.
     const std::array<FunctionRow, 4> rows = functionRows();
     for (std::size_t k = 0; k < rows.size(); ++k) {
         PropertyTransformFunction &function = *functionValues[k];
         function.parseValue(function.value);
         rows[k].check->setChecked(function.enabled);
-        rows[k].combo->setCurrentIndex(PropertyTransformFunction::boundedMagnitudeIndex(
-            function.enabled ? function.magnitudeIndex : function.defaultMagnitudeIndex));
-        const std::array<QString, MagnitudeFunction::CoefficientCount> coefficients
-            = function.enabled
-            ? std::array<QString, 4>{function.threshold, function.slope, function.intercept,
-                                     function.below}
-            : std::array<QString, 4>{function.defaultThreshold, function.defaultSlope,
-                                     function.defaultIntercept, function.defaultBelow};
+        const PropertyTransformFunction::Parts shown =
+            function.enabled ? function.partsOf(function.value) : function.savedParts();
+        rows[k].combo->setCurrentIndex(
+            PropertyTransformFunction::boundedMagnitudeIndex(shown.magnitudeIndex));
+        const std::array<QString, MagnitudeFunction::CoefficientCount> coefficients{
+            shown.threshold, shown.slope, shown.intercept, shown.below};
         for (int c = 0; c < MagnitudeFunction::CoefficientCount; ++c)
             coefficientValues.at(int(k) * MagnitudeFunction::CoefficientCount + c)->setValue(
                 coefficients[std::size_t(c)]);
@@ -227,13 +225,13 @@ bool CatalBaseImpl::describeParameters()
                          .arg(spinBoxDeltaTime->text(), lineEditDeltaLatitude->text(),
                               lineEditDeltaLongitude->text(), spinBoxDeltaDepth->text());
 
-    // The function string of a magnitude is taken from the row at its position, whatever
-    // magnitude that row picks.
+    // Each ticked row's magnitude with the function typed in that row.
     std::vector<int> priority;
     std::vector<QString> functions;
     for (const FunctionRow &row : functionRows()) {
-        if (row.check->isChecked())
-            priority.push_back(row.combo->currentIndex());
+        if (!row.check->isChecked())
+            continue;
+        priority.push_back(row.combo->currentIndex());
         functions.push_back(MagnitudeFunction::taskForm(
             row.edits[MagnitudeFunction::Threshold]->text(), row.edits[MagnitudeFunction::Slope]->text(),
             row.edits[MagnitudeFunction::Intercept]->text(), row.edits[MagnitudeFunction::Below]->text()));

@@ -21,7 +21,9 @@ private slots:
         QCOMPARE(values.size(), 16);
         const QStringList texts{"0.0", "1.0", "0.0", "0.0", "4.50", "1.2", "-0.5", "x",
                                 "1", "",    "3",   "",    "",     "",    "",     ""};
-        const float lower[4] = {0, 0, -10, -10};
+        // The threshold reaches down to the lowest magnitude a record may hold (-10.00), so
+        // that the conversion's default rows, whose threshold it is, keep negative magnitudes.
+        const float lower[4] = {-10, 0, -10, -10};
         for (int i = 0; i < values.size(); ++i) {
             const PropertyFloatValue *value = values.at(i);
             QCOMPARE(value->id, 101 + i);
@@ -43,6 +45,7 @@ private slots:
         QCOMPARE(CoefficientValues::id(2, MagnitudeFunction::Slope), 110);
         QCOMPARE(CoefficientValues::limits(MagnitudeFunction::Slope).lower, 0.0f);
         QCOMPARE(CoefficientValues::limits(MagnitudeFunction::Below).lower, -10.0f);
+        QCOMPARE(CoefficientValues::limits(MagnitudeFunction::Threshold).lower, -10.0f);
     }
 };
 

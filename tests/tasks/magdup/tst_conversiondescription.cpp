@@ -16,6 +16,13 @@ QString identityLine(int m)
         .arg(m);
 }
 
+// The identity of a default row: its threshold is the lowest magnitude a record may hold.
+QString defaultLine(int m)
+{
+    return QStringLiteral("f(m%1) = 1.0 * m%1 + 0.0 if m%1 greater or equal to -10.0 else f(m%1) = 0.0\n")
+        .arg(m);
+}
+
 // The new magnitudes (hundredths) of one record under a plan.
 QVector<int> converted(const Plan &plan, const CatalogRecord &record)
 {
@@ -51,10 +58,10 @@ private slots:
         QTest::newRow("defaults: one source each")
             << QStringList()
             << QStringLiteral("SUMMARY\n\n") + QStringLiteral("Magnitude M1 equals to  f(m1)  \n")
-                   + identityLine(1) + QStringLiteral("\nMagnitude M2 equals to  f(m2)  \n")
-                   + identityLine(2) + QStringLiteral("\nMagnitude M3 equals to  f(m3)  \n")
-                   + identityLine(3) + QStringLiteral("\nMagnitude M4 equals to  f(m4)  \n")
-                   + identityLine(4) + QStringLiteral("\n")
+                   + defaultLine(1) + QStringLiteral("\nMagnitude M2 equals to  f(m2)  \n")
+                   + defaultLine(2) + QStringLiteral("\nMagnitude M3 equals to  f(m3)  \n")
+                   + defaultLine(3) + QStringLiteral("\nMagnitude M4 equals to  f(m4)  \n")
+                   + defaultLine(4) + QStringLiteral("\n")
             << QVector<int>{450, 520, 400, 310};
         QTest::newRow("maximum of two, the others without rows")
             << QStringList{"1|1@0@0.0@1.0@0.0@0.0|1@1@0.0@0.85@1.03@0.0"}
@@ -75,13 +82,14 @@ private slots:
                    + QStringLiteral("\nMagnitude M3 equals to Average {  f(m3), f(m2)  }\n")
                    + identityLine(3) + identityLine(2) + QStringLiteral("\n")
             << QVector<int>{310, 520, 460, 310};
-        // The line of a source shows, and the record applies, the function of the row with
-        // the source's own number, whichever row lists the source.
+        // The line of a source shows, and the record applies, the function typed in the row
+        // that lists the source (the former rule took the third row's, 1.5 * m3 + 0.25,
+        // whichever row listed m3).
         QTest::newRow("first row lists m3")
             << QStringList{"0|1@2@0.0@2.0@0.0@0.0|0@1@0.0@1.0@0.0@0.0|0@2@1.0@1.5@0.25@-1.0"}
             << QStringLiteral("SUMMARY\n\nMagnitude M1 equals to  f(m3)  \n"
-                              "f(m3) = 1.5 * m3 + 0.25 if m3 greater or equal to 1.0 else f(m3) = -1.0\n\n")
-            << QVector<int>{625, 520, 400, 310};
+                              "f(m3) = 2.0 * m3 + 0.0 if m3 greater or equal to 0.0 else f(m3) = 0.0\n\n")
+            << QVector<int>{800, 520, 400, 310};
         QTest::newRow("minimum, a source listed twice")
             << QStringList{"2|1@1@0.0@1.0@0.0@0.0|1@1@0.0@1.0@0.0@0.0|1@0@0.0@1.0@0.0@0.0"}
             << QStringLiteral("SUMMARY\n\nMagnitude M1 equals to Minimum {  f(m2), f(m2), f(m1)  }\n")
@@ -135,8 +143,9 @@ private slots:
                                             << head + "  f(m1)  \n"
                                                    + "f(m1) = 3.0 * m1 + 0.0 if m1 greater or equal to 0.0 else f(m1) = 0.0\n\n"
                                             << 1350;
+        // The missing parts are those of the row's default.
         QTest::newRow("short text") << "0|0@0@0.0@1.0@0.0@0.0|1@1"
-                                    << head + "  f(m2)  \n" + identityLine(2) + "\n" << 520;
+                                    << head + "  f(m2)  \n" + defaultLine(2) + "\n" << 520;
         QTest::newRow("coefficients not numbers") << "0|1@0@x@abc@@-"
                                                   << head + "  f(m1)  \n"
                                                          + "f(m1) = abc * m1 +  if m1 greater or equal to x else f(m1) = -\n\n"

@@ -94,7 +94,13 @@ private slots:
         QFETCH(QVector<int>, priority);
         QFETCH(QVector<int>, cleanPriority);
         const std::vector<QString> bad = functionsWith(function);
-        const std::vector<QString> clean = functionsWith(cleanFunction);
+        // Text i belongs to entry i: an entry that is dropped takes its own text with it.
+        std::vector<QString> clean;
+        const std::vector<QString> cleanTexts = functionsWith(cleanFunction);
+        for (int i = 0; i < priority.size() && i < int(cleanTexts.size()); ++i) {
+            if (priority[i] >= 0 && priority[i] < 4)
+                clean.push_back(cleanTexts[std::size_t(i)]);
+        }
 
         for (int output = 0; output < 4; ++output) {
             for (int combination = 0; combination < 4; ++combination) {

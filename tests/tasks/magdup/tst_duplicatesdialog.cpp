@@ -7,6 +7,7 @@
 #include "helpfixture.h"
 #include "helpwindow.h"
 #include "linedocproperty.h"
+#include "loadedproject.h"
 #include "projectparameters.h"
 #include "propertyfloatvalue.h"
 #include "propertyenumvalue.h"
@@ -317,6 +318,34 @@ private slots:
         QCOMPARE(valueMismatches(parameters, before), QString());
     }
 
+    // A function row that is off in a project file keeps the file's own magnitude and
+    // coefficients: they are shown, and the Tools dialog's store (its OK) and the wizard's
+    // Finish write them back unchanged (the former rule showed m2 with the defaults and
+    // stored "0@1@0.0@1.0@0.0@0.0").
+    void disabledRowFromProjectFile_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Tools dialog") << int(TaskMode::Tool);
+        QTest::newRow("wizard") << int(TaskMode::Wizard);
+    }
+    void disabledRowFromProjectFile()
+    {
+        QFETCH(int, mode);
+        const QString stored = QStringLiteral("0@3@2.0@1.1@0.1@0.5");
+        const auto project = LoadedProject::withValues({{16, stored}});
+        QVERIFY(project);
+        TaskWindow tw;
+        DoubleBaseImpl dialog(mode == TaskMode::Wizard ? nullptr : tw.table(), project.get(), mode);
+        QCOMPARE(mismatches(dialog, QStringList({"checkBoxDeltaM2=0", "comboBoxDeltaM2=3"})
+                                        + rowEdits(2, {"2.0", "1.1", "0.1", "0.5"})),
+                 QString());
+        if (mode == TaskMode::Wizard)
+            dialog.storeToProject();
+        else
+            dialog.storeParameters();
+        QCOMPARE(project->duplicateMagnitudeFunction2->value, stored);
+    }
+
     void copyButtons_data()
     {
         QTest::addColumn<QString>("button");
@@ -326,10 +355,12 @@ private slots:
             << QStringList({"radioDialog=1", "table.visible=1", "spinBoxDeltaTime=100",
                             "comboBoxRemM1=3", "checkBoxDeltaM1=1", "comboBoxDeltaM1=1"})
                    + rowEdits(1, {"1.0", "2.0", "3.0", "4.0"});
+        // The cleared row shows the magnitude of its saved copy, m3 (the former rule showed
+        // the default's m1 and stored the default's coefficients).
         QTest::newRow("Project: saved copies")
             << "toolButtonProject"
             << QStringList({"radioAuto=1", "table.visible=0", "spinBoxDeltaTime=200",
-                            "comboBoxRemM1=2", "checkBoxDeltaM1=0", "comboBoxDeltaM1=0"})
+                            "comboBoxRemM1=2", "checkBoxDeltaM1=0", "comboBoxDeltaM1=2"})
                    + rowEdits(1, {"0.5", "1.5", "-1.0", "-2.0"});
         QTest::newRow("Default: default copies")
             << "toolButtonDefault"
@@ -368,7 +399,7 @@ private slots:
         QCOMPARE(function, button == QLatin1String("toolButtonReset")
                                ? QStringLiteral("1@1@1.0@2.0@3.0@4.0")
                                : button == QLatin1String("toolButtonProject")
-                               ? QStringLiteral("0@0@0.0@1.0@0.0@0.0")
+                               ? QStringLiteral("0@2@0.5@1.5@-1.0@-2.0")
                                : QStringLiteral("1@0@0.0@1.0@0.0@0.0"));
     }
 

@@ -229,13 +229,15 @@ private slots:
             << automaticLine + proximity + magnitudePiece + "\n" + functionHead + functionLine(1)
                    + criterion + removeFirst
             << 0 << QVector<int>{0, 1, 2, 3} << QVector<int>{0};
-        // The row names the magnitude; the function is the one of that magnitude's row.
-        QTest::newRow("row 1 on ms takes row 2's coefficients")
+        // The row names the magnitude and applies its own coefficients, which the
+        // description shows (the former rule took those of row 2, the row of ms).
+        QTest::newRow("row 1 on ms takes its own coefficients")
             << QStringList({"comboBoxDeltaM1=1", "checkBoxDeltaM2=0", "checkBoxDeltaM3=0",
                             "checkBoxDeltaM4=0"})
+                   + rowEdits(1, {"1.5", "0.8", "0.2", "1"})
                    + rowEdits(2, {"2.5", "0.9", "0.1", "3"})
             << automaticLine + proximity + magnitudePiece + "\n" + functionHead
-                   + functionLine(2, "0.9", "0.1", "2.5", "3") + criterion + removeFirst
+                   + functionLine(2, "0.8", "0.2", "1.5", "1") + criterion + removeFirst
             << 0 << QVector<int>{0, 1, 2, 3} << QVector<int>{1};
         QTest::newRow("interactive, second, maximum of two rows")
             << QStringList({"radioDialog=1", "radioSecond=1", "comboBoxDeltaFunction=1",
@@ -286,8 +288,10 @@ private slots:
             QVERIFY(dynamic_cast<RemMinimumLess *>(dialog.removeDupFunc.get()));
         if (expected.contains(QLatin1String("Maximum {")))
             QVERIFY(dynamic_cast<FindMaximum *>(dialog.findDupFunc.get()));
+        // The criterion holds one function per ticked row, each row's own.
+        QCOMPARE(int(dialog.findDupFunc->slope.size()), match.size());
         if (match == QVector<int>{1})
-            QCOMPARE(dialog.findDupFunc->slope[1], 0.9f);
+            QCOMPARE(dialog.findDupFunc->slope, std::vector<float>{0.8f});
         if (expected.contains(QLatin1String("Latitude: abc"))) {
             QCOMPARE(dialog.deltaTime, 120);
             QCOMPARE(dialog.deltaLatitude, 0.0f);

@@ -29,7 +29,7 @@ private slots:
     {
         QTest::addColumn<int>("combination");   // 0 value, 1 maximum, 2 minimum, 3 average
         QTest::addColumn<QVector<int>>("priority");
-        QTest::addColumn<QString>("function");  // of M1; the others are the identity
+        QTest::addColumn<QString>("function");  // of the first entry; the others are the identity
         QTest::addColumn<float>("delta");
         QTest::addColumn<QVector<float>>("first");
         QTest::addColumn<QVector<float>>("second");
@@ -51,18 +51,24 @@ private slots:
         QTest::newRow("value, one entry, both not given")
             << 0 << QVector<int>{1} << id << 0.0f << QVector<float>{4, 0, 0, 0}
             << QVector<float>{5, 0, 0, 0} << true << 0.0f;
+        // Only magnitudes that both records give are compared: M1, given by the first record
+        // alone, is passed over for M2 (the former rule compared 4.0 with f(0) and refused).
         QTest::newRow("value, given by the first record only")
             << 0 << QVector<int>{0, 1} << id << 1.0f << QVector<float>{4.0f, 4.4f, 0, 0}
-            << QVector<float>{0, 4.4f, 0, 0} << false << 4.0f;
-        QTest::newRow("average of given values")
+            << QVector<float>{0, 4.4f, 0, 0} << true << 0.0f;
+        // Of M1 to M4 only M1 is given by both (the former rule took each record's own
+        // given magnitudes, 4.2 and 4.2, and matched).
+        QTest::newRow("average of common values")
             << 3 << QVector<int>{0, 1, 2, 3} << id << 0.0f << QVector<float>{4.0f, 0, 4.4f, 0}
-            << QVector<float>{4.2f, 4.2f, 0, 0} << true << 0.0f;
+            << QVector<float>{4.2f, 4.2f, 0, 0} << false << 4.2f - 4.0f;
         QTest::newRow("average counts a repeat")
             << 3 << QVector<int>{0, 0, 1} << id << 0.0f << QVector<float>{4.0f, 5.0f, 0, 0}
             << QVector<float>{4.5f, 4.0f, 0, 0} << true << 0.0f;
+        // The first record lacks M2: the minima are over M1 alone (the former rule gave the
+        // first record the minimum f(0) = 0 and refused the pair).
         QTest::newRow("minimum of a record lacking one")
             << 2 << QVector<int>{0, 1} << id << 1.0f << QVector<float>{4.0f, 0, 0, 0}
-            << QVector<float>{4.2f, 4.1f, 0, 0} << false << 4.1f;
+            << QVector<float>{4.2f, 4.1f, 0, 0} << true << 4.2f - 4.0f;
         QTest::newRow("maximum") << 1 << QVector<int>{0, 1} << id << 0.2f
                                  << QVector<float>{4.0f, 0, 0, 0}
                                  << QVector<float>{3.9f, 4.1f, 0, 0} << true << 0.1f;
@@ -71,11 +77,11 @@ private slots:
             << 0 << QVector<int>{0} << id << 0.5f << QVector<float>{4.0f, 0, 0, 0}
             << QVector<float>{4.5f, 0, 0, 0} << true << 0.5f;
         QTest::newRow("4e-5 beyond the limit")
-            << 0 << QVector<int>{0} << id << 0.5f << QVector<float>{0, 0, 0, 0}
-            << QVector<float>{0.50004f, 0, 0, 0} << true << 0.50004f;
+            << 0 << QVector<int>{0} << id << 0.5f << QVector<float>{4.0f, 0, 0, 0}
+            << QVector<float>{4.50004f, 0, 0, 0} << true << 4.50004f - 4.0f;
         QTest::newRow("1e-4 beyond the limit")
-            << 0 << QVector<int>{0} << id << 0.5f << QVector<float>{0, 0, 0, 0}
-            << QVector<float>{0.5001f, 0, 0, 0} << false << 0.5001f;
+            << 0 << QVector<int>{0} << id << 0.5f << QVector<float>{4.0f, 0, 0, 0}
+            << QVector<float>{4.5001f, 0, 0, 0} << false << 4.5001f - 4.0f;
         // The function of the threshold 3.0 is linear from 2.99995 on.
         QTest::newRow("at the threshold") << 0 << QVector<int>{0} << QStringLiteral("3.0@1@0@0")
                                           << 0.0f << QVector<float>{3.0f, 0, 0, 0}
@@ -88,11 +94,12 @@ private slots:
             << 0 << QVector<int>{0} << QStringLiteral("3.0@1@0@0") << 0.5f
             << QVector<float>{2.9999f, 0, 0, 0} << QVector<float>{3.0f, 0, 0, 0} << false
             << 3.0f;
-        // M2 goes through function 2 whichever position names it.
-        QTest::newRow("function of the magnitude")
-            << 0 << QVector<int>{1} << QStringLiteral("0@10@0@0") << 0.1f
+        // M2, listed first, goes through the function of the first row (the former rule
+        // applied the second row's, the identity, whichever row listed M2).
+        QTest::newRow("function of the row")
+            << 0 << QVector<int>{1} << QStringLiteral("0@10@0@0") << 0.6f
             << QVector<float>{1.0f, 4.0f, 0, 0} << QVector<float>{2.0f, 4.05f, 0, 0} << true
-            << 4.05f - 4.0f;
+            << 10.0f * 4.05f - 10.0f * 4.0f;
     }
     void match()
     {

@@ -53,7 +53,7 @@ private slots:
     // Every task reads its four coefficients from the task form by position: missing texts
     // and parts give 0, and so does a part that is no finite number; huge numbers stop at
     // the float limit.
-    void readTaskForms_data()
+    void readEntries_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVector<float>>("coefficients");   // threshold, slope, intercept, below
@@ -72,36 +72,51 @@ private slots:
         QTest::newRow("huge") << "1e300@-1e300@1e39@2" << QVector<float>{big, -big, big, 2};
         QTest::newRow("parts beyond four") << "1@2@3@4@5@6" << QVector<float>{1, 2, 3, 4};
     }
-    void readTaskForms()
+    void readEntries()
     {
         QFETCH(QString, text);
         QFETCH(QVector<float>, coefficients);
-        // Text k is the function of magnitude index k; the other three stay identity texts.
-        for (int k = 0; k < MagnitudeFunction::magnitudeCount; ++k) {
+        // Text i is the function of entry i, whatever magnitude the entry names; the other
+        // entries keep their identity texts. The list names M3 twice, so entries 1 and 3 are
+        // one magnitude with two functions.
+        const std::vector<int> priority{0, 2, 1, 2};
+        for (std::size_t i = 0; i < priority.size(); ++i) {
             std::vector<QString> functions(4, QStringLiteral("0@1@0@0"));
-            functions[k] = text;
+            functions[i] = text;
+            std::vector<int> entries;
             std::vector<float> threshold, slope, intercept, below;
-            MagnitudeFunction::readTaskForms(functions, threshold, slope, intercept, below);
+            MagnitudeFunction::readEntries(priority, functions, entries, threshold, slope,
+                                           intercept, below);
+            QCOMPARE(entries, priority);
             QCOMPARE(int(threshold.size()), 4);
-            QCOMPARE(threshold[k], coefficients[0]);
-            QCOMPARE(slope[k], coefficients[1]);
-            QCOMPARE(intercept[k], coefficients[2]);
-            QCOMPARE(below[k], coefficients[3]);
-            const int other = (k + 1) % 4;
+            QCOMPARE(threshold[i], coefficients[0]);
+            QCOMPARE(slope[i], coefficients[1]);
+            QCOMPARE(intercept[i], coefficients[2]);
+            QCOMPARE(below[i], coefficients[3]);
+            const std::size_t other = (i + 1) % 4;
             QCOMPARE(slope[other], 1.0f);
         }
     }
 
-    // Fewer than four texts leave the remaining functions at zero; more are ignored.
-    void readTaskFormsCount()
+    // Entries without a text take the function 0; texts beyond the entries are ignored;
+    // an entry that names no magnitude is dropped with its own text.
+    void readEntriesCount()
     {
+        std::vector<int> entries;
         std::vector<float> threshold, slope, intercept, below;
-        MagnitudeFunction::readTaskForms({QStringLiteral("1@2@3@4")}, threshold, slope, intercept,
-                                         below);
+        MagnitudeFunction::readEntries({0, 1, 2, 3}, {QStringLiteral("1@2@3@4")}, entries,
+                                       threshold, slope, intercept, below);
         QCOMPARE(slope, (std::vector<float>{2, 0, 0, 0}));
         const std::vector<QString> six(6, QStringLiteral("1@2@3@4"));
-        MagnitudeFunction::readTaskForms(six, threshold, slope, intercept, below);
-        QCOMPARE(below, (std::vector<float>{4, 4, 4, 4}));
+        MagnitudeFunction::readEntries({1, 1}, six, entries, threshold, slope, intercept, below);
+        QCOMPARE(entries, (std::vector<int>{1, 1}));
+        QCOMPARE(below, (std::vector<float>{4, 4}));
+        MagnitudeFunction::readEntries(
+            {3, -1, 4, 0}, {QStringLiteral("0@3@0@0"), QStringLiteral("0@9@0@0"),
+                            QStringLiteral("0@8@0@0"), QStringLiteral("0@5@0@0")},
+            entries, threshold, slope, intercept, below);
+        QCOMPARE(entries, (std::vector<int>{3, 0}));
+        QCOMPARE(slope, (std::vector<float>{3, 5}));
     }
 
     // The task form of a project function is its last four parts as written.

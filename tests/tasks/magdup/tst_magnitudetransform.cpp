@@ -26,72 +26,72 @@ private slots:
     {
         QTest::addColumn<QVector<int>>("priority");
         QTest::addColumn<QVector<int>>("magnitudes");   // M1..M4 in hundredths
-        QTest::addColumn<QStringList>("functions");     // by magnitude index
+        QTest::addColumn<QStringList>("functions");     // by priority entry (row)
         QTest::addColumn<int>("combination");           // 0 value, 1 max, 2 min, 3 average
         QTest::addColumn<int>("output");
 
-        const QStringList identities{identity, identity, identity, identity};
-        const auto with = [&](int k, const char *function) {
-            QStringList list = identities;
-            list[k] = QString::fromLatin1(function);
-            return list;
+        const auto one = [](const char *function) {
+            return QStringList{QString::fromLatin1(function)};
         };
+        const QStringList identities{identity, identity, identity, identity};
         // Worked values.
         QTest::newRow("linear at 4.5") << QVector<int>{0} << QVector<int>{450, 0, 0, 0}
-                                       << with(0, "4.5@1.2@-0.5@0") << 0 << 490;
+                                       << one("4.5@1.2@-0.5@0") << 0 << 490;
         QTest::newRow("under 4.5") << QVector<int>{0} << QVector<int>{449, 0, 0, 0}
-                                   << with(0, "4.5@1.2@-0.5@0") << 0 << 0;
+                                   << one("4.5@1.2@-0.5@0") << 0 << 0;
         QTest::newRow("M2 linear") << QVector<int>{1} << QVector<int>{0, 520, 0, 0}
-                                   << with(1, "0@0.85@1.03@0") << 0 << 545;
+                                   << one("0@0.85@1.03@0") << 0 << 545;
         QTest::newRow("maximum") << QVector<int>{0, 1} << QVector<int>{450, 520, 0, 0}
                                  << identities << 1 << 520;
         QTest::newRow("minimum") << QVector<int>{0, 1} << QVector<int>{450, 520, 0, 0}
                                  << identities << 2 << 450;
         QTest::newRow("average goes up") << QVector<int>{0, 1} << QVector<int>{450, 451, 0, 0}
                                          << identities << 3 << 451;
-        QTest::newRow("average with a zero") << QVector<int>{0, 1} << QVector<int>{450, 0, 0, 0}
-                                             << identities << 3 << 225;
+        // A magnitude not given is no value: the mean is over the given sources only (the
+        // former rule averaged f(0) in and gave 225).
+        QTest::newRow("average skips a zero") << QVector<int>{0, 1} << QVector<int>{450, 0, 0, 0}
+                                              << identities << 3 << 450;
         QTest::newRow("equal to threshold") << QVector<int>{0} << QVector<int>{300, 0, 0, 0}
-                                            << with(0, "3.0@1@0@0") << 0 << 300;
+                                            << one("3.0@1@0@0") << 0 << 300;
         QTest::newRow("0.01 under threshold") << QVector<int>{0} << QVector<int>{299, 0, 0, 0}
-                                              << with(0, "3.0@1@0@0") << 0 << 0;
-        // Priority Value.
+                                              << one("3.0@1@0@0") << 0 << 0;
+        // Priority Value. A single source that is not given writes 0, as several do (the
+        // former rule converted it and wrote the intercept, 35).
         QTest::newRow("one source not given") << QVector<int>{1} << QVector<int>{450, 0, 0, 0}
-                                              << with(1, "0@1@0.35@0") << 0 << 35;
+                                              << one("0@1@0.35@0") << 0 << 0;
         QTest::newRow("skips sources not given") << QVector<int>{1, 0}
                                                  << QVector<int>{430, 0, 0, 0} << identities << 0
                                                  << 430;
         QTest::newRow("no source given") << QVector<int>{1, 2} << QVector<int>{430, 0, 0, 0}
                                          << identities << 0 << 0;
-        QTest::newRow("minimum takes f(0)") << QVector<int>{0, 1} << QVector<int>{430, 0, 0, 0}
-                                            << identities << 2 << 0;
-        // Rounding of negative results: the priority value adds the half hundredth whatever
-        // the sign, the other combinations away from zero.
+        // The minimum is over the given sources (the former rule took f(0) and gave 0).
+        QTest::newRow("minimum skips a source not given")
+            << QVector<int>{0, 1} << QVector<int>{430, 0, 0, 0} << identities << 2 << 430;
+        // Rounding of negative results: every combination rounds halves away from zero (the
+        // former priority value added the half hundredth whatever the sign: -122).
         for (int combination = 0; combination < 4; ++combination) {
             QTest::addRow("-1.234, combination %d", combination)
-                << QVector<int>{0} << QVector<int>{100, 0, 0, 0} << with(0, "0@0@-1.234@0")
-                << combination << (combination == 0 ? -122 : -123);
+                << QVector<int>{0} << QVector<int>{100, 0, 0, 0} << one("0@0@-1.234@0")
+                << combination << -123;
         }
         QTest::newRow("average counts a repeat") << QVector<int>{0, 0, 1}
                                                  << QVector<int>{450, 300, 0, 0} << identities
                                                  << 3 << 400;
-        QTest::newRow("M3 takes function 3") << QVector<int>{2} << QVector<int>{0, 0, 400, 0}
-                                             << QStringList{"0@2@0@0", identity, "0@1@1@0",
-                                                            identity}
-                                             << 0 << 500;
-        // 0.01 * 0.5 - 10 + 0.005 is -9.99 less a little in long double (-999), -9.99 plus a
-        // little when evaluated in float (-998).
+        // The row that lists M3 applies its own coefficients (the former rule applied those
+        // of the third row whichever row listed M3, and gave 500 here).
+        QTest::newRow("M3 takes its row's function")
+            << QVector<int>{2} << QVector<int>{0, 0, 400, 0} << one("0@2@0@0") << 0 << 800;
+        // -9.995 rounds as every combination rounds: the float -9.995 lies just above the
+        // tie, so -999, as the maximum of the one source gives.
         QTest::newRow("long double") << QVector<int>{0} << QVector<int>{50, 0, 0, 0}
-                                     << with(0, "0@0.01@-10@0") << 0 << -999;
+                                     << one("0@0.01@-10@0") << 0 << -999;
         // Results beyond int16 saturate.
         QTest::newRow("saturates up") << QVector<int>{0} << QVector<int>{3000, 0, 0, 0}
-                                      << with(0, "0@1e6@0@0") << 0 << 32767;
+                                      << one("0@1e6@0@0") << 0 << 32767;
         QTest::newRow("saturates down") << QVector<int>{0, 1} << QVector<int>{3000, 10, 0, 0}
-                                        << with(0, "0@-1e6@0@0") << 2 << -32768;
+                                        << QStringList{"0@-1e6@0@0", identity} << 2 << -32768;
         QTest::newRow("float limit") << QVector<int>{0, 1} << QVector<int>{3000, 3000, 0, 0}
-                                     << QStringList{"0@1e300@0@0", "0@1e300@0@0", identity,
-                                                    identity}
-                                     << 3 << 32767;
+                                     << QStringList{"0@1e300@0@0", "0@1e300@0@0"} << 3 << 32767;
     }
     void combinations()
     {
@@ -125,17 +125,18 @@ private slots:
     // of the record set last.
     void recordAfterRecord()
     {
-        MagnitudeTransform transform({0, 1}, {QStringLiteral("-10@1@0@0"), identity, identity, identity}, 3);
+        MagnitudeTransform transform({0, 1}, {QStringLiteral("-10@1@0@0"), identity}, 3);
         QCOMPARE(transform.outputIndex, 3);
         transform.setRecord(withMagnitudes({450, 520, 0, 0}));
         transform.combineMaximum();
         QCOMPARE(int(transform.outputValue), 520);
         transform.setRecord(withMagnitudes({-150, 0, 0, 0}));
         QCOMPARE(transform.magnitudes, (std::vector<float>{-1.5f, 0, 0, 0}));
+        // M2 is not given: the maximum is M1's -1.50, which both combinations round alike.
         transform.combineMaximum();
-        QCOMPARE(int(transform.outputValue), 0);
+        QCOMPARE(int(transform.outputValue), -150);
         transform.combinePriority();
-        QCOMPARE(int(transform.outputValue), -149);
+        QCOMPARE(int(transform.outputValue), -150);
     }
 };
 

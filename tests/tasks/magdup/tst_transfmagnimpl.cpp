@@ -168,9 +168,10 @@ QString functionLine(int m, const QString &a, const QString &b, const QString &t
         .arg(a, b, t, c);
 }
 
+// The identity of a default row, whose threshold is the lowest magnitude a record holds.
 QString identityLine(int m)
 {
-    return functionLine(m, "1.0", "0.0", "0.0", "0.0");
+    return functionLine(m, "1.0", "0.0", "-10.0", "0.0");
 }
 
 // Every record of n a minute apart, M1 4.00.
@@ -232,8 +233,11 @@ private slots:
         // The edits take numbers of their coefficient's range, two decimals.
         const QList<QLineEdit *> edits = rowEdits(d, 0);
         int at = 0;
-        QString text = QStringLiteral("-1");
+        // The threshold reaches down to the lowest magnitude a record may hold.
+        QString text = QStringLiteral("-10.5");
         QVERIFY(edits[0]->validator()->validate(text, at) != QValidator::Acceptable);
+        text = QStringLiteral("-0.5");
+        QCOMPARE(edits[0]->validator()->validate(text, at), QValidator::Acceptable);
         text = QStringLiteral("-1.25");
         QCOMPARE(edits[2]->validator()->validate(text, at), QValidator::Acceptable);
         text = QStringLiteral("1.255");
@@ -258,7 +262,7 @@ private slots:
         // Coefficient texts that are no numbers, and a row short of parts, come back as the
         // edits show them: as they stand, or with the row's default parts.
         QCOMPARE(project.convertFunctions[0][2]->value, QStringLiteral("1@2@x@abc@@-"));
-        QCOMPARE(project.convertFunctions[0][3]->value, QStringLiteral("1@3@0.0@1.0@0.0@0.0"));
+        QCOMPARE(project.convertFunctions[0][3]->value, QStringLiteral("1@3@-10.0@1.0@0.0@0.0"));
     }
 
     // The worked values, end to end: the Tools command, the dialog filled and OK, the
@@ -279,7 +283,9 @@ private slots:
                    + "\nMagnitude M2 equals to  f(m1)  \n" + functionLine(1, "1", "0.5", "0", "0")
                    + "\nMagnitude M3 equals to  f(m3)  \n" + identityLine(3)
                    + "\nMagnitude M4 equals to  f(m4)  \n" + identityLine(4) + "\n"
-            << QVector<QVector<int>>{{520, 500, 400, 0}, {300, 350, 0, 610}, {0, 50, 0, 0}};
+            // The third record gives no magnitude: M2 = f(m1) stays 0 (the former rule
+            // converted the missing M1 into the intercept, 0.50).
+            << QVector<QVector<int>>{{520, 500, 400, 0}, {300, 350, 0, 610}, {0, 0, 0, 0}};
 
         const QVector<CatalogRecord> records{withMagnitudes(30, 0, 450, 520, 0, 300),
                                              withMagnitudes(31, 0, 449, 451, 0, 299),
@@ -298,7 +304,9 @@ private slots:
                    + functionLine(1, "1", "0", "0", "0") + functionLine(2, "1", "0", "0", "0")
                    + "\nMagnitude M4 equals to  f(m4)  \n" + functionLine(4, "1", "0", "3.0", "0")
                    + "\n"
-            << QVector<QVector<int>>{{490, 545, 485, 300}, {0, 486, 450, 0}, {490, 103, 225, 0}};
+            // The third record lacks M2: its M2 stays 0 and its M3 is the mean of the given M1
+            // alone (the former rule wrote the intercept 1.03 and the mean with f(0), 2.25).
+            << QVector<QVector<int>>{{490, 545, 485, 300}, {0, 486, 450, 0}, {490, 0, 450, 0}};
     }
 
     void workedValuesEndToEnd()
@@ -346,6 +354,34 @@ private slots:
         QCOMPARE(prompt.unanswered(), 0);
     }
 
+    // Default, then OK, on a catalog with magnitudes from -10.00 to 10.00 (all the record
+    // check accepts) leaves the file byte for byte: every output is its own magnitude,
+    // negative ones included (the former default rows turned them into 0).
+    void defaultsKeepEveryMagnitude()
+    {
+        const int values[] = {-1000, -999, -150, -50, -1, 0, 1, 50, 450, 999, 1000};
+        QVector<CatalogRecord> records;
+        for (int minute = 0; minute < 11; ++minute) {
+            const int m = values[minute];
+            records << withMagnitudes(minute, 0, m, -m, m / 2, values[(minute * 3 + 1) % 11]);
+        }
+        TaskWindow tw(records);
+        const QByteArray before = workingBytes();
+        ScriptedPrompt prompt;
+        prompt.answerDialog([&](QDialog &dialog) {
+                  auto &d = static_cast<TransfMagnImpl &>(dialog);
+                  fillOutputs(d, {"3|1@1@0@1@0@0", "1|1@2@0@1@0@0|1@3@0@1@0@0"});
+                  d.toolButtonDefault->click();
+                  d.buttonOk->click();
+                  return d.result();
+              })
+            .answer(QMessageBox::Yes);
+        tw.window->magnitude();
+        QCOMPARE(prompt.unanswered(), 0);
+        QVERIFY(tw.messages().endsWith(end));
+        QCOMPARE(workingBytes(), before);
+    }
+
     // Edits of an output survive a switch to another output and back; choosing the output
     // already shown stores nothing.
     void outputSwitchKeepsEdits()
@@ -358,8 +394,8 @@ private slots:
         fill(d, edited);
         showOutput(d, 2);
         QCOMPARE(d.shownOutput, 2);
-        QCOMPARE(shown(d), QStringLiteral("0|0@0@0.0@1.0@0.0@0.0|0@1@0.0@1.0@0.0@0.0"
-                                          "|1@2@0.0@1.0@0.0@0.0|0@3@0.0@1.0@0.0@0.0"));
+        QCOMPARE(shown(d), QStringLiteral("0|0@0@-10.0@1.0@0.0@0.0|0@1@-10.0@1.0@0.0@0.0"
+                                          "|1@2@-10.0@1.0@0.0@0.0|0@3@-10.0@1.0@0.0@0.0"));
         QCOMPARE(project.convertModes[0]->value, QStringLiteral("3"));
         QCOMPARE(project.convertFunctions[0][0]->value, QStringLiteral("1@2@1.5@2.5@-1@0.25"));
         showOutput(d, 0);
@@ -461,9 +497,10 @@ private slots:
             + "\nMagnitude M4 equals to  f(m4)  \n" + identityLine(4) + "\n";
         QCOMPARE(prompt.shown.at(2).text, executeQuestion + description);
         QCOMPARE(tw.messages(), header + description + end);
+        // The third record gives no M1, so its new M1 is 0, not the intercept.
         QCOMPARE(workingBytes(),
                  catalogBytes(magnitudesReplaced(
-                     threeRecords, {{475, 520, 400, 0}, {325, 0, 0, 610}, {25, 0, 0, 0}})));
+                     threeRecords, {{475, 520, 400, 0}, {325, 0, 0, 610}, {0, 0, 0, 0}})));
     }
 
     // Without an enabled row the question comes with an empty description, then the
@@ -560,8 +597,10 @@ private slots:
         TransfMagnImpl d(nullptr, &project, TaskMode::Wizard);
         QVERIFY(!d.owner);
         fillOutputs(d, {"1|1@0@0@1@0@0|1@3@0@1.5@0@0", "0", "0", "0"});
+        // The second row lists m4 and shows, as it applies, its own function (the former
+        // rule wrote and applied the fourth row's).
         const QString description = "Magnitude M1 equals to Maximum {  f(m1), f(m4)  }\n"
-            + functionLine(1, "1", "0", "0", "0") + identityLine(4) + "\n";
+            + functionLine(1, "1", "0", "0", "0") + functionLine(4, "1.5", "0", "0", "0") + "\n";
 
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Yes).answer(QMessageBox::No);
@@ -607,9 +646,10 @@ private slots:
             + identityLine(2) + "\nMagnitude M3 equals to  f(m3)  \n" + identityLine(3)
             + "\nMagnitude M4 equals to  f(m4)  \n" + identityLine(4) + "\n";
         QCOMPARE(tw.messages(), description + end);
+        // The third record gives no M1, so its new M1 is 0, not the intercept.
         QCOMPARE(workingBytes(),
                  catalogBytes(magnitudesReplaced(
-                     threeRecords, {{550, 520, 400, 0}, {400, 0, 0, 610}, {100, 0, 0, 0}})));
+                     threeRecords, {{550, 520, 400, 0}, {400, 0, 0, 610}, {0, 0, 0, 0}})));
         // The table reopened the converted catalog.
         QCOMPARE(tw.table()->recordCount, 3);
         QCOMPARE(int(tw.table()->timeIndex.size()), 3);

@@ -396,14 +396,14 @@ private slots:
     {
         QTest::addColumn<int>("combination");   // 0 value, 1 maximum, 2 minimum, 3 average
         QTest::addColumn<QVector<int>>("priority");
-        QTest::addColumn<QStringList>("functions");
+        QTest::addColumn<QStringList>("functions");     // by priority entry (row)
         QTest::addColumn<QVector<int>>("magnitudes");   // hundredths
         QTest::addColumn<float>("min");
         QTest::addColumn<float>("max");
         QTest::addColumn<bool>("passed");
 
         const QStringList identities{identity, identity, identity, identity};
-        const QStringList threshold4{"4.0@1.0@0.5@0.0", identity, identity, identity};
+        const QStringList threshold4{"4.0@1.0@0.5@0.0"};
         QTest::newRow("at the threshold") << 0 << QVector<int>{0} << threshold4
                                           << QVector<int>{400, 0, 0, 0} << 4.5f << 4.5f << true;
         QTest::newRow("under the threshold") << 0 << QVector<int>{0} << threshold4
@@ -413,7 +413,8 @@ private slots:
                 << c << QVector<int>{} << identities << QVector<int>{700, 0, 0, 0} << 1.0f
                 << 2.0f << true;
         }
-        const QStringList plusOne{"0@1@1@0", "0@1@2@0", identity, identity};
+        // The row of M2 adds 2, the row of M1 adds 1.
+        const QStringList plusOne{"0@1@2@0", "0@1@1@0"};
         QTest::newRow("value: first given magnitude") << 0 << QVector<int>{1, 0} << plusOne
                                                       << QVector<int>{500, 0, 0, 0} << 6.0f
                                                       << 6.0f << true;
@@ -426,19 +427,44 @@ private slots:
             << 0 << QVector<int>{1, 0} << plusOne << noMagnitudes << -4e-5f << 0.5f << true;
         QTest::newRow("value: none given, lower limit 1")
             << 0 << QVector<int>{1, 0} << plusOne << noMagnitudes << 1.0f << 9.0f << false;
+        // One entry whose magnitude the record lacks is a record without any: the former
+        // rule tested f(0), the intercept 2, and let the record pass.
         QTest::newRow("value: one entry not given") << 0 << QVector<int>{1} << plusOne
-                                                    << noMagnitudes << 2.0f << 2.0f << true;
+                                                    << noMagnitudes << 2.0f << 2.0f << false;
+        QTest::newRow("value: one entry not given, lower limit 0")
+            << 0 << QVector<int>{1} << plusOne << noMagnitudes << 0.0f << 2.0f << true;
         QTest::newRow("maximum") << 1 << QVector<int>{0, 1} << identities
                                  << QVector<int>{400, 0, 0, 0} << 4.0f << 4.0f << true;
-        QTest::newRow("minimum takes f(0)") << 2 << QVector<int>{0, 1} << identities
-                                            << QVector<int>{400, 0, 0, 0} << 0.0f << 0.0f
-                                            << true;
+        // A listed magnitude the record lacks takes no part (the former rule took f(0) = 0).
+        QTest::newRow("minimum skips a magnitude not given")
+            << 2 << QVector<int>{0, 1} << identities << QVector<int>{400, 0, 0, 0} << 4.0f
+            << 4.0f << true;
+        QTest::newRow("maximum of a negative magnitude")
+            << 1 << QVector<int>{0, 1} << QStringList{"-10@1@0@0", "-10@1@0@0"}
+            << QVector<int>{-50, 0, 0, 0} << -1.0f << -0.1f << true;
+        for (int c = 1; c < 4; ++c) {
+            QTest::addRow("none given, lower limit 0, combination %d", c)
+                << c << QVector<int>{0, 1} << identities << noMagnitudes << 0.0f << 1.0f << true;
+            QTest::addRow("none given, lower limit -1, combination %d", c)
+                << c << QVector<int>{0, 1} << identities << noMagnitudes << -1.0f << 1.0f
+                << false;
+        }
         QTest::newRow("average of given values") << 3 << QVector<int>{0, 1} << identities
                                                  << QVector<int>{400, 0, 0, 0} << 4.0f << 4.0f
                                                  << true;
+        // Each given magnitude counts, also one whose function is 0 (M2 is under the
+        // threshold of its row).
+        QTest::newRow("average counts a given zero value")
+            << 3 << QVector<int>{0, 1} << QStringList{identity, "3@1@0@0"}
+            << QVector<int>{400, 200, 0, 0} << 2.0f << 2.0f << true;
         QTest::newRow("average over the limit") << 3 << QVector<int>{0, 1} << identities
                                                 << QVector<int>{400, 500, 0, 0} << 0.0f << 4.4f
                                                 << false;
+        // The row that lists M3 applies its own coefficients (the former rule applied the
+        // third row's, here none, whichever row listed M3).
+        QTest::newRow("row listing another magnitude")
+            << 0 << QVector<int>{2} << QStringList{"0@2@0@0"} << QVector<int>{0, 0, 400, 0}
+            << 8.0f << 8.0f << true;
     }
     void functionTests()
     {

@@ -130,16 +130,17 @@ Hypocenter Polygon: number vertices: 3
             << QStringLiteral("Sample conditions:\nMagnitude Function \"F\"  [ 0.00 , 9.00 ] \n"
                               "   F =   f(m2)  \n   f(m2) = 0.90 * m2 + 0.40 if m2 greater or "
                               "equal to 3.00 else    f(m2) = 0.00\n\n\n");
-        // Row 2 chooses M1: the entry is M1, with the coefficients of row 1.
-        QTest::newRow("row 2 on M1, the coefficients of row 1")
+        // Row 2 chooses M1: the entry is M1, with the coefficients typed in row 2, which the
+        // test applies (the former rule wrote and applied row 1's).
+        QTest::newRow("row 2 on M1, the coefficients of row 2")
             << Setup([](SubCatalogImpl &d) {
                    functionExample(d);
                    d.checkBoxM1->setChecked(false);
                    d.comboBoxM2->setCurrentIndex(0);
                })
             << QStringLiteral("Sample conditions:\nMagnitude Function \"F\"  [ 0.00 , 9.00 ] \n"
-                              "   F =   f(m1)  \n   f(m1) = 1.00 * m1 + 0.00 if m1 greater or "
-                              "equal to 0.00 else    f(m1) = 0.00\n\n\n");
+                              "   F =   f(m1)  \n   f(m1) = 0.90 * m1 + 0.40 if m1 greater or "
+                              "equal to 3.00 else    f(m1) = 0.00\n\n\n");
         QTest::newRow("two rows on one magnitude, Average")
             << Setup([](SubCatalogImpl &d) {
                    functionExample(d);
@@ -150,7 +151,7 @@ Hypocenter Polygon: number vertices: 3
                               "   F =  Average {  f(m1), f(m1)  }\n"
                               "   f(m1) = 1.00 * m1 + 0.00 if m1 greater or equal to 0.00 else "
                               "   f(m1) = 0.00\n"
-                              "   f(m1) = 1.00 * m1 + 0.00 if m1 greater or equal to 0.00 else "
+                              "   f(m1) = 0.90 * m1 + 0.40 if m1 greater or equal to 3.00 else "
                               "   f(m1) = 0.00\n\n\n");
         QTest::newRow("record numbers before the rectangle")
             << Setup([](SubCatalogImpl &d) {
@@ -295,7 +296,8 @@ Hypocenter Polygon: number vertices: 10
         QVERIFY(d->tests
                 == QVector<C::Test>({&C::testFunctionMaximum, &C::testIntensity, &C::testPolygon}));
         QCOMPARE(c.priority, std::vector<int>({0, 1}));
-        QCOMPARE(c.slope, std::vector<float>({1.0f, 0.9f, 1.0f, 1.0f}));
+        // One function per ticked row.
+        QCOMPARE(c.slope, std::vector<float>({1.0f, 0.9f}));
         QCOMPARE(c.functionMax, 9.0f);
         QVERIFY(c.polygonAcross180);
         QCOMPARE(c.polygonVertices.size(), 4);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include "helpwindow.h"
+#include "loadedproject.h"
 #include "settingsparameters.h"
 #include "propertyintspinvalue.h"
 #include "testregistry.h"
@@ -268,6 +269,38 @@ private slots:
 
     // Default, Project and Reset refill every widget from their copies, the coefficient
     // edits included; the stored add-in list keeps only the catalogs that are there.
+    // A function row that is off in a project file keeps the file's own magnitude and
+    // coefficients: they are shown, and the Tools dialog's store (its OK) and the wizard's
+    // Finish write them back unchanged (the former rule showed m2 with the defaults and
+    // stored "0@1@0.0@1.0@0.0@0.0").
+    void disabledRowFromProjectFile_data()
+    {
+        QTest::addColumn<int>("taskMode");
+        QTest::newRow("Tools dialog") << int(TaskMode::Tool);
+        QTest::newRow("wizard") << int(TaskMode::Wizard);
+    }
+    void disabledRowFromProjectFile()
+    {
+        QFETCH(int, taskMode);
+        Window w;
+        const QString stored = QStringLiteral("0@3@2.0@1.1@0.1@0.5");
+        const auto project = LoadedProject::withValues(
+            {{42, stored}, {49, w.catalog("a.csf", {record(2005, 1, 1, 0, 0, 0)})}});
+        QVERIFY(project);
+        w.project = project.get();
+        ScriptedPrompt prompt;
+        const auto d = w.dialog(0, taskMode);
+        QVERIFY(!d->checkBoxDeltaM2->isChecked());
+        QCOMPARE(d->comboBoxDeltaM2->currentIndex(), 3);
+        QCOMPARE(coefficientTexts(*d).mid(4), QStringList({"2.0", "1.1", "0.1", "0.5"}));
+        if (taskMode == TaskMode::Wizard)
+            d->storeToProject();
+        else
+            d->storeParameters();
+        QCOMPARE(project->twoCatalogMagnitudeFunction2->value, stored);
+        QVERIFY(prompt.shown.isEmpty());
+    }
+
     void refills_data()
     {
         QTest::addColumn<QString>("slot");
@@ -298,9 +331,12 @@ private slots:
         QCOMPARE(prompt.messages(), QStringList{"cannot open input file " + w.missing("gone.csf")});
         QCOMPARE(d->addInFiles, QStringList{a});
         QVERIFY(!d->checkBoxDeltaM2->isChecked());
-        // A cleared row shows the saved (default) magnitude and coefficients.
-        QCOMPARE(d->comboBoxDeltaM2->currentIndex(), 1);
-        QCOMPARE(coefficientTexts(*d).mid(4), QStringList({"0.0", "1.0", "0.0", "0.0"}));
+        // A cleared row shows the magnitude and coefficients of the saved copy, the text the
+        // project was loaded with (the former rule showed the default's m2 and coefficients
+        // and so lost a project file's own settings of a row that is off).
+        const QStringList saved{"0.50", "2.00", "-1.00", "3.00"};
+        QCOMPARE(d->comboBoxDeltaM2->currentIndex(), 2);
+        QCOMPARE(coefficientTexts(*d).mid(4), saved);
 
         d->checkBoxDeltaM2->setChecked(true);
         d->lineEditDeltaM1_A->setText(QStringLiteral("9.99"));
@@ -310,10 +346,10 @@ private slots:
         QCOMPARE(p.twoCatalogMagnitudeFunction2->value, function);
         PropertyTransformFunction shown(42, function, QStringLiteral("1@1@0.0@1.0@0.0@0.0"), QString());
         QCOMPARE(d->checkBoxDeltaM2->isChecked(), shown.enabled);
-        QCOMPARE(d->comboBoxDeltaM2->currentIndex(), shown.enabled ? shown.magnitudeIndex : 1);
+        QCOMPARE(d->comboBoxDeltaM2->currentIndex(), shown.enabled ? shown.magnitudeIndex : 2);
         const QStringList row2 = shown.enabled
             ? QStringList{shown.threshold, shown.slope, shown.intercept, shown.below}
-            : QStringList{"0.0", "1.0", "0.0", "0.0"};
+            : saved;
         QCOMPARE(coefficientTexts(*d).mid(4), row2);
         QCOMPARE(d->lineEditDeltaM1_A->text(), QStringLiteral("1.0"));
         QCOMPARE(d->spinBoxDeltaTime->value(), deltaTime.toInt());

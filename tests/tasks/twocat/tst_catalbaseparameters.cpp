@@ -26,10 +26,11 @@ const QString functionLead = QStringLiteral(
     "Magnitude function: 1.0 ,\nwhere\nMagnitude function to define Delta Magnitude equals to\n");
 
 // Rows checked in the cases of the description table.
-enum Rows { NoRow, OneRow, TwoOnOneMagnitude, FirstOnThird };
+enum Rows { NoRow, OneRow, TwoOnOneMagnitude, FirstOnThird, FirstAndThirdOnThird };
 
 // Sets the rows: which are checked and which magnitude each picks; row M3 gets its own
-// coefficients, so a line for m3 shows whose coefficients it took.
+// coefficients, so a line for m3 shows whose coefficients it took: those of the row that
+// lists m3.
 void setRows(CatalBaseImpl &d, Rows rows)
 {
     const QList<QCheckBox *> checks{d.checkBoxDeltaM1, d.checkBoxDeltaM2, d.checkBoxDeltaM3,
@@ -53,6 +54,11 @@ void setRows(CatalBaseImpl &d, Rows rows)
         checks[3]->setChecked(true);
         d.comboBoxDeltaM1->setCurrentIndex(2);
         break;
+    case FirstAndThirdOnThird:
+        checks[0]->setChecked(true);
+        checks[2]->setChecked(true);
+        d.comboBoxDeltaM1->setCurrentIndex(2);
+        break;
     }
 }
 
@@ -60,6 +66,8 @@ const QString lineM1 = QStringLiteral(" f(m1) = 1.0 * m1 + 0.0 if m1 greater or 
 const QString lineM2 = QStringLiteral(" f(m2) = 1.0 * m2 + 0.0 if m2 greater or equal to 0.0 else  f(m2) = 0.0\n");
 const QString lineM3 = QStringLiteral(" f(m3) = 1.25 * m3 + -0.5 if m3 greater or equal to 2.5 else  f(m3) = 3\n");
 const QString lineM4 = QStringLiteral(" f(m4) = 1.0 * m4 + 0.0 if m4 greater or equal to 0.0 else  f(m4) = 0.0\n");
+// m3 as row M1 lists it, with row M1's coefficients (the former rule took row M3's).
+const QString lineM3OfRow1 = QStringLiteral(" f(m3) = 1.0 * m3 + 0.0 if m3 greater or equal to 0.0 else  f(m3) = 0.0\n");
 const QStringList words{" Priority Value", " Maximum", " Minimum", " Average"};
 
 // The limits and function part of a description for a set of rows and a combination.
@@ -71,9 +79,13 @@ QString functionPart(Rows rows, int combination)
     case TwoOnOneMagnitude:
         return limitsText + functionLead + words[combination] + QStringLiteral(" {  f(m2), f(m2)  }\n")
             + lineM2 + lineM2;
-    default:
+    case FirstOnThird:
         return limitsText + functionLead + words[combination] + QStringLiteral(" {  f(m3), f(m4)  }\n")
-            + lineM3 + lineM4;
+            + lineM3OfRow1 + lineM4;
+    default:
+        // Two rows list m3, each with its own coefficients.
+        return limitsText + functionLead + words[combination] + QStringLiteral(" {  f(m3), f(m3)  }\n")
+            + lineM3OfRow1 + lineM3;
     }
 }
 
@@ -141,7 +153,7 @@ private slots:
                 "Magnitude function: 1.0 ,\nwhere\n"
                 "Magnitude function to define Delta Magnitude equals to\n"
                 " Average {  f(m3), f(m4)  }\n"
-                " f(m3) = 1.25 * m3 + -0.5 if m3 greater or equal to 2.5 else  f(m3) = 3\n"
+                " f(m3) = 1.0 * m3 + 0.0 if m3 greater or equal to 0.0 else  f(m3) = 0.0\n"
                 " f(m4) = 1.0 * m4 + 0.0 if m4 greater or equal to 0.0 else  f(m4) = 0.0\n"
                 "\n"));
             QCOMPARE(d->compareMode, 2);
@@ -186,7 +198,8 @@ private slots:
         QTest::addColumn<int>("combination");
         for (int mode : {0, 1})
             for (int taskMode : {0, 1, 2})
-                for (int rows : {NoRow, OneRow, TwoOnOneMagnitude, FirstOnThird})
+                for (int rows : {NoRow, OneRow, TwoOnOneMagnitude, FirstOnThird,
+                                 FirstAndThirdOnThird})
                     for (int combination = 0; combination < 4; ++combination)
                         QTest::addRow("%s %d rows %d combination %d", mode ? "compare" : "merge",
                                       taskMode, rows, combination)
@@ -214,6 +227,12 @@ private slots:
         QCOMPARE(d->description, QStringLiteral("kept ") + head + catalogs
                                      + functionPart(Rows(rows), combination) + QLatin1Char('\n')
                                      + (mode ? QString() : QStringLiteral("\n")));
+        // The criterion applies what the description shows: each row's own function.
+        if (rows == FirstAndThirdOnThird) {
+            QCOMPARE(d->criterion->priority, std::vector<int>({2, 2}));
+            QCOMPARE(d->criterion->slope, std::vector<float>({1.0f, 1.25f}));
+            QCOMPARE(d->criterion->threshold, std::vector<float>({0.0f, 2.5f}));
+        }
     }
 
     // Without add-ins or a reference catalog the description is refused with a message,
