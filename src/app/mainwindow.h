@@ -31,6 +31,8 @@
 class BottomWindow;
 class CatTable;
 class HelpWindow;
+class HistogramSettings;
+class ImportFormatSetDialogs;
 class ProfileList;
 class ProjectParameters;
 class PropertyIntSpinValue;
@@ -69,6 +71,10 @@ public:
     void updateRecentProjectFileActions();
     QString directoryOf(const QString &path) const;
     QString strippedName(const QString &path) const;
+    // The kept position and size of the histogram window and of the import dialog, and
+    // their splitter states; a damaged state leaves the dialog's own split.
+    void placeHistogramWindow(HistogramSettings &dialog) const;
+    void placeImportDialog(ImportFormatSetDialogs &dialog) const;
 
     // Catalog files.
     void setCurrentFile(const QString &fileName);

@@ -2,6 +2,7 @@
 #include "commandfixture.h"
 #include "correctiontab.h"
 #include "messagetab.h"
+#include "splitterstate.h"
 #include "testregistry.h"
 #include "workfolder.h"
 
@@ -91,6 +92,31 @@ private slots:
         QVERIFY(!QFileInfo::exists(window->openBinPath));
         // The geometry is kept however the dialog ended.
         QCOMPARE(window->openFileDialogSize, QSize(650, 520));
+    }
+
+    // A kept splitter state that claims an enormous number of panes (the splitter tried to
+    // reserve room for them all and ended the program) leaves the form's split.
+    void damagedSplitterStateGivesTheFormSplit()
+    {
+        const auto shownWith = [this](const QByteArray &kept) {
+            window->splitterImportFileState = kept;
+            QByteArray shownState;
+            ScriptedPrompt prompt;
+            prompt.answerDialog(importScript(QString(), -1, &shownState));
+            window->newFile();
+            return prompt.pending() == 0 ? shownState : QByteArray();
+        };
+        Fixture::SplitterState enormous;
+        {
+            ImportFormatSetDialogs sample(window);
+            enormous.orientation = sample.splitter->orientation();
+            for (int pane = 0; pane < sample.splitter->count(); ++pane)
+                enormous.sizes << 100;
+        }
+        enormous.claimedPanes = 0x7ffffff0;
+        const QByteArray formSplit = shownWith(QByteArray());
+        QVERIFY(!formSplit.isEmpty());
+        QCOMPARE(shownWith(enormous.bytes()), formSplit);
     }
 
     // The catalog question comes before the dialog; its Cancel shows no dialog.

@@ -163,14 +163,14 @@ private slots:
             HelpWindow window(home, nullptr);
             window.show();
             window.move(260, 240);
-            window.resize(500, 610);
+            window.resize(500, 560);
             window.addBookmark();
             QVERIFY(window.close());
             QVERIFY(!window.isVisible());
         }
         HelpWindow next(home, nullptr);
         QCOMPARE(next.pos(), QPoint(260, 240));
-        QCOMPARE(next.size(), QSize(500, 610));
+        QCOMPARE(next.size(), QSize(500, 560));
         QCOMPARE(next.bookmarks, QStringList{home});
     }
 
@@ -198,8 +198,13 @@ private slots:
         QTest::newRow("empty size") << size << QVariant(QSize(0, 0)) << p << s << QStringList();
         QTest::newRow("negative size") << size << QVariant(QSize(-5, 400)) << p << s
                                        << QStringList();
-        QTest::newRow("good values") << pos << QVariant(QPoint(-20, 30)) << QPoint(-20, 30) << s
+        QTest::newRow("good values") << pos << QVariant(QPoint(20, 30)) << QPoint(20, 30) << s
                                      << QStringList();
+        // The offscreen desktop is 800 x 600: the window is put on it.
+        QTest::newRow("position off the desktop") << pos << QVariant(QPoint(-3000, 5000))
+                                                  << QPoint(0, 0) << s << QStringList();
+        QTest::newRow("size beyond the desktop") << size << QVariant(QSize(100000, 100000)) << p
+                                                 << QSize(800, 600) << QStringList();
         QTest::newRow("one string is one bookmark") << list << QVariant(a) << p << s
                                                     << QStringList{a};
         QTest::newRow("empty and repeated bookmarks")
