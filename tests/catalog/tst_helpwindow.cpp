@@ -260,6 +260,41 @@ private slots:
         QCOMPARE(window.browser->source(), QUrl(url).isValid() ? QUrl(url) : QUrl(home));
     }
 
+    // A bookmark's title comes from the head of its page: a bookmark that names a huge file
+    // took minutes and gigabytes to list, since the whole file was read for its title.
+    void bookmarkTitlesComeFromTheHeadOfThePage_data()
+    {
+        QTest::addColumn<qint64>("titleAt");   // the offset of the title element
+        QTest::addColumn<qint64>("fileSize");  // the file is filled up to this size
+        QTest::addColumn<bool>("titleSeen");
+        const qint64 limit = bookmarkTitleReadLimit();
+        QTest::newRow("small page") << qint64(0) << qint64(0) << true;
+        QTest::newRow("title at the start of a large page") << qint64(0) << 4 * limit << true;
+        QTest::newRow("title just before the limit") << limit - 21 << 2 * limit << true;
+        QTest::newRow("title beyond the limit") << limit << 2 * limit << false;
+        // Sparse: it takes no room on the disk.
+        QTest::newRow("title at the start of 3 GB") << qint64(0) << (qint64(3) << 30) << true;
+    }
+
+    void bookmarkTitlesComeFromTheHeadOfThePage()
+    {
+        QFETCH(qint64, titleAt);
+        QFETCH(qint64, fileSize);
+        QFETCH(bool, titleSeen);
+        // The padding before the title is a comment, which HTML allows anywhere.
+        QByteArray head = "<html><head><!--";
+        head += QByteArray(int(qMax<qint64>(1, titleAt - head.size() - 3)), ' ');
+        head += "--><title>Far</title></head>";
+        QCOMPARE(qint64(head.indexOf("<title>")), qMax<qint64>(titleAt, 20));
+        QFile file(pages->path(QStringLiteral("large.html")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(head), qint64(head.size()));
+        QVERIFY(file.resize(qMax(fileSize, qint64(head.size()))));
+        file.close();
+        const QString url = pages->url(QStringLiteral("large.html"));
+        QCOMPARE(HelpWindow::bookmarkTitle(url), titleSeen ? QStringLiteral("Far") : url);
+    }
+
     void openerShowsMaximizedOnSmallDesktops_data()
     {
         QTest::addColumn<QSize>("desktop");
