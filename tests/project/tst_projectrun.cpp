@@ -677,6 +677,45 @@ private slots:
         QCOMPARE(rw.statusMessage(), stopped);
     }
 
+    // A compare reference that is no standard binary catalog stops the run, as a merge
+    // add-in does: the check's message, then the missing reference's, and the working
+    // catalog is the project start catalog again. Compared with such a file the run
+    // reported success.
+    void unusableReference_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("text file") << QByteArray("root:x:0:0:root:/root:/bin/bash\n");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("header only") << QByteArray(16, '\0');
+    }
+
+    void unusableReference()
+    {
+        QFETCH(QByteArray, bytes);
+        QString reference;
+        RunWindow rw({compare}, [&](ProjectParameters &project) {
+            reference = RunWindow::besideCatalog(project, QStringLiteral("passwd"));
+            QVERIFY(Fixture::writeBytes(reference, bytes));
+            project.compareReference->setValue(reference);
+        });
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok).answer(QMessageBox::Ok);
+        rw->buildProfile();
+        QCOMPARE(prompt.pending(), 0);
+        QCOMPARE(prompt.messages(),
+                 QStringList({QStringLiteral("Opened file '%1' is not a standard binary catalog "
+                                             "file. Bad Format. ")
+                                  .arg(reference),
+                              QStringLiteral("Two catalog actions section:\nPush button \"...\" to "
+                                             "browse Reference Catalog Name ")}));
+        QCOMPARE(rw.messages(), rw.runHeader() + opening(compare) + failedLine(compare));
+        QCOMPARE(rw.corrections(), rw.runHeader() + failedLine(compare));
+        QCOMPARE(workingM1(), startM1);
+        QVERIFY(!rw.tasksBlue());
+        QCOMPARE(rw->windowTitle(), namedTitle);
+        QCOMPARE(rw.statusMessage(), stopped);
+    }
+
     // The project catalog was deleted after the project was loaded: the header says so
     // and the run goes on from the project start catalog.
     void projectCatalogDeleted()
