@@ -23,7 +23,8 @@ public:
         Complete,   // every task finished: the working catalog holds the result
         Failed,     // a task failed: the working catalog is the project start catalog again
         Cancelled,  // Cancel was seen between two tasks: the same
-        Aborted,    // the project start catalog could not be copied: nothing changed
+        Aborted,    // the task list names an unknown task, or the project start catalog
+                    // could not be copied: the run did not start and nothing changed
     };
 
     ProjectRun(CatTable &table, MainWindow &window);
@@ -40,6 +41,9 @@ private:
         TaskDialog *dialog;
     };
 
+    // Whether every entry of the task list names a task; otherwise the message naming the
+    // others has been shown.
+    bool tasksKnown() const;
     // Copies the project start catalog onto the working catalog; the table reads it again
     // at once, since its open stream still names the file that was replaced.
     bool copyStartCatalog();
