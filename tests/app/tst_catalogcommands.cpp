@@ -106,17 +106,16 @@ private slots:
             window->newFile();
             return prompt.pending() == 0 ? shownState : QByteArray();
         };
-        Fixture::SplitterState enormous;
+        QByteArray enormous;
         {
             ImportFormatSetDialogs sample(window);
-            enormous.orientation = sample.splitter->orientation();
-            for (int pane = 0; pane < sample.splitter->count(); ++pane)
-                enormous.sizes << 100;
+            enormous = Fixture::SplitterState::enormousPaneCount(sample.splitter->orientation(),
+                                                                 sample.splitter->count())
+                           .bytes();
         }
-        enormous.claimedPanes = 0x7ffffff0;
         const QByteArray formSplit = shownWith(QByteArray());
         QVERIFY(!formSplit.isEmpty());
-        QCOMPARE(shownWith(enormous.bytes()), formSplit);
+        QCOMPARE(shownWith(enormous), formSplit);
     }
 
     // The catalog question comes before the dialog; its Cancel shows no dialog.

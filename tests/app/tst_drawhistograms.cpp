@@ -117,14 +117,10 @@ private slots:
     void damagedSplitterStateGivesTheDefaultSplit_data()
     {
         QTest::addColumn<QByteArray>("state");
-        Fixture::SplitterState enormous;
-        enormous.sizes = {300, 700};
-        enormous.claimedPanes = 0x7ffffff0;
-        Fixture::SplitterState crosswise;
-        crosswise.sizes = {300, 700};
-        crosswise.orientation = Qt::Vertical;
-        QTest::newRow("enormous pane count") << enormous.bytes();
-        QTest::newRow("crosswise") << crosswise.bytes();
+        using Fixture::SplitterState;
+        QTest::newRow("enormous pane count")
+            << SplitterState::enormousPaneCount(Qt::Horizontal).bytes();
+        QTest::newRow("crosswise") << SplitterState::crosswise(Qt::Horizontal).bytes();
         QTest::newRow("no state") << QByteArray("plot");
     }
 

@@ -228,24 +228,21 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QPoint>("pos");
         QTest::addColumn<QSize>("size");
-        Fixture::SplitterState enormous;
-        enormous.sizes = {100, 100};
-        enormous.claimedPanes = 0x7ffffff0;
-        Fixture::SplitterState crosswise;
-        crosswise.sizes = {100, 300};
-        crosswise.orientation = Qt::Vertical;
+        using Fixture::SplitterState;
         const QPoint p(200, 200);
         const QSize s(800, 800);
         QTest::newRow("splitter: enormous pane count")
-            << "Quakeledger/geometry/splitter" << QVariant(enormous.bytes()) << p << s;
+            << "Quakeledger/geometry/splitter"
+            << QVariant(SplitterState::enormousPaneCount(Qt::Horizontal).bytes()) << p << s;
         QTest::newRow("splitter: crosswise")
-            << "Quakeledger/geometry/splitter" << QVariant(crosswise.bytes()) << p << s;
+            << "Quakeledger/geometry/splitter"
+            << QVariant(SplitterState::crosswise(Qt::Horizontal).bytes()) << p << s;
         QTest::newRow("splitter: no state")
             << "Quakeledger/geometry/splitter" << QVariant(QByteArray("no splitter state")) << p
             << s;
-        enormous.orientation = Qt::Vertical;
         QTest::newRow("bottom splitter: enormous pane count")
-            << "Quakeledger/geometry/splitterVert" << QVariant(enormous.bytes()) << p << s;
+            << "Quakeledger/geometry/splitterVert"
+            << QVariant(SplitterState::enormousPaneCount(Qt::Vertical).bytes()) << p << s;
         QTest::newRow("bottom splitter: a number")
             << "Quakeledger/geometry/splitterVert" << QVariant(17) << p << s;
         QTest::newRow("position off the desktop")

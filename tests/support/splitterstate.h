@@ -20,6 +20,26 @@ struct SplitterState {
     qint32 orientation = Qt::Horizontal;
     QByteArray trailing;
 
+    // Panes of 100 pixels whose bytes claim an enormous number of panes: the splitter
+    // itself tried to reserve room for them all, which ended the program.
+    static SplitterState enormousPaneCount(Qt::Orientation orientation, int panes = 2)
+    {
+        SplitterState state;
+        state.orientation = orientation;
+        for (int pane = 0; pane < panes; ++pane)
+            state.sizes << 100;
+        state.claimedPanes = 0x7ffffff0;
+        return state;
+    }
+    // Two good panes, laid out across a splitter of the orientation own.
+    static SplitterState crosswise(Qt::Orientation own)
+    {
+        SplitterState state;
+        state.sizes = {100, 300};
+        state.orientation = own == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+        return state;
+    }
+
     QByteArray bytes() const
     {
         QByteArray state;
