@@ -1,11 +1,13 @@
 #pragma once
 // What the fuzz targets share: a prompt that answers every question at once and counts
-// the message boxes, a scratch folder that is also the work folder, and a check that
-// aborts, so the fuzzer reports the input.
+// the message boxes, a scratch folder that is also the work folder and holds the settings
+// stores, and a check that aborts, so the fuzzer reports the input. The application object
+// exists before any input (fuzzapplication.cpp), under libFuzzer and in the replay alike.
 
 #include "prompt.h"
 #include "workfolder.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -26,6 +28,9 @@ public:
     QStringList files(const FileRequest &) override { return {}; }
     bool input(InputRequest &) override { return false; }
     bool print(QPrinter *, QWidget *) override { return false; }
+    // The program's own dialogs are not run: they would wait for a user.
+    int dialog(QDialog *) override { return QDialog::Rejected; }
+    void aboutQt(QWidget *, const QString &) override {}
 };
 
 inline void require(bool condition)

@@ -1,19 +1,21 @@
 // Replays a fuzz target's corpus: every file in the folders (or the files) named on the
-// command line is passed once to the target. Built with any compiler, run by ctest.
+// command line is passed once to the target, after the set-up libFuzzer would do. Built
+// with any compiler, run by ctest.
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdint>
 #include <cstdio>
 
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    LLVMFuzzerInitialize(&argc, &argv);
     int replayed = 0;
     for (int i = 1; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);

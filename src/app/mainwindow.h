@@ -31,6 +31,8 @@
 class BottomWindow;
 class CatTable;
 class HelpWindow;
+class HistogramSettings;
+class ImportFormatSetDialogs;
 class ProfileList;
 class ProjectParameters;
 class PropertyIntSpinValue;
@@ -69,6 +71,10 @@ public:
     void updateRecentProjectFileActions();
     QString directoryOf(const QString &path) const;
     QString strippedName(const QString &path) const;
+    // The kept position and size of the histogram window and of the import dialog, and
+    // their splitter states; a damaged state leaves the dialog's own split.
+    void placeHistogramWindow(HistogramSettings &dialog) const;
+    void placeImportDialog(ImportFormatSetDialogs &dialog) const;
 
     // Catalog files.
     void setCurrentFile(const QString &fileName);
@@ -438,6 +444,9 @@ private:
     // file. False when the user declined or cancelled the repair; otherwise name is the
     // file the repaired project was saved to, or empty when it was not saved.
     bool repairLoadedProject(const QString &fileName, QString &name);
+    // Tells the user of the entries of the just loaded project's task list (from fileName)
+    // that name no task: the project loads, but cannot run until they are corrected.
+    void reportUnknownTasks(const QString &fileName);
     // Opens the current project's catalog into the working catalog and copies it to the
     // project start catalog; the protocol is cleared once the catalog is open. False
     // (reported) when either failed; a protocol that was cleared is given back.

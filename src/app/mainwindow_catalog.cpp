@@ -13,6 +13,7 @@
 #include "projectparameters.h"
 #include "prompt.h"
 #include "savename.h"
+#include "storedgeometry.h"
 #include "viewcatalogimpl.h"
 
 #include <QAction>
@@ -27,9 +28,7 @@ void MainWindow::newFile()
     if (!maybeSaveCatalogWork())
         return;
     ImportFormatSetDialogs dialog(this);
-    dialog.resize(openFileDialogSize);
-    dialog.move(openFileDialogPos);
-    dialog.splitter->restoreState(splitterImportFileState);
+    placeImportDialog(dialog);
     importUserDirectory = QDir::toNativeSeparators(importUserDirectory);
     const int result = Prompt::runDialog(&dialog);
     // The geometry is kept however the dialog ended; the splitter keeps what the store gave.
@@ -43,6 +42,14 @@ void MainWindow::newFile()
     setProjectActionsEnabled(false);
     if (resetCatalogView(0))
         showToolsStatus();
+}
+
+void MainWindow::placeImportDialog(ImportFormatSetDialogs &dialog) const
+{
+    dialog.resize(openFileDialogSize);
+    dialog.move(openFileDialogPos);
+    // A missing or damaged state leaves the form's split.
+    StoredGeometry::restoreSplitter(*dialog.splitter, splitterImportFileState);
 }
 
 void MainWindow::open()

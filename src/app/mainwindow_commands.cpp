@@ -8,6 +8,7 @@
 #include "helpopener.h"
 #include "histogramsettings.h"
 #include "prompt.h"
+#include "storedgeometry.h"
 #include "viewcatalogimpl.h"
 
 #include <QAction>
@@ -206,22 +207,27 @@ void MainWindow::drawHist()
     if (!catalogOpen())
         return;
     HistogramSettings dialog(appSettings, this, curFile);
-    dialog.resize(drawHistogramSize);
-    dialog.move(drawHistogramPos);
-    if (!dialog.splitter->restoreState(splitterPlotState)) {
-        // Nothing stored yet: the panel at its working width (or the least its form takes),
-        // the plots take the rest of the window as it will open.
-        dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
-        dialog.gridLayout->activate();
-        const int rest = dialog.splitter->width() - histogramPanelWidth;
-        dialog.splitter->setSizes({histogramPanelWidth, qMax(1, rest)});
-    }
+    placeHistogramWindow(dialog);
     Prompt::runDialog(&dialog);
     // Kept however the dialog ended.
     drawHistogramPos = dialog.pos();
     drawHistogramSize = dialog.geometry().size();
     splitterPlotState = dialog.splitter->saveState();
 }
+void MainWindow::placeHistogramWindow(HistogramSettings &dialog) const
+{
+    dialog.resize(drawHistogramSize);
+    dialog.move(drawHistogramPos);
+    if (!StoredGeometry::restoreSplitter(*dialog.splitter, splitterPlotState)) {
+        // Nothing (usable) stored: the panel at its working width (or the least its form
+        // takes), the plots take the rest of the window as it will open.
+        dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
+        dialog.gridLayout->activate();
+        const int rest = dialog.splitter->width() - histogramPanelWidth;
+        dialog.splitter->setSizes({histogramPanelWidth, qMax(1, rest)});
+    }
+}
+
 void MainWindow::mainHelpSlot()
 {
     helpWindow = openHelpWindow(this, helpContentsPage());

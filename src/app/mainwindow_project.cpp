@@ -256,7 +256,16 @@ bool MainWindow::loadProject(const QString &fileName)
                              name.isEmpty() ? tr("unnamed") : strippedName(name));
     bottomWindow->showErrors();
     setProjectActionsEnabled(true);
+    reportUnknownTasks(fileName);
     return true;
+}
+
+void MainWindow::reportUnknownTasks(const QString &fileName)
+{
+    const QString unknown = TaskTable::unknownNames(projectParameters->projectAction->items);
+    if (!unknown.isEmpty())
+        Prompt::warning(this, appTitle(),
+                        projectUnknownTasksLoaded().arg(strippedName(fileName), unknown));
 }
 
 bool MainWindow::repairLoadedProject(const QString &fileName, QString &name)

@@ -6,6 +6,7 @@
 #include "dictionary.h"
 #include "filenames.h"
 #include "settingsparameters.h"
+#include "storedgeometry.h"
 #include "viewcatalogimpl.h"
 
 #include <QAction>
@@ -25,13 +26,10 @@ QSettings openStore()
 }
 
 const QString mainGroup = QStringLiteral("/Quakeledger");
-const QString posKey = QStringLiteral("/geometry/pos");
-const QString sizeKey = QStringLiteral("/geometry/size");
 const QString fontSizeKey = QStringLiteral("/font/PointSize");
 const QString splitterKey = QStringLiteral("/geometry/splitter");
 const QString splitterVertKey = QStringLiteral("/geometry/splitterVert");
-const QPoint defaultWindowPos(200, 200);
-const QSize defaultWindowSize(800, 800);
+const StoredGeometry defaultWindowGeometry{QPoint(200, 200), QSize(800, 800)};
 constexpr int defaultFontPointSize = 10;
 
 const QString recentFileListKey = QStringLiteral("recentFileList");
@@ -125,14 +123,28 @@ void transfer(QSettings &store, Transfer direction, const QString &key, T &value
         store.setValue(key, QVariant::fromValue(value));
 }
 
+// A dialog's position and size, checked as they are read.
+void transferGeometry(MainWindow &window, QSettings &store, Transfer direction,
+                      const DialogGeometry &dialog)
+{
+    const QString group = QLatin1String(dialog.group);
+    if (direction == Transfer::Write) {
+        StoredGeometry{window.*dialog.pos, window.*dialog.size}.write(store, group);
+        return;
+    }
+    const StoredGeometry geometry
+        = StoredGeometry::read(store, group, {defaultDialogPos, dialog.defaultSize});
+    window.*dialog.pos = geometry.pos;
+    window.*dialog.size = geometry.size;
+}
+
 // The dialog groups in their order, each with its geometry and the further keys it holds.
 void transferDialogGroups(MainWindow &window, QSettings &store, Transfer direction)
 {
     for (const DialogGeometry &dialog : dialogGeometries) {
+        transferGeometry(window, store, direction, dialog);
         const QString group = QLatin1String(dialog.group);
         store.beginGroup(group);
-        transfer(store, direction, posKey, window.*dialog.pos, defaultDialogPos);
-        transfer(store, direction, sizeKey, window.*dialog.size, dialog.defaultSize);
         for (const SplitterState &splitter : splitterStates) {
             if (group == QLatin1String(splitter.group))
                 transfer(store, direction, QLatin1String(splitter.key), window.*splitter.state,
@@ -175,20 +187,17 @@ QList<MainWindow *> mainWindows()
 void MainWindow::readSettings()
 {
     QSettings store = openStore();
+    StoredGeometry::read(store, mainGroup, defaultWindowGeometry).applyTo(*this);
     store.beginGroup(mainGroup);
-    const QPoint storedPos = store.value(posKey, defaultWindowPos).toPoint();
-    const QSize storedSize = store.value(sizeKey, defaultWindowSize).toSize();
-    resize(storedSize);
-    move(storedPos);
     bool sizeRead = false;
     int pointSize = store.value(fontSizeKey, defaultFontPointSize).toInt(&sizeRead);
     // A stored point size outside these bounds is not a size the window can use.
     if (!sizeRead || pointSize < smallestFontPointSize || pointSize > largestFontPointSize)
         pointSize = defaultFontPointSize;
     setFontPointSize(pointSize);
-    // A missing state is empty, which leaves the splitter as built.
-    splitter->restoreState(store.value(splitterKey).toByteArray());
-    splitterVert->restoreState(store.value(splitterVertKey).toByteArray());
+    // A missing or damaged state leaves the splitter as built.
+    StoredGeometry::restoreSplitter(*splitter, store.value(splitterKey).toByteArray());
+    StoredGeometry::restoreSplitter(*splitterVert, store.value(splitterVertKey).toByteArray());
     store.endGroup();
 
     transferDialogGroups(*this, store, Transfer::Read);
@@ -202,9 +211,8 @@ void MainWindow::readSettings()
 void MainWindow::writeSettings()
 {
     QSettings store = openStore();
+    StoredGeometry::write(store, mainGroup, *this);
     store.beginGroup(mainGroup);
-    store.setValue(posKey, pos());
-    store.setValue(sizeKey, size());
     store.setValue(fontSizeKey, font().pointSize());
     store.setValue(splitterKey, splitter->saveState());
     store.setValue(splitterVertKey, splitterVert->saveState());

@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,6 +48,30 @@ QIcon image(const char *name)
 {
     return QIcon(QStringLiteral(":/images/") + QLatin1String(name));
 }
+
+// A hidden browser that reads a page only for its title: of the page it takes no more than
+// the first bookmarkTitleReadLimit bytes (a bookmark may name a file of any size), and
+// nothing the page refers to (images, style sheets). It reads the page as the help window's
+// browser would, as HTML, Markdown or plain text.
+class TitleReader : public QTextBrowser
+{
+public:
+    explicit TitleReader(const QUrl &page) : page(page) { setSource(page); }
+
+protected:
+    QVariant loadResource(int, const QUrl &name) override
+    {
+        if (!name.isLocalFile() || name.toLocalFile() != page.toLocalFile())
+            return QVariant();
+        QFile file(page.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return QVariant();
+        return file.read(bookmarkTitleReadLimit());
+    }
+
+private:
+    const QUrl page;
+};
 
 } // namespace
 
@@ -324,9 +349,7 @@ QString HelpWindow::bookmarkTitle(const QString &url)
     const QFileInfo file(page.toLocalFile());
     if (!file.isFile() || !file.isReadable())
         return url;
-    QTextBrowser hidden;
-    hidden.setSource(page);
-    const QString title = hidden.documentTitle();
+    const QString title = TitleReader(page).documentTitle();
     return title.isEmpty() ? url : title;
 }
 

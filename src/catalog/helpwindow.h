@@ -25,7 +25,8 @@ public:
     ~HelpWindow() override;
 
     // The title a bookmark of url is listed under: the page's document title, or url itself
-    // when the page sets none or cannot be read. Only regular local files are read.
+    // when the page sets none or cannot be read. Only regular local files are read, and of
+    // them only the first bookmarkTitleReadLimit bytes: a title set after them is not seen.
     static QString bookmarkTitle(const QString &url);
 
     // The combo of the last visited pages holds at most this many URLs.

@@ -36,7 +36,7 @@ SettingProperty::SettingProperty(SettingsParameters *settings, int columns, Sett
 
 SettingProperty::~SettingProperty()
 {
-    closeEditor();
+    closeOpenEditor();
     // The view would still reach the delegate while it goes; it is the tree's own.
     setItemDelegate(nullptr);
     delete delegate;
@@ -49,7 +49,7 @@ void SettingProperty::clickedRowCol(const QModelIndex &index)
         return;
     // What the user typed into the editor being left is kept, as Enter would keep it.
     commitEditor();
-    closeEditor();
+    closeOpenEditor();
     openEditor(target);
 }
 
@@ -66,7 +66,7 @@ void SettingProperty::moveEditorTo(const QModelIndex &index)
     const QModelIndex target = model->index(index.row(), 1);
     if (target == editorIndex)
         return;
-    closeEditor();
+    closeOpenEditor();
     setCurrentIndex(model->index(index.row(), 0));
     openEditor(target);
 }
@@ -79,7 +79,7 @@ void SettingProperty::commitEditor()
         delegate->setModelData(editor, model, editorIndex);
 }
 
-void SettingProperty::closeEditor()
+void SettingProperty::closeOpenEditor()
 {
     if (!editorIndex.isValid())
         return;

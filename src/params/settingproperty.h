@@ -42,6 +42,6 @@ protected:
                       const QModelIndex &index) const override;
 
 private:
-    void closeEditor();
+    void closeOpenEditor();
     void openEditor(const QModelIndex &target);
 };

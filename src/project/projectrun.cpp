@@ -9,6 +9,7 @@
 #include "messagetab.h"
 #include "profilelist.h"
 #include "profiletreeview.h"
+#include "prompt.h"
 #include "projectparameters.h"
 #include "propertystringlistvalue.h"
 #include "propertystringvalue.h"
@@ -67,7 +68,7 @@ ProjectRun::~ProjectRun()
 
 ProjectRun::End ProjectRun::execute()
 {
-    if (!copyStartCatalog())
+    if (!tasksKnown() || !copyStartCatalog())
         return End::Aborted;
     writeHeader();
     createDialogs();
@@ -92,6 +93,15 @@ ProjectRun::End ProjectRun::execute()
     return end;
 }
 
+bool ProjectRun::tasksKnown() const
+{
+    const QString unknown = TaskTable::unknownNames(table.project->projectAction->items);
+    if (unknown.isEmpty())
+        return true;
+    Prompt::critical(&window, appTitle(), projectUnknownTasksRun().arg(unknown));
+    return false;
+}
+
 bool ProjectRun::copyStartCatalog()
 {
     return CatalogIO().copyCatalogFile(window.projectBinPath, window.openBinPath)
@@ -114,6 +124,7 @@ void ProjectRun::writeHeader()
 
 void ProjectRun::createDialogs()
 {
+    // Every name is known: tasksKnown has checked them.
     for (const QString &name : qAsConst(table.project->projectAction->items)) {
         const TaskRow *task = TaskTable::find(name);
         if (!task)

@@ -24,8 +24,9 @@ public:
         Failed,     // a task failed, or the catalog it left could not be read back: the
                     // working catalog is the project start catalog again
         Cancelled,  // Cancel was seen between two tasks: the same
-        Aborted,    // the project start catalog could not be copied (nothing changed) or
-                    // not read back (the table closed)
+        Aborted,    // the task list names an unknown task (nothing changed), or the project
+                    // start catalog could not be copied (nothing changed) or not read back
+                    // (the table closed)
     };
 
     ProjectRun(CatTable &table, MainWindow &window);
@@ -42,6 +43,9 @@ private:
         TaskDialog *dialog;
     };
 
+    // Whether every entry of the task list names a task; otherwise the message naming the
+    // others has been shown.
+    bool tasksKnown() const;
     // Copies the project start catalog onto the working catalog; the table reads it again
     // at once, since its open stream still names the file that was replaced, and shows it
     // again where a read error had closed it. False when the copy or the read failed.

@@ -115,6 +115,17 @@ const TaskRow *TaskTable::find(const QString &name)
     return nullptr;
 }
 
+QString TaskTable::unknownNames(const QStringList &taskList)
+{
+    QStringList unknown;
+    for (const QString &name : taskList) {
+        const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
+        if (!find(name) && !unknown.contains(quoted))
+            unknown << quoted;
+    }
+    return unknown.join(QStringLiteral(", "));
+}
+
 QString TaskTable::name(TaskName task)
 {
     return row(task).name();

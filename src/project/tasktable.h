@@ -73,6 +73,9 @@ public:
     static const TaskRow &row(TaskName task);
     // The row of the task called name (whole text, case-sensitive); null for any other text.
     static const TaskRow *find(const QString &name);
+    // The entries of a task list that name no task, each once and in list order, as the
+    // messages quote them: "A", "B". Empty when every entry names a task.
+    static QString unknownNames(const QStringList &taskList);
 
     static QString name(TaskName task);
     static QIcon icon(TaskName task);

@@ -3,6 +3,7 @@
 #include "correctiontab.h"
 #include "failingreads.h"
 #include "messagetab.h"
+#include "splitterstate.h"
 #include "testregistry.h"
 #include "viewcatalogimpl.h"
 #include "workfolder.h"
@@ -94,6 +95,30 @@ private slots:
         QVERIFY(!QFileInfo::exists(window->openBinPath));
         // The geometry is kept however the dialog ended.
         QCOMPARE(window->openFileDialogSize, QSize(650, 520));
+    }
+
+    // A kept splitter state that claims an enormous number of panes (the splitter tried to
+    // reserve room for them all and ended the program) leaves the form's split.
+    void damagedSplitterStateGivesTheFormSplit()
+    {
+        const auto shownWith = [this](const QByteArray &kept) {
+            window->splitterImportFileState = kept;
+            QByteArray shownState;
+            ScriptedPrompt prompt;
+            prompt.answerDialog(importScript(QString(), -1, &shownState));
+            window->newFile();
+            return prompt.pending() == 0 ? shownState : QByteArray();
+        };
+        QByteArray enormous;
+        {
+            ImportFormatSetDialogs sample(window);
+            enormous = Fixture::SplitterState::enormousPaneCount(sample.splitter->orientation(),
+                                                                 sample.splitter->count())
+                           .bytes();
+        }
+        const QByteArray formSplit = shownWith(QByteArray());
+        QVERIFY(!formSplit.isEmpty());
+        QCOMPARE(shownWith(enormous), formSplit);
     }
 
     // The catalog question comes before the dialog; its Cancel shows no dialog.

@@ -3,10 +3,13 @@
 #include "histogramsettings.h"
 #include "propertyintspinvalue.h"
 #include "settingsparameters.h"
+#include "splitterstate.h"
+#include "storedgeometry.h"
 #include "testregistry.h"
 #include "viewcatalogimpl.h"
 
 #include <QPushButton>
+#include <QSplitter>
 
 using namespace CommandFixture;
 
@@ -107,6 +110,39 @@ private slots:
         QCOMPARE(window->appSettings->intervalsX->value, QStringLiteral("45"));
         QCOMPARE(prompt.pending(), 0);
         QCOMPARE(prompt.messages(), QStringList());
+    }
+
+    // A kept splitter state that is not one of the window's splitter gives the first
+    // opening's split; the state the window leaves replaces it.
+    void damagedSplitterStateGivesTheDefaultSplit_data()
+    {
+        QTest::addColumn<QByteArray>("state");
+        using Fixture::SplitterState;
+        QTest::newRow("enormous pane count")
+            << SplitterState::enormousPaneCount(Qt::Horizontal).bytes();
+        QTest::newRow("crosswise") << SplitterState::crosswise(Qt::Horizontal).bytes();
+        QTest::newRow("no state") << QByteArray("plot");
+    }
+
+    void damagedSplitterStateGivesTheDefaultSplit()
+    {
+        QFETCH(QByteArray, state);
+        Window window;
+        const QString path = window.file(QStringLiteral("socal.csf"));
+        QVERIFY(Fixture::writeCsf(path, spreadRecords()));
+        window->openFromCommandLine(path);
+        window->splitterPlotState = state;
+        ScriptedPrompt prompt;
+        Visit seen;
+        prompt.answerDialog(visit(seen, QRect(40, 30, 1100, 700), {420, 660}, "pushButtonCancel"));
+        window->drawHist();
+        QCOMPARE(prompt.pending(), 0);
+        QCOMPARE(seen.sizes.size(), 2);
+        QCOMPARE(seen.sizes.value(0), qMax(window->histogramPanelWidth, seen.panelMinimum));
+        QSplitter twoPanes(Qt::Horizontal);
+        twoPanes.addWidget(new QWidget);
+        twoPanes.addWidget(new QWidget);
+        QVERIFY(StoredGeometry::isSplitterState(twoPanes, window->splitterPlotState));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "propertyintspinvalue.h"
 #include "settingsparameters.h"
 #include "freshsettings.h"
+#include "splitterstate.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QSplitter>
 #include <QTest>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -125,7 +127,7 @@ private slots:
         {
             MainWindow window;
             window.resize(640, 480);
-            window.move(-3000, 5000); // off-screen positions are kept as they are
+            window.move(30, 40);
             QFont font = window.font();
             font.setPointSize(14);
             window.setFont(font);
@@ -136,7 +138,7 @@ private slots:
             int n = 0;
             for (const DialogRow &row : dialogRows) {
                 ++n;
-                window.*row.pos = QPoint(n, -n);
+                window.*row.pos = QPoint(n, 2 * n);
                 window.*row.size = QSize(100 + n, 200 + n);
             }
             window.splitterPlotState = "plot";
@@ -148,14 +150,14 @@ private slots:
         }
         MainWindow window;
         QCOMPARE(window.size(), QSize(640, 480));
-        QCOMPARE(window.pos(), QPoint(-3000, 5000));
+        QCOMPARE(window.pos(), QPoint(30, 40));
         QCOMPARE(window.font().pointSize(), 14);
         QCOMPARE(window.splitter->saveState(), splitterState);
         QCOMPARE(window.splitterVert->saveState(), splitterVertState);
         int n = 0;
         for (const DialogRow &row : dialogRows) {
             ++n;
-            QCOMPARE(window.*row.pos, QPoint(n, -n));
+            QCOMPARE(window.*row.pos, QPoint(n, 2 * n));
             QCOMPARE(window.*row.size, QSize(100 + n, 200 + n));
         }
         QCOMPARE(window.splitterPlotState, QByteArray("plot"));
@@ -214,6 +216,83 @@ private slots:
         MainWindow window;
         QCOMPARE(window.font().pointSize(), expected);
         QCOMPARE(window.splitter->count(), 2);
+    }
+
+    // A damaged layout in the store never keeps the program from starting: a splitter
+    // state that is not one of the splitter's leaves the splitter as built (bytes that claim
+    // an enormous number of panes ended every start), and a position or size is put on the
+    // desktop (800 x 600 offscreen) or falls back to its default.
+    void damagedStoredLayout_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QSize>("size");
+        using Fixture::SplitterState;
+        const QPoint p(200, 200);
+        const QSize s(800, 800);
+        QTest::newRow("splitter: enormous pane count")
+            << "Quakeledger/geometry/splitter"
+            << QVariant(SplitterState::enormousPaneCount(Qt::Horizontal).bytes()) << p << s;
+        QTest::newRow("splitter: crosswise")
+            << "Quakeledger/geometry/splitter"
+            << QVariant(SplitterState::crosswise(Qt::Horizontal).bytes()) << p << s;
+        QTest::newRow("splitter: no state")
+            << "Quakeledger/geometry/splitter" << QVariant(QByteArray("no splitter state")) << p
+            << s;
+        QTest::newRow("bottom splitter: enormous pane count")
+            << "Quakeledger/geometry/splitterVert"
+            << QVariant(SplitterState::enormousPaneCount(Qt::Vertical).bytes()) << p << s;
+        QTest::newRow("bottom splitter: a number")
+            << "Quakeledger/geometry/splitterVert" << QVariant(17) << p << s;
+        QTest::newRow("position off the desktop")
+            << "Quakeledger/geometry/pos" << QVariant(QPoint(INT_MIN, INT_MAX)) << QPoint(0, 0)
+            << s;
+        QTest::newRow("position as text")
+            << "Quakeledger/geometry/pos" << QVariant(QStringLiteral("@Point(1 2)")) << p << s;
+        QTest::newRow("enormous size")
+            << "Quakeledger/geometry/size" << QVariant(QSize(INT_MAX, INT_MAX)) << p
+            << QSize(800, 600);
+        QTest::newRow("empty size")
+            << "Quakeledger/geometry/size" << QVariant(QSize(0, 600)) << p << s;
+    }
+
+    void damagedStoredLayout()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QPoint, pos);
+        QFETCH(QSize, size);
+        QByteArray builtSplitter, builtSplitterVert;
+        {
+            MainWindow built;
+            builtSplitter = built.splitter->saveState();
+            builtSplitterVert = built.splitterVert->saveState();
+        }
+        panelStore().setValue(key, value);
+        MainWindow window;
+        QCOMPARE(window.pos(), pos);
+        QCOMPARE(window.size(), size);
+        QCOMPARE(window.splitter->orientation(), Qt::Horizontal);
+        QCOMPARE(window.splitter->saveState(), builtSplitter);
+        QCOMPARE(window.splitterVert->saveState(), builtSplitterVert);
+    }
+
+    // The dialogs' positions and sizes are checked as they are read, before any dialog
+    // takes them.
+    void damagedDialogGeometries()
+    {
+        for (const DialogRow &row : dialogRows) {
+            const QString group = QLatin1String(row.group);
+            panelStore().setValue(group + QStringLiteral("/geometry/pos"), QPoint(-5000, 9000));
+            panelStore().setValue(group + QStringLiteral("/geometry/size"),
+                                  QSize(1000000, 1000000));
+        }
+        MainWindow window;
+        for (const DialogRow &row : dialogRows) {
+            QCOMPARE(window.*row.pos, QPoint(0, 0));
+            QCOMPARE(window.*row.size, QSize(800, 600));
+        }
     }
 
     // The error table measures its Record and "#" columns in the font the window reads from

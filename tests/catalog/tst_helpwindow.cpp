@@ -163,14 +163,14 @@ private slots:
             HelpWindow window(home, nullptr);
             window.show();
             window.move(260, 240);
-            window.resize(500, 610);
+            window.resize(500, 560);
             window.addBookmark();
             QVERIFY(window.close());
             QVERIFY(!window.isVisible());
         }
         HelpWindow next(home, nullptr);
         QCOMPARE(next.pos(), QPoint(260, 240));
-        QCOMPARE(next.size(), QSize(500, 610));
+        QCOMPARE(next.size(), QSize(500, 560));
         QCOMPARE(next.bookmarks, QStringList{home});
     }
 
@@ -198,8 +198,13 @@ private slots:
         QTest::newRow("empty size") << size << QVariant(QSize(0, 0)) << p << s << QStringList();
         QTest::newRow("negative size") << size << QVariant(QSize(-5, 400)) << p << s
                                        << QStringList();
-        QTest::newRow("good values") << pos << QVariant(QPoint(-20, 30)) << QPoint(-20, 30) << s
+        QTest::newRow("good values") << pos << QVariant(QPoint(20, 30)) << QPoint(20, 30) << s
                                      << QStringList();
+        // The offscreen desktop is 800 x 600: the window is put on it.
+        QTest::newRow("position off the desktop") << pos << QVariant(QPoint(-3000, 5000))
+                                                  << QPoint(0, 0) << s << QStringList();
+        QTest::newRow("size beyond the desktop") << size << QVariant(QSize(100000, 100000)) << p
+                                                 << QSize(800, 600) << QStringList();
         QTest::newRow("one string is one bookmark") << list << QVariant(a) << p << s
                                                     << QStringList{a};
         QTest::newRow("empty and repeated bookmarks")
@@ -253,6 +258,41 @@ private slots:
         // ignores what is no URL at all.
         entries.first()->trigger();
         QCOMPARE(window.browser->source(), QUrl(url).isValid() ? QUrl(url) : QUrl(home));
+    }
+
+    // A bookmark's title comes from the head of its page: a bookmark that names a huge file
+    // took minutes and gigabytes to list, since the whole file was read for its title.
+    void bookmarkTitlesComeFromTheHeadOfThePage_data()
+    {
+        QTest::addColumn<qint64>("titleAt");   // the offset of the title element
+        QTest::addColumn<qint64>("fileSize");  // the file is filled up to this size
+        QTest::addColumn<bool>("titleSeen");
+        const qint64 limit = bookmarkTitleReadLimit();
+        QTest::newRow("small page") << qint64(0) << qint64(0) << true;
+        QTest::newRow("title at the start of a large page") << qint64(0) << 4 * limit << true;
+        QTest::newRow("title just before the limit") << limit - 21 << 2 * limit << true;
+        QTest::newRow("title beyond the limit") << limit << 2 * limit << false;
+        // Sparse: it takes no room on the disk.
+        QTest::newRow("title at the start of 3 GB") << qint64(0) << (qint64(3) << 30) << true;
+    }
+
+    void bookmarkTitlesComeFromTheHeadOfThePage()
+    {
+        QFETCH(qint64, titleAt);
+        QFETCH(qint64, fileSize);
+        QFETCH(bool, titleSeen);
+        // The padding before the title is a comment, which HTML allows anywhere.
+        QByteArray head = "<html><head><!--";
+        head += QByteArray(int(qMax<qint64>(1, titleAt - head.size() - 3)), ' ');
+        head += "--><title>Far</title></head>";
+        QCOMPARE(qint64(head.indexOf("<title>")), qMax<qint64>(titleAt, 20));
+        QFile file(pages->path(QStringLiteral("large.html")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(head), qint64(head.size()));
+        QVERIFY(file.resize(qMax(fileSize, qint64(head.size()))));
+        file.close();
+        const QString url = pages->url(QStringLiteral("large.html"));
+        QCOMPARE(HelpWindow::bookmarkTitle(url), titleSeen ? QStringLiteral("Far") : url);
     }
 
     void openerShowsMaximizedOnSmallDesktops_data()

@@ -269,11 +269,6 @@ private slots:
         QTest::newRow("empty task list: open at 0 of 0 until Cancel")
             << QStringList() << int(ConvertM1) << 0 << false << QString() << QString()
             << progressShown(0, 0, QString()) << true << startM1;
-        QTest::newRow("only unknown names")
-            << QStringList{QStringLiteral("convert magnitudes"), QStringLiteral("Sort"),
-                           QString()}
-            << int(ConvertM1) << 0 << false << QString() << QString()
-            << progressShown(0, 0, QString()) << true << startM1;
     }
 
     void ends()
@@ -766,6 +761,97 @@ private slots:
         QCOMPARE(rw.corrections(), rw.runHeader() + failedLine(merge));
         QCOMPARE(workingM1(), startM1);
         QCOMPARE(rw.progressState(), progressShown(2, 1, merge));
+        QVERIFY(!rw.tasksBlue());
+        QCOMPARE(rw->windowTitle(), namedTitle);
+        QCOMPARE(rw.statusMessage(), stopped);
+    }
+
+    // Task list entries that name no task (only an edited file holds them): the load says
+    // so, and the run refuses to start, naming them, and changes nothing. Such a run
+    // skipped them and reported success.
+    void unknownTaskNames_data()
+    {
+        QTest::addColumn<QStringList>("tasks");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("misspelt") << QStringList{convert, QStringLiteral("Select subcatalg")}
+                                  << QStringLiteral("\"Select subcatalg\"");
+        QTest::newRow("only unknown names, one twice")
+            << QStringList{QStringLiteral("convert magnitudes"), QStringLiteral("Sort"), QString(),
+                           QStringLiteral("Sort")}
+            << QStringLiteral("\"convert magnitudes\", \"Sort\", \"\"");
+    }
+
+    void unknownTaskNames()
+    {
+        QFETCH(QStringList, tasks);
+        QFETCH(QString, named);
+        const QString loaded = QStringLiteral("Project 'project.pro': the task list holds unknown "
+                                              "task names: %1.\nThe project cannot run until the "
+                                              "task list is corrected (Project, Edit project).")
+                                   .arg(named);
+        const QString refused = QStringLiteral("The project cannot run: its task list holds "
+                                               "unknown task names: %1.\nCorrect the task list "
+                                               "with Project, Edit project.")
+                                    .arg(named);
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok);
+        RunWindow rw(tasks, RunWindow::convertM1);
+        QCOMPARE(prompt.messages(), QStringList{loaded});
+        QCOMPARE(prompt.shown.last().icon, QMessageBox::Warning);
+        const QString messages = rw.messages();
+        const QString corrections = rw.corrections();
+
+        prompt.clear();
+        prompt.answer(QMessageBox::Ok);
+        rw->buildProfile();
+        QCOMPARE(prompt.pending(), 0);
+        QCOMPARE(prompt.messages(), QStringList{refused});
+        QCOMPARE(prompt.shown.last().icon, QMessageBox::Critical);
+        QCOMPARE(rw.messages(), messages);
+        QCOMPARE(rw.corrections(), corrections);
+        QCOMPARE(rw.progressState(), QStringLiteral("none"));
+        QCOMPARE(workingM1(), startM1);
+        QVERIFY(!rw.tasksBlue());
+        QCOMPARE(rw->windowTitle(), namedTitle);
+        QVERIFY(!rw->catalogModified && !rw->protocolModified);
+        QCOMPARE(rw.statusMessage(), stopped);
+        QVERIFY(RunWindow::taskDialogs().isEmpty());
+    }
+
+    // A compare reference that is no standard binary catalog stops the run, as a merge
+    // add-in does: the check's message, then the missing reference's, and the working
+    // catalog is the project start catalog again. Compared with such a file the run
+    // reported success.
+    void unusableReference_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("text file") << QByteArray("root:x:0:0:root:/root:/bin/bash\n");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("header only") << QByteArray(16, '\0');
+    }
+
+    void unusableReference()
+    {
+        QFETCH(QByteArray, bytes);
+        QString reference;
+        RunWindow rw({compare}, [&](ProjectParameters &project) {
+            reference = RunWindow::besideCatalog(project, QStringLiteral("passwd"));
+            QVERIFY(Fixture::writeBytes(reference, bytes));
+            project.compareReference->setValue(reference);
+        });
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Ok).answer(QMessageBox::Ok);
+        rw->buildProfile();
+        QCOMPARE(prompt.pending(), 0);
+        QCOMPARE(prompt.messages(),
+                 QStringList({QStringLiteral("Opened file '%1' is not a standard binary catalog "
+                                             "file. Bad Format. ")
+                                  .arg(reference),
+                              QStringLiteral("Two catalog actions section:\nPush button \"...\" to "
+                                             "browse Reference Catalog Name ")}));
+        QCOMPARE(rw.messages(), rw.runHeader() + opening(compare) + failedLine(compare));
+        QCOMPARE(rw.corrections(), rw.runHeader() + failedLine(compare));
+        QCOMPARE(workingM1(), startM1);
         QVERIFY(!rw.tasksBlue());
         QCOMPARE(rw->windowTitle(), namedTitle);
         QCOMPARE(rw.statusMessage(), stopped);

@@ -86,6 +86,11 @@ private slots:
         QFETCH(QString, name);
         QVERIFY(!TaskTable::find(name));
         QVERIFY(TaskTable::icon(name).isNull());
+        // A task list quotes it among known names, once.
+        const QStringList list{TaskTable::name(TaskName::CheckRanges), name,
+                               TaskTable::name(TaskName::MergeCatalogs), name};
+        QCOMPARE(TaskTable::unknownNames(list), QLatin1Char('"') + name + QLatin1Char('"'));
+        QVERIFY(TaskTable::unknownNames(list.mid(0, 1) + list.mid(2, 1)).isEmpty());
     }
 };
 

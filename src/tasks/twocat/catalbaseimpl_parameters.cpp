@@ -121,7 +121,11 @@ void CatalBaseImpl::showParameters()
         if (!stored.isEmpty())
             addInFiles = setAddInFiles(stored);
     } else {
-        secondCatalogPath = project.compareReference->value;
+        // Checked as the merge's add-ins are: a reference that is no standard binary
+        // catalog has shown its message and leaves none, so the task cannot run on it.
+        const QString reference = project.compareReference->value;
+        secondCatalogPath
+            = reference.isEmpty() || CatalogIO().isStandardCatalog(reference) ? reference : QString();
         showSecondLabel();
     }
     setComboIndex(comboBoxMode, project.compareMode);

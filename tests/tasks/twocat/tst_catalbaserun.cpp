@@ -507,9 +507,13 @@ private slots:
         {
             const auto failing = compare(w, w.missing("gone.csf"), 2, TaskMode::ProjectRun);
             QVERIFY(!failing->runInProject());
-            // The description, the protocol's summary and the identification each report it.
+            // The reference is checked when the dialog takes it, as the merge's add-ins are;
+            // then the run has none.
             const QString gone = QStringLiteral("cannot open input file ") + w.missing("gone.csf");
-            QCOMPARE(prompt.messages(), QStringList({gone, gone, gone}));
+            QCOMPARE(prompt.messages(),
+                     QStringList({gone, QStringLiteral("Two catalog actions section:\nPush "
+                                                       "button \"...\" to browse Reference "
+                                                       "Catalog Name ")}));
             QCOMPARE(bytes(WorkFolder::openBinPath()), working);
             QVERIFY(!failing->buttonOk->isEnabled());
         }
