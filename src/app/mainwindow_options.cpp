@@ -9,6 +9,7 @@
 #include "propertyintspinvalue.h"
 #include "settingimpl.h"
 #include "settingsparameters.h"
+#include "settingsstore.h"
 #include "storedgeometry.h"
 #include "viewcatalogimpl.h"
 
@@ -24,7 +25,7 @@ void MainWindow::settingsParameters()
         && appSettings->segmentSize->value != segmentSizeBefore)
         applySegmentSize();
     restoreStatus();
-    QSettings store(appOrganizationName(), settingsApplicationName());
+    QSettings store = SettingsStore::open(settingsApplicationName());
     StoredGeometry::write(store, settingsDialogGeometryGroup(), dialog);
 }
 

@@ -6,6 +6,7 @@
 #include "dictionary.h"
 #include "filenames.h"
 #include "settingsparameters.h"
+#include "settingsstore.h"
 #include "storedgeometry.h"
 #include "viewcatalogimpl.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 QSettings openStore()
 {
-    return QSettings(appOrganizationName(), panelApplicationName());
+    return SettingsStore::open(panelApplicationName());
 }
 
 const QString mainGroup = QStringLiteral("/Quakeledger");

@@ -3,6 +3,7 @@
 #include "dictionary.h"
 #include "managebookmarkimpl.h"
 #include "prompt.h"
+#include "settingsstore.h"
 #include "storedgeometry.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ const StoredGeometry defaultGeometry{QPoint(200, 200), QSize(640, 700)};
 
 QSettings openStore()
 {
-    return QSettings(appOrganizationName(), helpApplicationName());
+    return SettingsStore::open(helpApplicationName());
 }
 
 // The stored bookmarks are outside input: empty and repeated ones are not used.

@@ -6,6 +6,7 @@
 #include "prompt.h"
 #include "settingproperty.h"
 #include "settingsparameters.h"
+#include "settingsstore.h"
 #include "storedgeometry.h"
 #include "treepropertymodel.h"
 
@@ -33,7 +34,7 @@ SettingImpl::SettingImpl(SettingsParameters *settings, QWidget *parent)
     connect(buttonCancel, &QPushButton::clicked, this, &SettingImpl::reject);
     connect(buttonHelp, &QPushButton::clicked, this, &SettingImpl::Help);
 
-    QSettings store(appOrganizationName(), settingsApplicationName());
+    QSettings store = SettingsStore::open(settingsApplicationName());
     StoredGeometry::read(store, settingsDialogGeometryGroup(), defaultGeometry).applyTo(*this);
 }
 

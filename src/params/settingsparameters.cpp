@@ -2,6 +2,7 @@
 
 #include "dictionary.h"
 #include "propertyintspinvalue.h"
+#include "settingsstore.h"
 
 #include <QSettings>
 
@@ -40,7 +41,7 @@ const SettingRow settingRows[] = {
 
 #undef SETTING_ROW
 
-QSettings openStore() { return QSettings(appOrganizationName(), settingsApplicationName()); }
+QSettings openStore() { return SettingsStore::open(settingsApplicationName()); }
 
 // The stored text of a setting. The store is outside input: a missing key, a text that
 // is no base-10 integer or a number outside the setting's bounds gives the default.

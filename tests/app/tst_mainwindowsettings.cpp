@@ -6,11 +6,13 @@
 #include "propertyintspinvalue.h"
 #include "settingsparameters.h"
 #include "freshsettings.h"
+#include "scriptedprompt.h"
 #include "splitterstate.h"
 #include "testregistry.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QSplitter>
 #include <QTest>
@@ -276,6 +278,61 @@ private slots:
         QCOMPARE(window.splitter->orientation(), Qt::Horizontal);
         QCOMPARE(window.splitter->saveState(), builtSplitter);
         QCOMPARE(window.splitterVert->saveState(), builtSplitterVert);
+    }
+
+    // A store file that QSettings cannot parse (here a list that claims 2^31 entries) threw
+    // std::bad_alloc on every read, so the program could not start. The file is set aside
+    // under ".damaged", the user is told once, the window takes the defaults, and the
+    // settings it writes are read again at the next start.
+    void unreadableStoreIsSetAside_data()
+    {
+        QTest::addColumn<QString>("application");
+        QTest::newRow("main window") << QStringLiteral("QuakeledgerPanel");
+        QTest::newRow("settings parameters") << QStringLiteral("QuakeledgerSettings");
+    }
+
+    void unreadableStoreIsSetAside()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer ends the process at the enormous allocation instead of failing it");
+#endif
+        QFETCH(QString, application);
+        QString fileName;
+        {
+            QSettings store(appOrganizationName(), application);
+            store.setValue(QStringLiteral("placeholder"), 1);
+            store.sync();
+            fileName = store.fileName();
+        }
+        const QByteArray damaged("[General]\nrecentFileList=\"@Variant(\\0\\0\\0\\v"
+                                 "\\x7f\\xff\\xff\\xf0)\"\n");
+        {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(damaged), qint64(damaged.size()));
+        }
+        const QString kept = fileName + QStringLiteral(".damaged");
+        {
+            ScriptedPrompt prompt;
+            MainWindow window;
+            QCOMPARE(prompt.messages(),
+                     QStringList(QStringLiteral("The settings in %1 could not be read. They were "
+                                                "set aside as %2, and the defaults are used.")
+                                     .arg(fileName, kept)));
+            QCOMPARE(window.pos(), QPoint(200, 200));
+            QCOMPARE(window.appSettings->segmentSize->value,
+                     window.appSettings->segmentSize->defaultValue);
+            window.resize(640, 480);
+            window.writeSettings();
+        }
+        QFile keptFile(kept);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), damaged);
+        QVERIFY(QFile::remove(kept));
+        ScriptedPrompt prompt;
+        MainWindow again;
+        QCOMPARE(prompt.messages(), QStringList());
+        QCOMPARE(again.size(), QSize(640, 480));
     }
 
     // The dialogs' positions and sizes are checked as they are read, before any dialog
