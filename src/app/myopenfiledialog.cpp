@@ -5,6 +5,7 @@
 #include "importformatsetdialogs.h"
 #include "mainwindow.h"
 #include "overridecursor.h"
+#include "widgetfit.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -12,6 +13,10 @@
 #include <QTreeView>
 
 namespace {
+
+// The files the list has room for at the dialog's smallest size.
+constexpr int shownFileRows = 6;
+
 QString startFolder()
 {
     return MainWindow::instance ? MainWindow::instance->importUserDirectory : QString();
@@ -31,6 +36,8 @@ MyOpenFileDialog::MyOpenFileDialog(ImportFormatSetDialogs *owner)
     if (auto *view = findChild<QTreeView *>()) {
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &MyOpenFileDialog::changedSelection);
+        // However small the import dialog, the list shows several files to choose from.
+        view->setMinimumHeight(WidgetFit::heightForRows(view, shownFileRows));
     }
 }
 
