@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,16 @@ public:
     // Settings store and recent files.
     void readSettings();
     void writeSettings();
+    // A first start, with no size kept: the window as large as its contents want, every
+    // column of the catalog table in view, centred on the screen, or maximized when the
+    // screen is too small for that.
+    void fitFirstStart();
+    // The window's size that shows every column of the catalog table.
+    QSize firstStartSize() const;
+    // Where a window of size `wanted` goes on a screen of `available` room, `frame` the
+    // room its decorations take around it: centred, or a null rect when it does not fit.
+    static QRect firstStartGeometry(const QSize &wanted, const QRect &available,
+                                    const QMargins &frame);
     void updateRecentFileActions();
     void updateRecentProjectFileActions();
     QString directoryOf(const QString &path) const;
