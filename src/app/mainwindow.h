@@ -13,6 +13,7 @@
 // exports (mainwindow_export.cpp) and the Execute project command
 // (mainwindow_projectrun.cpp).
 
+#include "modifiedflag.h"
 #include "sessionfolder.h"
 
 #include <QByteArray>
@@ -83,6 +84,8 @@ public:
 
     // Catalog files.
     void setCurrentFile(const QString &fileName);
+    // The title's mark of unsaved catalog changes ("[*]"), from the two modified flags.
+    void showModified();
     bool maybeSaveCatalog();
     bool loadCatalogFile(const QString &fileName);
     // False when nothing was written (no catalog open, a cancelled question, a failure).
@@ -166,11 +169,15 @@ public:
     QString catalogFilter;
     QString projectFilter;
     QString protocolFilter;
-    bool catalogModified = false;
-    bool segmentModified = false;
+    // The catalog has changes not saved to its file; the view segment has edits not yet
+    // in the working catalog. The title marks either (showModified).
+    ModifiedFlag catalogModified{[this] { showModified(); }};
+    ModifiedFlag segmentModified{[this] { showModified(); }};
     bool projectModified = false;
     bool protocolModified = false;
     QStringList missingInputs;
+    // The files written since Save All began, which its status message names.
+    QStringList savedFiles;
     // The project start catalog does not hold the current project's catalog: the project
     // was defined, but its catalog could not be opened or copied. The project cannot be
     // executed until its catalog is copied there.

@@ -108,7 +108,14 @@ bool MainWindow::saveAs()
 
 bool MainWindow::saveAll()
 {
+    const bool modified = catalogModified || segmentModified || protocolModified || projectModified;
+    savedFiles.clear();
     maybeSaveWork();
+    // The last word of the command, after those of the saves it ran.
+    const QString message = !savedFiles.isEmpty()
+        ? savedFilesMessage().arg(savedFiles.join(QStringLiteral(", ")))
+        : modified ? nothingSavedMessage() : nothingToSaveMessage();
+    statusBar()->showMessage(message, statusMessageTimeout);
     return true;
 }
 
@@ -117,12 +124,18 @@ void MainWindow::setCurrentFile(const QString &fileName)
     curFile = fileName;
     catalogModified = false;
     segmentModified = false;
+    // "[*]" after the name: Qt shows '*' there while the catalog is modified.
     if (fileName.isEmpty()) {
-        setWindowTitle(tr("%1 - %2").arg(tr("unnamed "), appTitle()));
+        setWindowTitle(tr("%1[*] - %2").arg(tr("unnamed "), appTitle()));
         return;
     }
-    setWindowTitle(tr("%1 - %2").arg(strippedName(curFile), appTitle()));
+    setWindowTitle(tr("%1[*] - %2").arg(strippedName(curFile), appTitle()));
     addRecentFile(fileName);
+}
+
+void MainWindow::showModified()
+{
+    setWindowModified(catalogModified || segmentModified);
 }
 
 bool MainWindow::maybeSaveCatalog()
@@ -163,6 +176,7 @@ bool MainWindow::saveCatalogFile(const QString &fileName)
         return false;
     }
     setCurrentFile(fileName);
+    savedFiles << strippedName(fileName);
     statusBar()->showMessage(tr("File saved"), statusMessageTimeout);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "commandfixture.h"
 #include "correctiontab.h"
 #include "messagetab.h"
+#include "showntitle.h"
 #include "testregistry.h"
 #include "workfolder.h"
 
@@ -64,7 +65,7 @@ private slots:
         QCOMPARE(shownState, window->splitterImportFileState);
         QCOMPARE(shownGeometry, QRect(QPoint(30, 40), QSize(650, 520)));
         QCOMPARE(Fixture::readCsfRecords(window->openBinPath).size(), 4);
-        QCOMPARE(window->windowTitle(), QStringLiteral("unnamed  - Zemlar Panel"));
+        QCOMPARE(shownTitle(window), QStringLiteral("unnamed  - Zemlar Panel"));
         QVERIFY(window->curFile.isEmpty());
         QVERIFY(!window->catalogModified);
         QVERIFY(projectIsNew());
@@ -185,7 +186,7 @@ private slots:
         }
         QCOMPARE(window->curFile, path);
         QVERIFY(!window->catalogModified);
-        QCOMPARE(window->windowTitle(), QStringLiteral("a.csf - Zemlar Panel"));
+        QCOMPARE(shownTitle(window), QStringLiteral("a.csf - Zemlar Panel"));
         QCOMPARE(Fixture::readBytes(window->openBinPath), Fixture::readBytes(path));
         QCOMPARE(storedRecentFiles().value(0), path);
         QCOMPARE(window->openUserFileDirectory, QDir::toNativeSeparators(fixture->folder()));

@@ -7,6 +7,7 @@
 #include "propertyintspinvalue.h"
 #include "settingsparameters.h"
 #include "freshsettings.h"
+#include "showntitle.h"
 #include "testregistry.h"
 #include "viewcatalogimpl.h"
 
@@ -353,13 +354,13 @@ private slots:
         MainWindow window;
         window.setCurrentFile(QStringLiteral("/c/a.csf"));
         window.setCurrentFile(QString());
-        QCOMPARE(window.windowTitle(), QStringLiteral("unnamed  - Zemlar Panel"));
+        QCOMPARE(shownTitle(&window), QStringLiteral("unnamed  - Zemlar Panel"));
         window.setCurrentProjectFile(QString());
         QCOMPARE(panelStore().value(QStringLiteral("recentFileList")).toStringList(),
                  QStringList{"/c/a.csf"});
         QVERIFY(!panelStore().contains(QStringLiteral("recentProjectFileList")));
         window.setCurrentFile(QStringLiteral("/c/b.csf"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("b.csf - Zemlar Panel"));
+        QCOMPARE(shownTitle(&window), QStringLiteral("b.csf - Zemlar Panel"));
     }
 
     // The entries carry the mnemonics 1 to 5 and the full name as data; unused entries and,

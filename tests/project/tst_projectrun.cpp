@@ -10,6 +10,7 @@
 #include "rangelimitimpl.h"
 #include "scriptedprompt.h"
 #include "subcatalogimpl.h"
+#include "showntitle.h"
 #include "testregistry.h"
 #include "tasktable.h"
 #include "transfmagnimpl.h"
@@ -33,7 +34,8 @@ const QString substitute = QStringLiteral("Substitute catalogs");
 
 const QString done = QStringLiteral("Execute project done");
 const QString stopped = QStringLiteral("Execute project stopped");
-const QString unnamedTitle = QStringLiteral("unnamed  - Zemlar Panel");
+// A run that is not undone leaves an unnamed catalog, modified.
+const QString unnamedTitle = QStringLiteral("unnamed * - Zemlar Panel");
 const QString namedTitle = QStringLiteral("catalog.csf - Zemlar Panel");
 const QString cancelLine = QStringLiteral("Canceled by user.\n");
 const QString catalogQuestion
@@ -285,7 +287,7 @@ private slots:
 
         RunWindow rw(tasks, setupOf(setup));
         const QByteArray start = rw.startBytes();
-        QCOMPARE(rw->windowTitle(), namedTitle);
+        QCOMPARE(shownTitle(rw.operator->()), namedTitle);
         QString shownDuringRun;
         if (cancelInTask > 0) {
             rw.duringTask(cancelInTask, [&] {
@@ -319,7 +321,7 @@ private slots:
         QCOMPARE(rw.corrections(), aborted ? QString() : rw.runHeader() + corrections);
         QCOMPARE(rw.progressState(), progress);
         QCOMPARE(rw.tasksBlue(), complete);
-        QCOMPARE(rw->windowTitle(), complete ? unnamedTitle : namedTitle);
+        QCOMPARE(shownTitle(rw.operator->()), complete ? unnamedTitle : namedTitle);
         QCOMPARE(rw->curFile.isEmpty(), complete);
         QCOMPARE(rw->catalogModified, complete);
         QCOMPARE(rw->protocolModified, !aborted);
@@ -383,7 +385,7 @@ private slots:
         QCOMPARE(rw.table()->model->index(0, 9).data().toString(),
                  setup == ConvertNothing ? QStringLiteral("4.5") : QStringLiteral("5.5"));
         QVERIFY(!rw.tasksBlue());
-        QCOMPARE(rw->windowTitle(), unnamedTitle);
+        QCOMPARE(shownTitle(rw.operator->()), unnamedTitle);
         QVERIFY(rw->curFile.isEmpty());
         QVERIFY(rw->catalogModified);
         QVERIFY(rw->protocolModified);
@@ -673,7 +675,7 @@ private slots:
         QCOMPARE(workingM1(), startM1);
         QCOMPARE(rw.progressState(), progressShown(2, 1, merge));
         QVERIFY(!rw.tasksBlue());
-        QCOMPARE(rw->windowTitle(), namedTitle);
+        QCOMPARE(shownTitle(rw.operator->()), namedTitle);
         QCOMPARE(rw.statusMessage(), stopped);
     }
 
