@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <functional>
+
 using namespace CommandFixture;
 
 namespace {
@@ -120,13 +122,6 @@ class TestDialogContents : public QObject
     std::unique_ptr<Window> fixture;
     MainWindow *window = nullptr;
 
-    void openCatalog()
-    {
-        const QString path = fixture->file(QStringLiteral("opened.csf"));
-        QVERIFY(Fixture::writeCsf(path, sampleRecords(3)));
-        window->openFromCommandLine(path);
-        QVERIFY(window->viewCatalog->catalogOpen);
-    }
 
     // The duplicates dialog of the Tools menu, its interactive removal chosen: the pair
     // table shows the pair, its "Leave" row and room for two more.
@@ -166,21 +161,31 @@ class TestDialogContents : public QObject
         return clipped;
     }
 
+    // Runs command, whose modal dialog `inspect` works and reads as it is shown; what the
+    // dialog hid, or that it did not show.
+    Clipped shownDialog(void (MainWindow::*command)(),
+                        const std::function<Clipped(QDialog &)> &inspect)
+    {
+        ScriptedPrompt prompt;
+        Clipped clipped{QStringLiteral("no dialog")};
+        prompt.answerDialog([&](QDialog &dialog) {
+            clipped = inspect(dialog);
+            return int(QDialog::Rejected);
+        });
+        (window->*command)();
+        return clipped;
+    }
+
     // The conversion dialog of the Tools menu: each coefficient edit shows the widest
     // number it takes.
     Clipped conversionCoefficients()
     {
-        ScriptedPrompt prompt;
-        Clipped clipped{QStringLiteral("no conversion dialog")};
-        prompt.answerDialog([&](QDialog &shown) {
-            auto &dialog = static_cast<TransfMagnImpl &>(shown);
+        return shownDialog(&MainWindow::magnitude, [](QDialog &dialog) {
             settle(&dialog);
-            clipped.clear();
-            checkEdits(conversionEdits(dialog), clipped);
-            return int(QDialog::Rejected);
+            Clipped clipped;
+            checkEdits(conversionEdits(static_cast<TransfMagnImpl &>(dialog)), clipped);
+            return clipped;
         });
-        window->magnitude();
-        return clipped;
     }
 
     // New project: page 0's two task lists show every task whole, the task list filled
@@ -188,12 +193,10 @@ class TestDialogContents : public QObject
     // numbers.
     Clipped wizardPages()
     {
-        ScriptedPrompt prompt;
-        Clipped clipped{QStringLiteral("no wizard")};
-        prompt.answerDialog([&](QDialog &shown) {
+        return shownDialog(&MainWindow::newProfile, [](QDialog &shown) {
             auto &wizard = static_cast<ProWizard &>(shown);
             ProfileImpl *profile = wizard.actionPage->profile;
-            clipped.clear();
+            Clipped clipped;
             for (int row = 0; row < profile->listWidgetIn->count(); ++row) {
                 profile->listWidgetIn->setCurrentRow(row);
                 profile->add();
@@ -215,15 +218,11 @@ class TestDialogContents : public QObject
             wizard.button(QWizard::NextButton)->click();
             auto *conversion = wizard.currentPage()->findChild<TransfMagnImpl *>();
             if (!conversion)
-                clipped << QStringLiteral("no conversion page");
-            else {
-                settle(&wizard);
-                checkEdits(conversionEdits(*conversion), clipped);
-            }
-            return int(QDialog::Rejected);
+                return clipped << QStringLiteral("no conversion page");
+            settle(&wizard);
+            checkEdits(conversionEdits(*conversion), clipped);
+            return clipped;
         });
-        window->newProfile();
-        return clipped;
     }
 
     // Import, in a folder of several catalogs: the file list shows several whole rows.
@@ -234,25 +233,19 @@ class TestDialogContents : public QObject
         for (int i = 0; i < 8; ++i)
             Fixture::writeBytes(folder + QStringLiteral("/catalog%1.txt").arg(i), "x");
         window->importUserDirectory = folder;
-        ScriptedPrompt prompt;
-        Clipped clipped{QStringLiteral("no import dialog")};
-        prompt.answerDialog([&](QDialog &shown) {
+        return shownDialog(&MainWindow::newFile, [](QDialog &shown) {
             auto &dialog = static_cast<ImportFormatSetDialogs &>(shown);
             auto *files = dialog.fileDialog->findChild<QTreeView *>();
-            clipped = Clipped{QStringLiteral("the folder was not read")};
             if (!QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 8; },
                                  10000))
-                return int(QDialog::Rejected);
+                return Clipped{QStringLiteral("the folder was not read")};
             settle(&dialog);
-            clipped.clear();
+            Clipped clipped;
             const int shownRows = files->viewport()->height() / files->sizeHintForRow(0);
             if (shownRows < 5)
                 clipped << QStringLiteral("files: %1 rows shown").arg(shownRows);
-            QMetaObject::invokeMethod(dialog.fileDialog, "reject");
-            return dialog.result();
+            return clipped;
         });
-        window->newFile();
-        return clipped;
     }
 
     // The help window on a page with a long address: every button of its tool bar shows.
@@ -282,7 +275,7 @@ private slots:
     {
         fixture = std::make_unique<Window>();
         window = fixture->get();
-        openCatalog();
+        QVERIFY(fixture->openSample(3));
     }
 
     void cleanup() { fixture.reset(); }

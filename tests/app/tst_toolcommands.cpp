@@ -25,13 +25,7 @@ class ToolCommandsTest : public QObject
     std::unique_ptr<Window> fixture;
     MainWindow *window = nullptr;
 
-    void openCatalog()
-    {
-        const QString path = fixture->file(QStringLiteral("opened.csf"));
-        QVERIFY(Fixture::writeCsf(path, sampleRecords(3)));
-        window->openFromCommandLine(path);
-        QVERIFY(window->viewCatalog->catalogOpen);
-    }
+    void openCatalog() { QVERIFY(fixture->openSample(3)); }
 
 private slots:
     void initTestCase() { initTremlistResources(); }
