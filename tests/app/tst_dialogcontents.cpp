@@ -10,12 +10,14 @@
 #include "prowizard.h"
 #include "repairpro.h"
 #include "resources.h"
+#include "subcatalogimpl.h"
 #include "testregistry.h"
 #include "transfmagnimpl.h"
 #include "viewcatalogimpl.h"
 
 #include <QHeaderView>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -84,12 +86,23 @@ void checkEdits(const QList<QLineEdit *> &edits, Clipped &clipped)
     }
 }
 
-QList<QLineEdit *> conversionEdits(const TransfMagnImpl &dialog)
+// The coefficient edits of the four magnitude function rows of the conversion and the
+// selection dialogs (both name them alike), the tab that holds them brought to the front.
+QList<QLineEdit *> coefficientEdits(QWidget *dialog)
 {
-    return {dialog.lineEditM1_D, dialog.lineEditM1_A, dialog.lineEditM1_B, dialog.lineEditM1_C,
-            dialog.lineEditM2_D, dialog.lineEditM2_A, dialog.lineEditM2_B, dialog.lineEditM2_C,
-            dialog.lineEditM3_D, dialog.lineEditM3_A, dialog.lineEditM3_B, dialog.lineEditM3_C,
-            dialog.lineEditM4_D, dialog.lineEditM4_A, dialog.lineEditM4_B, dialog.lineEditM4_C};
+    QList<QLineEdit *> edits;
+    for (int row = 1; row <= 4; ++row) {
+        for (const char *coefficient : {"D", "A", "B", "C"})
+            edits << dialog->findChild<QLineEdit *>(
+                QStringLiteral("lineEditM%1_%2").arg(row).arg(QLatin1String(coefficient)));
+    }
+    if (auto *tabs = dialog->findChild<QTabWidget *>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(edits.first()))
+                tabs->setCurrentIndex(page);
+        }
+    }
+    return edits;
 }
 
 // Lays out a shown window as the event loop would before it paints.
@@ -181,11 +194,27 @@ class TestDialogContents : public QObject
     Clipped conversionCoefficients()
     {
         return shownDialog(&MainWindow::magnitude, [](QDialog &dialog) {
+            const QList<QLineEdit *> edits = coefficientEdits(&dialog);
             settle(&dialog);
             Clipped clipped;
-            checkEdits(conversionEdits(static_cast<TransfMagnImpl &>(dialog)), clipped);
+            checkEdits(edits, clipped);
             return clipped;
         });
+    }
+
+    // Select of the Tools menu: the coefficient edits of its magnitude function rows show
+    // the widest numbers they take.
+    Clipped selectionCoefficients()
+    {
+        window->sample();
+        SubCatalogImpl *dialog = window->viewCatalog->table->subcatalogDialog;
+        if (!dialog || !dialog->isVisible())
+            return {QStringLiteral("no selection dialog")};
+        const QList<QLineEdit *> edits = coefficientEdits(dialog);
+        settle(dialog);
+        Clipped clipped;
+        checkEdits(edits, clipped);
+        return clipped;
     }
 
     // New project: page 0's two task lists show every task whole, the task list filled
@@ -219,8 +248,9 @@ class TestDialogContents : public QObject
             auto *conversion = wizard.currentPage()->findChild<TransfMagnImpl *>();
             if (!conversion)
                 return clipped << QStringLiteral("no conversion page");
+            const QList<QLineEdit *> edits = coefficientEdits(conversion);
             settle(&wizard);
-            checkEdits(conversionEdits(*conversion), clipped);
+            checkEdits(edits, clipped);
             return clipped;
         });
     }
@@ -286,9 +316,10 @@ private slots:
         QTest::newRow("duplicates: pair table") << 0;
         QTest::newRow("repair: paths") << 1;
         QTest::newRow("conversion: coefficient edits") << 2;
-        QTest::newRow("wizard: task lists and conversion page") << 3;
-        QTest::newRow("import: file list") << 4;
-        QTest::newRow("help: tool bar") << 5;
+        QTest::newRow("selection: coefficient edits") << 3;
+        QTest::newRow("wizard: task lists and conversion page") << 4;
+        QTest::newRow("import: file list") << 5;
+        QTest::newRow("help: tool bar") << 6;
     }
 
     void namedWidgetsShowTheirContent()
@@ -297,6 +328,7 @@ private slots:
         const Scene scenes[] = {&TestDialogContents::duplicatePairs,
                                 &TestDialogContents::repairPaths,
                                 &TestDialogContents::conversionCoefficients,
+                                &TestDialogContents::selectionCoefficients,
                                 &TestDialogContents::wizardPages,
                                 &TestDialogContents::importFiles,
                                 &TestDialogContents::helpToolBar};
