@@ -86,6 +86,8 @@ public:
     void setCurrentFile(const QString &fileName);
     // The title's mark of unsaved catalog changes ("[*]"), from the two modified flags.
     void showModified();
+    // A save wrote fileName: Save All, when it runs, names it.
+    void noteSaved(const QString &fileName);
     bool maybeSaveCatalog();
     bool loadCatalogFile(const QString &fileName);
     // False when nothing was written (no catalog open, a cancelled question, a failure).
@@ -176,8 +178,8 @@ public:
     bool projectModified = false;
     bool protocolModified = false;
     QStringList missingInputs;
-    // The files written since Save All began, which its status message names.
-    QStringList savedFiles;
+    // While Save All runs: the names of the files its saves write, for its status message.
+    QStringList *savedFiles = nullptr;
     // The project start catalog does not hold the current project's catalog: the project
     // was defined, but its catalog could not be opened or copied. The project cannot be
     // executed until its catalog is copied there.

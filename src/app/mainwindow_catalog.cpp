@@ -109,11 +109,13 @@ bool MainWindow::saveAs()
 bool MainWindow::saveAll()
 {
     const bool modified = catalogModified || segmentModified || protocolModified || projectModified;
-    savedFiles.clear();
+    QStringList saved;
+    savedFiles = &saved;
     maybeSaveWork();
+    savedFiles = nullptr;
     // The last word of the command, after those of the saves it ran.
-    const QString message = !savedFiles.isEmpty()
-        ? savedFilesMessage().arg(savedFiles.join(QStringLiteral(", ")))
+    const QString message = !saved.isEmpty()
+        ? savedFilesMessage().arg(saved.join(QStringLiteral(", ")))
         : modified ? nothingSavedMessage() : nothingToSaveMessage();
     statusBar()->showMessage(message, statusMessageTimeout);
     return true;
@@ -136,6 +138,12 @@ void MainWindow::setCurrentFile(const QString &fileName)
 void MainWindow::showModified()
 {
     setWindowModified(catalogModified || segmentModified);
+}
+
+void MainWindow::noteSaved(const QString &fileName)
+{
+    if (savedFiles)
+        *savedFiles << strippedName(fileName);
 }
 
 bool MainWindow::maybeSaveCatalog()
@@ -176,7 +184,7 @@ bool MainWindow::saveCatalogFile(const QString &fileName)
         return false;
     }
     setCurrentFile(fileName);
-    savedFiles << strippedName(fileName);
+    noteSaved(fileName);
     statusBar()->showMessage(tr("File saved"), statusMessageTimeout);
     return true;
 }

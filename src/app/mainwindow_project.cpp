@@ -191,7 +191,7 @@ bool MainWindow::saveProjectFile(const QString &fileName)
         return false;
     }
     setCurrentProjectFile(fileName);
-    savedFiles << strippedName(fileName);
+    noteSaved(fileName);
     statusBar()->showMessage(tr("Project file saved"), statusMessageTimeout);
     return true;
 }

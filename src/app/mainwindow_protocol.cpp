@@ -43,7 +43,7 @@ bool MainWindow::saveProtocolFile(const QString &name)
     if (!preview.writeFile(name))
         return false;
     setCurrentProtocol(name);
-    savedFiles << strippedName(name);
+    noteSaved(name);
     statusBar()->showMessage(savedFilesMessage().arg(strippedName(name)), statusMessageTimeout);
     return true;
 }
