@@ -138,7 +138,7 @@ class TestDialogContents : public QObject
 
     // The duplicates dialog of the Tools menu, its interactive removal chosen: the pair
     // table shows the pair, its "Leave" row and room for two more.
-    Clipped duplicatePairs()
+    Q_INVOKABLE QStringList duplicatePairs()
     {
         window->duplicate();
         DoubleBaseImpl *dialog = window->viewCatalog->table->duplicateDialog;
@@ -152,7 +152,7 @@ class TestDialogContents : public QObject
     }
 
     // The repair dialog of a project whose catalogs have long paths: every path whole.
-    Clipped repairPaths()
+    Q_INVOKABLE QStringList repairPaths()
     {
         const QStringList paths{longPath(QStringLiteral("socal")),
                                 longPath(QStringLiteral("northridge_comcat")),
@@ -191,7 +191,7 @@ class TestDialogContents : public QObject
 
     // The conversion dialog of the Tools menu: each coefficient edit shows the widest
     // number it takes.
-    Clipped conversionCoefficients()
+    Q_INVOKABLE QStringList conversionCoefficients()
     {
         return shownDialog(&MainWindow::magnitude, [](QDialog &dialog) {
             const QList<QLineEdit *> edits = coefficientEdits(&dialog);
@@ -204,7 +204,7 @@ class TestDialogContents : public QObject
 
     // Select of the Tools menu: the coefficient edits of its magnitude function rows show
     // the widest numbers they take.
-    Clipped selectionCoefficients()
+    Q_INVOKABLE QStringList selectionCoefficients()
     {
         window->sample();
         SubCatalogImpl *dialog = window->viewCatalog->table->subcatalogDialog;
@@ -220,7 +220,7 @@ class TestDialogContents : public QObject
     // New project: page 0's two task lists show every task whole, the task list filled
     // with every task it can take; the conversion page's coefficient edits their widest
     // numbers.
-    Clipped wizardPages()
+    Q_INVOKABLE QStringList wizardPages()
     {
         return shownDialog(&MainWindow::newProfile, [](QDialog &shown) {
             auto &wizard = static_cast<ProWizard &>(shown);
@@ -256,7 +256,7 @@ class TestDialogContents : public QObject
     }
 
     // Import, in a folder of several catalogs: the file list shows several whole rows.
-    Clipped importFiles()
+    Q_INVOKABLE QStringList importFiles()
     {
         const QString folder = fixture->file(QStringLiteral("catalogs"));
         QDir().mkpath(folder);
@@ -279,7 +279,7 @@ class TestDialogContents : public QObject
     }
 
     // The help window on a page with a long address: every button of its tool bar shows.
-    Clipped helpToolBar()
+    Q_INVOKABLE QStringList helpToolBar()
     {
         const QString home = QStringLiteral("file:///usr/local/share/tremlist-with-a-long-name/"
                                             "manual/doc/qkled-contents.html");
@@ -296,8 +296,6 @@ class TestDialogContents : public QObject
         return clipped;
     }
 
-    using Scene = Clipped (TestDialogContents::*)();
-
 private slots:
     void initTestCase() { initTremlistResources(); }
 
@@ -310,29 +308,25 @@ private slots:
 
     void cleanup() { fixture.reset(); }
 
+    // Each row names the scene, a method of this class, that opens its dialog.
     void namedWidgetsShowTheirContent_data()
     {
-        QTest::addColumn<int>("scene");
-        QTest::newRow("duplicates: pair table") << 0;
-        QTest::newRow("repair: paths") << 1;
-        QTest::newRow("conversion: coefficient edits") << 2;
-        QTest::newRow("selection: coefficient edits") << 3;
-        QTest::newRow("wizard: task lists and conversion page") << 4;
-        QTest::newRow("import: file list") << 5;
-        QTest::newRow("help: tool bar") << 6;
+        QTest::addColumn<QByteArray>("scene");
+        QTest::newRow("duplicates: pair table") << QByteArray("duplicatePairs");
+        QTest::newRow("repair: paths") << QByteArray("repairPaths");
+        QTest::newRow("conversion: coefficient edits") << QByteArray("conversionCoefficients");
+        QTest::newRow("selection: coefficient edits") << QByteArray("selectionCoefficients");
+        QTest::newRow("wizard: task lists and conversion page") << QByteArray("wizardPages");
+        QTest::newRow("import: file list") << QByteArray("importFiles");
+        QTest::newRow("help: tool bar") << QByteArray("helpToolBar");
     }
 
     void namedWidgetsShowTheirContent()
     {
-        QFETCH(int, scene);
-        const Scene scenes[] = {&TestDialogContents::duplicatePairs,
-                                &TestDialogContents::repairPaths,
-                                &TestDialogContents::conversionCoefficients,
-                                &TestDialogContents::selectionCoefficients,
-                                &TestDialogContents::wizardPages,
-                                &TestDialogContents::importFiles,
-                                &TestDialogContents::helpToolBar};
-        const Clipped clipped = (this->*scenes[scene])();
+        QFETCH(QByteArray, scene);
+        QStringList clipped{QStringLiteral("no such scene")};
+        QMetaObject::invokeMethod(this, scene.constData(), Qt::DirectConnection,
+                                  Q_RETURN_ARG(QStringList, clipped));
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 };
