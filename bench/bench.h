@@ -1,7 +1,9 @@
 #pragma once
 // The benchmark harness: each case registers with TREMLIST_BENCH and gets a context with
 // a synthetic catalog of the size under test (in memory and, on demand, as a .csf file
-// in a scratch folder). The harness times repeated runs and prints one table.
+// in a scratch folder). The harness times repeated runs and prints one table, with the
+// peak memory of the process and what a run adds to the memory it started with, as a
+// ratio to the size of the catalog file.
 
 #include "catalogrecord.h"
 
@@ -31,6 +33,12 @@ private:
 
 namespace Bench {
 
+// The catalogs of the usual sizes go up to this many records; larger ones (20,000,000)
+// run only the cases made for them.
+constexpr std::size_t commonLargest = 2500000;
+
+enum class Sizes { Common, AlsoLarge };
+
 struct Case {
     std::string name;
     // Runs once before the timed runs (may prepare files); optional.
@@ -41,6 +49,7 @@ struct Case {
     std::function<void(BenchContext &)> finish;
     // Runs before each timed run, untimed (puts back what a run changed); optional.
     std::function<void(BenchContext &)> setup = {};
+    Sizes sizes = Sizes::Common;
 };
 
 std::vector<Case> &cases();
@@ -49,10 +58,10 @@ struct Registrar {
     Registrar(std::string name, std::function<void(BenchContext &)> run,
               std::function<void(BenchContext &)> prepare = {},
               std::function<void(BenchContext &)> finish = {},
-              std::function<void(BenchContext &)> setup = {})
+              std::function<void(BenchContext &)> setup = {}, Sizes sizes = Sizes::Common)
     {
         cases().push_back({std::move(name), std::move(prepare), std::move(run), std::move(finish),
-                           std::move(setup)});
+                           std::move(setup), sizes});
     }
 };
 

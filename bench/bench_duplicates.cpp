@@ -60,7 +60,10 @@ void identify(BenchContext &context, qint32 deltaTime, bool fromViewIndex = fals
     walk.limits = {deltaTime, 0.01f, 0.01f, 1};
     walk.findDupFunc = match.get();
     walk.removeDupFunc = removal.get();
-    walk.setIndex(fromViewIndex ? DuplicateWalk::entriesOf(viewIndex()) : indexEntries());
+    if (fromViewIndex)
+        walk.setIndex(viewIndex());
+    else
+        walk.setIndex(indexEntries());
     QFile file(context.csfPath());
     if (!file.open(QIODevice::ReadOnly))
         std::fprintf(stderr, "cannot open %s\n", qPrintable(file.fileName()));

@@ -55,13 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const FormatDescriptor &format = loaded.at(data[0] % formatCount);
-    TextPieceReader lines(textCatalogPieceLength);
+    // As the import reads them: a long line whole, as far as a format reaches.
+    TextPieceReader lines(textCatalogPieceLength, TextPieceReader::defaultBlockSize,
+                          TextPieceReader::LongLines::FirstPiece);
     lines.setText(reinterpret_cast<const char *>(data) + 1, size - 1);
     CatalogRecord untouched;
     untouched.year = -12345;
     std::string_view line;
     while (lines.next(line)) {
-        require(line.size() <= std::size_t(textCatalogPieceLength));
+        require(line.size() <= std::size_t(textCatalogPieceLength) + 1 && line.back() == '\n');
         CatalogRecord record = untouched;
         const int result = parseFormatLine(record, line, format);
         require(result == 0 || result == 43);

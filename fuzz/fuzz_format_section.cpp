@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!loaded)
             require(format.skipCount <= formatSkipRuleLimit);
 
-        TextPieceReader lines(textCatalogPieceLength);
+        TextPieceReader lines(textCatalogPieceLength, TextPieceReader::defaultBlockSize,
+                              TextPieceReader::LongLines::FirstPiece);
         lines.setText(list.constData(), std::size_t(list.size()));
         std::string_view line;
         for (int n = 0; n < 8 && lines.next(line); ++n) {

@@ -57,9 +57,14 @@ void buildCatalogs(const uint8_t *data, size_t size, QVector<CatalogRecord> &fir
                 second100 += 6000;
                 --minute;
             }
+            // Longitudes go round past 180 degrees, where pairs are measured the short way.
+            int longitude = r.longitude + int(int8_t(b[4])) / 4;
+            if (longitude > 180000)
+                longitude -= 360000;
+            else if (longitude < -180000)
+                longitude += 360000;
             r = Fixture::record(r.year, r.month, r.day, r.hour, minute, second100,
-                                r.latitude + int(int8_t(b[3])) / 4,
-                                qBound(-180000, r.longitude + int(int8_t(b[4])) / 4, 180000),
+                                r.latitude + int(int8_t(b[3])) / 4, longitude,
                                 qMax(0, r.depth + int(int8_t(b[5])) / 8),
                                 qMax(0, 400 + int(int8_t(b[6]))), b[7] & 1 ? 420 : 0, 0, 0,
                                 b[7] & 0x0e);

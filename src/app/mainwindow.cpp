@@ -25,7 +25,7 @@ MainWindow *MainWindow::instance = nullptr;
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
     timerId = startTimer(500);
-    createTempDir();
+    createTempDir(tempPath());
     instance = this;
     createParameterSets();
     createCentralWidget();
@@ -77,15 +77,18 @@ MainWindow::~MainWindow()
         instance = nullptr;
 }
 
-void MainWindow::createTempDir()
+void MainWindow::createTempDir(const QString &baseDir)
 {
-    tempDir = QDir(tempPath());
-    // A folder that cannot be made leaves the paths empty, so that writing a work file
-    // fails instead of landing somewhere else.
-    sessionFolder.create(tempPath(), QDateTime::currentSecsSinceEpoch());
-    sessionDirPath = sessionFolder.path();
+    tempDir = QDir(baseDir);
+    // A folder that cannot be made still gives the work files whole names, in a folder
+    // that does not exist: every write of one fails with a message that names it, and none
+    // lands anywhere else (an empty folder path would put them in the current directory).
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    sessionDirPath = sessionFolder.create(baseDir, start)
+        ? sessionFolder.path()
+        : SessionFolder::missingFolderPath(baseDir, start);
     WorkFolder::setPath(sessionDirPath);
-    sessionDir = sessionDirPath.isEmpty() ? QDir() : QDir(sessionDirPath);
+    sessionDir = QDir(sessionDirPath);
     openBinPath = WorkFolder::openBinPath();
     projectBinPath = WorkFolder::filePath(projectBinFileName());
 }
@@ -95,7 +98,8 @@ void MainWindow::removeTempDir()
     if (sessionDirPath.isNull())
         return;
     deleteCatalogView();
-    if (QFileInfo::exists(sessionDirPath)) {
+    // Only a folder that this run made holds its work files.
+    if (!sessionFolder.path().isEmpty()) {
         // The work files are named in the folder itself, so that a folder path that
         // happens to contain a work file's name cannot lead elsewhere.
         for (const QString &name : {openBinFileName(), tempBinFileName(), secondBinFileName(),

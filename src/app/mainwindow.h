@@ -57,7 +57,7 @@ public:
     static MainWindow *instance;
 
     // Work folder.
-    void createTempDir();
+    void createTempDir(const QString &baseDir);
     void removeTempDir();
 
     // Status line: keep and give back the three label texts around a task.
@@ -92,7 +92,12 @@ public:
     bool loadCatalogFile(const QString &fileName);
     // False when nothing was written (no catalog open, a cancelled question, a failure).
     bool saveCatalogFile(const QString &fileName);
-    void resetCatalogView(int mode);
+    // False when the working catalog could not be read whole (the table has said so and
+    // closed).
+    bool resetCatalogView(int mode);
+    // The catalog table lost the working catalog to a read error: the window holds no
+    // catalog any more. During a project run the run's end sees to it.
+    void forgetLostCatalog();
     void setCatalogActionsEnabled(bool enabled);
     // The commands that work on the open catalog follow the catalog view: on offer while it
     // holds a catalog, off at start-up and once it is closed.
@@ -527,6 +532,10 @@ private:
     // A Tools command: the status line of taskName, then the table's launcher of the task;
     // nothing while no catalog is open.
     void launchTool(const QString &taskName, void (CatTable::*launch)());
+    // A Tools command that the catalog table refused: the status line it set gives way to
+    // the one before, and the status bar says why (the refusal's reason, or that the
+    // command was canceled).
+    void showToolRefusal(const QString &reason);
     void showProjectTitle(const QString &title);
     // The name on the panel's project line; empty while the panel shows no project.
     QString shownProjectTitle() const;

@@ -40,9 +40,9 @@ void MainWindow::newFile()
     setCurrentFile(QString());
     replaceProjectParameters(new ProjectParameters);
     clearProjectPanel();
-    resetCatalogView(0);
     setProjectActionsEnabled(false);
-    showToolsStatus();
+    if (resetCatalogView(0))
+        showToolsStatus();
 }
 
 void MainWindow::open()
@@ -168,8 +168,10 @@ bool MainWindow::loadCatalogFile(const QString &fileName,
     if (!CatalogIO().openCatalogFile(fileName))
         return false;
     beforeShowing();
+    // A catalog that cannot be read whole is not named as open (the table has said why).
+    if (!resetCatalogView(1))
+        return false;
     setCurrentFile(fileName);
-    resetCatalogView(1);
     return true;
 }
 
@@ -189,10 +191,19 @@ bool MainWindow::saveCatalogFile(const QString &fileName)
     return true;
 }
 
-void MainWindow::resetCatalogView(int mode)
+bool MainWindow::resetCatalogView(int mode)
 {
-    viewCatalog->table->setCatalog(projectParameters, appSettings, mode);
+    const bool attached = viewCatalog->table->setCatalog(projectParameters, appSettings, mode);
     bottomWindow->correctionTab->clear();
+    return attached;
+}
+
+void MainWindow::forgetLostCatalog()
+{
+    if (projectRunning)
+        return;
+    setCurrentFile(QString());
+    showStartStatus();
 }
 
 void MainWindow::setCatalogActionsEnabled(bool enabled)

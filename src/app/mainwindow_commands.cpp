@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTimerEvent>
 
 #include <qwt_global.h>
@@ -29,6 +30,8 @@ void MainWindow::connectCatalogTableActions()
     connect(saveSegmentAct, &QAction::triggered, table, &CatTable::buttonSaveArea);
     connect(cancelSegmentAct, &QAction::triggered, table, &CatTable::buttonCancelArea);
     connect(table, &CatTable::catalogOpenChanged, this, &MainWindow::setOpenCatalogActionsEnabled);
+    connect(table, &CatTable::workingCatalogLost, this, &MainWindow::forgetLostCatalog);
+    connect(table, &CatTable::toolRefused, this, &MainWindow::showToolRefusal);
 }
 
 void MainWindow::runTableCommand(void (CatTable::*command)())
@@ -142,6 +145,17 @@ void MainWindow::launchTool(const QString &taskName, void (CatTable::*launch)())
         return;
     CatTable *table = viewCatalog->table;
     (table->*launch)();
+}
+
+void MainWindow::showToolRefusal(const QString &reason)
+{
+    const QString command = operationLabel->text().trimmed();
+    restoreStatus();
+    // A message box's text may run over lines; the status bar has one.
+    const QString said = reason.section(QLatin1Char('\n'), 0, 0);
+    statusBar()->showMessage(said.isEmpty() ? tr("%1 canceled").arg(command)
+                                            : tr("%1 refused: %2").arg(command, said),
+                             statusMessageTimeout);
 }
 
 void MainWindow::magnitude()

@@ -34,6 +34,9 @@ void MainWindow::buildProfile()
     statusBar()->showMessage(complete ? tr("Execute project done") : tr("Execute project stopped"),
                              runEndMessageTimeout);
     showProjectStatus();
+    // A read error closed the table and the run could not bring the catalog back.
+    if (viewCatalog->table->catalogLost)
+        forgetLostCatalog();
 }
 
 void MainWindow::holdForProjectRun()
@@ -44,6 +47,11 @@ void MainWindow::holdForProjectRun()
         // The actions of the central widgets go with their widgets.
         const auto *owner = qobject_cast<const QWidget *>(action->parent());
         if (owner && central->isAncestorOf(owner))
+            continue;
+        // A hidden action counts as disabled, and one disabled while hidden stays so when
+        // it is shown (a recent-file entry filled later): hidden actions keep their state.
+        // They cannot be triggered anyway.
+        if (!action->isVisible())
             continue;
         heldActions.append({action, action->isEnabled()});
         action->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "importformatsetdialogs.h"
 #include "mainwindow.h"
 #include "overridecursor.h"
+#include "regularfile.h"
 #include "widgetfit.h"
 
 #include <QComboBox>
@@ -58,7 +59,15 @@ void MyOpenFileDialog::changedSelection(const QItemSelection &, const QItemSelec
 void MyOpenFileDialog::accept()
 {
     const QString file = selectedFile();
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    if (file.isEmpty())
+        return;
+    // A folder is entered, as the file dialog does; any other file that is not a regular
+    // file (a device, a FIFO) is refused with a message that names it.
+    if (QFileInfo(file).isDir()) {
+        QFileDialog::accept();
+        return;
+    }
+    if (!RegularFile::checkInput(file))
         return;
     ImportFormat *format = owner->importFormat;
     const int formatIndex = format->comboBox->currentIndex();

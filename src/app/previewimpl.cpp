@@ -37,14 +37,14 @@ bool PreviewImpl::writeFile(const QString &name)
 {
     const QByteArray bytes = protocolFileBytes(textEdit->toPlainText());
     AtomicFileWriter writer(name);
-    if (!writer.open()) {
-        showCriticalError(CatalogFileMessage::cannotOpenOutput(), name);
+    const auto failed = [&](const QString &message) {
+        showCriticalError(message, CatalogFileMessage::withReason(name, writer.errorString()));
         return false;
-    }
-    if (!writer.write(bytes.constData(), bytes.size()) || !writer.commit()) {
-        showCriticalError(CatalogFileMessage::writingError(), name);
-        return false;
-    }
+    };
+    if (!writer.open())
+        return failed(CatalogFileMessage::cannotOpenOutput());
+    if (!writer.write(bytes.constData(), bytes.size()) || !writer.commit())
+        return failed(CatalogFileMessage::writingError());
     fileName = name;
     return true;
 }

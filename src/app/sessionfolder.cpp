@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -93,6 +94,17 @@ bool SessionFolder::create(const QString &baseDir, qint64 startSeconds)
     }
     folderPath = QDir::toNativeSeparators(folder.path());
     return true;
+}
+
+QString SessionFolder::missingFolderPath(const QString &baseDir, qint64 startSeconds)
+{
+    static const QLatin1String letters(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString random;
+    for (int i = 0; i < 6; ++i)
+        random += letters.at(QRandomGenerator::system()->bounded(letters.size()));
+    return QDir::toNativeSeparators(QDir(baseDir).filePath(
+        tempDirPrefix() + QString::number(startSeconds) + QLatin1Char('-') + random));
 }
 
 void SessionFolder::release()

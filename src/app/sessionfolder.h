@@ -28,6 +28,11 @@ public:
     // and a later start removes it once it is stale. Forgets the folder either way.
     void release();
 
+    // Where no folder could be made in baseDir: a path of the same form that names no
+    // folder, with a fresh random part that no one else can foresee and make in its place.
+    // Work files named in it fail to open with a message that names them, and nothing is
+    // written anywhere else.
+    static QString missingFolderPath(const QString &baseDir, qint64 startSeconds);
     // The name of the lock file inside each work folder.
     static QString lockFileName();
     // The start time of a work folder read from its name: the decimal number between the

@@ -1,5 +1,9 @@
 #include "atomicfilewriter.h"
 
+#include "regularfile.h"
+#include "workfolder.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -60,10 +64,32 @@ bool mayBeWritten(const QByteArray &path, const struct stat &status)
         && ::access(path.constData(), W_OK) == 0;
 }
 
+// Why nothing was written where no temporary file could be made. Where the folder itself
+// refuses it (no right to make files there, a read-only or full file system), writing the
+// target in place instead could leave it cut short by a full disk or a killed run, so the
+// user is sent to another folder (a work file has no other); any other failure needs no
+// more than the system's word.
+QString noTemporaryReason(const QString &target, int errorNumber, bool exists)
+{
+    const bool folderRefuses = errorNumber == EACCES || errorNumber == EPERM
+        || errorNumber == EROFS || errorNumber == ENOSPC || errorNumber == EDQUOT;
+    if (!folderRefuses)
+        return qt_error_string(errorNumber);
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    QString reason = QStringLiteral("cannot create a temporary file in %1: %2; %3 was not %4")
+                         .arg(QDir::toNativeSeparators(folder), qt_error_string(errorNumber),
+                              info.fileName(),
+                              exists ? QStringLiteral("changed") : QStringLiteral("created"));
+    const QString workFolder = WorkFolder::path();
+    if (workFolder.isEmpty() || QDir(workFolder).absolutePath() != folder)
+        reason += QStringLiteral(".\nUse Save As to save it in another folder.");
+    return reason;
+}
+
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(const QString &target, InPlace inPlace)
-    : targetPath(resolvedTarget(target)), inPlace(inPlace)
+AtomicFileWriter::AtomicFileWriter(const QString &target) : targetPath(resolvedTarget(target))
 {
 }
 
@@ -96,24 +122,25 @@ bool AtomicFileWriter::open()
     const QByteArray target = QFile::encodeName(targetPath);
     struct stat status {};
     const bool exists = ::stat(target.constData(), &status) == 0;
-    if (exists && S_ISDIR(status.st_mode))
-        return fail(EISDIR);
+    // A name the system cannot look up (too long, a file where a folder should be) fails
+    // here, before anything is written.
+    if (!exists && errno != ENOENT)
+        return fail(errno);
+    const QString special = RegularFile::refusal(targetPath);
+    if (!special.isEmpty())
+        return fail(special);
     if (exists && !mayBeWritten(target, status))
         return fail(EACCES);
 
     int openErrno = 0;
-    if (openTemporary(QFileInfo(targetPath).absolutePath(), openErrno)) {
-        if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
-            const int chmodErrno = errno;
-            discard();
-            return fail(chmodErrno);
-        }
-        return true;
+    if (!openTemporary(QFileInfo(targetPath).absolutePath(), openErrno))
+        return fail(noTemporaryReason(targetPath, openErrno, exists));
+    if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
+        const int chmodErrno = errno;
+        discard();
+        return fail(chmodErrno);
     }
-    // A folder that refuses new files still lets the user rewrite a file in it.
-    if (exists && inPlace == InPlace::Allowed && (openErrno == EACCES || openErrno == EPERM))
-        return openInPlace();
-    return fail(openErrno);
+    return true;
 }
 
 bool AtomicFileWriter::openTemporary(const QString &folder, int &openErrno)
@@ -134,16 +161,15 @@ bool AtomicFileWriter::openTemporary(const QString &folder, int &openErrno)
     return false;
 }
 
-bool AtomicFileWriter::openInPlace()
-{
-    fd = ::open(QFile::encodeName(targetPath).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    return fd >= 0 || fail(errno);
-}
-
 bool AtomicFileWriter::fail(int errorNumber)
 {
+    return fail(qt_error_string(errorNumber));
+}
+
+bool AtomicFileWriter::fail(const QString &reason)
+{
     failed = true;
-    error = qt_error_string(errorNumber);
+    error = reason;
     return false;
 }
 
@@ -188,10 +214,9 @@ bool AtomicFileWriter::commit()
         discard();
         return fail(closeErrno);
     }
-    if (!temporaryPath.isEmpty()
-        && ::rename(QFile::encodeName(temporaryPath).constData(),
-                    QFile::encodeName(targetPath).constData())
-            != 0) {
+    if (::rename(QFile::encodeName(temporaryPath).constData(),
+                 QFile::encodeName(targetPath).constData())
+        != 0) {
         const int renameErrno = errno;
         discard();
         return fail(renameErrno);

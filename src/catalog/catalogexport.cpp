@@ -35,6 +35,8 @@ public:
     }
 
     bool open() { return writer.open(); }
+    // The system's word on the last failed open or write.
+    QString errorString() const { return writer.errorString(); }
 
     // Room for one more record; false when the write of the gathered bytes failed.
     bool reserve()
@@ -114,6 +116,14 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
         return false;
     };
 
+    // The output first: a name that may not be written (a device, a folder that takes no
+    // temporary file) is refused before the catalog is read.
+    const auto outputFailed = [&](const QString &message) {
+        return fail(message, withReason(outputName, output.errorString()));
+    };
+    if (!output.open())
+        return outputFailed(cannotOpenTemporaryOutput());
+
     QFile input(catalogPath);
     if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(cannotOpenInput(), catalogPath);
@@ -128,15 +138,13 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
     info.headerCount = CatalogHeader::fromBytes(headerBytes, headerGot).count;
     info.records = CatalogHeader::recordsInFile(input.size());
 
-    if (!output.open())
-        return fail(cannotOpenTemporaryOutput(), outputName);
     QByteArray header;
     if (!format.header(info, header))
         return fail(readingError(), catalogPath);
     if (!output.append(header)) {
         QString message, name;
         format.headerWriteError(outputName, message, name);
-        return fail(message, name);
+        return fail(message, withReason(name, output.errorString()));
     }
 
     RecordBlockReader reader(input, int(recordSize));
@@ -153,7 +161,7 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
             std::memcpy(&record, block + i * recordSize, sizeof record);
             const qint64 number = done + i + 1;
             if (!output.reserve())
-                return fail(writingExportRecordError(output.failedRecord()), outputName);
+                return outputFailed(writingExportRecordError(output.failedRecord()));
             char *end = format.writeRecord(output.position(), record);
             if (!end)
                 return fail(format.refusal(record, number), outputName);
@@ -171,8 +179,8 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
     if (done < info.records)
         return fail(readingExportRecordError(done + 1), catalogPath);
     if (!output.flush())
-        return fail(writingExportRecordError(output.failedRecord()), outputName);
+        return outputFailed(writingExportRecordError(output.failedRecord()));
     if (!output.commit())
-        return fail(writingError(), outputName);
+        return outputFailed(writingError());
     return true;
 }

@@ -1,10 +1,18 @@
 #pragma once
 // The messages of the standard binary catalog file operations. Each is shown through
-// showCriticalError, followed by a blank and a file name (or an empty name).
+// showCriticalError, followed by a blank and a file name (or an empty name), and where the
+// system gave one, its reason on a line of its own (withReason).
 
 #include <QString>
 
 namespace CatalogFileMessage {
+
+// The name shown after a message, with the system's reason for the failure on a second
+// line; just the name when there is no reason.
+inline QString withReason(const QString &name, const QString &reason)
+{
+    return reason.isEmpty() ? name : name + QLatin1Char('\n') + reason;
+}
 
 inline QString cannotOpenInput() { return QStringLiteral("cannot open input file"); }
 inline QString cannotOpenOutput() { return QStringLiteral("cannot open output file"); }

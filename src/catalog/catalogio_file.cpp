@@ -8,14 +8,13 @@
 #include "catalogheader.h"
 #include "overridecursor.h"
 #include "prompt.h"
+#include "regularfile.h"
 #include "workfolder.h"
 
 #include <QFile>
 
 #include <cstring>
 #include <vector>
-
-#include <sys/stat.h>
 
 using namespace CatalogFileMessage;
 
@@ -39,25 +38,19 @@ bool hasStandardHeader(QFile &file)
 
 enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
 
-// Whether the open file is target itself, under this or another name.
-bool isSameFile(const QFile &source, const QString &target)
-{
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(source.handle(), &opened) == 0
-        && ::stat(QFile::encodeName(target).constData(), &named) == 0
-        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
 // Copies `source` from its current position to its end into a complete new `target`,
-// which replaces the old one only when every byte has arrived. A copy onto its own source
-// is never written in place: that would empty the file before it is read.
-CopyFailure copyToFile(QFile &source, const QString &target)
+// which replaces the old one only when every byte has arrived; a copy onto its own source
+// reads the old file to its end before the new one takes its name. reason: the system's
+// word on a failed open or write of the target.
+CopyFailure copyToFile(QFile &source, const QString &target, QString &reason)
 {
-    AtomicFileWriter out(target, isSameFile(source, target) ? AtomicFileWriter::InPlace::Refused
-                                                            : AtomicFileWriter::InPlace::Allowed);
+    AtomicFileWriter out(target);
+    const auto outputFailed = [&](CopyFailure failure) {
+        reason = out.errorString();
+        return failure;
+    };
     if (!out.open())
-        return CopyFailure::TargetNotOpened;
+        return outputFailed(CopyFailure::TargetNotOpened);
     // A source that ends before the length it had at the start (it shrank while it was
     // read) gives no copy.
     const qint64 expected = source.size() - source.pos();
@@ -70,29 +63,45 @@ CopyFailure copyToFile(QFile &source, const QString &target)
         if (got == 0)
             break;
         if (!out.write(block.data(), got))
-            return CopyFailure::WriteFailed;
+            return outputFailed(CopyFailure::WriteFailed);
         copied += got;
     }
     if (copied < expected)
         return CopyFailure::ReadFailed;
-    return out.commit() ? CopyFailure::None : CopyFailure::WriteFailed;
+    return out.commit() ? CopyFailure::None : outputFailed(CopyFailure::WriteFailed);
 }
 
-void reportCopyFailure(CopyFailure failure, const QString &source, const QString &target)
+void reportCopyFailure(CopyFailure failure, const QString &source, const QString &target,
+                       const QString &reason)
 {
     switch (failure) {
     case CopyFailure::TargetNotOpened:
-        showCriticalError(cannotOpenOutput(), target);
+        showCriticalError(cannotOpenOutput(), withReason(target, reason));
         break;
     case CopyFailure::ReadFailed:
         showCriticalError(readingError(), source);
         break;
     case CopyFailure::WriteFailed:
-        showCriticalError(writingError(), target);
+        showCriticalError(writingError(), withReason(target, reason));
         break;
     case CopyFailure::None:
         break;
     }
+}
+
+// Opens a catalog file for reading; false after the message under shownName, which tells
+// why a file that is not a regular file was refused.
+bool openInput(QFile &file, QIODevice::OpenMode mode, const QString &shownName,
+               bool restoreCursor)
+{
+    if (!RegularFile::checkInput(file.fileName(), shownName))
+        return false;
+    if (file.open(mode))
+        return true;
+    if (restoreCursor)
+        restoreOverrideCursor();
+    showCriticalError(cannotOpenInput(), shownName);
+    return false;
 }
 
 } // namespace
@@ -100,10 +109,8 @@ void reportCopyFailure(CopyFailure failure, const QString &source, const QString
 bool CatalogIO::isStandardCatalog(const QString &fileName) const
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showCriticalError(cannotOpenInput(), fileName);
+    if (!openInput(file, QIODevice::ReadOnly, fileName, false))
         return false;
-    }
     if (!hasStandardHeader(file)) {
         showCriticalError(notStandardCatalog(fileName), QString());
         return false;
@@ -115,10 +122,8 @@ bool CatalogIO::readCatalogEnds(const QString &fileName, CatalogEnds &ends) cons
 {
     ends = CatalogEnds();
     QFile file(WorkFolder::catalogPath(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        showCriticalError(cannotOpenInput(), fileName);
+    if (!openInput(file, QIODevice::ReadOnly, fileName, false))
         return false;
-    }
     // The header and the first record in one read; nothing past the end of the file is
     // read, and what the file does not hold stays zero.
     char head[sizeof(CatalogHeader) + sizeof(CatalogRecord)];
@@ -160,11 +165,8 @@ bool CatalogIO::readCatalogInfo(const QString &fileName, qint32 &count, CatalogR
 bool CatalogIO::openCatalogFile(const QString &fileName) const
 {
     QFile source(fileName);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        restoreOverrideCursor();
-        showCriticalError(cannotOpenInput(), fileName);
+    if (!openInput(source, QIODevice::ReadOnly | QIODevice::Unbuffered, fileName, true))
         return false;
-    }
     if (!hasStandardHeader(source)) {
         restoreOverrideCursor();
         showCriticalError(notStandardCatalog(fileName), QString());
@@ -176,23 +178,23 @@ bool CatalogIO::openCatalogFile(const QString &fileName) const
 bool CatalogIO::copyCatalogFile(const QString &source, const QString &target) const
 {
     QFile input(source);
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        showCriticalError(cannotOpenInput(), source);
+    if (!openInput(input, QIODevice::ReadOnly | QIODevice::Unbuffered, source, false))
         return false;
-    }
-    const CopyFailure failure = copyToFile(input, target);
-    reportCopyFailure(failure, source, target);
+    QString reason;
+    const CopyFailure failure = copyToFile(input, target, reason);
+    reportCopyFailure(failure, source, target, reason);
     return failure == CopyFailure::None;
 }
 
 bool CatalogIO::copyOpenCatalog(QFile &source, const QString &target) const
 {
     source.unsetError();
-    const CopyFailure failure = source.seek(0) ? copyToFile(source, target)
+    QString reason;
+    const CopyFailure failure = source.seek(0) ? copyToFile(source, target, reason)
                                                : CopyFailure::ReadFailed;
     if (failure == CopyFailure::None)
         return true;
     restoreOverrideCursor();
-    reportCopyFailure(failure, source.fileName(), target);
+    reportCopyFailure(failure, source.fileName(), target, reason);
     return false;
 }

@@ -11,6 +11,7 @@
 #include "overridecursor.h"
 #include "prompt.h"
 #include "recordblockreader.h"
+#include "regularfile.h"
 #include "saturate.h"
 #include "textpiecereader.h"
 #include "workfolder.h"
@@ -40,7 +41,7 @@ public:
         const CatalogHeader blank;
         if (!writer.open()
             || !writer.write(reinterpret_cast<const char *>(&blank), sizeof blank)) {
-            report(cannotOpenOutput(), workingPath);
+            report(cannotOpenOutput(), withReason(workingPath, writer.errorString()));
             return false;
         }
         return true;
@@ -67,7 +68,7 @@ public:
         header.indicator = CatalogHeader::formatIndicator;
         if (!writer.writeAt(0, reinterpret_cast<const char *>(&header), sizeof header)
             || !writer.commit()) {
-            report(writingError(), workingPath);
+            report(writingError(), withReason(workingPath, writer.errorString()));
             return false;
         }
         return true;
@@ -87,7 +88,7 @@ private:
             writer.write(reinterpret_cast<const char *>(pending.data()), bytes);
         pending.clear();
         if (!written)
-            report(writingError(), workingPath);
+            report(writingError(), withReason(workingPath, writer.errorString()));
         return written;
     }
 
@@ -162,6 +163,9 @@ bool importText(TextPieceReader &input, const QString &fileName, const FormatDes
 
 bool CatalogIO::importCatalog(const QString &fileName, int formatIndex) const
 {
+    // A device or a FIFO would never end (or never start): only a regular file is read.
+    if (!RegularFile::checkInput(fileName))
+        return false;
     if (formatIndex <= 0) {
         QFile input(fileName);
         if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -171,7 +175,8 @@ bool CatalogIO::importCatalog(const QString &fileName, int formatIndex) const
         ImportTarget target;
         return target.open() && importShortBinary(input, target) && target.finish();
     }
-    TextPieceReader input(textCatalogPieceLength);
+    TextPieceReader input(textCatalogPieceLength, TextPieceReader::defaultBlockSize,
+                          TextPieceReader::LongLines::FirstPiece);
     if (!input.open(fileName)) {
         ImportTarget::report(cannotOpenInput(), fileName);
         return false;

@@ -9,6 +9,7 @@
 #include "formatdescriptor.h"
 #include "overridecursor.h"
 #include "prompt.h"
+#include "regularfile.h"
 #include "textpiecereader.h"
 
 #include <QFile>
@@ -61,7 +62,10 @@ QString shortRecordLine(quint32 number, int year, int month, int day, int hour, 
 
 bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QString &text) const
 {
-    TextPieceReader catalog(textCatalogPieceLength, 1 << 16);
+    if (!RegularFile::checkInput(fileName))
+        return false;
+    TextPieceReader catalog(textCatalogPieceLength, 1 << 16,
+                            TextPieceReader::LongLines::FirstPiece);
     if (!catalog.open(fileName)) {
         restoreOverrideCursor();
         showCriticalError(CatalogFileMessage::cannotOpenInput(), fileName);
@@ -93,6 +97,8 @@ bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QSt
 
 bool CatalogIO::previewShortBinaryCatalog(const QString &fileName, QString &text) const
 {
+    if (!RegularFile::checkInput(fileName))
+        return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         showCriticalError(CatalogFileMessage::cannotOpenInput(), fileName);

@@ -1,6 +1,7 @@
 #include "dictionary.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 // An empty text ("") is the null string, as QString() gives it: the project file
 // writes a null default differently from an empty one.
@@ -20,7 +21,7 @@ namespace {
 QString storedAppPath;
 QString storedDocPath;
 const QString startHomePath = QDir::homePath();
-const QString startTempPath = QDir(QDir::tempPath()).absolutePath();
+const QString startTempPath = usableTempPath(QDir::tempPath());
 } // namespace
 
 QString listTaskName(ListTask task)
@@ -39,3 +40,15 @@ void setAppPaths(const QString &applicationPath, const QString &documentationPat
 
 QString userHomePath() { return startHomePath; }
 QString tempPath() { return startTempPath; }
+
+QString usableTempPath(const QString &preferred)
+{
+    const QFileInfo folder(preferred);
+    if (!preferred.isEmpty() && folder.isDir() && folder.isWritable() && folder.isExecutable())
+        return QDir(preferred).absolutePath();
+#ifdef Q_OS_UNIX
+    return QStringLiteral("/tmp");
+#else
+    return QDir(QDir::tempPath()).absolutePath();
+#endif
+}

@@ -43,3 +43,6 @@ void setAppPaths(const QString &applicationPath, const QString &documentationPat
 // The user's home and the system temporary directory as they were at start, '/'-separated.
 QString userHomePath();
 QString tempPath();
+// The temporary directory to work in: `preferred` (the one the environment names) when it
+// is a folder in which this user may make folders, otherwise the system's own.
+QString usableTempPath(const QString &preferred);

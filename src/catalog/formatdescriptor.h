@@ -23,8 +23,9 @@ struct CoordinateFormat {
     double subFactor = 1.0;
 };
 
-// The longest piece in which a line of a text catalog is read; the rest of a longer line is
-// read as a line of its own. No column of a format lies beyond it.
+// No column of a format lies beyond this many characters of a text catalog's line, so a
+// longer line is read as one line of its first this many characters; the rest of it is
+// skipped.
 constexpr int textCatalogPieceLength = 499;
 
 // The marker that a descriptor's creator sets and parseFormatLine returns for a record.

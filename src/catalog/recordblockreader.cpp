@@ -17,15 +17,19 @@ qint64 RecordBlockReader::next(const char *&records)
     held = rest;
     handed = 0;
     const qint64 capacity = qint64(buffer.size());
-    while (!atEnd && held < capacity) {
+    while (!atEnd && !failed && held < capacity) {
         const qint64 got = device.read(buffer.data() + held, capacity - held);
-        if (got < 0)
-            return -1;
+        if (got < 0) {
+            failed = true;
+            break;
+        }
         if (got == 0)
             atEnd = true;
         held += got;
     }
     const qint64 count = held / recordSize;
+    if (count == 0 && failed)
+        return -1;
     handed = count * recordSize;
     records = buffer.data();
     return count;

@@ -14,7 +14,9 @@ public:
     RecordBlockReader(QIODevice &device, int recordSize, int recordsPerBlock = 32768);
 
     // The next block of whole records: their count, 0 at the end of the input, or -1 when a
-    // read failed. `records` points at the first of them until the next call.
+    // read failed (the whole records read before the failure come first, so a caller can
+    // tell which record could not be read). `records` points at the first of them until
+    // the next call.
     qint64 next(const char *&records);
 
 private:
@@ -24,4 +26,5 @@ private:
     qint64 held = 0;      // bytes in the buffer, from its start
     qint64 handed = 0;    // bytes handed out in the last block
     bool atEnd = false;
+    bool failed = false;  // a read failed; nothing more is read
 };

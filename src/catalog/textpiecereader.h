@@ -2,8 +2,9 @@
 // Reads a text file, or a text held in memory, as the lines that the catalog code parses:
 // pieces of at most maxPiece bytes, the line end included. LF, CRLF and a lone CR each end
 // a line and are handed on as one '\n'; a last line without a line end gets one. A longer
-// line is cut into pieces, each handed on as a line of its own. The file is read in large
-// blocks, so memory stays bounded whatever the file holds.
+// line is either cut into pieces, each handed on as a line of its own, or handed on as one
+// line: its first maxPiece bytes and its line end, where nothing beyond them is ever read.
+// The file is read in large blocks, so memory stays bounded whatever the file holds.
 
 #include <QByteArray>
 #include <QFile>
@@ -15,7 +16,17 @@
 class TextPieceReader
 {
 public:
-    explicit TextPieceReader(int maxPiece, int blockSize = 1 << 20);
+    // How a line longer than maxPiece bytes is handed on.
+    enum class LongLines {
+        Pieces,       // in pieces of maxPiece bytes, each a line of its own (as fgets does)
+        FirstPiece,   // as one line of its first maxPiece bytes and a line end; the rest is
+                      // skipped
+    };
+
+    static constexpr int defaultBlockSize = 1 << 20;
+
+    explicit TextPieceReader(int maxPiece, int blockSize = defaultBlockSize,
+                             LongLines longLines = LongLines::Pieces);
 
     TextPieceReader(const TextPieceReader &) = delete;
     TextPieceReader &operator=(const TextPieceReader &) = delete;
@@ -34,9 +45,13 @@ public:
 
 private:
     void fill();
+    // Skips what is left of a line cut after its first piece, its line end included.
+    void skipRestOfLine();
 
     const std::size_t maxPiece;
     const std::size_t blockSize;
+    const bool keepLinesWhole;
+    bool skipping = false;   // the last piece was the first of a longer line
     QFile file;
     std::vector<char> buffer;
     char *pos = nullptr;

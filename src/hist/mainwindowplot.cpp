@@ -315,6 +315,8 @@ bool MainWindowPlot::writeFile(const QString &name, const QByteArray &bytes)
     AtomicFileWriter writer(name);
     if (writer.open() && writer.write(bytes.constData(), bytes.size()) && writer.commit())
         return true;
-    Prompt::warning(this, QString(), tr("Can't open for writing file\n '%1' ").arg(name));
+    Prompt::warning(this, QString(),
+                    tr("Can't open for writing file\n '%1' ").arg(name) + QLatin1Char('\n')
+                        + writer.errorString());
     return false;
 }

@@ -200,8 +200,9 @@ private:
     void writeValues(QDataStream &out) const;
     static void reportError(const QFileDevice &file, const QString &message);
     static void reportIoError(const QFileDevice &file, const QString &message);
-    static void reportWriterError(const QString &fileName, const QString &message,
-                                  const QString &reason);
+    // message for fileName, followed by ": " and why it failed.
+    static void reportFailure(const QString &fileName, const QString &message,
+                              const QString &reason);
 
     ProjectParameters(const ProjectParameters &) = delete;
     ProjectParameters &operator=(const ProjectParameters &) = delete;

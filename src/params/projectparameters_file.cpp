@@ -7,6 +7,7 @@
 #include "dictionary.h"
 #include "prompt.h"
 #include "propertyvalue.h"
+#include "regularfile.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -78,12 +79,12 @@ bool ProjectParameters::save(const QString &fileName) const
     // temporary file when it goes.
     AtomicFileWriter file(fileName);
     if (!file.open()) {
-        reportWriterError(fileName, QStringLiteral("Cannot open file %1 for writing"),
+        reportFailure(fileName, QStringLiteral("Cannot open file %1 for writing"),
                           file.errorString());
         return false;
     }
     if (!file.write(bytes.constData(), bytes.size()) || !file.commit()) {
-        reportWriterError(fileName, QStringLiteral("Error writing to file %1"),
+        reportFailure(fileName, QStringLiteral("Error writing to file %1"),
                           file.errorString());
         return false;
     }
@@ -98,9 +99,16 @@ void ProjectParameters::writeValues(QDataStream &out) const
 
 bool ProjectParameters::load(const QString &fileName)
 {
+    const QString cannotOpen = QStringLiteral("Cannot open file %1 for reading");
+    // A device or a FIFO under a project's name would never end or block the open.
+    const QString refusal = RegularFile::refusal(fileName);
+    if (!refusal.isEmpty()) {
+        reportFailure(fileName, cannotOpen, refusal);
+        return false;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        reportIoError(file, QStringLiteral("Cannot open file %1 for reading"));
+        reportIoError(file, cannotOpen);
         return false;
     }
     QDataStream in(&file);
@@ -137,7 +145,7 @@ void ProjectParameters::reportError(const QFileDevice &file, const QString &mess
     warn(message.arg(file.fileName()));
 }
 
-void ProjectParameters::reportWriterError(const QString &fileName, const QString &message,
+void ProjectParameters::reportFailure(const QString &fileName, const QString &message,
                                           const QString &reason)
 {
     warn(message.arg(fileName) + QStringLiteral(": ") + reason);

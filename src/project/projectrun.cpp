@@ -94,10 +94,8 @@ ProjectRun::End ProjectRun::execute()
 
 bool ProjectRun::copyStartCatalog()
 {
-    if (!CatalogIO().copyCatalogFile(window.projectBinPath, window.openBinPath))
-        return false;
-    table.reload();
-    return true;
+    return CatalogIO().copyCatalogFile(window.projectBinPath, window.openBinPath)
+        && table.reattachCatalog();
 }
 
 void ProjectRun::writeHeader()
@@ -169,7 +167,9 @@ ProjectRun::End ProjectRun::runSteps()
         writeTaskOpening(name);
         progress->setLabelText(progressLabel(name));
         progress->setValue(doneCount);
-        if (!step.dialog->runInProject()) {
+        // A step whose catalog could not be read back (the table said so and closed)
+        // fails as one that returned false.
+        if (!step.dialog->runInProject() || table.catalogLost) {
             failedTask = name;
             return End::Failed;
         }

@@ -21,9 +21,11 @@ class ProjectRun
 public:
     enum class End {
         Complete,   // every task finished: the working catalog holds the result
-        Failed,     // a task failed: the working catalog is the project start catalog again
+        Failed,     // a task failed, or the catalog it left could not be read back: the
+                    // working catalog is the project start catalog again
         Cancelled,  // Cancel was seen between two tasks: the same
-        Aborted,    // the project start catalog could not be copied: nothing changed
+        Aborted,    // the project start catalog could not be copied (nothing changed) or
+                    // not read back (the table closed)
     };
 
     ProjectRun(CatTable &table, MainWindow &window);
@@ -41,14 +43,16 @@ private:
     };
 
     // Copies the project start catalog onto the working catalog; the table reads it again
-    // at once, since its open stream still names the file that was replaced.
+    // at once, since its open stream still names the file that was replaced, and shows it
+    // again where a read error had closed it. False when the copy or the read failed.
     bool copyStartCatalog();
     // The Messages tab in front, both panes emptied, the run's header written into both.
     void writeHeader();
     void createDialogs();
     bool isRunDialog(const TaskDialog *dialog) const;
     void createProgressDialog();
-    // Runs the steps in order until one fails or Cancel is seen before one.
+    // Runs the steps in order until one fails, the catalog a step left cannot be read
+    // back, or Cancel is seen before one.
     End runSteps();
     // The opening line of a task's block in the Messages pane.
     void writeTaskOpening(const QString &taskName);

@@ -25,6 +25,8 @@ void WizardPage::embedTaskDialog(TaskDialog *dialog)
 
 void WizardPage::discardChanges()
 {
+    // Not shown again: the wizard closes, and showing would read the page's catalogs anew
+    // (a missing add-in would be reported once more).
     if (taskDialog)
-        taskDialog->reset();
+        taskDialog->restoreInitialValues();
 }

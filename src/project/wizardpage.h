@@ -22,8 +22,8 @@ public:
     virtual void storeToProject() = 0;
 
     // A dialog puts its fields into the project before the wizard stores it (its check
-    // does). A page that the wizard does not store gives its values back, as the dialog's
-    // own Cancel does: each returns to its initial copy, which the dialog shows again.
+    // does). A page that the wizard does not store gives its values back as the wizard
+    // closes, as the dialog's own Cancel does: each returns to its initial copy.
     void discardChanges();
 
 protected:

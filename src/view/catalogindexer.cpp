@@ -4,7 +4,7 @@
 #include "checkentry.h"
 #include "recordblockreader.h"
 
-#include <QFile>
+#include <QIODevice>
 
 #include <algorithm>
 #include <cstring>
@@ -87,7 +87,7 @@ private:
 
 } // namespace
 
-Result indexRecords(QFile &file, TimeIndex &index, const RecordCheck &check,
+Result indexRecords(QIODevice &file, TimeIndex &index, const RecordCheck &check,
                     int errorPageSize, QVector<QString> &errors)
 {
     Result result;
@@ -95,8 +95,8 @@ Result indexRecords(QFile &file, TimeIndex &index, const RecordCheck &check,
     KeyOrderFiller filler(index, (file.size() - file.pos()) / qint64(sizeof(CatalogRecord)));
     RecordBlockReader reader(file, int(sizeof(CatalogRecord)));
     const char *block = nullptr;
-    // A read error ends the pass as the end of the file does.
-    for (qint64 records; (records = reader.next(block)) > 0;) {
+    qint64 records = 0;
+    while ((records = reader.next(block)) > 0) {
         for (qint64 i = 0; i < records; ++i, ++result.records) {
             CatalogRecord record;
             std::memcpy(&record, block + i * qint64(sizeof record), sizeof record);
@@ -112,6 +112,7 @@ Result indexRecords(QFile &file, TimeIndex &index, const RecordCheck &check,
             }
         }
     }
+    result.readFailed = records < 0;
     filler.finish();
     return result;
 }

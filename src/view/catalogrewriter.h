@@ -1,9 +1,11 @@
 #pragma once
 // What the writers of a new working catalog share: the working catalog they read, the
 // path their complete new file replaces in one rename, the record count they wrote, and
-// the failure they stopped with (a message and a name for showCriticalError). They read the
-// file they replace while they write, so they never rewrite it in place: where its folder
-// takes no new file they fail as where the file cannot be opened.
+// the failure they stopped with (a message and a name for showCriticalError). The new file
+// is written beside the one it replaces, which they read while they write.
+
+#include "atomicfilewriter.h"
+#include "catalogfilemessages.h"
 
 #include <QString>
 
@@ -28,6 +30,12 @@ protected:
         message = failure;
         name = failureName;
         return false;
+    }
+    // The same for a failed open or write of out, with the system's reason below the name.
+    bool writeFailed(const AtomicFileWriter &out, const QString &failure,
+                     const QString &failureName = QString())
+    {
+        return fail(failure, CatalogFileMessage::withReason(failureName, out.errorString()));
     }
 
     QFile &catalog;

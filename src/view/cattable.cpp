@@ -18,6 +18,7 @@
 #include "settingsparameters.h"
 #include "viewcatalogimpl.h"
 #include "workfolder.h"
+#include "workingcatalogfile.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -45,14 +46,38 @@ int settingValue(const PropertyIntSpinValue *value, const QString &fallback)
     return (value ? value->value : fallback).toInt(nullptr, 10);
 }
 
-// The header's record count, or 0 when the file is too short to hold one. A negative
-// count in a damaged header counts as an empty catalog.
-int readHeaderCount(QFile &file)
+// Reads the header's record count into count: 0 when the file is too short to hold one,
+// and a negative count in a damaged header counts as an empty catalog. False (reported)
+// when the read failed.
+bool readHeaderCount(QFile &file, int &count)
 {
-    qint32 count = 0;
-    if (!file.seek(0) || file.read(reinterpret_cast<char *>(&count), sizeof count) != sizeof count)
-        return 0;
-    return qMax<qint32>(0, count);
+    qint32 stored = 0;
+    qint64 got = -1;
+    if (file.seek(0))
+        got = file.read(reinterpret_cast<char *>(&stored), sizeof stored);
+    if (got < 0) {
+        restoreOverrideCursor();
+        showCriticalError(CatalogFileMessage::readingError(), file.fileName());
+        return false;
+    }
+    count = got == qint64(sizeof stored) ? qMax<qint32>(0, stored) : 0;
+    return true;
+}
+
+// Reads up to size bytes. A read comes back short only at the end of the file or before
+// a read error, so it reads on to tell the two apart: -1 after a read error.
+qint64 readUpTo(QIODevice &file, char *data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = file.read(data + done, size - done);
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
 }
 
 } // namespace
@@ -115,7 +140,7 @@ int CatTable::correctionPageSizeSetting() const
                         settingCorrectionPageSizeDefault());
 }
 
-void CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settings, int mode)
+bool CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settings, int mode)
 {
     this->project = project;
     this->settings = settings;
@@ -123,8 +148,6 @@ void CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
 
     setFont(view->font());
     current = this;
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked);
 
     historyPosition = -1;
     if (mode == 0)
@@ -133,18 +156,31 @@ void CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
         checkRecords = false;
 
     unsorted = true;
+    orderChecked = false;
     releaseCatalog();
     correctionsHeaderPending = true;
     useRangeLimits = false;
+    catalogLost = false;
 
     dropOpenEditor();
     model->removeRows(0, model->rowCount());
     segmentStart = 0;
 
-    openAndCheckCatalog();   // a failure has been reported; the load below shows what is left
-    loadSegment();
+    // A catalog that cannot be read whole is not shown as if it were (the failure has
+    // been reported).
+    if (!openAndCheckCatalog() || !loadSegment()) {
+        loseCatalog();
+        return false;
+    }
     selectRecordRow(0);
+    showAttached();
+    return true;
+}
 
+void CatTable::showAttached()
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked);
     resizeColumns(horizontalHeader());
     setCatalogOpen(true);
 }
@@ -161,8 +197,9 @@ bool CatTable::openAndCheckCatalog()
     // The error table reads the entries on every click: after a failed open none may lead
     // into the catalog that is gone.
     checkErrors.clear();
+    timeIndex.clear();
     const QString path = WorkFolder::openBinPath();
-    auto *file = new QFile(path);
+    QFile *file = WorkingCatalogFile::make(path);
     if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
         delete file;
         restoreOverrideCursor();
@@ -170,12 +207,13 @@ bool CatTable::openAndCheckCatalog()
         return false;
     }
     catalogStream = file;
-    recordCount = readHeaderCount(*file);
     recordsInFile = CatalogHeader::recordsInFile(file->size());
 
-    timeIndex.clear();
     bool errorsCut = false;
-    indexCatalog(errorsCut);
+    if (!readHeaderCount(*file, recordCount) || !indexCatalog(errorsCut)) {
+        dropUnreadCatalog();
+        return false;
+    }
 
     if (checkErrors.isEmpty())
         checkRecords = false;
@@ -190,25 +228,34 @@ bool CatTable::openAndCheckCatalog()
     return true;
 }
 
-void CatTable::indexCatalog(bool &errorsCut)
+bool CatTable::indexCatalog(bool &errorsCut)
 {
     errorsCut = false;
-    if (!catalogStream->seek(sizeof(CatalogHeader)))
-        return;
-    CatalogIndexer::RecordCheck check;
-    if (checkRecords)
-        check = [recordCheck = recordCheck()](const CatalogRecord &record, int number) {
-            return recordCheck.entries(record, number);
-        };
-    errorsCut = CatalogIndexer::indexRecords(*catalogStream, timeIndex, check,
-                                             errorPageSizeSetting(), checkErrors)
-                    .errorsCut;
+    CatalogIndexer::Result result;
+    if (catalogStream->seek(sizeof(CatalogHeader))) {
+        CatalogIndexer::RecordCheck check;
+        if (checkRecords)
+            check = [recordCheck = recordCheck()](const CatalogRecord &record, int number) {
+                return recordCheck.entries(record, number);
+            };
+        result = CatalogIndexer::indexRecords(*catalogStream, timeIndex, check,
+                                              errorPageSizeSetting(), checkErrors);
+    } else {
+        result.readFailed = true;
+    }
+    errorsCut = result.errorsCut;
+    if (!result.readFailed)
+        return true;
+    restoreOverrideCursor();
+    showCriticalError(CatalogFileMessage::readingRecordError(qint64(result.records) + 1),
+                      catalogStream->fileName());
+    return false;
 }
 
 bool CatTable::loadSegment()
 {
-    if (catalogStream)
-        recordCount = readHeaderCount(*catalogStream);
+    if (catalogStream && !readHeaderCount(*catalogStream, recordCount))
+        return false;
     clearSegment();
     if (recordCount < segmentSize)
         segmentSize = recordCount;
@@ -217,8 +264,8 @@ bool CatTable::loadSegment()
     std::vector<CatalogRecord> records(static_cast<size_t>(qMax(0, segmentSize)));
     qint64 got = -1;
     if (catalogStream && catalogStream->seek(CatalogHeader::recordOffset(segmentStart)))
-        got = catalogStream->read(reinterpret_cast<char *>(records.data()),
-                                  qint64(records.size()) * recordBytes);
+        got = readUpTo(*catalogStream, reinterpret_cast<char *>(records.data()),
+                       qint64(records.size()) * recordBytes);
     if (got < 0 && segmentSize > 0) {
         restoreOverrideCursor();
         showCriticalError(CatalogFileMessage::readingRecordError(qint64(segmentStart) + 1),
@@ -245,25 +292,40 @@ bool CatTable::loadSegment()
     return true;
 }
 
-void CatTable::reload()
+bool CatTable::reload()
 {
     segmentSize = segmentSizeSetting();
-    reloadCatalog();
+    return reloadCatalog();
 }
 
-void CatTable::reloadCatalog()
+bool CatTable::reloadCatalog()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    openAndCheckCatalog();
-    showReloadedSegment();
-    restoreOverrideCursor();
+    if (catalogLost)
+        return false;
+    WaitCursor waitCursor;
+    if (openAndCheckCatalog() && showReloadedSegment())
+        return true;
+    loseCatalog();
+    return false;
 }
 
-void CatTable::showReloadedSegment()
+bool CatTable::reattachCatalog()
+{
+    catalogLost = false;
+    if (!reload())
+        return false;
+    if (!view->catalogOpen)
+        showAttached();
+    return true;
+}
+
+bool CatTable::showReloadedSegment()
 {
     segmentStart = SegmentPaging::reloadStart(segmentStart, segmentSize, recordCount);
-    loadSegment();
+    if (!loadSegment())
+        return false;
     selectRecordRow(0);
+    return true;
 }
 
 void CatTable::setSegmentSize(int size)
@@ -336,8 +398,10 @@ void CatTable::setCatalogOpen(bool open)
 void CatTable::moveSegment(const SegmentPaging::Move &move)
 {
     segmentStart = move.start;
-    if (move.load)
-        loadSegment();
+    if (move.load && !loadSegment()) {
+        loseCatalog();
+        return;
+    }
     selectRecordRow(move.selectLastRow ? segmentSize - 1 : move.selectRow);
 }
 
@@ -372,8 +436,14 @@ void CatTable::ButtonUp()
 
 void CatTable::gotoRecord(int number)
 {
+    if (!showRecordRow(number))
+        Prompt::information(this, appTitle(), CatalogViewMessage::recordNotFound(number));
+}
+
+bool CatTable::showRecordRow(int number)
+{
     if (!view->catalogOpen)
-        return;
+        return true;
     const int rows = model->rowCount();
     // Selects the row, up to row last, that carries the number; rows deleted or inserted
     // since the segment was loaded have moved the records.
@@ -381,28 +451,26 @@ void CatTable::gotoRecord(int number)
         for (int row = 0; row <= last; ++row) {
             if (model->recordNumber(row) == number) {
                 selectRecordRow(row);
-                return;
+                return true;
             }
         }
-        Prompt::information(this, appTitle(), CatalogViewMessage::recordNotFound(number));
+        return false;
     };
     if (segmentSize == recordCount) {
         segmentStart = 0;
-        selectAmongRows(rows - 1);
-        return;
+        return selectAmongRows(rows - 1);
     }
     // An inserted row, or a row past the end of a short file, carries no number: the
     // segment's first number is that of the first row that carries one.
     int firstNumber = -1;
     for (int row = 0; row < rows && firstNumber < 1; ++row)
         firstNumber = model->recordNumber(row);
-    if (firstNumber > 0 && SegmentPaging::isInUpperHalf(number, firstNumber, rows)) {
-        selectAmongRows(qMin(rows - 1, SegmentPaging::upperHalfSearchEnd(firstNumber, rows)));
-        return;
-    }
-    if (!maybeSaveSegment())
-        return;
-    moveSegment(SegmentPaging::jump(number, segmentSize, recordCount));
+    if (firstNumber > 0 && SegmentPaging::isInUpperHalf(number, firstNumber, rows))
+        return selectAmongRows(
+            qMin(rows - 1, SegmentPaging::upperHalfSearchEnd(firstNumber, rows)));
+    if (maybeSaveSegment())
+        moveSegment(SegmentPaging::jump(number, segmentSize, recordCount));
+    return true;
 }
 
 void CatTable::selectRecordRow(int row)

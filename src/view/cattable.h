@@ -26,6 +26,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class AppendImpl;
 class CatalBaseImpl;
@@ -63,8 +64,9 @@ public:
     // Attaching and closing (the main window's catalog commands).
 
     // Attaches the working catalog just written: mode 0 checks every record (after an
-    // import), mode 1 only the order (after opening a catalog file).
-    void setCatalog(ProjectParameters *project, SettingsParameters *settings, int mode);
+    // import), mode 1 only the order (after opening a catalog file). False (reported) when
+    // it cannot be opened or read whole: the table is then closed.
+    bool setCatalog(ProjectParameters *project, SettingsParameters *settings, int mode);
     // An empty table after File > Close.
     void closeCatalog();
     // The segment-size setting changed.
@@ -75,10 +77,16 @@ public:
     // Reading the working catalog again (the tasks, segment saving, sorting).
 
     // Re-reads the segment-size setting, then reloadCatalog.
-    void reload();
+    bool reload();
     // Reopens, re-indexes and re-checks the working catalog and loads the segment again.
-    void reloadCatalog();
-    // False when the working catalog cannot be opened (the message has been shown).
+    // False (reported) when it cannot be opened or read whole: the table then closes and
+    // reloads nothing more until a catalog is attached or reattachCatalog.
+    bool reloadCatalog();
+    // After the working catalog was put back whole (a project run returning to its start
+    // catalog): reload, and show the view again where a read error had closed it.
+    bool reattachCatalog();
+    // False (reported) when the working catalog cannot be opened or read to its end; no
+    // stream, index or error entries are left then.
     bool openAndCheckCatalog();
     // False after a read error (the message has been shown).
     bool loadSegment();
@@ -111,11 +119,18 @@ public:
     RecordCheck recordCheck() const;
     // Judges the time order on the time index, shows the result and sets unsorted.
     void checkOrder();
+    // Judges the time order without showing it (the Errors tab keeps what it lists) and
+    // sets unsorted.
+    void judgeOrderQuietly();
     // The "Check order" command: the segment's edits first, then the order check.
     void saveAndCheckOrder();
-    // True when a Tools command must not open its dialog: the catalog may not be in time
-    // order (the Errors tab and a message tell so).
+    // True when a Tools command must not open its dialog: the user kept the segment's
+    // edits, or the catalog may not be in time order (the Errors tab and a message tell
+    // why). Every refusal is sent as toolRefused.
     bool refuseIfUnsorted();
+    // Why the tools refuse a catalog that may not be in time order: its order is wrong, or
+    // record errors kept the order check from running.
+    QString orderRefusal() const;
     // Shows the record with this number (from 1) and marks `count` of its cells from
     // firstColumn on; a firstColumn of -1 marks none. The error table's click.
     void gotoErrorRecord(int number, int firstColumn, int count);
@@ -124,7 +139,8 @@ public:
 
     // Before anything leaves the segment: commits an open editor and, when the segment
     // holds edits, asks whether to save them (Yes), drop them (No) or stay (Cancel). True
-    // when the caller may go on: nothing to save, saved, or dropped.
+    // when the caller may go on: nothing to save, saved, or dropped; not when the catalog
+    // could not be read again after dropping them (the table is then closed).
     bool maybeSaveSegment();
     // Writes the rows of the segment into the working catalog in place of the records
     // they were loaded from, logs the corrections and reloads the table. False (reported)
@@ -133,6 +149,10 @@ public:
     bool saveSegment();
     // The record that a row's displayed texts stand for.
     CatalogRecord rowToRecord(int row);
+    // Before the reload after a segment save: when a saved record fails the record check,
+    // the reload checks every record and lists the faulty ones, and the order counts as
+    // unknown (the tools wait), as after an import.
+    void checkSavedRecords(const std::vector<CatalogRecord> &saved);
     // Writes the corrections log of a save into the Corrections tab and its summary into
     // the Messages tab, after the header once per attached catalog.
     void logCorrections(QStringList &oldTexts, QStringList &rowTexts, QStringList &newTexts);
@@ -164,6 +184,8 @@ public:
     // Deletes the task dialogs and the find dialog the table holds (also before the
     // project they edit is replaced).
     void releaseDialogs();
+    // Hides them: they have no catalog to work on any more.
+    void hideDialogs();
 
     // Executes the project's task list on the working catalog from the project start
     // catalog (the Execute project command); defined with the projects. True when every
@@ -228,6 +250,9 @@ public:
     bool checkRecords = false;
     // The working catalog may not be in time order; the Tools commands refuse it then.
     bool unsorted = true;
+    // The order of the working catalog has been judged since it was attached: by the order
+    // check, or by a rewrite in time order. Record errors keep the order check from running.
+    bool orderChecked = false;
     int segmentSize = 0;      // rows of the view segment, at most recordCount once loaded
     int columnCount;
     int segmentStart = 0;     // record index of the first row
@@ -251,6 +276,8 @@ public:
     int correctionLineLimit = 0;
     QProgressDialog *progressDialog = nullptr;    // of the last project run; owned
     bool projectRunning = false;
+    // A read error closed the table: the catalog it showed could not be read whole.
+    bool catalogLost = false;
     // The whole records the working catalog held when it was opened: fewer than
     // recordCount in a short file, whose rows past the end hold no record.
     qint64 recordsInFile = 0;
@@ -272,34 +299,54 @@ signals:
     // The view holds an open catalog from now on, or no longer: sent when a catalog is
     // attached and when the table is closed.
     void catalogOpenChanged(bool open);
+    // The working catalog could not be read whole and the table closed (the read error
+    // has been shown).
+    void workingCatalogLost();
+    // A Tools command did not open its dialog: reason is what the refusal said, empty when
+    // the user kept the segment's edits.
+    void toolRefused(const QString &reason);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // gotoRecord without its message: false when the record was looked for among the rows
+    // shown and none carries its number.
+    bool showRecordRow(int number);
+    // The judged order: in time order or not.
+    void setOrderJudged(bool inOrder);
     // Sets the view's flag of an open catalog and tells whoever follows it.
     void setCatalogOpen(bool open);
     // The segment-size, errors-page-size and corrections-page-size settings as integers.
     int segmentSizeSetting() const;
     int errorPageSizeSetting() const;
     int correctionPageSizeSetting() const;
-    // Puts the segment where a reload keeps it, loads it and selects its first row.
-    void showReloadedSegment();
+    // Selection, editing and the open flag of an attached catalog.
+    void showAttached();
+    // Puts the segment where a reload keeps it, loads it and selects its first row; false
+    // after a read error.
+    bool showReloadedSegment();
     // A row built from a record or inserted; a row past the end of a short file holds none.
     bool rowHoldsRecord(int row) const;
     // After the working catalog was replaced: opens the new one, runs its checks and shows
-    // the segment again; when it cannot be opened, the table closes and the result is false.
+    // the segment again; when it cannot be opened or read whole, the table closes and the
+    // result is false.
     bool reopenReplacedCatalog();
-    // The working catalog was replaced but cannot be opened again: the table closes.
-    void closeAfterLostCatalog();
+    // Lets go of a working catalog that could not be read whole: its stream, index and
+    // error entries.
+    void dropUnreadCatalog();
+    // The working catalog cannot be opened or read whole: the table lets go of it and
+    // closes, and says so.
+    void loseCatalog();
     // Brings the Errors tab to the front.
     void showErrorsTab() const;
     // The merge and the compare launcher (mode 0 or 1): one dialog for both.
     void openTwoCatalogTool(int mode);
     // Reads the records of the open working catalog in one sequential pass into the time
     // index and, while checkRecords is set, the record check's entries into checkErrors;
-    // errorsCut tells that the entries outgrew the errors page.
-    void indexCatalog(bool &errorsCut);
+    // errorsCut tells that the entries outgrew the errors page. False (reported) when a
+    // read failed before the end.
+    bool indexCatalog(bool &errorsCut);
     // Shows the entries of a record check in the Errors tab.
     void showRecordCheckResult(bool truncated);
     // Puts the segment where a paging step says, loads it and selects the row.

@@ -51,9 +51,23 @@ void CatTable::checkOrder()
 {
     const bool truncated = TimeOrderCheck::run(timeIndex, errorPageSizeSetting(), checkErrors);
     showCheckResult(checkErrors, checkResultKind(true, truncated));
-    unsorted = !checkErrors.isEmpty();
+    setOrderJudged(checkErrors.isEmpty());
     if (unsorted)
         showErrorsTab();
+}
+
+void CatTable::judgeOrderQuietly()
+{
+    // The first fault decides.
+    QVector<QString> faults;
+    TimeOrderCheck::run(timeIndex, 0, faults);
+    setOrderJudged(faults.isEmpty());
+}
+
+void CatTable::setOrderJudged(bool inOrder)
+{
+    unsorted = !inOrder;
+    orderChecked = true;
 }
 
 void CatTable::showRecordCheckResult(bool truncated)
@@ -70,20 +84,32 @@ void CatTable::saveAndCheckOrder()
 bool CatTable::refuseIfUnsorted()
 {
     // Edits the user kept (Cancel) or that could not be saved: no task runs past them.
-    if (!maybeSaveSegment())
+    if (!maybeSaveSegment()) {
+        emit toolRefused(QString());
         return true;
+    }
     if (!unsorted)
         return false;
+    const QString reason = orderRefusal();
     showErrorsTab();
-    showCriticalError(CatalogViewMessage::catalogNotSorted(), QString());
+    showCriticalError(reason, QString());
+    emit toolRefused(reason);
     return true;
+}
+
+QString CatTable::orderRefusal() const
+{
+    // checkRecords still set: the last pass over the records found errors.
+    return !orderChecked && checkRecords ? checkOrderNotCheckedText()
+                                         : CatalogViewMessage::catalogNotSorted();
 }
 
 void CatTable::gotoErrorRecord(int number, int firstColumn, int count)
 {
     const int shownFirst = segmentStart + 1;
+    // A record that is not found is reported once, below.
     if ((number < shownFirst || number >= shownFirst + model->rowCount()) && maybeSaveSegment())
-        gotoRecord(number);
+        showRecordRow(number);
 
     int row = 0;
     while (row < model->rowCount() && model->recordNumber(row) != number)

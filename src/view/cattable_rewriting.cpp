@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QStatusBar>
 
+#include <cerrno>
 #include <cstdio>
 
 bool CatTable::sortCatalog()
@@ -30,13 +31,20 @@ bool CatTable::sortCatalog()
     }
     checkErrors.clear();
     waitCursor.restore();
-    return reopenReplacedCatalog();
+    if (!reopenReplacedCatalog())
+        return false;
+    // Written in time order, also where record errors kept the order check from running.
+    setOrderJudged(true);
+    return true;
 }
 
 void CatTable::saveAndSort()
 {
     if (!maybeSaveSegment())
         return;
+    // Record errors kept the order check from running: a catalog in order is not rewritten.
+    if (!orderChecked && catalogStream)
+        judgeOrderQuietly();
     if (!unsorted) {
         // Nothing to rewrite; the command still answers.
         if (MainWindow *window = MainWindow::instance)
@@ -67,7 +75,8 @@ bool CatTable::installCatalog(const QString &resultPath)
                                      QFile::encodeName(target).constData())
         == 0;
     if (!renamed)
-        showCriticalError(CatalogFileMessage::writingError(), target);
+        showCriticalError(CatalogFileMessage::writingError(),
+                          CatalogFileMessage::withReason(target, qt_error_string(errno)));
     // Either way the table reads the working catalog again: the result, or the one kept.
     segmentSize = segmentSizeSetting();
     const bool reopened = reopenReplacedCatalog();
@@ -79,18 +88,28 @@ bool CatTable::reopenReplacedCatalog()
     // The stream still reads the file that was replaced.
     delete catalogStream;
     catalogStream = nullptr;
-    if (!openAndCheckCatalog()) {
-        closeAfterLostCatalog();
-        return false;
-    }
-    showReloadedSegment();
-    return true;
+    return reloadCatalog();
 }
 
-void CatTable::closeAfterLostCatalog()
+void CatTable::dropUnreadCatalog()
 {
+    // No task, sort or save may write a catalog read in part back.
+    delete catalogStream;
+    catalogStream = nullptr;
+    timeIndex.clear();
+    checkErrors.clear();
+}
+
+void CatTable::loseCatalog()
+{
+    dropUnreadCatalog();
+    recordsInFile = 0;
+    unsorted = true;
+    catalogLost = true;
     clearSegment();
     closeCatalog();
+    hideDialogs();
     if (MainWindow *window = MainWindow::instance)
         window->setCatalogActionsEnabled(false);
+    emit workingCatalogLost();
 }

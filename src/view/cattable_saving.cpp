@@ -20,6 +20,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -47,11 +48,12 @@ bool CatTable::maybeSaveSegment()
     commitOpenEditor();
     if (!segmentModified())
         return true;
+    // Dropping the edits reads the catalog again; a catalog lost to a read error leaves
+    // the caller nothing to go on with.
     if (segmentSize == recordCount && model->rowCount() == 0) {
         showCriticalError(CatalogViewMessage::saveWouldEmptyCatalog(), QString());
         MainWindow::instance->segmentModified = false;
-        reloadCatalog();
-        return true;
+        return reloadCatalog();
     }
     const QMessageBox::StandardButton answer = Prompt::warning(
         this, appTitle(), CatalogViewMessage::saveSegmentQuestion(),
@@ -59,10 +61,8 @@ bool CatTable::maybeSaveSegment()
         QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return saveSegment();
-    if (answer == QMessageBox::No) {
-        reloadCatalog();
-        return true;
-    }
+    if (answer == QMessageBox::No)
+        return reloadCatalog();
     return false;
 }
 
@@ -100,6 +100,7 @@ bool CatTable::saveSegment()
     if (recordCount < segmentSizeSetting())
         segmentSize = recordCount;
     logCorrections(oldTexts, rowTexts, newTexts);
+    checkSavedRecords(rows);
     waitCursor.restore();
     if (!reopenReplacedCatalog())
         return false;
@@ -109,6 +110,23 @@ bool CatTable::saveSegment()
         window->protocolModified = true;
     }
     return true;
+}
+
+void CatTable::checkSavedRecords(const std::vector<CatalogRecord> &saved)
+{
+    // The rows were typed, pasted or cleared by hand: where one fails the record check, the
+    // reload checks every record and lists the faulty ones, as after an import, and the
+    // order stays unknown (the order check waits for sound records) with the tools held
+    // back until then.
+    const RecordCheck check = recordCheck();
+    const bool faulty = std::any_of(saved.begin(), saved.end(),
+                                    [&check](const CatalogRecord &record) {
+                                        return check.faults(record) != 0;
+                                    });
+    if (!faulty)
+        return;
+    checkRecords = true;
+    unsorted = true;
 }
 
 void CatTable::logCorrections(QStringList &oldTexts, QStringList &rowTexts, QStringList &newTexts)

@@ -9,10 +9,6 @@
 
 namespace {
 
-// The span QDateTimeEdit can show.
-const QDateTime earliestEditable(QDate(100, 1, 1), QTime(0, 0, 0));
-const QDateTime latestEditable(QDate(9999, 12, 31), QTime(23, 59, 59));
-
 QString spanText(QString iso)
 {
     return iso.replace(QLatin1Char('-'), QLatin1Char('/')).replace(QLatin1Char('T'),
@@ -50,6 +46,16 @@ FindRecord::FindRecord(CatTable *table) : QDialog(nullptr), table(table)
 
 FindRecord::~FindRecord() = default;
 
+QDateTime FindRecord::earliestEditable()
+{
+    return QDateTime(QDate(100, 1, 1), QTime(0, 0, 0));
+}
+
+QDateTime FindRecord::latestEditable()
+{
+    return QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59));
+}
+
 QDateTime FindRecord::editableDateTime(const QString &iso)
 {
     const QString datePart = iso.section(QLatin1Char('T'), 0, 0);
@@ -57,12 +63,12 @@ QDateTime FindRecord::editableDateTime(const QString &iso)
     const QStringList time = iso.section(QLatin1Char('T'), 1).split(QLatin1Char(':'));
     // A negative year writes a '-' of its own: no date the edit holds comes before it.
     if (date.size() != 3)
-        return earliestEditable;
+        return earliestEditable();
     const int year = date.at(0).toInt();
-    if (year < earliestEditable.date().year())
-        return earliestEditable;
-    if (year > latestEditable.date().year())
-        return latestEditable;
+    if (year < earliestEditable().date().year())
+        return earliestEditable();
+    if (year > latestEditable().date().year())
+        return latestEditable();
     const int month = qBound(1, date.at(1).toInt(), 12);
     const int day = qBound(1, date.at(2).toInt(), QDate(year, month, 1).daysInMonth());
     const QTime at(qBound(0, time.value(0).toInt(), 23), qBound(0, time.value(1).toInt(), 59),

@@ -26,6 +26,9 @@ public:
     // The date and time an ISO text of recordTimeIso stands for, brought into the range
     // the date edit holds (a year below 100 or a day the month lacks in a damaged file).
     static QDateTime editableDateTime(const QString &iso);
+    // The span a date-time edit can show: 0100-01-01 00:00:00 to 9999-12-31 23:59:59.
+    static QDateTime earliestEditable();
+    static QDateTime latestEditable();
 
     CatTable *table;
     int lastNumber = 1;

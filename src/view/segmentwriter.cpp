@@ -36,9 +36,9 @@ bool SegmentWriter::write(qint64 start, qint64 size, qint64 recordsInFile,
     const qint64 tail = qMax<qint64>(0, recordsInFile - segmentEnd);
     count = head + qint64(rows.size()) + tail;
 
-    AtomicFileWriter out(target, AtomicFileWriter::InPlace::Refused);
+    AtomicFileWriter out(target);
     if (!out.open())
-        return fail(cannotOpenTemporaryOutput(), target);
+        return writeFailed(out, cannotOpenTemporaryOutput(), target);
 
     // Header: 32 zero bytes, then the count and the format indicator of the old file.
     CatalogHeader header;
@@ -48,12 +48,12 @@ bool SegmentWriter::write(qint64 start, qint64 size, qint64 recordsInFile,
         return fail(readingRecordError(1));
     const CatalogHeader blank;
     if (!out.write(reinterpret_cast<const char *>(&blank), sizeof blank))
-        return fail(writingHeaderError(1));
+        return writeFailed(out, writingHeaderError(1));
     if (!out.writeAt(0, reinterpret_cast<const char *>(&header.count), sizeof header.count))
-        return fail(writingCountError());
+        return writeFailed(out, writingCountError());
     if (!out.writeAt(4, reinterpret_cast<const char *>(&header.indicator),
                      sizeof header.indicator))
-        return fail(writingIndicatorError());
+        return writeFailed(out, writingIndicatorError());
 
     // The records before the segment.
     if (!catalog.seek(sizeof(CatalogHeader)))
@@ -64,7 +64,7 @@ bool SegmentWriter::write(qint64 start, qint64 size, qint64 recordsInFile,
         if (!readExactly(catalog, buffer.data(), records * recordBytes))
             return fail(readingBufferError(number, records));
         if (!out.write(buffer.data(), records * recordBytes))
-            return fail(writingBufferError(number, records));
+            return writeFailed(out, writingBufferError(number, records));
     }
 
     // The segment's own records as they are stored, for the corrections log.
@@ -81,7 +81,8 @@ bool SegmentWriter::write(qint64 start, qint64 size, qint64 recordsInFile,
     // The rows.
     for (size_t row = 0; row < rows.size(); ++row) {
         if (!out.write(reinterpret_cast<const char *>(&rows[row]), recordBytes))
-            return fail(writingRowError(row < rowNumbers.size() ? rowNumbers[row] : int(row) + 1));
+            return writeFailed(
+                out, writingRowError(row < rowNumbers.size() ? rowNumbers[row] : int(row) + 1));
     }
 
     // The records after the segment, and whatever bytes follow them.
@@ -98,7 +99,7 @@ bool SegmentWriter::write(qint64 start, qint64 size, qint64 recordsInFile,
             if (got == 0)
                 break;
             if (!out.write(block.data(), got))
-                return fail(writingRecordError(first));
+                return writeFailed(out, writingRecordError(first));
             copied += got;
         }
         // The file must still hold every record it held when the segment was loaded.
@@ -107,6 +108,6 @@ bool SegmentWriter::write(qint64 start, qint64 size, qint64 recordsInFile,
     }
 
     if (!out.commit())
-        return fail(writingError(), target);
+        return writeFailed(out, writingError(), target);
     return true;
 }

@@ -46,13 +46,13 @@ std::vector<CatalogRecord> readRecords(QFile &catalog, bool &readFailed)
 bool TimeOrderWriter::write(const TimeIndex &index)
 {
     count = qint64(index.size());
-    AtomicFileWriter out(target, AtomicFileWriter::InPlace::Refused);
+    AtomicFileWriter out(target);
     if (!out.open())
-        return fail(cannotOpenTemporaryOutput(), target);
+        return writeFailed(out, cannotOpenTemporaryOutput(), target);
 
     const qint32 written32 = qint32(qMin<qint64>(count, std::numeric_limits<qint32>::max()));
     if (!out.write(reinterpret_cast<const char *>(&written32), sizeof written32))
-        return fail(writingCountError());
+        return writeFailed(out, writingCountError());
     quint32 indicator = 0;
     if (!catalog.seek(4)
         || catalog.read(reinterpret_cast<char *>(&indicator), sizeof indicator)
@@ -61,7 +61,7 @@ bool TimeOrderWriter::write(const TimeIndex &index)
     const char reserved[sizeof(CatalogHeader) - 8] = {};
     if (!out.write(reinterpret_cast<const char *>(&indicator), sizeof indicator)
         || !out.write(reserved, sizeof reserved))
-        return fail(writingIndicatorError());
+        return writeFailed(out, writingIndicatorError());
 
     bool readFailed = false;
     const std::vector<CatalogRecord> records = readRecords(catalog, readFailed);
@@ -73,7 +73,7 @@ bool TimeOrderWriter::write(const TimeIndex &index)
             return true;
         if (!out.write(reinterpret_cast<const char *>(block.data()),
                        qint64(block.size()) * recordBytes))
-            return fail(writingRecordError(done + 1));
+            return writeFailed(out, writingRecordError(done + 1));
         done += qint64(block.size());
         block.clear();
         return true;
@@ -89,6 +89,6 @@ bool TimeOrderWriter::write(const TimeIndex &index)
     if (!flush())
         return false;
     if (!out.commit())
-        return fail(writingError(), target);
+        return writeFailed(out, writingError(), target);
     return true;
 }

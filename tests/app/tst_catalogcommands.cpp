@@ -1,15 +1,18 @@
 #include "bottomwindow.h"
 #include "commandfixture.h"
 #include "correctiontab.h"
+#include "failingreads.h"
 #include "messagetab.h"
 #include "showntitle.h"
 #include "testregistry.h"
+#include "viewcatalogimpl.h"
 #include "workfolder.h"
 
 #include <QFileInfo>
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace CommandFixture;
@@ -264,6 +267,61 @@ private slots:
         QVERIFY(prompt.shown.isEmpty());
         QCOMPARE(window->curFile, QFileInfo(path).absoluteFilePath());
         QCOMPARE(storedRecentFiles().value(0), QFileInfo(path).absoluteFilePath());
+    }
+
+    // The working catalog cannot be read whole when the view attaches it: the read error is
+    // shown, and the window holds no catalog, not one read in part that Sort or Save could
+    // write back.
+    void readErrorLeavesNoCatalog_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("failingRecord");   // from 1
+        QTest::newRow("open, past the first block of reads") << false << 40000 << 32769;
+        QTest::newRow("import") << true << 4 << 1;
+    }
+
+    void readErrorLeavesNoCatalog()
+    {
+        QFETCH(bool, import);
+        QFETCH(int, records);
+        QFETCH(int, failingRecord);
+        const QString path = file(import ? QStringLiteral("catalog.dat") : QStringLiteral("a.csf"));
+        QVector<CatalogRecord> unsorted = sampleRecords(records);
+        std::reverse(unsorted.begin(), unsorted.end());
+        QVERIFY(import ? Fixture::writeBytes(path, textCatalog(records))
+                       : Fixture::writeCsf(path, unsorted));
+        const QByteArray source = Fixture::readBytes(path);
+        window->setCurrentFile(file(QStringLiteral("before.csf")));
+        window->catalogModified = true;
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::No);
+        {
+            FailingReads reads(32 + qint64(failingRecord - 1) * 32 + 5);
+            if (import) {
+                prompt.answerDialog(importScript(path, 1));
+                window->newFile();
+            } else {
+                prompt.answerFile(path);
+                window->open();
+            }
+        }
+        QCOMPARE(prompt.messages(),
+                 QStringList({catalogQuestion,
+                              QStringLiteral("An reading error has occurred (rec %1) ")
+                                      .arg(failingRecord)
+                                  + window->openBinPath}));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!window->viewCatalog->catalogOpen);
+        QCOMPARE(shownTitle(window), QStringLiteral("unnamed  - Zemlar Panel"));
+        QVERIFY(window->curFile.isEmpty());
+        QVERIFY(!window->catalogModified);
+        QVERIFY(!storedRecentFiles().contains(path));
+        QCOMPARE(fixture->statusTexts().value(0), QStringLiteral(" Start "));
+        for (QAction *action : {window->saveAct, window->saveAsAct, window->sortAct,
+                                window->closeAct, window->checkOrderAct})
+            QVERIFY(!action->isEnabled());
+        QCOMPARE(Fixture::readBytes(path), source);
     }
 
     // Closing the window asks its questions before anything goes; a Cancel or a save that

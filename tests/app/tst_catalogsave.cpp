@@ -130,7 +130,10 @@ private slots:
         QVERIFY(!saved);
         QCOMPARE(prompt.shown.size(), 2);
         QCOMPARE(prompt.shown[1].icon, QMessageBox::Critical);
-        QCOMPARE(prompt.shown[1].text, QStringLiteral("An writing error has occurred ") + target);
+        // The system's reason follows on a line of its own.
+        QCOMPARE(prompt.shown[1].text,
+                 QStringLiteral("An writing error has occurred ") + target
+                     + QStringLiteral("\nFile too large"));
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saving canceled"));
         QCOMPARE(Fixture::readBytes(target), QByteArray("old"));
         QCOMPARE(QDir(fixture->folder()).entryList({QStringLiteral("full*")}, QDir::Files),
@@ -156,7 +159,9 @@ private slots:
         QVERIFY(!window->saveAs());
         QCOMPARE(prompt.shown.size(), 2);
         QCOMPARE(prompt.shown[1].icon, QMessageBox::Critical);
-        QCOMPARE(prompt.shown[1].text, QStringLiteral("cannot open output file ") + target);
+        QCOMPARE(prompt.shown[1].text,
+                 QStringLiteral("cannot open output file ") + target
+                     + QStringLiteral("\nPermission denied"));
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saving canceled"));
         QCOMPARE(Fixture::readBytes(target), QByteArray("old"));
         QCOMPARE(window->curFile, opened);

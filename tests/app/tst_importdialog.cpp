@@ -24,6 +24,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // Section 1 the binary catalog; sections 2 and 3 read the same lines; section 4 reads the
@@ -374,6 +378,29 @@ private slots:
         QVERIFY(!QFileInfo::exists(WorkFolder::openBinPath()));
         QVERIFY(prompt.shown.isEmpty());
     }
+
+#ifdef Q_OS_UNIX
+    // A FIFO (or a device) chosen to import is refused with a message that names it,
+    // before anything reads it; the dialog stays open for another choice.
+    void openAFileThatIsNoRegularFile()
+    {
+        const QString path = QDir(folder).filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        ScriptedPrompt prompt;
+        ImportFormatSetDialogs dialog(window.get());
+        dialog.show();
+        dialog.fileDialog->setDirectory(folder);
+        dialog.fileDialog->selectFile(QStringLiteral("pipe"));
+        QTRY_COMPARE(dialog.fileDialog->selectedFile(), path);
+        open(dialog);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("cannot open input file ") + path
+                             + QStringLiteral("\nNot a regular file: a FIFO (named pipe)")));
+        QVERIFY(!QFileInfo::exists(WorkFolder::openBinPath()));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+#endif
 
     // An import that fails has said why; the dialog stays open for another try and the
     // working catalog is as it was.

@@ -31,6 +31,7 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -884,6 +885,45 @@ private slots:
         // The catalog file layer finds the working catalog in the same folder.
         QCOMPARE(WorkFolder::path(), folder);
         QCOMPARE(WorkFolder::openBinPath(), window->openBinPath);
+    }
+
+    // Where no work folder can be made, the work files are still named in full, in a folder
+    // that does not exist: opening a catalog fails with a message that names the working
+    // catalog and says why, and nothing is written anywhere else (the current directory
+    // included).
+    void workFolderThatCannotBeMade()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString catalog = scratch.filePath(QStringLiteral("catalog.csf"));
+        QVERIFY(Fixture::writeCsf(catalog,
+                                  {Fixture::record(2001, 2, 1, 12, 0, 0, 1000, 2000, 10, 300)}));
+        const QString current = scratch.filePath(QStringLiteral("current"));
+        QVERIFY(QDir().mkpath(current));
+        const QString base = scratch.filePath(QStringLiteral("missing"));
+        window->removeTempDir();
+        window->createTempDir(base);
+
+        const QString folder = QDir::fromNativeSeparators(window->sessionDirPath);
+        QCOMPARE(QFileInfo(folder).absolutePath(), base);
+        QVERIFY(QFileInfo(folder).fileName().startsWith(tempDirPrefix()));
+        QCOMPARE(window->openBinPath,
+                 window->sessionDirPath + QDir::separator() + openBinFileName());
+        QCOMPARE(WorkFolder::openBinPath(), window->openBinPath);
+        const QString saved = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(current));
+        ScriptedPrompt prompt;
+        QVERIFY(!window->loadCatalogFile(catalog));
+        QVERIFY(QDir::setCurrent(saved));
+        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open output file ")
+                                                + window->openBinPath
+                                                + QStringLiteral("\nNo such file or directory")));
+        QVERIFY(window->curFile.isEmpty());
+        QVERIFY(!QFileInfo::exists(base));
+        QCOMPARE(QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        window->removeTempDir();
+        QVERIFY(!QFileInfo::exists(base));
     }
 
     void removeTempDirRemovesTheWorkFiles()

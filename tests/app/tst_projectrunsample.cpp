@@ -209,8 +209,8 @@ private slots:
         QCOMPARE(marked(messages()), expectedMessages);
         QCOMPARE(marked(corrections()), expectedCorrections);
         const QByteArray result = Fixture::readBytes(WorkFolder::openBinPath());
-        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).size(), 3785);
-        QCOMPARE(window->viewCatalog->table->recordCount, 3785);
+        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).size(), 3768);
+        QCOMPARE(window->viewCatalog->table->recordCount, 3768);
         QVERIFY(window->profileList->view->delegate->executed);
         QCOMPARE(shownTitle(window), QStringLiteral("unnamed * - Zemlar Panel"));
         QVERIFY(window->catalogModified && window->protocolModified);

@@ -250,19 +250,22 @@ private slots:
         QCOMPARE(QFileInfo::exists(window->sessionDirPath), !closes);
     }
 
-    // A file that cannot be made or written is reported with its name, an existing file
-    // keeps its content, and the protocol keeps its name and flag, so a close that asked
-    // does not go on.
+    // A file that cannot be made or written is reported with its name and the system's
+    // reason, an existing file keeps its content, and the protocol keeps its name and flag,
+    // so a close that asked does not go on.
     void failedWrite_data()
     {
         QTest::addColumn<QString>("target"); // relative to the test folder
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");
         QTest::newRow("folder not there") << "missing/report.protocol" << false
-                                          << "cannot open output file";
+                                          << "cannot open output file"
+                                          << "No such file or directory";
         QTest::newRow("a file for a folder") << "plain/report.protocol" << false
-                                             << "cannot open output file";
-        QTest::newRow("full disk") << "report.protocol" << true << "An writing error has occurred";
+                                             << "cannot open output file" << "Not a directory";
+        QTest::newRow("full disk") << "report.protocol" << true << "An writing error has occurred"
+                                   << "File too large";
     }
 
     void failedWrite()
@@ -270,6 +273,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(bool, fullDisk);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
 #ifndef Q_OS_UNIX
         if (fullDisk)
             QSKIP("needs a file size limit");
@@ -294,7 +298,8 @@ private slots:
         }
         QVERIFY(!result);
         QCOMPARE(prompt.shown.size(), 2);
-        verifyCritical(prompt.shown[1], message + QLatin1Char(' ') + name);
+        verifyCritical(prompt.shown[1],
+                       message + QLatin1Char(' ') + name + QLatin1Char('\n') + reason);
         verifyUnchanged(name, true);
         if (fullDisk)
             QCOMPARE(Fixture::readBytes(name), old);
@@ -429,7 +434,9 @@ private slots:
         window->previewProtocol();
         QCOMPARE(prompt.unanswered(), 0);
         QCOMPARE(prompt.messages().size(), 1);
-        verifyCritical(prompt.shown.last(), QStringLiteral("cannot open output file ") + bad);
+        verifyCritical(prompt.shown.last(),
+                       QStringLiteral("cannot open output file ") + bad
+                           + QStringLiteral("\nNot a directory"));
         verifyUnchanged(file(QStringLiteral("good.protocol")), false);
     }
 

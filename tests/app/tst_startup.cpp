@@ -238,7 +238,8 @@ private slots:
             if (CatalogIO().copyCatalogFile(source, target))
                 return 1;
             return prompt.messages()
-                    == QStringList(QStringLiteral("An writing error has occurred ") + target)
+                    == QStringList(QStringLiteral("An writing error has occurred ") + target
+                                   + QStringLiteral("\nFile too large"))
                 ? 0
                 : 2;
         });

@@ -4,6 +4,8 @@
 #include "viewcatalogimpl.h"
 #include "cattable.h"
 
+#include <QStatusBar>
+
 #include <qwt_global.h>
 
 using namespace CommandFixture;
@@ -25,7 +27,16 @@ class ToolCommandsTest : public QObject
     std::unique_ptr<Window> fixture;
     MainWindow *window = nullptr;
 
-    void openCatalog() { QVERIFY(fixture->openSample(3)); }
+    void openCatalog(bool inOrder = true)
+    {
+        const QString path = fixture->file(QStringLiteral("opened.csf"));
+        QVector<CatalogRecord> records = sampleRecords(3);
+        if (!inOrder)
+            std::reverse(records.begin(), records.end());
+        QVERIFY(Fixture::writeCsf(path, records));
+        window->openFromCommandLine(path);
+        QVERIFY(window->viewCatalog->catalogOpen);
+    }
 
 private slots:
     void initTestCase() { initTremlistResources(); }
@@ -80,6 +91,45 @@ private slots:
         window->restoreStatus();
         QCOMPARE(fixture->statusTexts(), before);
         QCOMPARE(prompt.unanswered(), 0);
+    }
+
+    // A Tools command that the catalog table refuses gives the status line back and says
+    // in the status bar what happened.
+    void refusedToolCommandSaysWhy_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("keptEdits");
+        QTest::newRow("magnitude") << "magnitude" << "Convert magnitudes" << false;
+        QTest::newRow("duplicate") << "duplicate" << "Remove duplicates" << false;
+        QTest::newRow("sample") << "sample" << "Select subcatalog" << false;
+        QTest::newRow("merge") << "merge" << "Merge catalogs" << false;
+        QTest::newRow("add") << "add" << "Substitute catalogs" << false;
+        QTest::newRow("comp") << "comp" << "Compare catalogs" << false;
+        QTest::newRow("checkerror") << "checkerror" << "Check specified ranges" << false;
+        QTest::newRow("sample, segment edits kept") << "sample" << "Select subcatalog" << true;
+        QTest::newRow("checkerror, segment edits kept")
+            << "checkerror" << "Check specified ranges" << true;
+    }
+
+    void refusedToolCommandSaysWhy()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, operation);
+        QFETCH(bool, keptEdits);
+        openCatalog(keptEdits);
+        ScriptedPrompt prompt;
+        if (keptEdits) {
+            window->segmentModified = true;
+            prompt.answer(QMessageBox::Cancel);
+        }
+        const QStringList before = fixture->statusTexts();
+        QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1().constData()));
+        QCOMPARE(prompt.shown.size(), 1);
+        QCOMPARE(fixture->statusTexts(), before);
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 keptEdits ? operation + QStringLiteral(" canceled")
+                           : operation + QStringLiteral(" refused: Catalog is not sorted"));
     }
 
     // Zoom, About, the exports and the conversion are built: on offer once a catalog is open.

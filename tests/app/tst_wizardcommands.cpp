@@ -372,7 +372,8 @@ private slots:
             QTest::addRow("%s: the catalog is gone", command)
                 << newProject << "gone" << "cannot open input file %1";
             QTest::addRow("%s: the project start catalog is not written", command)
-                << newProject << "no project start catalog" << "cannot open output file %1";
+                << newProject << "no project start catalog"
+                << "cannot open output file %1\nNo such file or directory";
         }
     }
 

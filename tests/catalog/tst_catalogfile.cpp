@@ -121,7 +121,7 @@ private:
     static void addAcceptanceRows()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("refusal");  // "", "input" or "format"
+        QTest::addColumn<QString>("refusal");  // "", "input", "folder" or "format"
         QTest::newRow("complete") << "complete" << "";
         QTest::newRow("count larger than the file") << "count larger than the file" << "";
         QTest::newRow("count smaller than the file") << "count smaller than the file" << "";
@@ -137,13 +137,16 @@ private:
         QTest::newRow("7 bytes of a header") << "7 bytes of a header" << "format";
         QTest::newRow("text catalog") << "text catalog" << "format";
         QTest::newRow("missing") << "missing" << "input";
-        QTest::newRow("directory") << "directory" << "input";
+        QTest::newRow("directory") << "directory" << "folder";
     }
 
     static QStringList refusalMessages(const QString &refusal, const QString &path)
     {
         if (refusal == QLatin1String("input"))
             return {QStringLiteral("cannot open input file ") + path};
+        if (refusal == QLatin1String("folder"))
+            return {QStringLiteral("cannot open input file ") + path
+                    + QStringLiteral("\nNot a regular file: a folder")};
         if (refusal == QLatin1String("format"))
             return {QStringLiteral("Opened file '%1' is not a standard binary catalog file. "
                                    "Bad Format. ")
@@ -226,7 +229,8 @@ private slots:
         CatalogIO io;
         QVERIFY(!io.openCatalogFile(path));
         QCOMPARE(prompt.messages(),
-                 QStringList(QStringLiteral("cannot open output file ") + WorkFolder::openBinPath()));
+                 QStringList(QStringLiteral("cannot open output file ") + WorkFolder::openBinPath()
+                             + QStringLiteral("\nNo such file or directory")));
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
         QVERIFY(!QFile::exists(WorkFolder::openBinPath()));
     }
@@ -321,7 +325,9 @@ private slots:
         qint32 count = 0;
         CatalogRecord first, last;
         QVERIFY(!io.readCatalogInfo(path, count, first, last));
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + path));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("cannot open input file ") + path
+                             + QStringLiteral("\nNot a regular file: a folder")));
     }
 
     // Any file is copied byte for byte over whatever the target held, keeping the
@@ -361,14 +367,20 @@ private slots:
         QTest::addColumn<QString>("targetName");
         QTest::addColumn<QString>("message");  // followed by a blank and the file named
         QTest::addColumn<bool>("namesTarget");
+        QTest::addColumn<QString>("reason");   // on a line of its own, when there is one
+        const QString folder = QStringLiteral("Not a regular file: a folder");
         QTest::newRow("source missing") << "missing.csf" << "target.csf"
-                                        << "cannot open input file" << false;
+                                        << "cannot open input file" << false << QString();
         QTest::newRow("source is a folder") << "folder" << "target.csf"
-                                            << "cannot open input file" << false;
-        QTest::newRow("target folder missing") << "source.csf" << "nowhere/target.csf"
-                                               << "cannot open output file" << true;
+                                            << "cannot open input file" << false << folder;
+        QTest::newRow("target folder missing")
+            << "source.csf" << "nowhere/target.csf" << "cannot open output file" << true
+            << "No such file or directory";
         QTest::newRow("target is a folder") << "source.csf" << "folder"
-                                            << "cannot open output file" << true;
+                                            << "cannot open output file" << true << folder;
+        QTest::newRow("target name too long")
+            << "source.csf" << QString(300, QLatin1Char('n')) << "cannot open output file" << true
+            << "File name too long";
     }
 
     void copyCatalogFileFailures()
@@ -377,6 +389,7 @@ private slots:
         QFETCH(QString, targetName);
         QFETCH(QString, message);
         QFETCH(bool, namesTarget);
+        QFETCH(QString, reason);
         QVERIFY(writeInput(QStringLiteral("complete"), scratchPath(QStringLiteral("source.csf"))));
         QVERIFY(QDir().mkpath(scratchPath(QStringLiteral("folder"))));
         const QByteArray old = Fixture::readBytes(Fixture::testDataPath(QStringLiteral("catalog/data/nrcan_head.csf")));
@@ -388,7 +401,8 @@ private slots:
         CatalogIO io;
         QVERIFY(!io.copyCatalogFile(source, target));
         QCOMPARE(prompt.messages(),
-                 QStringList(message + QLatin1Char(' ') + (namesTarget ? target : source)));
+                 QStringList(message + QLatin1Char(' ') + (namesTarget ? target : source)
+                             + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason)));
         QCOMPARE(Fixture::readBytes(scratchPath(QStringLiteral("target.csf"))), old);
         verifyNoLeftovers(scratch->path(), {QStringLiteral("source.csf"), QStringLiteral("target.csf")});
     }
@@ -421,8 +435,10 @@ private slots:
         QVERIFY(!copied);
         QVERIFY(!opened);
         QCOMPARE(prompt.messages(),
-                 QStringList({QStringLiteral("An writing error has occurred ") + target,
-                              QStringLiteral("An writing error has occurred ") + working}));
+                 QStringList({QStringLiteral("An writing error has occurred ") + target
+                                  + QStringLiteral("\nFile too large"),
+                              QStringLiteral("An writing error has occurred ") + working
+                                  + QStringLiteral("\nFile too large")}));
         QCOMPARE(Fixture::readBytes(target), old);
         QCOMPARE(Fixture::readBytes(working), old);
         verifyNoLeftovers(workDir, {QStringLiteral("openbin")});

@@ -1,6 +1,10 @@
 #include "dictionary.h"
+#include "lockedfolder.h"
 #include "testregistry.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestDictionary : public QObject
@@ -80,6 +84,49 @@ private slots:
         title.append(QStringLiteral(" changed"));
         QCOMPARE(appTitle(), QStringLiteral("Zemlar Panel"));
     }
+
+    // The temporary directory that the environment names serves only where this user may
+    // make folders in it; otherwise the work folder goes to the system's own.
+    void usableTempPath_data()
+    {
+        QTest::addColumn<QString>("preferred");  // in the scratch folder
+        QTest::addColumn<bool>("used");
+        QTest::newRow("a folder") << "folder" << true;
+        QTest::newRow("a missing folder") << "missing" << false;
+        QTest::newRow("a file") << "file" << false;
+        QTest::newRow("no name") << "" << false;
+    }
+
+    void usableTempPath()
+    {
+        QFETCH(QString, preferred);
+        QFETCH(bool, used);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("folder")));
+        QFile file(scratch.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString path = preferred.isEmpty() ? QString() : scratch.filePath(preferred);
+        QCOMPARE(::usableTempPath(path), used ? path : QStringLiteral("/tmp"));
+    }
+
+#ifdef Q_OS_UNIX
+    void usableTempPathOfAFolderWithoutWriteRights()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString folder = scratch.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        ChildOutcome child;
+        {
+            const LockedFolder locked(scratch.path(), folder);
+            QVERIFY(locked.isLocked());
+            child = locked.run(
+                [&] { return ::usableTempPath(folder) == QLatin1String("/tmp") ? 0 : 1; });
+        }
+        QCOMPARE(child.exitCode, 0);
+    }
+#endif
 
     void pathsComeFromStartUp()
     {

@@ -505,11 +505,15 @@ private slots:
             expected = QStringLiteral("cannot open input file ") + WorkFolder::openBinPath();
         } else {
             QVERIFY(setWorkingCatalog({example}));
-            if (failure == QLatin1String("no output folder"))
+            QString reason = QStringLiteral("Not a regular file: a folder");
+            if (failure == QLatin1String("no output folder")) {
                 output = scratchPath(QStringLiteral("missing/out.txt"));
-            else
+                reason = QStringLiteral("No such file or directory");
+            } else {
                 QVERIFY(QDir().mkpath(output));
-            expected = QStringLiteral("cannot open temporary output file ") + output;
+            }
+            expected = QStringLiteral("cannot open temporary output file ") + output
+                + QLatin1Char('\n') + reason;
         }
         ScriptedPrompt prompt;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -551,7 +555,8 @@ private slots:
         }
         QCOMPARE(prompt.messages().size(), 1);
         const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("^An writing error has occurred \\(#(\\d+)\\) (.*)$"))
+            QRegularExpression(QStringLiteral(
+                "^An writing error has occurred \\(#(\\d+)\\) (.*)\nFile too large$"))
                 .match(prompt.messages().value(0));
         QVERIFY2(match.hasMatch(), qPrintable(prompt.messages().value(0)));
         QCOMPARE(match.captured(2), output);
@@ -573,7 +578,8 @@ private slots:
             QVERIFY(!CatalogIO().exportWideText(output));
         }
         QCOMPARE(prompt.messages(),
-                 QStringList(QStringLiteral("An writing error has occurred (#1) ") + output));
+                 QStringList(QStringLiteral("An writing error has occurred (#1) ") + output
+                             + QStringLiteral("\nFile too large")));
         verifyFolder({});
     }
 #endif

@@ -1,7 +1,7 @@
 // What users expect of a saved, copied or exported file: a file they may not write is
 // refused, a replaced file keeps its mode bits, a folder that takes no temporary file
-// still lets a writable file be rewritten, long names save, and an export whose source
-// shrinks fails instead of writing a file that disagrees with itself.
+// refuses the save before the file is touched, long names save, and an export whose
+// source shrinks fails instead of writing a file that disagrees with itself.
 
 #include "atomicfilewriter.h"
 #include "catalogio.h"
@@ -152,7 +152,8 @@ private slots:
 
         ScriptedPrompt prompt;
         QVERIFY(!run(Operation(operation), source, target));
-        QCOMPARE(prompt.messages(), QStringList(message + QLatin1Char(' ') + target));
+        QCOMPARE(prompt.messages(), QStringList(message + QLatin1Char(' ') + target
+                                                + QStringLiteral("\nPermission denied")));
         QCOMPARE(Fixture::readBytes(target), QByteArray("kept as it was"));
         QCOMPARE(modeOf(target), mode_t(0444));
         QCOMPARE(entries(scratch->path()),
@@ -185,45 +186,45 @@ private slots:
                  writable ? QByteArray("new content") : QByteArray("old"));
     }
 
-    // A folder that takes no new file: the writable file in it is rewritten in place (unless
-    // the writer refuses that), a new name is refused. Root may create files anywhere, so the child that writes takes
-    // another user's identity then.
-    void readOnlyFolderWithAWritableFile()
+    void folderWithoutRoomForATemporaryFile_data() { readOnlyTargetIsRefused_data(); }
+
+    // A folder that takes no new file: a save of a writable file in it is refused before
+    // the file is touched, since writing it in place could leave it cut short (a full disk,
+    // a killed run); the message says why and where to go. A new name there is refused
+    // alike. Root may create files anywhere, so the child that writes takes another user's
+    // identity then.
+    void folderWithoutRoomForATemporaryFile()
     {
+        QFETCH(int, operation);
+        QFETCH(QString, message);
         const QString folder = file(QStringLiteral("locked"));
         const QString target = folder + QStringLiteral("/target.csf");
-        const QString project = folder + QStringLiteral("/project.pro");
+        const QString fresh = folder + QStringLiteral("/new.csf");
         const QString source = file(QStringLiteral("source.csf"));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(Fixture::writeCsf(source, records(5)));
         QVERIFY(Fixture::writeBytes(target, QByteArray(5000, 'o')));
-        QVERIFY(Fixture::writeBytes(project, "old project"));
+        const QString why = QStringLiteral("\ncannot create a temporary file in %1: Permission "
+                                           "denied; %2 was not %3.\nUse Save As to save it in "
+                                           "another folder.");
+        const QStringList expected{
+            message + QLatin1Char(' ') + target + why.arg(folder, "target.csf", "changed"),
+            message + QLatin1Char(' ') + fresh + why.arg(folder, "new.csf", "created")};
         ChildOutcome child;
         {
             const LockedFolder locked(scratch->path(), folder, {source});
             QVERIFY(locked.isLocked());
             child = locked.run([&] {
                 ScriptedPrompt prompt;
-                // A writer that reads its own target while it writes may not rewrite it
-                // in place.
-                AtomicFileWriter reader(target, AtomicFileWriter::InPlace::Refused);
-                if (reader.open())
-                    return 5;
-                if (!CatalogIO().copyCatalogFile(source, target))
+                if (run(Operation(operation), source, target)
+                    || run(Operation(operation), source, fresh))
                     return 1;
-                if (!writeWithWriter(project, "new project"))
-                    return 2;
-                AtomicFileWriter fresh(folder + QStringLiteral("/new.csf"));
-                if (fresh.open())
-                    return 3;
-                return prompt.shown.isEmpty() ? 0 : 4;
+                return prompt.messages() == expected ? 0 : 2;
             });
         }
         QCOMPARE(child.exitCode, 0);
-        QCOMPARE(Fixture::readBytes(target), Fixture::readBytes(source));
-        QCOMPARE(Fixture::readBytes(project), QByteArray("new project"));
-        QCOMPARE(entries(folder),
-                 QStringList({QStringLiteral("project.pro"), QStringLiteral("target.csf")}));
+        QCOMPARE(Fixture::readBytes(target), QByteArray(5000, 'o'));
+        QCOMPARE(entries(folder), QStringList(QStringLiteral("target.csf")));
     }
 
     void aCopyOntoItselfIsNotWrittenInPlace_data()
@@ -257,8 +258,12 @@ private slots:
         const QByteArray before = Fixture::readBytes(target);
         const QStringList names = entries(folder);
 
-        const QStringList shown =
-            locked ? QStringList(QStringLiteral("cannot open output file ") + target) : QStringList();
+        const QStringList shown = locked
+            ? QStringList(QStringLiteral("cannot open output file %1\ncannot create a temporary "
+                                         "file in %2: Permission denied; target.csf was not "
+                                         "changed.\nUse Save As to save it in another folder.")
+                              .arg(target, folder))
+            : QStringList();
         const auto copy = [&] {
             ScriptedPrompt prompt;
             const CatalogIO io;

@@ -176,14 +176,31 @@ private slots:
         verifyOnlyWorkingCatalog();
     }
 
-    void piecesOfALongLineAreLinesOfTheirOwn()
+    void aLongLineIsOneLine_data()
     {
-        const QByteArray record = textCatalog.split('\n').at(1);
+        QTest::addColumn<QByteArray>("catalog");
+        QTest::addColumn<int>("records");   // of textRecords(), from the first
+        const QList<QByteArray> lines = textCatalog.split('\n');
+        const QByteArray tail = "   " + QByteArray(600, '7');
+        QTest::newRow("records with long tails")
+            << lines.at(1) + tail + "\n" + lines.at(3) + tail + tail + "\r\n" << 2;
+        // The SKIP rule sees the line's start: the record behind it on the same line goes too.
+        QTest::newRow("a skipped line longer than a piece")
+            << QByteArray(499, '#') + lines.at(1) + "\n" + lines.at(1) + "\n" << 1;
+        QTest::newRow("a long line as the last, without line end")
+            << lines.at(1) + "\n" + lines.at(3) + tail << 2;
+    }
+
+    // A line is read whole, whatever its length: the part of it beyond the columns that a
+    // format may use is never taken for records of its own.
+    void aLongLineIsOneLine()
+    {
+        QFETCH(QByteArray, catalog);
+        QFETCH(int, records);
         const QString path = app->file(QStringLiteral("catalog.txt"));
-        // 499 characters that the SKIP rule drops, then the record on the same line.
-        QVERIFY(Fixture::writeBytes(path, QByteArray(499, '#') + record + '\n'));
+        QVERIFY(Fixture::writeBytes(path, catalog));
         QVERIFY(CatalogIO().importCatalog(path, 1));
-        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()), textRecords().mid(0, 1));
+        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()), textRecords().mid(0, records));
     }
 
     void textWithoutRecords()
@@ -207,9 +224,9 @@ private slots:
             << "missing" << 1 << QStringList("cannot open input file " + input);
         QTest::newRow("missing binary catalog")
             << "missing" << 0 << QStringList("cannot open input file " + input);
-        QTest::newRow("folder") << "folder" << 1 << QStringList("cannot open input file " + input);
-        QTest::newRow("folder as binary catalog")
-            << "folder" << 0 << QStringList("cannot open input file " + input);
+        const QString folder = "cannot open input file " + input + "\nNot a regular file: a folder";
+        QTest::newRow("folder") << "folder" << 1 << QStringList(folder);
+        QTest::newRow("folder as binary catalog") << "folder" << 0 << QStringList(folder);
         QTest::newRow("no such format")
             << "text" << 7 << QStringList("Error in format file format number 7 ");
         QTest::newRow("broken format")
@@ -242,14 +259,19 @@ private slots:
         verifyOnlyWorkingCatalog();
     }
 
+    // A work folder that could not be made: the message names the working catalog and
+    // says why.
     void withoutWorkFolder()
     {
         const QString path = app->file(QStringLiteral("catalog.txt"));
         QVERIFY(Fixture::writeBytes(path, textCatalog));
-        WorkFolder::setPath(QString());
+        WorkFolder::setPath(app->file(QStringLiteral("not-made")));
         ScriptedPrompt prompt;
         QVERIFY(!CatalogIO().importCatalog(path, 1));
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open output file ")));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("cannot open output file ") + WorkFolder::openBinPath()
+                             + QStringLiteral("\nNo such file or directory")));
+        QVERIFY(WorkFolder::openBinPath().endsWith(QStringLiteral("/not-made/openbin")));
     }
 
 #ifdef Q_OS_UNIX
@@ -283,7 +305,8 @@ private slots:
             imported = CatalogIO().importCatalog(path, formatIndex);
         }
         QVERIFY(!imported);
-        QCOMPARE(prompt.messages(), QStringList("An writing error has occurred " + working));
+        QCOMPARE(prompt.messages(),
+                 QStringList("An writing error has occurred " + working + "\nFile too large"));
         QCOMPARE(Fixture::readBytes(working), old);
         verifyOnlyWorkingCatalog();
     }

@@ -1,7 +1,10 @@
 #include "recordblockreader.h"
+#include "failingfile.h"
+#include "formatfixture.h"
 #include "testregistry.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -75,6 +78,24 @@ private slots:
         QVERIFY(device.open(QIODevice::ReadOnly));
         RecordBlockReader reader(device, 32);
         const char *records = nullptr;
+        QCOMPARE(reader.next(records), qint64(-1));
+    }
+
+    // A read that fails inside a block: the whole records read before it come first, then
+    // the failure, so the caller knows the first record it could not read.
+    void failedReadAfterSomeRecords()
+    {
+        const QByteArray data = counting(64);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records"));
+        QVERIFY(Fixture::writeBytes(path, data));
+        FailingFile device(path, 14);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        RecordBlockReader reader(device, 4, 8);
+        const char *records = nullptr;
+        QCOMPARE(reader.next(records), qint64(3));
+        QCOMPARE(QByteArray(records, 12), data.left(12));
+        QCOMPARE(reader.next(records), qint64(-1));
         QCOMPARE(reader.next(records), qint64(-1));
     }
 };

@@ -168,7 +168,8 @@ private slots:
         const QString missing = app.file(QStringLiteral("missing.dat"));
         QVERIFY(!CatalogIO().previewShortBinaryCatalog(missing, text));
         QCOMPARE(prompt.messages(),
-                 QStringList({"cannot open input file " + app.path(),
+                 QStringList({"cannot open input file " + app.path()
+                                  + "\nNot a regular file: a folder",
                               "cannot open input file " + missing}));
     }
 
@@ -239,7 +240,8 @@ private slots:
         QVERIFY(!CatalogIO().exportShortBinary(nowhere));
         QCOMPARE(prompt.messages(),
                  QStringList({"cannot open input file " + WorkFolder::openBinPath(),
-                              "cannot open temporary output file " + nowhere}));
+                              "cannot open temporary output file " + nowhere
+                                  + "\nNo such file or directory"}));
         QCOMPARE(Fixture::readBytes(out), QByteArray("old content"));
     }
 };

@@ -70,6 +70,13 @@ private slots:
         QTest::newRow("51 lines with two records")
             << recordLine(1) + recordLine(2) + lines(49, "x\n") + recordLine(3) << false
             << QString();
+        // A line is read whole: a long one is one line, the part beyond the columns of
+        // the format no record of its own.
+        const QByteArray tail = QByteArray(600, 'x') + '\n';
+        QTest::newRow("records with long tails")
+            << recordLine(1).trimmed() + tail + recordLine(2).trimmed() + tail
+                   + recordLine(3).trimmed() + tail + recordLine(4)
+            << true << three;
         QTest::newRow("the third record on line 50")
             << recordLine(1) + recordLine(2) + lines(47, "x\n") + recordLine(3) << true << three;
     }

@@ -249,7 +249,9 @@ private slots:
             FileSizeLimit limit(64);
             window.plots.exportCSV(window.panel.histogramData);
         }
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("Can't open for writing file\n '%1' ").arg(target)));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("Can't open for writing file\n '%1' \nFile too large")
+                                 .arg(target)));
         QCOMPARE(prompt.shown.last().title, QString());
         QCOMPARE(fileBytes(target), QByteArray("older"));
         QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);

@@ -210,7 +210,8 @@ private slots:
         window.plots.exportPDF();
         window.plots.exportPDF();
         QCOMPARE(prompt.messages(),
-                 QStringList(QStringLiteral("Can't open for writing file\n '%1' ")
+                 QStringList(QStringLiteral("Can't open for writing file\n '%1' \n"
+                                            "No such file or directory")
                                  .arg(folder.filePath(QStringLiteral("none/x.pdf")))));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList(QStringLiteral("histogram")));

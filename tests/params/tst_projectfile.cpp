@@ -1,3 +1,4 @@
+#include "childprocess.h"
 #include "defaultproject.h"
 #include "filesizelimit.h"
 #include "formatfixture.h"
@@ -13,6 +14,10 @@
 #include <cerrno>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using DefaultProject::header;
 using DefaultProject::int32;
@@ -328,6 +333,26 @@ private slots:
         QVERIFY2(prompt.messages().value(0).startsWith(prefix), qPrintable(prompt.messages().value(0)));
         QVERIFY(prompt.messages().value(0).size() > prefix.size());
     }
+
+#ifdef Q_OS_UNIX
+    // A FIFO under a project's name is refused before it is opened, which would block.
+    void aFifoIsRefused()
+    {
+        const QString name = path(QStringLiteral("pipe.pro"));
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0644), 0);
+        const QStringList expected{QStringLiteral("Cannot open file %1 for reading: Not a regular "
+                                                  "file: a FIFO (named pipe)")
+                                       .arg(name)};
+        const ChildOutcome child = runInChildWithin(5, [&] {
+            ScriptedPrompt prompt;
+            prompt.answer(QMessageBox::Ok);
+            const ProjectParameters set(name);
+            return !set.valid && prompt.messages() == expected ? 0 : 1;
+        });
+        QCOMPARE(child.signal, 0);
+        QCOMPARE(child.exitCode, 0);
+    }
+#endif
 
     void saveThatCannotOpenReports()
     {

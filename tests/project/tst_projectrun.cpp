@@ -5,7 +5,9 @@
 #include "appendimpl.h"
 #include "catalbaseimpl.h"
 #include "catalogviewmessages.h"
+#include "dictionary.h"
 #include "doublebaseimpl.h"
+#include "failingreads.h"
 #include "findrecord.h"
 #include "rangelimitimpl.h"
 #include "scriptedprompt.h"
@@ -19,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimerEvent>
 
 #include <map>
@@ -37,6 +40,8 @@ const QString stopped = QStringLiteral("Execute project stopped");
 // A run that is not undone leaves an unnamed catalog, modified.
 const QString unnamedTitle = QStringLiteral("unnamed * - Zemlar Panel");
 const QString namedTitle = QStringLiteral("catalog.csf - Zemlar Panel");
+// A window that holds no catalog.
+const QString noCatalogTitle = QStringLiteral("unnamed  - Zemlar Panel");
 const QString cancelLine = QStringLiteral("Canceled by user.\n");
 const QString catalogQuestion
     = QStringLiteral("The catalog has been modified.\nDo you want to save your changes?");
@@ -392,6 +397,72 @@ private slots:
         QCOMPARE(rw.statusMessage(), stopped);
     }
 
+    // The catalog a step left cannot be read back: the read error is shown, the step counts
+    // as failed and the run returns to the project start catalog, which the view shows
+    // again. Where even the start catalog cannot be read back, the window holds no catalog.
+    void readErrorEndsTheRun_data()
+    {
+        // The failing openings of the working catalog, counted from the run's start: 1 the
+        // start catalog, 2 and 3 the reloads after the steps, then the way back.
+        QTest::addColumn<int>("firstFailing");
+        QTest::addColumn<int>("lastFailing");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("the reload after the first step") << 2 << 2 << true;
+        QTest::newRow("the reload after the last step") << 3 << 3 << true;
+        QTest::newRow("the start catalog") << 1 << 1 << false;
+        QTest::newRow("the first step's catalog, then the start catalog") << 2 << 3 << false;
+    }
+
+    void readErrorEndsTheRun()
+    {
+        QFETCH(int, firstFailing);
+        QFETCH(int, lastFailing);
+        QFETCH(bool, restored);
+        RunWindow rw({convert, range}, RunWindow::convertM1);
+        ScriptedPrompt prompt;
+        {
+            FailingReads reads(32 + 5, firstFailing, lastFailing);
+            rw->buildProfile();
+        }
+        const QString readError
+            = QStringLiteral("An reading error has occurred (rec 1) ") + WorkFolder::openBinPath();
+        QStringList readErrors;
+        for (int opening = firstFailing; opening <= lastFailing; ++opening)
+            readErrors << readError;
+        QCOMPARE(prompt.messages(), readErrors);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(rw.statusMessage(), stopped);
+        QVERIFY(!rw.tasksBlue());
+        QVERIFY(!rw->projectRunning);
+        if (!restored) {
+            // No line claims the start catalog is back; the window holds no catalog.
+            QCOMPARE(rw.messages(), firstFailing == 1 ? QString() : rw.runHeader() + convertStep());
+            QVERIFY(!rw->viewCatalog->catalogOpen);
+            QVERIFY(rw.table()->catalogLost);
+            QCOMPARE(shownTitle(rw.operator->()), noCatalogTitle);
+            QVERIFY(!rw->catalogModified);
+            QCOMPARE(rw.status().value(0), QStringLiteral(" Start "));
+            QVERIFY(!rw->saveAct->isEnabled());
+            QVERIFY(!rw->sortAct->isEnabled());
+            return;
+        }
+        const QString failed = firstFailing == 2 ? convert : range;
+        const QString steps = firstFailing == 2 ? convertStep() : convertStep() + rangeStep();
+        QCOMPARE(rw.messages(), rw.runHeader() + steps + failedLine(failed));
+        QCOMPARE(rw.corrections(), rw.runHeader() + failedLine(failed));
+        // The view shows the project start catalog again, whole, and the tools work on it.
+        QCOMPARE(workingM1(), startM1);
+        QVERIFY(rw->viewCatalog->catalogOpen);
+        QVERIFY(!rw.table()->catalogLost);
+        QCOMPARE(int(rw.table()->timeIndex.size()), 4);
+        QCOMPARE(rw.table()->model->index(0, 9).data().toString(), QStringLiteral("4.5"));
+        QCOMPARE(shownTitle(rw.operator->()), namedTitle);
+        QVERIFY(!rw->catalogModified);
+        QCOMPARE(rw.status(), QStringList({" Project ", " Ready ", ""}));
+        QVERIFY(rw->saveAct->isEnabled());
+        QVERIFY(rw->sortAct->isEnabled());
+    }
+
     // The run's dialogs: none is deleted while the run goes on; a task listed twice runs
     // twice; the member keeps the last dialog of its kind; the dialog it held before the run
     // goes; the conversion dialog lives only while its run does, and exists only for a
@@ -566,6 +637,29 @@ private slots:
         QVERIFY(!rw->undoAct->isEnabled());
         // The work folder is still there: the close was ignored, not done.
         QVERIFY(QFile::exists(rw->openBinPath));
+    }
+
+    // Recent-file and recent-project entries hidden during a run are enabled once they are
+    // filled afterwards, as they would be without the run.
+    void recentEntriesAfterARun()
+    {
+        RunWindow rw({range});
+        ScriptedPrompt prompt;
+        rw->buildProfile();
+        QSettings store(appOrganizationName(), panelApplicationName());
+        QStringList names;
+        for (int i = 0; i < MainWindow::maxRecentFiles; ++i)
+            names << QStringLiteral("/nowhere/recent%1.csf").arg(i);
+        store.setValue(QStringLiteral("recentFileList"), names);
+        store.setValue(QStringLiteral("recentProjectFileList"), names);
+        rw->updateRecentFileActions();
+        rw->updateRecentProjectFileActions();
+        for (int i = 0; i < MainWindow::maxRecentFiles; ++i) {
+            for (QAction *action : {rw->recentFileActs[i], rw->recentProjectFileActs[i]}) {
+                QVERIFY(action->isVisible());
+                QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+            }
+        }
     }
 
     // Execute project asks first about what it would discard, each question only for a

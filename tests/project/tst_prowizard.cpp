@@ -13,6 +13,7 @@
 #include "messagetab.h"
 #include "propertyenumvalue.h"
 #include "propertyfloatvalue.h"
+#include "propertystringlistvalue.h"
 #include "rangelimitimpl.h"
 #include "removeduplicatepage.h"
 #include "scriptedprompt.h"
@@ -355,8 +356,9 @@ private slots:
         QVERIFY(run.accepted());
         QCOMPARE(prompt.titles(), QStringList({range}));
         QVERIFY(run.profile()->radioButtonDefault->isChecked());
+        // The page left gave back its values (its fields close with the wizard).
         QCOMPARE(valueTexts(*run.current), currentBefore);
-        QCOMPARE(wizard.rangePage->dialog->lineEditLatMin->text(), QStringLiteral("-45"));
+        QCOMPARE(run.current->rangeLatMin->value, QStringLiteral("-45"));
         QCOMPARE(run.defaults->projectAction->items, QStringList({range}));
         QCOMPARE(run.defaults->rangeLatMin->initialValue, defaultLatMin);
         QVERIFY(messages().contains("Initially \"Default Parameters of Tasks\" was used.\n"));
@@ -397,7 +399,7 @@ private slots:
         QCOMPARE(messages().count("*** Task: "), 1);
         QVERIFY(!messages().contains(range));
         QCOMPARE(run.current->rangeLatMin->value, latMin);
-        QCOMPARE(run.wizard->rangePage->dialog->lineEditLatMin->text(), latMin);
+        QCOMPARE(run.current->rangeLatMin->initialValue, latMin);
         // The definition and the conversion are what changed.
         QStringList changed = valueTexts(*run.current);
         for (const QString &entry : currentBefore)
@@ -487,6 +489,49 @@ private slots:
         QCOMPARE(run.current->projectAction->items, tasks);
         QCOMPARE(run.current->projectKind->value, kind);
         QCOMPARE(messages().count("*** Task: "), questions.size());
+    }
+
+    // A project whose add-in catalogs are gone: each page that lists them reports them once,
+    // when the wizard is built; neither Cancel nor Finish reports them again.
+    void missingAddInsReportedOnce_data()
+    {
+        QTest::addColumn<bool>("finish");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Finish") << true;
+    }
+
+    void missingAddInsReportedOnce()
+    {
+        QFETCH(bool, finish);
+        const QString gone = session->folder.filePath(QStringLiteral("gone.csf"));
+        ScriptedPrompt prompt;
+        Run run(window, catalog, {convert}, 1, [&](ProjectParameters &project) {
+            convertM1(project);
+            for (PropertyStringListValue *list :
+                 {project.mergeAddInList, project.substituteAddInList}) {
+                list->setList({gone});
+                list->saveAsInitial();
+            }
+        });
+        const QString box = QStringLiteral("cannot open input file ") + gone;
+        // The merge and the substitution page of each of the two projects.
+        QCOMPARE(prompt.messages(), QStringList({box, box, box, box}));
+        prompt.clear();
+        run.show();
+        if (finish) {
+            run.next();
+            prompt.answer(QMessageBox::Yes);
+            run.next();
+            QVERIFY(run.accepted());
+            QCOMPARE(prompt.titles(), QStringList{convert});
+        } else {
+            run.wizard->button(QWizard::CancelButton)->click();
+            QVERIFY(run.rejected());
+            QCOMPARE(prompt.shown.size(), 0);
+        }
+        // The project keeps them.
+        QCOMPARE(run.current->mergeAddInList->items, QStringList{gone});
+        QCOMPARE(run.current->substituteAddInList->items, QStringList{gone});
     }
 
     // After Finish the Messages pane holds the definition block, then one block per task in

@@ -40,4 +40,14 @@ inline ChildOutcome runInChild(const std::function<int()> &body)
     }
     return outcome;
 }
+
+// The same for a body that could block for ever where the code under test goes wrong (an
+// open of a FIFO): the child ends with SIGALRM after `seconds`.
+inline ChildOutcome runInChildWithin(unsigned seconds, const std::function<int()> &body)
+{
+    return runInChild([&] {
+        ::alarm(seconds);
+        return body();
+    });
+}
 #endif

@@ -71,6 +71,37 @@ CatalogRecord event(Random &random, qint64 hundredths)
 
 namespace NearDuplicates {
 
+void wrapLongitudes(QVector<CatalogRecord> &records)
+{
+    for (CatalogRecord &r : records) {
+        if (r.longitude > 180000)
+            r.longitude -= 360000;
+        else if (r.longitude < -180000)
+            r.longitude += 360000;
+    }
+}
+
+namespace {
+
+// An event 0.01 to 3 s before a minute boundary at 180 degrees give or take 0.03, and its
+// copies 0.01 s to a minute later, moved around the limits in place.
+void acrossBoundaries(Random &random, qint64 &t, const Shape &shape, QVector<CatalogRecord> &records)
+{
+    t = (t / 6000 + 2 + random.below(3)) * 6000 - random.between(1, 300);
+    CatalogRecord r = event(random, t);
+    r.longitude = 180000 + random.between(-30, 30);
+    records.append(r);
+    if (!random.percent(shape.copyPercent))
+        return;
+    const int copies = random.between(1, shape.maxCopies);
+    for (int c = 0; c < copies; ++c)
+        records.append(moved(r, random.pick<qint64>({1, 50, 300, 600, 5999, 6001}),
+                             nearLimit(random, 10), nearLimit(random, 10), nearLimit(random, 10),
+                             random.between(-60, 60)));
+}
+
+} // namespace
+
 CatalogRecord moved(const CatalogRecord &r, qint64 hundredths, int latitude, int longitude,
                     int depth, int magnitude)
 {
@@ -92,6 +123,10 @@ QVector<CatalogRecord> catalog(quint64 seed, const Shape &shape)
     QVector<CatalogRecord> records;
     qint64 t = dateToMinutes64(2003, 12, 31, 23, 50) * 6000;
     for (int e = 0; e < shape.events; ++e) {
+        if (shape.acrossBoundaries) {
+            acrossBoundaries(random, t, shape, records);
+            continue;
+        }
         // Gaps: none (an equal key), a few seconds, onto a minute boundary, or long.
         switch (random.below(5)) {
         case 0: break;
@@ -115,6 +150,8 @@ QVector<CatalogRecord> catalog(quint64 seed, const Shape &shape)
                                  nearLimit(random, 10), random.between(-120, 120)));
         }
     }
+    if (shape.acrossBoundaries)
+        wrapLongitudes(records);
     std::sort(records.begin(), records.end(), [](const CatalogRecord &a, const CatalogRecord &b) {
         return hundredthsOf(a) < hundredthsOf(b);
     });

@@ -15,6 +15,9 @@ struct Shape {
     int copyPercent = 50;    // share of events that get near copies
     int maxCopies = 3;       // copies per such event
     int shuffledPercent = 0; // share of records moved out of time order in the file
+    // Every event a little before a minute boundary and near 180 degrees, its copies
+    // after the boundary and on either side of 180 degrees.
+    bool acrossBoundaries = false;
 };
 
 // One catalog: the events and their copies.
@@ -23,6 +26,9 @@ QVector<CatalogRecord> catalog(quint64 seed, const Shape &shape = Shape());
 // A second catalog made from a first: records kept, moved near or beyond the limits,
 // dropped, and new events added.
 QVector<CatalogRecord> derived(const QVector<CatalogRecord> &first, quint64 seed);
+
+// Longitudes beyond 180 degrees either way brought round to the other side.
+void wrapLongitudes(QVector<CatalogRecord> &records);
 
 // A record moved by the given amounts (hundredths of a second, thousandths of a degree,
 // tenths of a km, hundredths of a magnitude), its time carried across minutes and days.

@@ -1,8 +1,10 @@
 #include "bottomwindow.h"
+#include "catalogviewmessages.h"
 #include "cattable.h"
 #include "comtable.h"
 #include "csffixture.h"
 #include "dictionary.h"
+#include "formatfixture.h"
 #include "iproperty.h"
 #include "mainwindow.h"
 #include "projectparameters.h"
@@ -138,7 +140,7 @@ private slots:
 
         window->bottomWindow->showMessages();
         QVERIFY(table->refuseIfUnsorted());
-        QCOMPARE(prompt->messages(), QStringList{QStringLiteral("Catalog is not sorted ")});
+        QCOMPARE(prompt->messages(), QStringList{checkOrderNotCheckedText() + QLatin1Char(' ')});
         QCOMPARE(prompt->titles(), QStringList{appTitle()});
         QCOMPARE(prompt->shown.first().icon, QMessageBox::Critical);
         QCOMPARE(window->bottomWindow->tabWidget->currentIndex(), 0);
@@ -199,6 +201,64 @@ private slots:
         QCOMPARE(window->bottomWindow->tabWidget->currentIndex(), unsorted ? 0 : 1);
         QCOMPARE(table->refuseIfUnsorted(), unsorted);
         QCOMPARE(prompt->shown.size(), unsorted ? 1 : 0);
+    }
+
+    // A Tools command refused says why: record errors that kept the order check from
+    // running, or an order that is wrong. Sort by time and Check order lift the refusal once
+    // the order is right; a catalog already in order is not rewritten.
+    void refusalReasonAndWhatLiftsIt_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("inOrder");
+        QTest::addColumn<bool>("sort");        // Sort by time, else Check order
+        QTest::addColumn<bool>("recordErrors");
+        QTest::addColumn<bool>("refusedAfter");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("import in order, Sort by time") << 0 << true << true << true << false << false;
+        QTest::newRow("import in order, Check order") << 0 << true << false << true << false << false;
+        QTest::newRow("import out of order, Sort by time") << 0 << false << true << true << false << true;
+        QTest::newRow("import out of order, Check order") << 0 << false << false << true << true << false;
+        QTest::newRow("opened out of order, Sort by time") << 1 << false << true << false << false << true;
+        QTest::newRow("opened out of order, Check order") << 1 << false << false << false << true << false;
+    }
+
+    void refusalReasonAndWhatLiftsIt()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, inOrder);
+        QFETCH(bool, sort);
+        QFETCH(bool, recordErrors);
+        QFETCH(bool, refusedAfter);
+        QFETCH(bool, rewritten);
+        QVector<CatalogRecord> records = catalogOf(5);
+        // 60.00 s, as some catalogs write a whole minute.
+        records[2].second = 6000;
+        if (!inOrder)
+            std::swap(records[1], records[3]);
+        attach(records, mode);
+        const QString notSorted = QStringLiteral("Catalog is not sorted ");
+        const QString notChecked = checkOrderNotCheckedText() + QLatin1Char(' ');
+        QVERIFY(table->refuseIfUnsorted());
+        QCOMPARE(prompt->messages(), QStringList{recordErrors ? notChecked : notSorted});
+
+        const QByteArray before = Fixture::readBytes(window->openBinPath);
+        window->catalogModified = false;
+        prompt->clear();
+        if (sort)
+            window->sort();
+        else
+            window->checksort();
+        QCOMPARE(prompt->shown.size(), 0);
+        QCOMPARE(Fixture::readBytes(window->openBinPath) != before, rewritten);
+        QCOMPARE(window->catalogModified, rewritten);
+        QCOMPARE(table->refuseIfUnsorted(), refusedAfter);
+        QCOMPARE(prompt->messages(), refusedAfter ? QStringList{notSorted} : QStringList());
+        if (sort) {
+            // The record check's entry stays listed.
+            QCOMPARE(table->checkErrors.size(), recordErrors ? 1 : 0);
+            QCOMPARE(Fixture::readCsfRecords(window->openBinPath).at(2).second,
+                     qint16(6000));
+        }
     }
 
     // "Check order" runs the order check again and shows it.
@@ -348,15 +408,41 @@ private slots:
         QVERIFY(table->selection->selectedIndexes().isEmpty());
     }
 
+    // An entry whose record is not there gives one box, also where the jump to it found
+    // no row either: after the last rows were deleted and the segment saved.
+    void recordNotFound_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("deletedAtEnd");
+        QTest::addColumn<int>("number");
+        QTest::newRow("beyond a catalog of several segments") << 120 << 0 << 500;
+        QTest::newRow("a deleted last row of a one-segment catalog") << 10 << 2 << 10;
+    }
+
     void recordNotFound()
     {
-        attach(catalogOf(120), 1);
+        QFETCH(int, records);
+        QFETCH(int, deletedAtEnd);
+        QFETCH(int, number);
+        attach(catalogOf(records), 1);
+        QStringList expected;
+        if (deletedAtEnd > 0) {
+            const int rows = table->model->rowCount();
+            const int lastColumn = table->columnCount - 1;
+            table->selection->select(QItemSelection(table->model->index(rows - deletedAtEnd, 0),
+                                                    table->model->index(rows - 1, lastColumn)),
+                                     QItemSelectionModel::ClearAndSelect);
+            table->deleteCells();
+            QCOMPARE(table->model->rowCount(), rows - deletedAtEnd);
+            prompt->answer(QMessageBox::Yes);
+            expected << CatalogViewMessage::saveSegmentQuestion();
+        }
         prompt->answer(QMessageBox::Ok);
-        table->gotoErrorRecord(500, 8, 1);
-        QCOMPARE(prompt->messages(),
-                 QStringList{QStringLiteral("Has not found the error record  (# 500)  ")});
-        QCOMPARE(prompt->titles(), QStringList{appTitle()});
-        QCOMPARE(prompt->shown.first().icon, QMessageBox::Information);
+        table->gotoErrorRecord(number, 8, 1);
+        expected << QStringLiteral("Has not found the error record  (# %1)  ").arg(number);
+        QCOMPARE(prompt->messages(), expected);
+        QCOMPARE(prompt->titles().last(), appTitle());
+        QCOMPARE(prompt->shown.last().icon, QMessageBox::Information);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "calendar.h"
 #include "catalogindexer.h"
 #include "csffixture.h"
+#include "failingfile.h"
 #include "testregistry.h"
 
 #include <QTemporaryFile>
@@ -173,8 +174,37 @@ private slots:
         QVERIFY(file);
         TimeIndex index;
         QVector<QString> errors;
-        QCOMPARE(CatalogIndexer::indexRecords(*file, index, {}, 25, errors).records, 3);
+        const CatalogIndexer::Result result =
+            CatalogIndexer::indexRecords(*file, index, {}, 25, errors);
+        QCOMPARE(result.records, 3);
+        QVERIFY(!result.readFailed);
         QCOMPARE(int(index.size()), 3);
+    }
+
+    void aFailedReadIsTold_data()
+    {
+        QTest::addColumn<int>("failAtRecord");
+        QTest::newRow("the first read") << 0;
+        QTest::newRow("inside a record") << 7;
+        QTest::newRow("after the first block of the reader") << 32768;
+    }
+
+    // A read that fails before the end of the file ends the pass, and the result says so and
+    // how many records were read before it, so that no caller takes the index for whole.
+    void aFailedReadIsTold()
+    {
+        QFETCH(int, failAtRecord);
+        const auto file = fileOf(recordBytes(minutes(40000)));
+        QVERIFY(file);
+        FailingFile failing(file->fileName(),
+                            qint64(failAtRecord) * qint64(sizeof(CatalogRecord)) + 5);
+        QVERIFY(failing.open(QIODevice::ReadOnly));
+        TimeIndex index;
+        QVector<QString> errors;
+        const CatalogIndexer::Result result =
+            CatalogIndexer::indexRecords(failing, index, {}, 25, errors);
+        QVERIFY(result.readFailed);
+        QCOMPARE(result.records, failAtRecord);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "catalogrecord.h"
 #include "catalogviewmessages.h"
 #include "editwindow.h"
+#include "failingreads.h"
 #include "lockedfolder.h"
 #include "scriptedprompt.h"
 #include "segmentwriter.h"
@@ -158,7 +159,8 @@ private slots:
         const QString target = QDir(WorkFolder::path()).filePath(QStringLiteral("missing/c.csf"));
         ScriptedPrompt prompt;
         QVERIFY(!view.table->saveCatalogAs(target));
-        QCOMPARE(prompt.messages(), QStringList{"cannot open output file " + target});
+        QCOMPARE(prompt.messages(),
+                 QStringList{"cannot open output file " + target + "\nNo such file or directory"});
         QVERIFY(!QFile::exists(target));
     }
 
@@ -175,7 +177,8 @@ private slots:
             saved = view.window->saveCatalogFile(target);
         }
         QVERIFY(!saved);
-        QCOMPARE(prompt.messages(), QStringList{"An writing error has occurred " + target});
+        QCOMPARE(prompt.messages(),
+                 QStringList{"An writing error has occurred " + target + "\nFile too large"});
         QCOMPARE(Fixture::readBytes(target), QByteArray("an older catalog"));
         QCOMPARE(view.window->statusBar()->currentMessage(), QStringLiteral("Saving canceled"));
         QVERIFY(view.window->catalogModified);
@@ -209,8 +212,11 @@ private slots:
         QFETCH(qint64, limit);
         QFETCH(QString, shown);
         EditWindow view(unsortedCatalog);
+        // The system's reason follows on a line of its own.
         if (failure == QLatin1String("files"))
-            shown += WorkFolder::openBinPath();
+            shown += WorkFolder::openBinPath() + QStringLiteral("\nToo many open files");
+        if (failure == QLatin1String("size"))
+            shown += QStringLiteral("\nFile too large");
         if (failure == QLatin1String("entry"))
             view.table->timeIndex.emplace(1e12, 6);   // record 7 of a 6-record file
         const QByteArray before = EditWindow::workingBytes();
@@ -227,6 +233,51 @@ private slots:
         QVERIFY(view.table->unsorted);
         QVERIFY(!view.window->catalogModified);
         QCOMPARE(EditWindow::workFiles(), files);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void replacedCatalogThatCannotBeReadBack_data()
+    {
+        QTest::addColumn<bool>("sort");
+        QTest::newRow("sort") << true;
+        QTest::newRow("segment save") << false;
+    }
+
+    // The new working catalog is complete, but the table cannot read it back: the read
+    // error is shown and the table closes, and the window holds no catalog that a Save or a
+    // task could take for whole.
+    void replacedCatalogThatCannotBeReadBack()
+    {
+        QFETCH(bool, sort);
+        EditWindow view(unsortedCatalog);
+        ScriptedPrompt prompt;
+        if (!sort) {
+            view.typeInto(0, FieldDepth, QStringLiteral("12.5"));
+            prompt.answer(QMessageBox::Yes);
+        }
+        {
+            FailingReads reads(32 + 3 * 32 + 5);
+            if (sort)
+                view.window->sort();
+            else
+                QVERIFY(!view.table->maybeSaveSegment());
+        }
+        QStringList shown{QStringLiteral("An reading error has occurred (rec 4) ")
+                          + WorkFolder::openBinPath()};
+        if (!sort)
+            shown.prepend(prompt.shown.first().text);
+        QCOMPARE(prompt.messages(), shown);
+        QVector<CatalogRecord> written = sort ? sortedCatalog : unsortedCatalog;
+        if (!sort)
+            written[0].depth = 125;
+        QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(written));
+        QVERIFY(!view.window->viewCatalog->catalogOpen);
+        QVERIFY(view.table->timeIndex.empty());
+        QVERIFY(!view.window->catalogModified);
+        QVERIFY(!view.window->segmentModified);
+        QVERIFY(view.window->curFile.isEmpty());
+        QVERIFY(!view.window->saveAct->isEnabled());
+        QVERIFY(!view.window->sortAct->isEnabled());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -271,8 +322,11 @@ private slots:
                                                      : saver;
                 if (written)
                     return 1;
+                const QString why = QStringLiteral("\ncannot create a temporary file in %1: "
+                                                   "Permission denied; openbin was not changed")
+                                        .arg(folder);
                 return writer.message == CatalogFileMessage::cannotOpenTemporaryOutput()
-                        && writer.name == path
+                        && writer.name.startsWith(path + why)
                     ? 0
                     : 2;
             });

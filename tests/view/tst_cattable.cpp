@@ -2,6 +2,8 @@
 #include "catalogio.h"
 #include "cattable.h"
 #include "csffixture.h"
+#include "failingreads.h"
+#include "formatfixture.h"
 #include "iproperty.h"
 #include "propertyintspinvalue.h"
 #include "propertymodel.h"
@@ -15,11 +17,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -368,17 +372,97 @@ private slots:
         QCOMPARE(view.table->model->cells.size(), filledRows * 16);
     }
 
-    void workingCatalogThatCannotBeOpened()
+    // A working catalog that cannot be opened, or not read to its end, when the table
+    // attaches it, reloads it or pages through it: the failure is shown, and the table lets
+    // go of it and closes, so that nothing of a catalog read in part is shown as if whole or
+    // written back; reloads do nothing more until the catalog is put back.
+    void unreadableCatalogClosesTheTable_data()
     {
-        ScriptedPrompt prompt;
+        QTest::addColumn<QString>("when");      // "attach", "reload" or "page"
+        QTest::addColumn<qint64>("failAt");     // byte of the file; -1: no file
+        QTest::addColumn<QString>("shown");     // followed by the path
+        // Five bytes into record i (from 1).
+        const auto inRecord = [](qint64 i) { return 32 + 32 * (i - 1) + 5; };
+        const QString readError = QStringLiteral("An reading error has occurred");
+        QTest::newRow("attach: no file") << "attach" << qint64(-1) << "cannot open input file ";
+        QTest::newRow("attach: the header") << "attach" << qint64(0) << readError + " ";
+        QTest::newRow("attach: record 1") << "attach" << inRecord(1) << readError + " (rec 1) ";
+        QTest::newRow("attach: past the first block of reads")
+            << "attach" << inRecord(32769) << readError + " (rec 32769) ";
+        QTest::newRow("reload: the last record")
+            << "reload" << inRecord(40000) << readError + " (rec 40000) ";
+        QTest::newRow("reload: no file") << "reload" << qint64(-1) << "cannot open input file ";
+        QTest::newRow("page: the next segment")
+            << "page" << inRecord(71) << readError + " (rec 50) ";
+    }
+
+    void unreadableCatalogClosesTheTable()
+    {
+        QFETCH(QString, when);
+        QFETCH(qint64, failAt);
+        QFETCH(QString, shown);
         ViewFixture view;
-        view.attach();
-        QCOMPARE(prompt.messages(),
-                 QStringList{QStringLiteral("cannot open input file ") + WorkFolder::openBinPath()});
+        const QVector<CatalogRecord> catalog = synthetic(40000);
+        QVERIFY(view.write(catalog));
+        const QString working = WorkFolder::openBinPath();
+        const QString kept = view.dir.filePath(QStringLiteral("kept"));
+        const QByteArray bytes = Fixture::readBytes(working);
+        QSignalSpy lost(view.table, &CatTable::workingCatalogLost);
+        ScriptedPrompt prompt;
+        {
+            const bool attaching = when == QLatin1String("attach");
+            const bool paging = when == QLatin1String("page");
+            const qint64 never = std::numeric_limits<qint64>::max();
+            FailingReads reads(failAt >= 0 && !paging ? failAt : never,
+                               when == QLatin1String("reload") ? 2 : 1);
+            if (!attaching) {
+                QVERIFY(view.table->setCatalog(nullptr, &view.settings, 1));
+                QVERIFY(prompt.shown.isEmpty());
+                QCOMPARE(int(view.table->timeIndex.size()), 40000);
+            }
+            if (failAt < 0)
+                QVERIFY(QFile::rename(working, kept));
+            if (attaching) {
+                QVERIFY(!view.table->setCatalog(nullptr, &view.settings, 1));
+            } else if (!paging) {
+                QVERIFY(!view.table->reload());
+            } else {
+                static_cast<FailingFile *>(view.table->catalogStream)->failFrom(failAt);
+                view.table->ButtonDown();
+            }
+        }
+        QCOMPARE(prompt.messages(), QStringList{shown + working});
         QCOMPARE(prompt.shown.first().icon, QMessageBox::Critical);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(view.table->catalogLost);
+        QVERIFY(!view.view->catalogOpen);
         QVERIFY(!view.table->catalogStream);
-        QCOMPARE(view.rows(), 0);
+        QVERIFY(view.table->timeIndex.empty());
+        QVERIFY(view.table->checkErrors.isEmpty());
+        QVERIFY(view.table->model->cells.isEmpty());
+        QCOMPARE(view.buttons(), QStringLiteral("----"));
+        QCOMPARE(view.table->selectionMode(), QAbstractItemView::NoSelection);
+
+        // Nothing reads or writes the lost catalog any more: no sort, no reload.
+        if (failAt < 0)
+            QVERIFY(QFile::rename(kept, working));
+        prompt.clear();
+        QVERIFY(!view.table->sortCatalog());
+        QVERIFY(!view.table->reload());
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(Fixture::readBytes(working), bytes);
+        QVERIFY(!view.view->catalogOpen);
+
+        // Put back, the catalog is shown again, whole.
+        QVERIFY(view.table->reattachCatalog());
+        QVERIFY(prompt.shown.isEmpty());
         QVERIFY(view.view->catalogOpen);
+        QVERIFY(!view.table->catalogLost);
+        QCOMPARE(int(view.table->timeIndex.size()), 40000);
+        QCOMPARE(view.rows(), 50);
+        QCOMPARE(view.table->recordNumberAt(49), view.table->segmentStart + 50);
+        QCOMPARE(view.table->selectionMode(), QAbstractItemView::ExtendedSelection);
     }
 
     void closeLeavesAnEmptyTable()

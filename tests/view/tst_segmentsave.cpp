@@ -151,6 +151,61 @@ private slots:
                  text(list.first()) + "\n" + text(list.last()) + "\n");
     }
 
+    // The records a save writes are checked as imported ones are: a faulty one has every
+    // record checked and the faulty ones listed in the Errors tab, and the catalog actions
+    // wait until they are mended; a sound save lists only the order check's result.
+    void savedRecordsAreChecked_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("entries");   // the first ones listed
+        QTest::addColumn<int>("count");             // entries listed
+        QTest::newRow("a cleared month")
+            << "select 3 1 3 1; delete"
+            << QStringList{"  Month (M) is out of range: value 0 , range [ 1 , 12 ]@4@1"} << 1;
+        QTest::newRow("cleared months and days of two records")
+            << "select 3 1 4 2; delete"
+            << QStringList{"  Month (M) is out of range: value 0 , range [ 1 , 12 ]@4@1",
+                           "  Day (D) is out of range: value 0 , range [ 1 , 31 ]@4@2",
+                           "  Month (M) is out of range: value 0 , range [ 1 , 12 ]@5@1",
+                           "  Day (D) is out of range: value 0 , range [ 1 , 31 ]@5@2"}
+            << 4;
+        QTest::newRow("a sound edit") << "edit 3 8 12.5" << QStringList() << 0;
+    }
+
+    void savedRecordsAreChecked()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, entries);
+        QFETCH(int, count);
+        EditWindow view(records(10));
+        QVERIFY(view.activate());
+        view.runAll(steps);
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Yes);
+        QVERIFY(view.table->maybeSaveSegment());
+        QCOMPARE(prompt.messages(), QStringList{question()});
+        QCOMPARE(view.table->checkErrors.size(), count);
+        QCOMPARE(view.table->checkErrors.mid(0, entries.size()), entries.toVector());
+        QCOMPARE(view.table->checkRecords, count > 0);
+        QCOMPARE(view.table->unsorted, count > 0);
+        QCOMPARE(view.window->saveAct->isEnabled(), count == 0);
+        if (count == 0)
+            return;
+        QCOMPARE(view.window->bottomWindow->tabWidget->currentIndex(), 0);
+
+        // Mended, the next save lists nothing and gives the actions back.
+        for (int row = 3; row <= (count > 1 ? 4 : 3); ++row) {
+            view.typeInto(row, FieldMonth, QStringLiteral("2"));
+            view.typeInto(row, FieldDay, QString::number(row + 1));
+        }
+        prompt.answer(QMessageBox::Yes);
+        QVERIFY(view.table->maybeSaveSegment());
+        QVERIFY(view.table->checkErrors.isEmpty());
+        QVERIFY(!view.table->checkRecords);
+        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.window->saveAct->isEnabled());
+    }
+
     void failuresKeepEverything_data()
     {
         QTest::addColumn<QString>("failure");
@@ -179,8 +234,11 @@ private slots:
         QFETCH(qint64, limit);
         QFETCH(QString, shown);
         EditWindow view(records(3000));
+        // The system's reason follows on a line of its own.
         if (failure == QLatin1String("files"))
-            shown += WorkFolder::openBinPath();
+            shown += WorkFolder::openBinPath() + QStringLiteral("\nToo many open files");
+        if (failure == QLatin1String("size"))
+            shown += QStringLiteral("\nFile too large");
         QVERIFY(view.activate());
         view.showSegmentAt(2500);
         view.typeInto(3, FieldDepth, QStringLiteral("12.5"));

@@ -154,6 +154,7 @@ DoubleBaseImpl::DoubleBaseImpl(QWidget *ownerWidget, ProjectParameters *project,
     // The ProjectRun mode stays on the criterion page that showParameters put in front.
     if (mode != TaskMode::ProjectRun)
         tabWidget->setCurrentIndex(0);
+    watchParameters();
 }
 
 DoubleBaseImpl::~DoubleBaseImpl()

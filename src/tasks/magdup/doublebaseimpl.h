@@ -160,6 +160,10 @@ private:
     // The kept records as the working catalog (when pairs were found); false, with the
     // catalog table's index as it was, when the rewrite failed.
     bool writeResult();
+    // The rewrite itself; on failure the table's index is put back.
+    bool rewriteCatalog();
+    // OK writes the kept records: duplicates were found in the working catalog.
+    bool removesRecords() const;
     // "Output catalog" or "\nOut catalog" with the working catalog's summary, and the
     // end line, as OK and the project step end the task.
     void writeTaskClose(const QString &lead);

@@ -193,15 +193,18 @@ bool DoubleBaseImpl::runTask()
     if (firstRun) {
         firstRun = false;
         catalogIndex = &owner->timeIndex;
-        walk.setIndex(DuplicateWalk::entriesOf(*catalogIndex));
-        // The working catalog cannot change while the dialog is open (OK closes it), so
-        // its records are read once, by the first run, and every later run walks them.
+        walk.setIndex(*catalogIndex);
+    } else if (walk.foundCount > 0) {
+        walk.setIndex(*catalogIndex);
+    }
+    // The working catalog cannot change while the dialog is open (OK closes it), so its
+    // records are read once and every later run walks them; only a rewrite that failed
+    // has let them go before.
+    if (!walk.recordsLoaded()) {
         catalogFile = owner->catalogStream;
         catalogFile->unsetError();
         walk.loadRecords(*catalogFile);
         catalogFile->unsetError();
-    } else if (walk.foundCount > 0) {
-        walk.setIndex(DuplicateWalk::entriesOf(*catalogIndex));
     }
     clearPairRows();
     progressBar->setRange(1, walk.size());
@@ -352,6 +355,7 @@ void DoubleBaseImpl::accept()
     // OK follows the mode the run was made in, whatever the radio buttons show by now.
     if (walk.interactive && !walk.finished() && !walk.failed() && !askToFinishInteractive())
         return;
+    const bool removes = removesRecords();
     if (!writeResult())
         return;
     if (walk.interactive || identificationStopped) {
@@ -364,7 +368,7 @@ void DoubleBaseImpl::accept()
     writeTaskClose(QStringLiteral("Output catalog "));
     storeParameters();
     scrollCorrectionsToEnd();
-    finishAccept();
+    finishAccept(removes);
 }
 
 bool DoubleBaseImpl::askToFinishInteractive()
@@ -389,19 +393,33 @@ bool DoubleBaseImpl::askToFinishInteractive()
     return false;
 }
 
+bool DoubleBaseImpl::removesRecords() const
+{
+    return walk.foundCount > 0 && owner && catalogIndex;
+}
+
 bool DoubleBaseImpl::writeResult()
 {
-    if (walk.foundCount <= 0 || !owner || !catalogIndex)
-        return true;
+    if (removesRecords() && !rewriteCatalog())
+        return false;
+    // The run's copy of the index is done with; the dialog keeps only its texts.
+    walk.release();
+    return true;
+}
+
+bool DoubleBaseImpl::rewriteCatalog()
+{
     WaitCursor waitCursor;
-    // The table's index must go on describing the working catalog if the rewrite fails.
-    TimeIndex previous;
-    previous.swap(*catalogIndex);
-    walk.keptInto(*catalogIndex);
+    // The table's index loses the removed entries in place, and the rewrite reads the
+    // catalog itself, so the walk's copy of the records goes first: the rewrite needs
+    // little more memory than the walk did.
+    walk.eraseRemovedFrom(*catalogIndex);
+    walk.releaseRecords();
     waitCursor.restore();
     if (owner->sortCatalog())
         return true;
-    catalogIndex->swap(previous);
+    // The table's index must go on describing the working catalog.
+    walk.restoreInto(*catalogIndex);
     return false;
 }
 
@@ -432,6 +450,7 @@ void DoubleBaseImpl::closeEvent(QCloseEvent *event)
     appendCorrections(taskCanceledMarker() + QLatin1Char('\n'));
     if (correctionTab)
         correctionTab->ensureCursorVisible();
+    walk.release();
     TaskDialog::closeEvent(event);
 }
 
@@ -464,6 +483,8 @@ bool DoubleBaseImpl::runInProject()
         writeProtocol(end);
         appendCorrections(end);
     }
+    // The step is over either way; the project run keeps the dialog, not its copy.
+    walk.release();
     done(1);
     return ok;
 }

@@ -36,16 +36,38 @@ DuplicateWalk::DuplicateWalk(DuplicateWalkObserver *observer)
 {
 }
 
-void DuplicateWalk::setIndex(const std::vector<Entry> &entries)
+namespace {
+
+TimeKey keyOf(const DuplicateWalk::Entry &entry) { return entry.key; }
+qint32 recordOf(const DuplicateWalk::Entry &entry) { return entry.record; }
+TimeKey keyOf(const TimeIndex::value_type &entry) { return entry.first; }
+qint32 recordOf(const TimeIndex::value_type &entry) { return qint32(entry.second); }
+
+} // namespace
+
+template <class Entries>
+void DuplicateWalk::copyIndex(const Entries &entries)
 {
     keys.resize(entries.size());
     records.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        keys[i] = entries[i].key;
-        records[i] = entries[i].record;
+    std::size_t i = 0;
+    for (const auto &entry : entries) {
+        keys[i] = keyOf(entry);
+        records[i] = recordOf(entry);
+        ++i;
     }
     links.reset(entries.size());
     firstEntry = secondEntry = end();
+}
+
+void DuplicateWalk::setIndex(const TimeIndex &index)
+{
+    copyIndex(index);
+}
+
+void DuplicateWalk::setIndex(const std::vector<Entry> &entries)
+{
+    copyIndex(entries);
 }
 
 std::vector<DuplicateWalk::Entry> DuplicateWalk::entriesOf(const TimeIndex &index)
@@ -60,6 +82,22 @@ std::vector<DuplicateWalk::Entry> DuplicateWalk::entriesOf(const TimeIndex &inde
 void DuplicateWalk::loadRecords(QIODevice &catalogDevice)
 {
     loadFailed = !CatalogRecordLoader::load(catalogDevice, catalog);
+    loaded = true;
+}
+
+void DuplicateWalk::releaseRecords()
+{
+    std::vector<CatalogRecord>().swap(catalog);
+    loaded = false;
+}
+
+void DuplicateWalk::release()
+{
+    releaseRecords();
+    std::vector<TimeKey>().swap(keys);
+    std::vector<qint32>().swap(records);
+    links = EntryLinks();
+    firstEntry = secondEntry = end();
 }
 
 std::vector<DuplicateWalk::Entry> DuplicateWalk::keptEntries() const
@@ -71,12 +109,39 @@ std::vector<DuplicateWalk::Entry> DuplicateWalk::keptEntries() const
     return kept;
 }
 
-void DuplicateWalk::keptInto(TimeIndex &index) const
+void DuplicateWalk::eraseRemovedFrom(TimeIndex &index) const
+{
+    std::size_t i = 0;
+    int kept = links.first();
+    for (auto entry = index.begin(); entry != index.end(); ++i) {
+        if (i >= keys.size() || entry->first != keys[i] || entry->second != records[i]) {
+            refill(index);
+            return;
+        }
+        if (int(i) == kept) {
+            kept = after(kept);
+            ++entry;
+        } else {
+            entry = index.erase(entry);
+        }
+    }
+    if (i != keys.size())
+        refill(index);
+}
+
+void DuplicateWalk::refill(TimeIndex &index) const
 {
     index.clear();
     // In key order already: each entry goes in at the end, equal keys after their equals.
     for (int e = links.first(); e != end(); e = after(e))
         index.emplace_hint(index.end(), keys[std::size_t(e)], records[std::size_t(e)]);
+}
+
+void DuplicateWalk::restoreInto(TimeIndex &index) const
+{
+    index.clear();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        index.emplace_hint(index.end(), keys[i], records[i]);
 }
 
 int DuplicateWalk::readAt(int entry, CatalogRecord &record, int &number, float *values,
@@ -287,8 +352,9 @@ void DuplicateWalk::passFirst(bool eraseIt)
     firstEntry = after(firstEntry);
     if (eraseIt)
         links.erase(passed);
-    if (firstEntry == secondEntry)
-        secondEntry = after(secondEntry);
+    // The new first record meets every entry after it, also those that lay between the
+    // pair's two records, so one run finds pairs that interleave.
+    secondEntry = after(firstEntry);
 }
 
 void DuplicateWalk::eraseSecond()

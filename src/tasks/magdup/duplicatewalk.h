@@ -42,12 +42,14 @@ public:
 
     explicit DuplicateWalk(DuplicateWalkObserver *observer = nullptr);
 
-    // The working copy of the index, in index order.
+    // The working copy of an index (the catalog table's, or flat entries), in its order.
+    void setIndex(const TimeIndex &index);
     void setIndex(const std::vector<Entry> &entries);
     static std::vector<Entry> entriesOf(const TimeIndex &index);
     // Reads the catalog's records once. A record the device does not hold (a file cut
     // short, a failed read) is reported when the walk reaches its entry.
     void loadRecords(QIODevice &catalog);
+    bool recordsLoaded() const { return loaded; }
 
     // The run: the progress starts at 0 of entryCount, nothing found, the list empty.
     // Then the automatic removal runs to its end, or the interactive one shows its first
@@ -83,8 +85,16 @@ public:
     int size() const { return links.size(); }
     // The entries still in the copy, in index order.
     std::vector<Entry> keptEntries() const;
-    // Makes `index` hold exactly the entries still in the copy, in their order.
-    void keptInto(TimeIndex &index) const;
+    // Makes `index`, the index the copy was made from, hold exactly the entries still in
+    // the copy: the others are erased in place, so no second index is built. An index
+    // that is not the copy's source is filled anew with the kept entries.
+    void eraseRemovedFrom(TimeIndex &index) const;
+    // Makes `index` again hold every entry the copy was made from, in their order.
+    void restoreInto(TimeIndex &index) const;
+    // Gives back the memory of the catalog's records (a later run reads them again), or
+    // of the whole copy once its result is written; counts, texts and flags stay.
+    void releaseRecords();
+    void release();
     // The record numbers (from 1) of the current pair's records, as last read.
     int firstNumber() const { return firstRecordNumber; }
     int secondNumber() const { return secondRecordNumber; }
@@ -115,8 +125,8 @@ public:
 private:
     int end() const { return links.end(); }
     int after(int entry) const { return links.after(entry); }
-    // The first position moves on (its entry erased or kept); the second moves on with it
-    // when they meet.
+    // The first position moves on (its entry erased or kept) and the second starts again
+    // at the entry after it.
     void passFirst(bool eraseIt);
     void eraseSecond();
     // Reads the record of an entry into the first or the second slot; a Code.
@@ -132,17 +142,24 @@ private:
     void removeByDecision();
     bool orderRemovesFirst() const { return removeFirstOnTie || !removeSecondOnTie; }
 
+    template <class Entries>
+    void copyIndex(const Entries &entries);
+    void refill(TimeIndex &index) const;
+
     DuplicateWalkObserver *observer;
     ProgressThrottle progress;
 
+    // Per entry, in index order: the key, the record's index and the links of the entries
+    // still kept; with the records, about 1.6 times the catalog file.
     std::vector<TimeKey> keys;
-    std::vector<qint32> records;   // record index of each entry
-    EntryLinks links;              // the entries still kept
+    std::vector<qint32> records;
+    EntryLinks links;
     int firstEntry = 0;
     int secondEntry = 0;
     int firstRecordNumber = 0;
     int secondRecordNumber = 0;
 
     std::vector<CatalogRecord> catalog;
+    bool loaded = false;
     bool loadFailed = false;  // reading stopped on a failure, not at the end
 };

@@ -70,9 +70,9 @@ bool MagnitudeConversion::convert(const TimeIndex &index,
         listed[size_t(k)] = true;
     }
 
-    AtomicFileWriter out(target, AtomicFileWriter::InPlace::Refused);
+    AtomicFileWriter out(target);
     if (!out.open())
-        return fail(cannotOpenTemporaryOutput(), target);
+        return writeFailed(out, cannotOpenTemporaryOutput(), target);
     if (!catalog.seek(0))
         return fail(readingRecordError(1));
 
@@ -102,10 +102,10 @@ bool MagnitudeConversion::convert(const TimeIndex &index,
                 progress(k + 1);
         }
         if (!out.write(buffer.data(), got))
-            return fail(writingRecordError(recordNumberAt(out.written())));
+            return writeFailed(out, writingRecordError(recordNumberAt(out.written())));
         offset += got;
     }
     if (!out.commit())
-        return fail(writingError(), target);
+        return writeFailed(out, writingError(), target);
     return true;
 }

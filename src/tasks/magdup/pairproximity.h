@@ -4,11 +4,9 @@
 // duplicate removal and the merge and comparison of catalogs measure and test pairs the
 // same way, through these.
 //
-// The time distance compares the seconds within the minute and the whole minutes apart:
-// |s2 - s1| + 60 |m2 - m1|. Across a minute boundary it is larger than the true distance
-// (10:00:59 and 10:01:01 are 118 s apart by it); catalogs have always been matched this
-// way, so it stays. The minutes are subtracted in 64 bits, so keys far outside the
-// calendar give a large distance rather than an overflow.
+// The time distance is the true distance of the two times, whatever minute boundary lies
+// between them: 10:00:59.99 and 10:01:00.00 are 0.01 s apart. Longitudes are compared the
+// short way round, so 179.995 and -179.995 are 0.01 degrees apart.
 
 #include "calendar.h"
 #include "catalogrecord.h"
@@ -38,14 +36,14 @@ struct SplitTime {
 
 namespace PairProximity {
 
-// The seconds of the earlier record are held in single precision before they are
-// subtracted; the sum is rounded to single precision.
+// The distance is counted in whole hundredths of a second in 64 bits (keys far outside
+// the calendar give a large distance rather than an overflow) and rounded to single
+// precision once.
 inline float timeDistance(const SplitTime &first, const SplitTime &second)
 {
-    const float s1 = float(first.hundredths / 100.0);
-    const qint64 minutes = second.minutes - first.minutes;
-    return float(std::fabs(second.hundredths / 100.0 - double(s1))
-                 + 60.0 * double(minutes < 0 ? -minutes : minutes));
+    const qint64 hundredths =
+        (second.minutes - first.minutes) * 6000 + (second.hundredths - first.hundredths);
+    return float(double(hundredths < 0 ? -hundredths : hundredths) / 100.0);
 }
 
 // The scan of one record's followers goes on while the distance stays below the time
@@ -61,15 +59,26 @@ inline bool withinLimit(float difference, float limit)
     return difference < limit || std::fabs(difference - limit) < valueEpsilon();
 }
 
+// The longitude difference the short way round. Up to 180 degrees it is the plain float
+// difference; beyond, the rest of the circle, taken in double precision so that points a
+// few metres either side of 180 degrees keep their true distance.
+inline float longitudeDistance(float first, float second)
+{
+    const float difference = std::fabs(second - first);
+    if (difference <= 180.0f)
+        return difference;
+    return float(360.0 - std::fabs(double(second) - double(first)));
+}
+
 // The four tests in their order, each only when the ones before passed. The values are
 // latitude, longitude and depth in degrees and km (the first three of a record's decoded
-// values); longitudes are compared as they are, without a wrap at 180 degrees.
+// values).
 inline bool closeEnough(const ProximityLimits &limits, float dt, const float *first,
                         const float *second)
 {
     return withinLimit(dt, float(limits.deltaTime))
         && withinLimit(std::fabs(second[0] - first[0]), limits.deltaLatitude)
-        && withinLimit(std::fabs(second[1] - first[1]), limits.deltaLongitude)
+        && withinLimit(longitudeDistance(first[1], second[1]), limits.deltaLongitude)
         && withinLimit(std::fabs(second[2] - first[2]), float(limits.deltaDepth));
 }
 

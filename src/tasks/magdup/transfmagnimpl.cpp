@@ -241,15 +241,15 @@ bool TransfMagnImpl::runTask()
         return false;
     writeProtocol(description);
     writeTaskEnd();
-    if (CatTable *table = CatTable::current)
-        table->reload();
-    return true;
+    // A converted catalog that cannot be read back fails the task (the table has said so).
+    CatTable *table = CatTable::current;
+    return !table || table->reload();
 }
 
 void TransfMagnImpl::accept()
 {
     if (runTask())
-        finishAccept();
+        finishAccept(true);
 }
 
 bool TransfMagnImpl::runInProject()

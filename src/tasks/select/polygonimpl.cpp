@@ -9,6 +9,7 @@
 #include "propertyintvalue.h"
 #include "propertymodel.h"
 #include "propertystringlistvalue.h"
+#include "regularfile.h"
 #include "subcatalogimpl.h"
 #include "tableminmax.h"
 #include "verticesfile.h"
@@ -91,13 +92,16 @@ void PolygonImpl::verticesFromFile()
     if (window)
         window->poligonOpenFileDirectory = QFileInfo(fileName).absolutePath();
 
+    // A device or a FIFO would never end or block the open: only a regular file is read.
+    const QString refusal = RegularFile::refusal(fileName);
     QFile file(fileName);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
+    if (refusal.isEmpty() && file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         Prompt::warning(nullptr, appTitle(),
-                        tr("Cannot read file %1:\n%2.").arg(fileName, file.errorString()));
+                        tr("Cannot read file %1:\n%2.")
+                            .arg(fileName, refusal.isEmpty() ? file.errorString() : refusal));
         return;
     }
     file.close();

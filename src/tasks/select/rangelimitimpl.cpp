@@ -102,6 +102,7 @@ RangeLimitImpl::RangeLimitImpl(QWidget *owner, ProjectParameters *projectParamet
     connect(toolButtonDefault, &QToolButton::clicked, this, &TaskDialog::defaults);
     connect(pushButtonStart, &QPushButton::clicked, this, &RangeLimitImpl::CheckRange);
     setUpFrame(textLabel, progressBar, okButton, toolButtonProject);
+    watchParameters();
 }
 
 RangeLimitImpl::~RangeLimitImpl() = default;
@@ -253,7 +254,8 @@ void RangeLimitImpl::reloadOwner()
 void RangeLimitImpl::accept()
 {
     reloadOwner();
-    finishAccept();
+    // The check changes no record.
+    finishAccept(false);
 }
 
 void RangeLimitImpl::btnHelp()

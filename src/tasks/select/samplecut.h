@@ -9,7 +9,12 @@
 
 #include <QDateTime>
 
+#include <limits>
+
 namespace SampleCut {
+
+// A lower key below that of every record: the cut keeps from the first entry on.
+constexpr TimeKey beforeEveryRecord = -std::numeric_limits<TimeKey>::infinity();
 
 // The key a record at this date and time (whole seconds) has.
 TimeKey keyOf(const QDateTime &dateTime);

@@ -42,12 +42,6 @@ QDateTime utc(const QDateTime &dateTime)
 // An "auto" bound as the date editors can hold it, whatever record it was read from.
 QDateTime editableBound(const QString &iso) { return utc(FindRecord::editableDateTime(iso)); }
 
-// "1752-09-14T00:00:00" as the labels show it: "1752/09/14 00:00:00".
-QString boundLabel(QString iso)
-{
-    return iso.replace(QLatin1Char('-'), QLatin1Char('/')).replace(QLatin1Char('T'), QLatin1Char(' '));
-}
-
 } // namespace
 
 SubCatalogImpl::SubCatalogImpl(QWidget *owner, ProjectParameters *projectParameters, int mode)
@@ -85,6 +79,7 @@ SubCatalogImpl::SubCatalogImpl(QWidget *owner, ProjectParameters *projectParamet
     timerId = startTimer(timerInterval);
     setProgress(0);
     tabWidget->setCurrentIndex(0);
+    watchParameters();
 }
 
 SubCatalogImpl::~SubCatalogImpl()
@@ -171,9 +166,13 @@ void SubCatalogImpl::createParameters()
         }
     }
 
+    // Every date the editors can show, whatever the catalog: a stored bound is shown as it
+    // is, and the "auto" ones stand for the catalog's ends.
     for (QDateTimeEdit *edit : {dateTimeEditMin, dateTimeEditMax}) {
         edit->setTimeSpec(Qt::UTC);
         edit->setDisplayFormat(dateDisplayFormat);
+        edit->setDateTimeRange(utc(FindRecord::earliestEditable()),
+                               utc(FindRecord::latestEditable()));
     }
     for (QComboBox *combo : qAsConst(functionCombos))
         combo->adjustSize();
@@ -255,16 +254,31 @@ void SubCatalogImpl::showFunctionRows()
 }
 
 void SubCatalogImpl::showDateBound(QDateTimeEdit *edit, const QString &text,
-                                   const QString &autoBound)
+                                   const QString &autoBound, ShownDate &shownDate)
 {
     if (text == QLatin1String("auto")) {
         edit->setDateTime(editableBound(autoBound));
-        return;
+    } else {
+        // A text that is no ISO date-time leaves the editor as it is.
+        const QDateTime stored = QDateTime::fromString(text, Qt::ISODate);
+        if (stored.isValid())
+            edit->setDateTime(utc(stored));
     }
-    // A text that is no ISO date-time leaves the editor as it is.
-    const QDateTime stored = QDateTime::fromString(text, Qt::ISODate);
-    if (stored.isValid())
-        edit->setDateTime(utc(stored));
+    shownDate = {text, edit->dateTime()};
+}
+
+bool SubCatalogImpl::showsAutoDate(const QDateTimeEdit *edit, const ShownDate &shownDate)
+{
+    return shownDate.text == QLatin1String("auto") && edit->dateTime() == shownDate.shown;
+}
+
+QString SubCatalogImpl::boundLabel(QString iso)
+{
+    // A negative year keeps its sign.
+    const int sign = iso.startsWith(QLatin1Char('-')) ? 1 : 0;
+    return iso.left(sign)
+        + iso.mid(sign).replace(QLatin1Char('-'), QLatin1Char('/')).replace(QLatin1Char('T'),
+                                                                            QLatin1Char(' '));
 }
 
 void SubCatalogImpl::showNumberBound(QSpinBox *spin, const QString &text, int autoBound)
@@ -315,10 +329,6 @@ void SubCatalogImpl::showCatalogLimits()
     labelNumberEnd->setText(QString::number(autoNumberMax));
     spinBoxNumberMin->setRange(autoNumberMin, autoNumberMax);
     spinBoxNumberMax->setRange(autoNumberMin, autoNumberMax);
-    const QDateTime first = editableBound(autoDateMin);
-    const QDateTime last = qMax(first, editableBound(autoDateMax));
-    dateTimeEditMin->setDateTimeRange(first, last);
-    dateTimeEditMax->setDateTimeRange(first, last);
 }
 
 void SubCatalogImpl::setProgress(int value) { progressBar->setValue(value); }
@@ -374,6 +384,8 @@ void SubCatalogImpl::vertices()
 {
     delete polygonDialog;
     polygonDialog = new PolygonImpl(this, spinBoxPolygon->value(), projectParameters);
+    // The vertices it takes are parameters of the selection.
+    connect(polygonDialog, &QDialog::accepted, this, &TaskDialog::parametersChanged);
     polygonDialog->show();
 }
 
@@ -386,13 +398,9 @@ void SubCatalogImpl::showRecordBounds()
     readCatalogLimits();
     showCatalogLimits();
     ProjectParameters *p = projectParameters;
-    showDateBound(dateTimeEditMin, p->subcatalogDateMin->value, autoDateMin);
-    showDateBound(dateTimeEditMax, p->subcatalogDateMax->value, autoDateMax);
+    showDateBound(dateTimeEditMin, p->subcatalogDateMin->value, autoDateMin, shownDateMin);
+    showDateBound(dateTimeEditMax, p->subcatalogDateMax->value, autoDateMax, shownDateMax);
     showNumberBound(spinBoxNumberMin, p->subcatalogNumberMin->value, autoNumberMin);
     showNumberBound(spinBoxNumberMax, p->subcatalogNumberMax->value, autoNumberMax);
 }
 
-bool SubCatalogImpl::showsAutoDate(const QDateTimeEdit *edit, const QString &autoBound) const
-{
-    return edit->dateTime() == editableBound(autoBound);
-}

@@ -12,6 +12,7 @@
 #include "timeindex.h"
 #include "ui_subcatalogbase.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -84,6 +85,15 @@ public:
     QList<QCheckBox *> conditionBoxes;
     QString autoDateMin;
     QString autoDateMax;
+    // What a date editor was last given from its stored text. While it shows just that, the
+    // text is what it stands for: it is stored back as it was, and "auto" is the catalog's
+    // own first or last record, whatever the editor can show of it.
+    struct ShownDate {
+        QString text;
+        QDateTime shown;
+    };
+    ShownDate shownDateMin;
+    ShownDate shownDateMax;
     int recordCount = 0;
     int autoNumberMin = 1;
     int autoNumberMax = 0;
@@ -145,13 +155,22 @@ private:
     // read again as it is). False, with the catalog read again, when it could not be
     // replaced.
     bool finishSelection();
+    // The run kept some of the records but not all: OK rewrites the working catalog.
+    bool selectionChangesCatalog() const;
     // "\nOutput catalog: " and the working catalog's summary.
     void writeOutputCatalog();
-    bool showsAutoDate(const QDateTimeEdit *edit, const QString &autoBound) const;
+    // The editor shows what its stored text gave it, and that text is "auto".
+    static bool showsAutoDate(const QDateTimeEdit *edit, const ShownDate &shownDate);
+    // The text a date editor stores: its stored text while it shows what that gave it,
+    // otherwise its date and time.
+    static QString storedDate(const QDateTimeEdit *edit, const ShownDate &shownDate);
+    // An ISO date-time as the labels and the description write it: "1752/09/14 00:00:00".
+    static QString boundLabel(QString iso);
     void createParameters();
     void collectValues();
     void showFunctionRows();
-    void showDateBound(QDateTimeEdit *edit, const QString &text, const QString &autoBound);
+    void showDateBound(QDateTimeEdit *edit, const QString &text, const QString &autoBound,
+                       ShownDate &shownDate);
     void showNumberBound(QSpinBox *spin, const QString &text, int autoBound);
     // The function rows' switches, and the coefficient edits of row 0 to 3 (D, A, B, C).
     QList<QCheckBox *> functionRowBoxes() const;

@@ -244,12 +244,20 @@ bool SubCatalogImpl::describeDateTime()
 {
     const QDateTime min = dateTimeEditMin->dateTime();
     const QDateTime max = dateTimeEditMax->dateTime();
-    if (!IntervalCheck::checkDateTimeMinMax(dateTimeEditMin, min, max, tr("Records DateTime: "),
-                                            dateTextFormat, font()))
+    const bool autoMin = showsAutoDate(dateTimeEditMin, shownDateMin);
+    const bool autoMax = showsAutoDate(dateTimeEditMax, shownDateMax);
+    // In the wizard "auto" stands for an end of a catalog that is not there yet: no date
+    // to compare the other bound with.
+    const bool comparable = mode != TaskMode::Wizard || !(autoMin || autoMax);
+    if (comparable
+        && !IntervalCheck::checkDateTimeMinMax(dateTimeEditMin, min, max, tr("Records DateTime: "),
+                                               dateTextFormat, font()))
         return false;
-    dateTimeText = SampleDescription::interval(QStringLiteral("Records DateTime:  "),
-                                               min.toString(dateTextFormat),
-                                               max.toString(dateTextFormat));
+    // An "auto" end is described as the record it stands for.
+    dateTimeText = SampleDescription::interval(
+        QStringLiteral("Records DateTime:  "),
+        autoMin ? boundLabel(autoDateMin) : min.toString(dateTextFormat),
+        autoMax ? boundLabel(autoDateMax) : max.toString(dateTextFormat));
     return true;
 }
 

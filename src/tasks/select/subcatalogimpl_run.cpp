@@ -60,12 +60,8 @@ void SubCatalogImpl::storeParameters()
     storeBoundFields();
     p->subcatalogRecord->setValue(flag(checkBoxRecord->isChecked()));
     p->subcatalogRecordType->setValue(flag(!radioButtonRecordDate->isChecked()));
-    p->subcatalogDateMin->setValue(showsAutoDate(dateTimeEditMin, autoDateMin)
-                                       ? autoBound
-                                       : dateTimeEditMin->dateTime().toString(isoFormat));
-    p->subcatalogDateMax->setValue(showsAutoDate(dateTimeEditMax, autoDateMax)
-                                       ? autoBound
-                                       : dateTimeEditMax->dateTime().toString(isoFormat));
+    p->subcatalogDateMin->setValue(storedDate(dateTimeEditMin, shownDateMin));
+    p->subcatalogDateMax->setValue(storedDate(dateTimeEditMax, shownDateMax));
     const auto number = [](const QSpinBox *spin, int autoNumber) {
         return spin->value() == autoNumber ? autoBound : QString::number(spin->value());
     };
@@ -112,6 +108,12 @@ void SubCatalogImpl::storeParameters()
     p->subcatalogIntensity->setValue(flag(checkBoxIntencity->isChecked()));
 }
 
+QString SubCatalogImpl::storedDate(const QDateTimeEdit *edit, const ShownDate &shownDate)
+{
+    return edit->dateTime() == shownDate.shown ? shownDate.text
+                                               : edit->dateTime().toString(isoFormat);
+}
+
 void SubCatalogImpl::start() { runTask(); }
 
 void SubCatalogImpl::takeIndex()
@@ -127,8 +129,8 @@ bool SubCatalogImpl::runTask()
         return false;
     if (firstRun)
         firstRun = false;
-    else
-        owner->reload();   // the cut of the last run goes
+    else if (!owner->reload())   // the cut of the last run goes
+        return false;            // the catalog cannot be read again (the table said so)
     nothingSelected = false;
     if (mode == TaskMode::Tool) {
         showMessagesTab();
@@ -180,11 +182,14 @@ bool SubCatalogImpl::runTask()
 int SubCatalogImpl::cutByRecordCondition()
 {
     if (radioButtonRecordDate->isChecked()) {
-        const QDateTime min = dateTimeEditMin->dateTime();
-        const QDateTime max = dateTimeEditMax->dateTime();
-        // The "auto" end is the last record cut to whole seconds: it stands for the end.
-        return SampleCut::byTime(*timeIndex, SampleCut::keyOf(min), SampleCut::keyOf(max),
-                                 tolerance, showsAutoDate(dateTimeEditMax, autoDateMax));
+        // An "auto" end is the catalog's own first or last record, also where the editor
+        // shows it otherwise: cut to whole seconds, or before the editors' first year.
+        const TimeKey min = showsAutoDate(dateTimeEditMin, shownDateMin)
+            ? SampleCut::beforeEveryRecord
+            : SampleCut::keyOf(dateTimeEditMin->dateTime());
+        const TimeKey max = SampleCut::keyOf(dateTimeEditMax->dateTime());
+        return SampleCut::byTime(*timeIndex, min, max, tolerance,
+                                 showsAutoDate(dateTimeEditMax, shownDateMax));
     }
     return SampleCut::byNumber(*timeIndex, spinBoxNumberMin->value(), spinBoxNumberMax->value());
 }
@@ -221,16 +226,19 @@ bool SubCatalogImpl::finishSelection()
 {
     if (!owner || !timeIndex)
         return true;
-    if (timeIndex->empty()) {
-        owner->reload();
-        return true;
-    }
-    if (int(timeIndex->size()) == recordCount || owner->sortCatalog())
+    if (timeIndex->empty())
+        return owner->reload();
+    if (!selectionChangesCatalog() || owner->sortCatalog())
         return true;
     // The working catalog is as it was (the rewrite said why): a new run is needed.
     owner->reload();
     okButton->setEnabled(false);
     return false;
+}
+
+bool SubCatalogImpl::selectionChangesCatalog() const
+{
+    return owner && timeIndex && !timeIndex->empty() && int(timeIndex->size()) != recordCount;
 }
 
 bool SubCatalogImpl::runInProject()
@@ -252,6 +260,7 @@ bool SubCatalogImpl::runInProject()
 
 void SubCatalogImpl::accept()
 {
+    const bool changes = selectionChangesCatalog();
     if (!finishSelection())
         return;
     stopTimer();
@@ -260,5 +269,5 @@ void SubCatalogImpl::accept()
         writeProtocol(nothingSelectedLine());
     writeOutputCatalog();
     writeTaskEnd();
-    finishAccept();
+    finishAccept(changes);
 }

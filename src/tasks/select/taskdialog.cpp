@@ -12,10 +12,14 @@
 #include "propertyvalue.h"
 #include "workfolder.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -67,11 +71,47 @@ void TaskDialog::setUpFrame(QLabel *label, QProgressBar *progressBar, QPushButto
         progressBar->setValue(0);
     }
     // Enabled by the first run that completes.
+    acceptButton = okButton;
     okButton->setEnabled(false);
     if (mode == TaskMode::Tool) {
         projectButton->hide();
         showMessagesTab();
     }
+}
+
+void TaskDialog::watchParameters()
+{
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        // The editors inside spin boxes and combo boxes change with their owners.
+        QWidget *holder = edit->parentWidget();
+        if (!qobject_cast<QAbstractSpinBox *>(holder) && !qobject_cast<QComboBox *>(holder))
+            connect(edit, &QLineEdit::textChanged, this, &TaskDialog::parametersChanged);
+    }
+    for (QSpinBox *spin : findChildren<QSpinBox *>())
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                &TaskDialog::parametersChanged);
+    for (QDateTimeEdit *edit : findChildren<QDateTimeEdit *>())
+        connect(edit, &QDateTimeEdit::dateTimeChanged, this, &TaskDialog::parametersChanged);
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        if (button->isCheckable())
+            connect(button, &QAbstractButton::toggled, this, &TaskDialog::parametersChanged);
+    }
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &TaskDialog::parametersChanged);
+    for (QListWidget *list : findChildren<QListWidget *>()) {
+        const QAbstractItemModel *model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &TaskDialog::parametersChanged);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &TaskDialog::parametersChanged);
+        connect(model, &QAbstractItemModel::rowsMoved, this, &TaskDialog::parametersChanged);
+        connect(model, &QAbstractItemModel::dataChanged, this, &TaskDialog::parametersChanged);
+    }
+}
+
+void TaskDialog::parametersChanged()
+{
+    if (acceptButton)
+        acceptButton->setEnabled(false);
 }
 
 void TaskDialog::bindField(QWidget *field, PropertyValue *value)
@@ -98,10 +138,15 @@ void TaskDialog::storeBoundFields()
 
 void TaskDialog::reject() { }
 
-void TaskDialog::reset()
+void TaskDialog::restoreInitialValues()
 {
     for (PropertyValue *value : qAsConst(values))
         value->restoreInitial();
+}
+
+void TaskDialog::reset()
+{
+    restoreInitialValues();
     showParameters();
 }
 
@@ -216,13 +261,14 @@ bool TaskDialog::askQuestion(const QString &lead)
     return Prompt::current().message(question) != QMessageBox::No;
 }
 
-void TaskDialog::finishAccept(QTextEdit *corrections)
+void TaskDialog::finishAccept(bool catalogChanged, QTextEdit *corrections)
 {
     for (PropertyValue *value : qAsConst(values))
         value->saveAsInitial();
     MainWindow *window = MainWindow::instance;
     if (window) {
-        window->catalogModified = true;
+        if (catalogChanged)
+            window->catalogModified = true;
         window->protocolModified = true;
     }
     if (mode == TaskMode::Tool) {

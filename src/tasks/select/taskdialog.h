@@ -52,6 +52,10 @@ public:
     // questions and leaves its result in the working catalog. False ends the project run.
     virtual bool runInProject() = 0;
 
+    // Every value back to its initial copy, with nothing shown: the wizard that closes
+    // gives back the values of a page it does not store.
+    void restoreInitialValues();
+
     // The task's name: window title, protocol block and question.
     QString taskName() const { return name; }
     // The user's file the open catalog was read from (empty when it has none): the name
@@ -77,6 +81,8 @@ public slots:
     void defaults();
     // From 2 on, the progress value as the comment line "Record: %1", repainted at once.
     virtual void ProgressBarChanged(int value);
+    // The parameters differ from those of the last run: OK waits for the next one.
+    void parametersChanged();
 
 protected:
     // Where the main window keeps this dialog's position and size; null members when the
@@ -96,6 +102,10 @@ protected:
     // passes none.
     void setUpFrame(QLabel *commentLabel, QProgressBar *progressBar, QPushButton *okButton,
                     QToolButton *projectButton);
+    // For the dialogs whose OK installs the result of the last run (Apply): every change of
+    // a field, switch, choice or list of the form after that run takes OK back until the
+    // next one. Called once the form is set up; other changes call parametersChanged.
+    void watchParameters();
     // Binds a form field to a value of the task: appends both to values and editBindings.
     void bindField(QWidget *field, PropertyValue *value);
     // Puts the values into the widgets; the frame refreshes every binding in list order.
@@ -131,10 +141,12 @@ protected:
     // A question of the same form with another leading text; %1 is the task's name.
     bool askQuestion(const QString &lead);
 
-    // The end of OK: the values become initial, the catalog and the protocol count as
-    // modified, the protocol (and a corrections pane given) scrolls to its end (Tool mode),
-    // the geometry is kept, the status line is given back and the dialog finishes with 1.
-    void finishAccept(QTextEdit *corrections = nullptr);
+    // The end of OK: the values become initial, the protocol counts as modified and so
+    // does the catalog when the task changed its records (a task that changed none leaves
+    // the flag as it was), the protocol (and a corrections pane given) scrolls to its end
+    // (Tool mode), the geometry is kept, the status line is given back and the dialog
+    // finishes with 1.
+    void finishAccept(bool catalogChanged, QTextEdit *corrections = nullptr);
     // The dialog's position and size into the main window.
     void keepGeometry();
     // Opens the manual on the task's page, replacing the help window opened before.
@@ -145,4 +157,5 @@ private:
     PositionMember positionMember;
     SizeMember sizeMember;
     QLabel *commentLabel = nullptr;
+    QPushButton *acceptButton = nullptr;
 };

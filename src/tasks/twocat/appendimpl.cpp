@@ -55,6 +55,7 @@ AppendImpl::AppendImpl(QWidget *owner, ProjectParameters *projectParameters, int
     // Last: the folder of a stored add-in does not count.
     if (const MainWindow *window = MainWindow::instance)
         lastDirectory = window->openUserFileDirectory;
+    watchParameters();
 }
 
 AppendImpl::~AppendImpl()

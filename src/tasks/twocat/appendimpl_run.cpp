@@ -134,7 +134,7 @@ void AppendImpl::accept()
     storeParameters();
     if (!installResult())
         return;
-    finishAccept(correctionPane);
+    finishAccept(true, correctionPane);
 }
 
 bool AppendImpl::runInProject()

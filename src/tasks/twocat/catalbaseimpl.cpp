@@ -115,6 +115,7 @@ CatalBaseImpl::CatalBaseImpl(QWidget *owner, ProjectParameters *projectParameter
     textLabel->clear();
     progressBar->setValue(0);
     tabWidget->setCurrentIndex(0);
+    watchParameters();
 }
 
 CatalBaseImpl::~CatalBaseImpl()
@@ -206,6 +207,7 @@ void CatalBaseImpl::BrowseSecondCatalogName()
         return;
     secondCatalogPath = path;
     showReference();
+    parametersChanged();
 }
 
 void CatalBaseImpl::showReference()

@@ -322,7 +322,7 @@ void CatalBaseImpl::accept()
     storeParameters();
     if (!installResult())
         return;
-    finishAccept(correctionPane);
+    finishAccept(true, correctionPane);
 }
 
 bool CatalBaseImpl::runInProject()

@@ -6,6 +6,7 @@
 #include "catalogio.h"
 #include "calendar.h"
 #include "recordblockreader.h"
+#include "regularfile.h"
 #include "substitutefeedback.h"
 
 #include <QFile>
@@ -122,8 +123,9 @@ bool CatalogSubstitution::substitute(const QString &progressCatalogPath, const Q
     QFile progress(progressCatalogPath);
     QFile addIn(addInPath);
     for (QFile *input : {&progress, &addIn}) {
-        if (!input->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            feedback.showError(cannotOpenInput(), input->fileName());
+        const QString refusal = RegularFile::refusal(input->fileName());
+        if (!refusal.isEmpty() || !input->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            feedback.showError(cannotOpenInput(), withReason(input->fileName(), refusal));
             return false;
         }
     }
@@ -137,7 +139,7 @@ bool CatalogSubstitution::substitute(const QString &progressCatalogPath, const Q
         return false;
 
     // The result is composed while the catalog in progress is read: never in its place.
-    AtomicFileWriter out(progressCatalogPath, AtomicFileWriter::InPlace::Refused);
+    AtomicFileWriter out(progressCatalogPath);
     if (!writeResult(progress, addIn, n, m, out))
         return false;
     progress.close();
@@ -146,7 +148,7 @@ bool CatalogSubstitution::substitute(const QString &progressCatalogPath, const Q
     // which may be the add-in itself.
     const QString text = protocolText(io, io.catalogSummary(addInPath), lastPlan, n);
     if (!out.commit()) {
-        feedback.showError(writingError(), progressCatalogPath);
+        feedback.showError(writingError(), withReason(progressCatalogPath, out.errorString()));
         return false;
     }
     substituteText += text;
@@ -200,7 +202,7 @@ bool CatalogSubstitution::writeResult(QFile &progress, QFile &addIn, qint64 n, q
     }
     header.count = qint32(count);
     if (!out.open() || !out.write(reinterpret_cast<const char *>(&header), sizeof header)) {
-        reportAfterCursor(cannotOpenOutput(), progress.fileName());
+        reportAfterCursor(cannotOpenOutput(), withReason(progress.fileName(), out.errorString()));
         return false;
     }
     return copyPart(progress, 0, lastPlan.from, out) && copyPart(addIn, 0, m, out)
@@ -220,7 +222,8 @@ bool CatalogSubstitution::copyRecords(QIODevice &in, AtomicFileWriter &out, qint
             return false;
         }
         if (!out.write(buffer.data(), bytes)) {
-            reportAfterCursor(writingBufferError(i, records), QString());
+            reportAfterCursor(writingBufferError(i, records),
+                              withReason(QString(), out.errorString()));
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include "finddupfunc.h"
 #include "pairobserver.h"
 #include "recordvalues.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,9 +52,12 @@ QString PairIdentification::progressText(const QString &secondCatalogPath, int v
 
 bool PairIdentification::open(QIODevice &device, const QString &path)
 {
-    if (device.open(QIODevice::ReadOnly))
+    // A catalog named in a project may be anything; only a regular file is read.
+    const QString refusal = RegularFile::refusal(path);
+    if (refusal.isEmpty() && device.open(QIODevice::ReadOnly))
         return true;
-    observer->criticalError(CatalogFileMessage::cannotOpenInput(), path);
+    observer->criticalError(CatalogFileMessage::cannotOpenInput(),
+                            CatalogFileMessage::withReason(path, refusal));
     return false;
 }
 

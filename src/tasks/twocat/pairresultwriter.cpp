@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -105,8 +106,11 @@ bool PairResultWriter::write(Choice choice, Origin origin, bool markOrigin)
 
     const QString target = resultPath();
     AtomicFileWriter out(target);
+    const auto writeFailed = [&](const QString &message, const QString &name = QString()) {
+        return fail(message, withReason(name, out.errorString()));
+    };
     if (!out.open())
-        return fail(cannotOpenTemporaryOutput(), target);
+        return writeFailed(cannotOpenTemporaryOutput(), target);
     if (!pairs.indicatorRead())
         return fail(readingRecordError(1));
 
@@ -128,13 +132,13 @@ bool PairResultWriter::write(Choice choice, Origin origin, bool markOrigin)
         }
         const qint64 at = out.written();
         if (at < 4)
-            return fail(writingCountError());
+            return writeFailed(writingCountError());
         if (at < qint64(sizeof(CatalogHeader)))
-            return fail(writingIndicatorError());
+            return writeFailed(writingIndicatorError());
         const qint64 position = (at - qint64(sizeof(CatalogHeader))) / qint64(sizeof(CatalogRecord));
         const std::size_t inBlock = std::size_t(position - blockStart);
-        return fail(recordWriteError(origin, position + 1,
-                                     inBlock < blockReferences.size() ? blockReferences[inBlock] : 0));
+        return writeFailed(recordWriteError(
+            origin, position + 1, inBlock < blockReferences.size() ? blockReferences[inBlock] : 0));
     };
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -153,11 +157,11 @@ bool PairResultWriter::write(Choice choice, Origin origin, bool markOrigin)
     if (!block.empty() && !flush())
         return false;
     if (!out.commit())
-        return fail(writingError(), target);
+        return writeFailed(writingError(), target);
     // The complete result takes the first catalog's place in one rename.
     if (std::rename(QFile::encodeName(target).constData(),
                     QFile::encodeName(pairs.firstCatalogPath).constData())
         != 0)
-        return fail(writingError(), pairs.firstCatalogPath);
+        return fail(writingError(), withReason(pairs.firstCatalogPath, qt_error_string(errno)));
     return true;
 }

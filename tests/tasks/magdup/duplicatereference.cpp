@@ -144,8 +144,16 @@ void DuplicateReference::removeFirst()
         duplicatesText += QStringLiteral("      Removed record %1 \n").arg(r1);
     workIndex.erase(firstEntry);
     firstEntry = next;
-    if (firstEntry == secondEntry)
-        ++secondEntry;
+    restartSecond();
+}
+
+// The walk as first stated moved the second position on only when the two met, so the new
+// first record never met the entries between itself and the old second record, and pairs
+// that interleave (A~D and B~C in one window) needed a second run. The new first record
+// is compared with every entry after it.
+void DuplicateReference::restartSecond()
+{
+    secondEntry = firstEntry == workIndex.end() ? workIndex.end() : std::next(firstEntry);
 }
 
 void DuplicateReference::removeSecond()
@@ -271,8 +279,7 @@ bool DuplicateReference::findNext(int row)
         Index::iterator next = std::next(firstEntry);
         workIndex.erase(firstEntry);
         firstEntry = next;
-        if (firstEntry == secondEntry)
-            ++secondEntry;
+        restartSecond();
     } else if (row == 1) {
         duplicatesText += QStringLiteral("      Your choice: remove record %1 \n").arg(r2);
         Index::iterator next = std::next(secondEntry);
@@ -281,8 +288,7 @@ bool DuplicateReference::findNext(int row)
     } else if (row == 2) {
         duplicatesText += QStringLiteral("      Your choice: Leave intact \n");
         ++firstEntry;
-        if (firstEntry == secondEntry)
-            ++secondEntry;
+        restartSecond();
     }
     findNextPair();
     return true;

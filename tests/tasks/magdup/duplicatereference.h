@@ -68,6 +68,7 @@ private:
     int identifyDuplicates();
     void removeFirst();
     void removeSecond();
+    void restartSecond();
     void removeDuplicates();
     void findNextPair();
     void logPair();

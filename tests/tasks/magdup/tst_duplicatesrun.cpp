@@ -1,5 +1,6 @@
 #include "doublebaseimpl.h"
 
+#include "allocationcount.h"
 #include "correctiontab.h"
 #include "dictionary.h"
 #include "duplicatesfixture.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace DuplicatesFixture;
@@ -146,6 +148,25 @@ bool start(DoubleBaseImpl *dialog, ScriptedPrompt &prompt)
 {
     prompt.answer(QMessageBox::Yes);
     return dialog->runTask();
+}
+
+// Events two minutes apart, every `every`th reported again a second later.
+QVector<CatalogRecord> eventsWithCopies(int events, int every)
+{
+    QVector<CatalogRecord> records;
+    for (int e = 0; e < events; ++e) {
+        const qint64 minutes = 2 * e;
+        const CatalogRecord r = Fixture::record(2001, 3, 1 + int(minutes / 1440),
+                                                int(minutes / 60 % 24), int(minutes % 60), 0,
+                                                45000, 10000, 100, 450);
+        records << r;
+        if (e % every == 0) {
+            CatalogRecord copy = r;
+            copy.second = 100;
+            records << copy;
+        }
+    }
+    return records;
 }
 
 void clickCell(QTableView *table, int row, int column)
@@ -420,8 +441,9 @@ private slots:
         QCOMPARE(workingRecords(), kept);
     }
 
-    // OK goes by the mode the run was made in: a switch to Automatic after the first pair
-    // still asks, and the decided pairs reach the protocol.
+    // A switch to Automatic after the first pair takes OK back until the next run. The
+    // slot itself goes by the mode the run was made in: it still asks, and the decided
+    // pairs reach the protocol.
     void okFollowsTheRunMode()
     {
         TaskWindow tw(twoPairs());
@@ -429,10 +451,15 @@ private slots:
         ToolDialog tool(tw, {"24=1"});
         QVERIFY(start(tool.dialog, prompt));
         tool->radioAuto->click();
+        QVERIFY(!tool->buttonOk->isEnabled());
+        const int asked = prompt.shown.size();
+        tool->buttonOk->click();
+        QCOMPARE(prompt.shown.size(), asked);
+        QVERIFY(tool->isVisible());
         prompt.answer(QMessageBox::No);
-        tool->buttonOk->click();
+        tool->accept();
         QCOMPARE(prompt.shown.last().text, QStringLiteral("Do you want autoremoval of dublicates ?\n"));
-        tool->buttonOk->click();
+        tool->accept();
         QVERIFY(!tool->isVisible());
         QVERIFY(corrections(tw).contains(
             firstPair(1) + closing(QStringLiteral("Found first 0 duplicates. Identification complited."))));
@@ -649,7 +676,8 @@ private slots:
     }
 
     // A rewrite that fails (a full disk) leaves the working catalog and the table's index
-    // as they were; OK writes no closing lines and the dialog stays open for another try.
+    // as they were; OK writes no closing lines and the dialog stays open for another try
+    // or another run.
     void rewriteFails()
     {
         TaskWindow tw(twoPairs());
@@ -669,10 +697,52 @@ private slots:
         QCOMPARE(indexedRecords(tw), QVector<int>({1, 2, 3, 4, 5}));
         QVERIFY(!QGuiApplication::overrideCursor());
 
+        // The records the rewrite let go are read again by the next Start.
+        QVERIFY(start(tool.dialog, prompt));
+        QCOMPARE(tool->walk.foundCount, 2);
         tool->buttonOk->click();
         QVERIFY(!tool->isVisible());
         QCOMPARE(workingRecords(), QVector<int>({2, 3, 5}));
         QVERIFY(tw.messages().endsWith("Output catalog " + span3 + taskEnd));
+    }
+
+    // What a run needs beyond the open catalog, in both paths: the walk's copy of the
+    // index and the records while it runs, then the rewrite's own copy of the records;
+    // the table's index loses the removed entries in place, with no second index beside
+    // it. Together at most twice the catalog file, with the rewrite's write buffer (4 MiB,
+    // or the whole catalog when smaller) on top. Once the result is written the dialog
+    // holds no copy.
+    void memoryOfTheRun_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Tools, Start and OK") << int(TaskMode::Tool);
+        QTest::newRow("project step") << int(TaskMode::ProjectRun);
+    }
+    void memoryOfTheRun()
+    {
+        QFETCH(int, mode);
+        const QVector<CatalogRecord> records = eventsWithCopies(20000, 50);
+        TaskWindow tw(records);
+        ScriptedPrompt prompt;
+        DoubleBaseImpl *dialog = new DoubleBaseImpl(tw.table(), tw.window->projectParameters, mode);
+        tw.table()->duplicateDialog = dialog;
+        const long long file = 32LL * (records.size() + 1);
+        const long long writeBuffer = 32LL * std::min(records.size(), 131072);
+
+        AllocationCount::start();
+        if (mode == TaskMode::Tool) {
+            QVERIFY(start(dialog, prompt));
+            dialog->accept();
+        } else {
+            QVERIFY(dialog->runInProject());
+        }
+        const long long peak = AllocationCount::peak();
+        const long long held = AllocationCount::current();
+        QCOMPARE(tw.table()->recordCount, 20000);
+        QVERIFY2(peak <= 2 * file + writeBuffer,
+                 qPrintable(QStringLiteral("peak %1 bytes for a file of %2").arg(peak).arg(file)));
+        QVERIFY2(held <= file / 20,
+                 qPrintable(QStringLiteral("%1 bytes held after the run").arg(held)));
     }
 
     void projectRunFailures_data()

@@ -256,24 +256,34 @@ private slots:
         QTest::addColumn<bool>("interactive");
         QTest::addColumn<int>("stopAt");       // interactive: the pair at which OK is pressed
         QTest::addColumn<int>("stopAnswer");   // -2 Yes, -3 No
+        QTest::addColumn<bool>("across");      // events at minute boundaries and 180 degrees
 
         for (quint64 seed = 1; seed <= 12; ++seed) {
             const int criterion = int(seed % 9) - 1;  // -1 (order only) to 7
             QTest::addRow("automatic, seed %llu", seed)
                 << seed << 60 << int(seed % 3) * 10 << (seed % 4 == 0 ? 600 : 60)
                 << int(seed % 4) << (seed % 2 ? 0.5f : 1.0f) << criterion << bool(seed % 2)
-                << (seed % 5 == 0 ? 3 : 250) << false << 0 << 0;
+                << (seed % 5 == 0 ? 3 : 250) << false << 0 << 0 << false;
             QTest::addRow("interactive, seed %llu", seed)
                 << seed << 50 << int(seed % 2) * 20 << 60 << int(seed % 4) << 1.0f << criterion
                 << bool(seed % 3) << (seed % 4 == 0 ? 2 : 250) << true
-                << (seed % 3 == 0 ? 0 : int(seed % 5) + 2) << (seed % 2 ? -2 : -3);
+                << (seed % 3 == 0 ? 0 : int(seed % 5) + 2) << (seed % 2 ? -2 : -3) << false;
+        }
+        for (quint64 seed = 21; seed <= 24; ++seed) {
+            const bool interactive = seed % 2 == 0;
+            QTest::addRow("across minutes and 180 degrees, %s, seed %llu",
+                          interactive ? "interactive" : "automatic", seed)
+                << seed << 60 << int(seed % 3) * 10 << (seed < 23 ? 60 : 10) << int(seed % 4)
+                << 1.0f << int(seed % 3) - 1 << bool(seed % 3) << 250 << interactive
+                << (seed == 24 ? 4 : 0) << -2 << true;
         }
         QTest::newRow("empty") << quint64(99) << 0 << 0 << 60 << 0 << 1.0f << -1 << true << 250
-                               << false << 0 << 0;
+                               << false << 0 << 0 << false;
         QTest::newRow("one record, interactive")
-            << quint64(98) << 1 << 0 << 60 << 0 << 1.0f << -1 << true << 250 << true << 0 << 0;
+            << quint64(98) << 1 << 0 << 60 << 0 << 1.0f << -1 << true << 250 << true << 0 << 0
+            << false;
         QTest::newRow("dense, stop limit 1") << quint64(97) << 300 << 5 << 600 << 1 << 2.0f << 2
-                                             << false << 1 << false << 0 << 0;
+                                             << false << 1 << false << 0 << 0 << false;
     }
 
     // The engine and the literal walk agree: pairs in order, decisions, removals, the
@@ -292,10 +302,12 @@ private slots:
         QFETCH(bool, interactive);
         QFETCH(int, stopAt);
         QFETCH(int, stopAnswer);
+        QFETCH(bool, across);
 
         NearDuplicates::Shape shape;
         shape.events = events;
         shape.shuffledPercent = shuffled;
+        shape.acrossBoundaries = across;
         const QVector<CatalogRecord> records = NearDuplicates::catalog(seed, shape);
         const QString path = writeCatalog(QStringLiteral("walk.csf"), records);
         Settings settings;
@@ -379,49 +391,105 @@ private slots:
         QCOMPARE(kept[0].record, 0);
         QCOMPARE(kept[1].record, 3);
         TimeIndex index = indexOf(records);
-        walk->keptInto(index);
+        walk->eraseRemovedFrom(index);
         QCOMPARE(index, (TimeIndex{{recordTimeKey(records[0]), 0}, {recordTimeKey(records[3]), 3}}));
     }
 
-    // The time distance compares seconds and minutes apart, and every limit passes when
-    // met exactly.
+    // The time distance is the true one, across minute boundaries too; longitudes are
+    // compared the short way round; every limit passes when met exactly.
     void proximity_data()
     {
+        QTest::addColumn<CatalogRecord>("first");
         QTest::addColumn<CatalogRecord>("second");
         QTest::addColumn<int>("deltaTime");
         QTest::addColumn<bool>("pair");
 
-        QTest::newRow("2 s across a minute boundary is 118 s")
-            << record(2004, 1, 1, 10, 1, 100, 38000, 179995, 100, 400) << 60 << false;
-        QTest::newRow("the same 118 s pass a 118 s limit")
-            << record(2004, 1, 1, 10, 1, 100, 38000, 179995, 100, 400) << 118 << true;
-        QTest::newRow("2 s within the minute")
-            << record(2004, 1, 1, 10, 0, 5900 - 200, 38000, 179995, 100, 400) << 60 << true;
-        QTest::newRow("dt equal to the limit")
-            << record(2004, 1, 1, 10, 1, 5900, 38000, 179995, 100, 400) << 60 << true;
+        const auto at = [](int minute, int second100, int longitude1000 = 179995,
+                           int latitude1000 = 38000, int depth10 = 100, int year = 2004) {
+            return record(year, 1, 1, 10, minute, second100, latitude1000, longitude1000,
+                          depth10, 400);
+        };
+        QTest::newRow("2 s across a minute boundary")
+            << at(0, 5900) << at(1, 100) << 60 << true;
+        QTest::newRow("0.01 s across a minute boundary, limit 10 s")
+            << at(0, 5999) << at(1, 0) << 10 << true;
+        QTest::newRow("61 s across a minute boundary, limit 60 s")
+            << at(0, 3000) << at(1, 3100) << 60 << false;
+        QTest::newRow("2 s within the minute") << at(0, 5900) << at(0, 5700) << 60 << true;
+        QTest::newRow("dt equal to the limit") << at(0, 5900) << at(1, 5900) << 60 << true;
         QTest::newRow("latitude 0.01 apart, limit 0.01")
-            << record(2004, 1, 1, 10, 0, 5900, 38010, 179995, 100, 400) << 60 << true;
+            << at(0, 5900) << at(0, 5900, 179995, 38010) << 60 << true;
         QTest::newRow("latitude 0.011 apart")
-            << record(2004, 1, 1, 10, 0, 5900, 38011, 179995, 100, 400) << 60 << false;
-        QTest::newRow("longitudes 179.995 and -179.995 are not wrapped")
-            << record(2004, 1, 1, 10, 0, 5900, 38000, -179995, 100, 400) << 60 << false;
+            << at(0, 5900) << at(0, 5900, 179995, 38011) << 60 << false;
+        QTest::newRow("longitudes 179.995 and -179.995 are 0.01 apart")
+            << at(0, 5900) << at(0, 5900, -179995) << 60 << true;
+        QTest::newRow("longitudes -179.995 and 179.985 are 0.02 apart")
+            << at(0, 5900, -179995) << at(0, 5900, 179985) << 60 << false;
+        QTest::newRow("longitudes 0.005 and -0.005 are 0.01 apart")
+            << at(0, 5900, 5) << at(0, 5900, -5) << 60 << true;
         QTest::newRow("depth 1 km apart, limit 1")
-            << record(2004, 1, 1, 10, 0, 5900, 38000, 179995, 110, 400) << 60 << true;
+            << at(0, 5900) << at(0, 5900, 179995, 38000, 110) << 60 << true;
         QTest::newRow("a thousand years apart")
-            << record(3004, 1, 1, 10, 0, 5900, 38000, 179995, 100, 400) << 600 << false;
+            << at(0, 5900) << at(0, 5900, 179995, 38000, 100, 3004) << 600 << false;
     }
     void proximity()
     {
+        QFETCH(CatalogRecord, first);
         QFETCH(CatalogRecord, second);
         QFETCH(int, deltaTime);
         QFETCH(bool, pair);
-        const CatalogRecord first = record(2004, 1, 1, 10, 0, 5900, 38000, 179995, 100, 400);
         Settings settings;
         settings.limits.deltaTime = deltaTime;
         Criteria criteria(settings);
         Recorder recorder;
         const auto walk = runEngine({first, second}, settings, criteria, recorder);
         QCOMPARE(walk->foundCount, pair ? 1 : 0);
+    }
+
+    // Pairs that interleave in one window (A~D and B~C, A first, then B, C and D): once a
+    // pair's first record goes or is left, the next record meets every entry after it,
+    // so one run finds both pairs in either mode, and a run on what it kept finds none.
+    void interleavedPairs_data()
+    {
+        QTest::addColumn<bool>("interactive");
+        QTest::addColumn<int>("choice");       // interactive: the row chosen for each pair
+        QTest::addColumn<bool>("removeFirst"); // the order rule
+        QTest::addColumn<QVector<int>>("kept");
+        QTest::newRow("automatic, first removed") << false << 0 << true << QVector<int>{2, 3};
+        QTest::newRow("automatic, second removed") << false << 0 << false << QVector<int>{0, 1};
+        QTest::newRow("interactive, first removed") << true << 0 << true << QVector<int>{2, 3};
+        QTest::newRow("interactive, left intact") << true << 2 << true << QVector<int>{0, 1, 2, 3};
+    }
+    void interleavedPairs()
+    {
+        QFETCH(bool, interactive);
+        QFETCH(int, choice);
+        QFETCH(bool, removeFirst);
+        QFETCH(QVector<int>, kept);
+        const CatalogRecord a = record(2004, 1, 1, 10, 0, 0, 38000, 23000, 100, 400);
+        const CatalogRecord b = record(2004, 1, 1, 10, 0, 1000, 40000, 23000, 100, 400);
+        const QVector<CatalogRecord> records{a, b, NearDuplicates::moved(b, 1000, 5, 0, 0, 0),
+                                             NearDuplicates::moved(a, 3000, 5, 0, 0, 0)};
+        Settings settings;
+        settings.removeFirst = removeFirst;
+        Criteria criteria(settings);
+        Recorder recorder;
+        const auto walk = runEngine(records, settings, criteria, recorder, interactive);
+        while (interactive && !walk->finished())
+            QVERIFY(walk->findNext(DuplicateWalk::Choice(choice)));
+        QCOMPARE(walk->foundCount, 2);
+        QVector<int> left;
+        for (const DuplicateWalk::Entry &e : walk->keptEntries())
+            left << e.record;
+        QCOMPARE(left, kept);
+
+        QVector<CatalogRecord> rest;
+        for (int k : kept)
+            rest << records[k];
+        Recorder again;
+        Criteria criteriaAgain(settings);
+        if (choice != 2)
+            QCOMPARE(runEngine(rest, settings, criteriaAgain, again)->foundCount, 0);
     }
 
     // Fewer than two entries are not walked: the identification closes at once, in the

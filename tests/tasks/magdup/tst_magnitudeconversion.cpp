@@ -194,17 +194,21 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("named");
+        QTest::addColumn<QString>("reason");  // the system's, on the line after the name
         QTest::newRow("full disk in the header") << "limit 20"
                                                  << "An writing buffer error has occurred (rec 1)"
-                                                 << false;
+                                                 << false << "File too large";
         QTest::newRow("full disk in record 31") << "limit 1000"
                                                 << "An writing buffer error has occurred (rec 31)"
-                                                << false;
+                                                << false << "File too large";
         QTest::newRow("index past the end") << "index 400"
-                                            << "An reading error has occurred (rec 401)" << false;
+                                            << "An reading error has occurred (rec 401)" << false
+                                            << QString();
         QTest::newRow("unreadable stream") << "writeonly"
-                                           << "An reading error has occurred (rec 1)" << false;
-        QTest::newRow("no new file") << "files" << "cannot open temporary output file" << true;
+                                           << "An reading error has occurred (rec 1)" << false
+                                           << QString();
+        QTest::newRow("no new file") << "files" << "cannot open temporary output file" << true
+                                     << "Too many open files";
     }
 
     void failures()
@@ -212,6 +216,7 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QString, message);
         QFETCH(bool, named);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString working = dir.filePath(QStringLiteral("openbin"));
         QVERIFY(Fixture::writeCsf(working, mixedRecords(300)));
@@ -243,7 +248,8 @@ private slots:
         }
         QVERIFY(!converted);
         QCOMPARE(pass.message, message);
-        QCOMPARE(pass.name, named ? working : QString());
+        QCOMPARE(pass.name, (named ? working : QString())
+                                + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         catalog.close();
         QCOMPARE(Fixture::readBytes(working), before);
         QCOMPARE(filesIn(dir.path()), QStringList({"openbin"}));

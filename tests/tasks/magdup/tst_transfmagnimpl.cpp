@@ -5,6 +5,7 @@
 #include "conversionfixture.h"
 #include "csffixture.h"
 #include "dictionary.h"
+#include "failingreads.h"
 #include "filesizelimit.h"
 #include "formlayout.h"
 #include "helpfixture.h"
@@ -644,7 +645,7 @@ private slots:
         }
         QVERIFY(!converted);
         QCOMPARE(prompt.messages().last(),
-                 QStringLiteral("An writing buffer error has occurred (rec 31) "));
+                 QStringLiteral("An writing buffer error has occurred (rec 31) \nFile too large"));
         QCOMPARE(prompt.shown.last().icon, QMessageBox::Critical);
         QCOMPARE(tw.messages(), mode == TaskMode::Tool ? header : QString());
         QCOMPARE(workingBytes(), before);
@@ -653,6 +654,34 @@ private slots:
         QCOMPARE(tw.table()->recordCount, 300);
         QVERIFY(tw.table()->catalogStream);
         QCOMPARE(prompt.unanswered(), 0);
+    }
+
+    // The converted catalog cannot be read back: the read error, the run returns false and
+    // the table has closed; the converted file is complete on disk.
+    void convertedCatalogThatCannotBeReadBack_data() { failureUnderFileSizeLimit_data(); }
+
+    void convertedCatalogThatCannotBeReadBack()
+    {
+        QFETCH(int, mode);
+        TaskWindow tw(minuteRecords(300));
+        ProjectParameters project;
+        TransfMagnImpl d(tw.table(), &project, mode);
+        ScriptedPrompt prompt;
+        if (mode == TaskMode::Tool)
+            prompt.answer(QMessageBox::Yes);
+        bool converted = true;
+        {
+            FailingReads reads(32 + 5);
+            converted = mode == TaskMode::Tool ? d.runTask() : d.runInProject();
+        }
+        QVERIFY(!converted);
+        QCOMPARE(prompt.messages().last(),
+                 QStringLiteral("An reading error has occurred (rec 1) ")
+                     + WorkFolder::openBinPath());
+        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).size(), 300);
+        QVERIFY(tw.table()->catalogLost);
+        QVERIFY(!tw.table()->catalogStream);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
     // The progress ends at the catalog's record count; the comment line follows it from 2.

@@ -1,5 +1,6 @@
 #include "subcatalogfixture.h"
 
+#include "childprocess.h"
 #include "helpfixture.h"
 #include "helpwindow.h"
 #include "iproperty.h"
@@ -17,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -219,6 +224,30 @@ private slots:
         QCOMPARE(prompt.shown.size(), 1);
         QCOMPARE(rowsOf(*f.editor), QStringList({"1 4", "2 5", "3 6"}));
     }
+
+#ifdef Q_OS_UNIX
+    // A FIFO chosen as the vertices file is refused before it is opened, which would block.
+    void fifoIsRefused()
+    {
+        EditorFixture f("1*2*3", "4*5*6", 3);
+        const QString path = f.folder.filePath(QStringLiteral("pipe.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        const QStringList expected{
+            QStringLiteral("Cannot read file %1:\nNot a regular file: a FIFO (named pipe).")
+                .arg(path)};
+        const ChildOutcome child = runInChildWithin(5, [&] {
+            ScriptedPrompt prompt;
+            prompt.answerFile(path);
+            f.editor->fileButton->click();
+            return prompt.messages() == expected
+                    && rowsOf(*f.editor) == QStringList({"1 4", "2 5", "3 6"})
+                ? 0
+                : 1;
+        });
+        QCOMPARE(child.signal, 0);
+        QCOMPARE(child.exitCode, 0);
+    }
+#endif
 
     // OK refuses a count outside 3 to 50: one warning per click, nothing stored, the editor
     // open.

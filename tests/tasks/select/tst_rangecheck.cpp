@@ -323,7 +323,8 @@ private slots:
     }
 
     // OK reloads the table; after a run with faulty records the reload lists the values out
-    // of range in the Errors tab, brought to the front.
+    // of range in the Errors tab, brought to the front. The check changes no record: the
+    // catalog does not count as modified.
     void okReloadsTheTable()
     {
         QFETCH(bool, faults);
@@ -354,9 +355,26 @@ private slots:
         QCOMPARE(tw.window->saveAsAct->isEnabled(), !faults);
         QCOMPARE(tw.window->projectParameters->rangeLatMax->initialValue,
                  faults ? QStringLiteral("44.5") : QStringLiteral("90.000"));
-        QVERIFY(tw.window->catalogModified);
+        QVERIFY(!tw.window->catalogModified);
         QCOMPARE(tw.status(), QStringList({" Tools ", " Action: ", "Check specified ranges"}));
         QVERIFY(!tw.messages().contains(taskCanceledMarker()));
+    }
+
+    // A threshold typed after a run takes OK back until the next run.
+    void okAfterAThresholdChange()
+    {
+        TaskWindow tw(threeRecordsOneDeep());
+        ToolDialog tool(tw);
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Yes).answer(QMessageBox::Yes);
+        tool.dialog.pushButtonStart->click();
+        QVERIFY(tool.dialog.okButton->isEnabled());
+        tool.dialog.lineEditLatMax->setText(QStringLiteral("44.5"));
+        QVERIFY(!tool.dialog.okButton->isEnabled());
+        tool.dialog.okButton->click();
+        QVERIFY(tool.dialog.isVisible());
+        tool.dialog.pushButtonStart->click();
+        QVERIFY(tool.dialog.okButton->isEnabled());
     }
 
     // Cancel after a run: the block and the canceled line; the thresholds return to their

@@ -220,9 +220,10 @@ private slots:
         QCOMPARE(shown(*d, "numberMax"), QString::number(numberMax));
         QCOMPARE(shown(*d, "dateMin"), dateMin);
         QCOMPARE(shown(*d, "dateMax"), dateMax);
+        // The date editors take every date they can show, in every mode.
         for (QDateTimeEdit *edit : {d->dateTimeEditMin, d->dateTimeEditMax}) {
-            QCOMPARE(edit->minimumDateTime().toString(isoFormat), dateMin);
-            QCOMPARE(edit->maximumDateTime().toString(isoFormat), dateMax);
+            QCOMPARE(edit->minimumDateTime().toString(isoFormat), QStringLiteral("0100-01-01T00:00:00"));
+            QCOMPARE(edit->maximumDateTime().toString(isoFormat), QStringLiteral("9999-12-31T23:59:59"));
         }
     }
 
@@ -253,12 +254,12 @@ private slots:
         QTest::newRow("date in the catalog") << 53 << "2001-01-02T10:00:00" << "dateMin"
                                              << "2001-01-02T10:00:00";
         QTest::newRow("date before the catalog") << 53 << "1999-01-01T00:00:00" << "dateMin"
-                                                 << "2001-01-01T00:00:30";
+                                                 << "1999-01-01T00:00:00";
         QTest::newRow("date after the catalog") << 54 << "2030-01-01T00:00:00" << "dateMax"
-                                                << "2001-01-03T01:59:30";
-        // The editor keeps what it held: its start value brought into the catalog's span.
+                                                << "2030-01-01T00:00:00";
+        // The editor keeps what it held: the form's start value.
         QTest::newRow("date not ISO") << 54 << "31/12/2001" << "dateMax"
-                                      << "2001-01-01T00:00:30";
+                                      << "2000-01-01T00:00:00";
         QTest::newRow("numbers in the catalog") << 55 << "100" << "numberMin" << "100";
         QTest::newRow("number beyond the catalog") << 56 << "5000" << "numberMax" << "3000";
         QTest::newRow("number no number") << 55 << "abc" << "numberMin" << "1";

@@ -1,9 +1,11 @@
 #include "subcatalogfixture.h"
 
 #include "dictionary.h"
+#include "failingreads.h"
 #include "filesizelimit.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "workfolder.h"
 
 #include <QAction>
 #include <QFile>
@@ -196,14 +198,16 @@ private slots:
             QVERIFY(stream);
         QCOMPARE(sw.messages(), block + (noRecord ? noRecordLine : QString()) + "\nOutput catalog: "
                      + summary(catalog.size(), catalog.first() - 1, catalog.last() - 1) + endLine);
-        QVERIFY(sw.window->catalogModified);
+        // Only a selection that dropped records changed the catalog.
+        QCOMPARE(sw.window->catalogModified, catalog.size() != 10);
         QVERIFY(sw.window->protocolModified);
         QCOMPARE(sw.status(), QStringList({" Tools ", " Action: ", "Select subcatalog"}));
         QCOMPARE(d->timerId, 0);
     }
 
     // A second Apply works on the whole catalog again: two headers, two descriptions; No
-    // to the question leaves a header alone and the index whole.
+    // to the question leaves a header alone and the index whole. OK waits for the run of
+    // the parameters changed in between.
     void applyTwiceAndRefuse()
     {
         SubcatalogWindow sw(SubcatalogFixture::minuteRecords(10));
@@ -211,9 +215,12 @@ private slots:
         depth("2.0", "5.0")(*d);
         QVERIFY(apply(*d));
         QCOMPARE(sw.table()->timeIndex.size(), size_t(4));
+        QVERIFY(d->okButton->isEnabled());
         d->lineEditDepthMin->setText(QStringLiteral("6"));
         d->lineEditDepthMax->setText(QStringLiteral("9"));
+        QVERIFY(!d->okButton->isEnabled());
         QVERIFY(apply(*d));
+        QVERIFY(d->okButton->isEnabled());
         QCOMPARE(sw.table()->timeIndex.size(), size_t(4));
         const QString common = header + initialCatalog(10) + "Sample conditions:\n";
         QCOMPARE(sw.messages(),
@@ -231,6 +238,32 @@ private slots:
             "Do you want to execute Select subcatalog?\n\n" + initialCatalog(10)));
         QCOMPARE(sw.table()->timeIndex.size(), size_t(10));
         QVERIFY(sw.messages().endsWith("completed.\n" + header));
+    }
+
+    // A second Apply whose catalog cannot be read again: the read error, and no question,
+    // protocol or selection on a catalog the table no longer holds.
+    void secondApplyOnAnUnreadableCatalog()
+    {
+        SubcatalogWindow sw(SubcatalogFixture::minuteRecords(10));
+        sw.window->selectSubcatalogAct->trigger();
+        QPointer<SubCatalogImpl> d = sw.table()->subcatalogDialog;
+        QVERIFY(d && d->isVisible());
+        depth("2.0", "5.0")(*d);
+        QVERIFY(apply(*d));
+        const QString protocol = sw.messages();
+        ScriptedPrompt prompt;
+        {
+            FailingReads reads(32 + 5);
+            QVERIFY(!d->runTask());
+        }
+        QCOMPARE(prompt.messages(),
+                 QStringList{QStringLiteral("An reading error has occurred (rec 1) ")
+                             + WorkFolder::openBinPath()});
+        QCOMPARE(sw.messages(), protocol);
+        QVERIFY(sw.table()->catalogLost);
+        // Nothing is left to select from: the dialog goes out of sight.
+        QVERIFY(!d->isVisible());
+        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).size(), 10);
     }
 
     // A refused description: the header alone, no test left, OK still off.
@@ -470,6 +503,99 @@ private slots:
         QCOMPARE(prompt.shown.size(), 1);
         QCOMPARE(sw.messages(), header + endLine);
         QCOMPARE(p.subcatalogDepthMin->initialValue, QStringLiteral("80"));
+    }
+
+    // Stored date bounds are shown as they are, in every mode and whatever the catalog, pass
+    // the check and are stored back as they were; "auto" stays "auto".
+    void storedDatesStayAsTheyWere_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<bool>("conditionOn");
+        const int wizard = TaskMode::Wizard;
+        QTest::newRow("wizard, after the fallback end")
+            << wizard << "2021-03-01T00:00:00" << "2023-06-01T00:00:00" << true;
+        QTest::newRow("wizard, the condition off")
+            << wizard << "2021-03-01T00:00:00" << "2023-06-01T00:00:00" << false;
+        QTest::newRow("wizard, the editors' ends")
+            << wizard << "0100-01-01T00:00:00" << "9999-12-31T23:59:59" << true;
+        QTest::newRow("wizard, the fallback end as a date, then auto")
+            << wizard << "2020-01-01T00:00:00" << "auto" << true;
+        QTest::newRow("wizard, auto") << wizard << "auto" << "auto" << true;
+        QTest::newRow("tool, after the catalog")
+            << int(TaskMode::Tool) << "2021-03-01T00:00:00" << "2023-06-01T00:00:00" << true;
+        QTest::newRow("tool, the first record's time as a date")
+            << int(TaskMode::Tool) << "2001-01-01T00:00:30" << "auto" << true;
+    }
+
+    void storedDatesStayAsTheyWere()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(bool, conditionOn);
+        SubcatalogWindow sw(SubcatalogFixture::minuteRecords(10));
+        ProjectParameters &p = sw.project();
+        SubcatalogWindow::setText(p.subcatalogRecord, conditionOn ? "1" : "0");
+        SubcatalogWindow::setText(p.subcatalogRecordType, "0");
+        SubcatalogWindow::setText(p.subcatalogDateMin, min);
+        SubcatalogWindow::setText(p.subcatalogDateMax, max);
+        SubCatalogImpl *d = sw.open(mode);
+        const QString iso = QStringLiteral("yyyy-MM-ddThh:mm:ss");
+        if (min != QLatin1String("auto"))
+            QCOMPARE(d->dateTimeEditMin->dateTime().toString(iso), min);
+        if (max != QLatin1String("auto"))
+            QCOMPARE(d->dateTimeEditMax->dateTime().toString(iso), max);
+        ScriptedPrompt prompt;
+        if (conditionOn) {
+            prompt.answer(QMessageBox::Yes);
+            QVERIFY(d->checkParameters());
+            QCOMPARE(prompt.titles(), QStringList{QStringLiteral("Select subcatalog")});
+        }
+        d->storeToProject();
+        QCOMPARE(p.subcatalogDateMin->initialValue, min);
+        QCOMPARE(p.subcatalogDateMax->initialValue, max);
+    }
+
+    // "auto" bounds stand for the catalog's own first and last record, also records before
+    // the year 100 that no date editor shows, and years before 1.
+    void autoDatesReachEveryRecord_data()
+    {
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QVector<int>>("years");
+        QTest::newRow("auto to auto") << "auto" << "auto"
+                                      << QVector<int>{-2150, -15, 12, 99, 100, 1500, 2001};
+        QTest::newRow("auto to 1600") << "auto" << "1600-01-01T00:00:00"
+                                      << QVector<int>{-2150, -15, 12, 99, 100, 1500};
+        QTest::newRow("the editors' first date to auto")
+            << "0100-01-01T00:00:00" << "auto" << QVector<int>{100, 1500, 2001};
+    }
+
+    void autoDatesReachEveryRecord()
+    {
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(QVector<int>, years);
+        QVector<CatalogRecord> records;
+        for (int year : {-2150, -15, 12, 99, 100, 1500, 2001})
+            records << Fixture::record(year, 6, 1, 0, 0, 0);
+        SubcatalogWindow sw(records);
+        ProjectParameters &p = sw.project();
+        SubcatalogWindow::setText(p.subcatalogRecord, "1");
+        SubcatalogWindow::setText(p.subcatalogRecordType, "0");
+        SubcatalogWindow::setText(p.subcatalogDateMin, min);
+        SubcatalogWindow::setText(p.subcatalogDateMax, max);
+        SubCatalogImpl *d = sw.open(TaskMode::Tool);
+        QCOMPARE(d->labelDateBegin->text(), QStringLiteral("-2150/06/01 00:00:00"));
+        QVERIFY(apply(*d));
+        QVector<int> kept;
+        for (const auto &entry : sw.table()->timeIndex)
+            kept << records.at(entry.second).year;
+        QCOMPARE(kept, years);
+        if (min == QLatin1String("auto"))
+            QVERIFY(sw.messages().contains(QStringLiteral("Records DateTime:  [ -2150/06/01 00:00:00 ,")));
     }
 
     // Tools > Select: the status line, the dialog at the stored geometry, one at a time,

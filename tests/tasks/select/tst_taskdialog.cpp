@@ -10,8 +10,14 @@
 #include "taskwindow.h"
 #include "testregistry.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -34,6 +40,8 @@ public:
                  minEdit, maxEdit, textLabel, progressBar, okButton, cancelButton,
                  helpButton, toolButtonProject})
             layout->addWidget(widget);
+        comboBox->addItems({QStringLiteral("one"), QStringLiteral("two")});
+        firstChoice->setChecked(true);
         textLabel->setText(QStringLiteral("form text"));
         bindField(minEdit, project->rangeLatMin);
         bindField(maxEdit, project->rangeLatMax);
@@ -43,12 +51,13 @@ public:
         connect(helpButton, &QPushButton::clicked, this,
                 [this] { showHelp(QStringLiteral("/probe.html")); });
         setUpFrame(textLabel, progressBar, okButton, toolButtonProject);
+        watchParameters();
     }
 
     bool checkParameters() override { return askToExecute(); }
     void storeToProject() override { }
     bool runInProject() override { return true; }
-    void accept() override { finishAccept(); }
+    void accept() override { finishAccept(changesRecords); }
 
     // What a run leaves behind: the fields' texts in the values, OK enabled.
     void run()
@@ -60,12 +69,22 @@ public:
 
     QLineEdit *minEdit = new QLineEdit(this);
     QLineEdit *maxEdit = new QLineEdit(this);
+    // Widgets of the form that no value is bound to, outside the layout.
+    QSpinBox *spinBox = new QSpinBox(this);
+    QDateTimeEdit *dateEdit = new QDateTimeEdit(this);
+    QCheckBox *checkBox = new QCheckBox(this);
+    QRadioButton *firstChoice = new QRadioButton(this);
+    QRadioButton *secondChoice = new QRadioButton(this);
+    QComboBox *comboBox = new QComboBox(this);
+    QListWidget *listWidget = new QListWidget(this);
     QLabel *textLabel = new QLabel(this);
     QProgressBar *progressBar = new QProgressBar(this);
     QPushButton *okButton = new QPushButton(QStringLiteral("OK"), this);
     QPushButton *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     QPushButton *helpButton = new QPushButton(QStringLiteral("Help"), this);
     QToolButton *toolButtonProject = new QToolButton(this);
+    // Whether OK's task changed records of the catalog.
+    bool changesRecords = true;
 };
 
 // Distinct copies: value and initial "1", saved "2", default "3" (latitude minimum), and
@@ -91,7 +110,11 @@ QStringList valueTexts(const ProjectParameters &project)
     return {project.rangeLatMin->value, project.rangeLatMax->value};
 }
 
+using Change = std::function<void(ProbeTask &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 // The frame of the task dialogs: construction by mode, the copy buttons, OK, Cancel and
 // the close button, Escape, the question, the progress line and help.
@@ -219,10 +242,23 @@ private slots:
     }
 
     // OK keeps the run's parameters as the new initial values and ends the dialog with 1,
-    // without a canceled line.
+    // without a canceled line. The catalog counts as modified when the task changed records;
+    // otherwise its flag stays as it was.
+    void okKeepsTheRun_data()
+    {
+        QTest::addColumn<bool>("changesRecords");
+        QTest::addColumn<bool>("modifiedBefore");
+        QTest::newRow("records changed") << true << false;
+        QTest::newRow("no record changed") << false << false;
+        QTest::newRow("no record changed, modified before") << false << true;
+    }
+
     void okKeepsTheRun()
     {
+        QFETCH(bool, changesRecords);
+        QFETCH(bool, modifiedBefore);
         TaskWindow tw;
+        tw.window->catalogModified = modifiedBefore;
         tw.keepStatus({"a", "b", "c"});
         ProjectParameters project;
         giveCopies(project);
@@ -231,18 +267,58 @@ private slots:
         task.resize(400, 300);
         task.minEdit->setText(QStringLiteral("5"));
         task.run();
+        task.changesRecords = changesRecords;
         task.okButton->click();
         QVERIFY(!task.isVisible());
         QCOMPARE(task.result(), 1);
         QCOMPARE(project.rangeLatMin->initialValue, QStringLiteral("5"));
         QCOMPARE(project.rangeLatMax->initialValue, QStringLiteral("11"));
-        QVERIFY(tw.window->catalogModified);
+        QCOMPARE(tw.window->catalogModified, changesRecords || modifiedBefore);
         QVERIFY(tw.window->protocolModified);
         QCOMPARE(tw.window->checkRangeCatalogSize, QSize(400, 300));
         QCOMPARE(tw.status(), QStringList({"a", "b", "c"}));
         QVERIFY(tw.messages().isEmpty());
         task.reset();
         QCOMPARE(fieldTexts(task), QStringList({"5", "11"}));
+    }
+
+    // OK installs what the last run made of its parameters: a change of them after the run
+    // takes OK back until the next run; what changes no parameter leaves it.
+    void changeAfterARunTakesOkBack_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("okStays");
+        const auto row = [](const char *name, const Change &change, bool okStays = false) {
+            QTest::newRow(name) << change << okStays;
+        };
+        row("a bound field typed", [](ProbeTask &t) { t.minEdit->setText(QStringLiteral("7")); });
+        row("a spin box", [](ProbeTask &t) { t.spinBox->setValue(3); });
+        row("a date", [](ProbeTask &t) { t.dateEdit->setDate(QDate(2021, 3, 1)); });
+        row("a switch", [](ProbeTask &t) { t.checkBox->click(); });
+        row("a choice of buttons", [](ProbeTask &t) { t.secondChoice->click(); });
+        row("a choice of a list", [](ProbeTask &t) { t.comboBox->setCurrentIndex(1); });
+        row("an entry of a list", [](ProbeTask &t) { t.listWidget->addItem(QStringLiteral("a")); });
+        row("Default puts other values", [](ProbeTask &t) { t.defaults(); });
+        row("Reset puts the values shown", [](ProbeTask &t) { t.reset(); }, true);
+        row("the comment line", [](ProbeTask &t) { t.textLabel->setText(QStringLiteral("x")); },
+            true);
+    }
+
+    void changeAfterARunTakesOkBack()
+    {
+        QFETCH(Change, change);
+        QFETCH(bool, okStays);
+        TaskWindow tw;
+        ProjectParameters project;
+        giveCopies(project);
+        ProbeTask task(tw.table(), &project, TaskMode::Tool);
+        task.run();
+        QVERIFY(task.okButton->isEnabled());
+        change(task);
+        QCOMPARE(task.okButton->isEnabled(), okStays);
+        // The next run gives it back.
+        task.run();
+        QVERIFY(task.okButton->isEnabled());
     }
 
     // Escape reaches the empty reject: a shown dialog stays open, and a dialog embedded in

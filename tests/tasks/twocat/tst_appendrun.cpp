@@ -123,6 +123,27 @@ private slots:
         QCOMPARE(w.messages(), taskHeader + description + outputAB + taskEnd + description + outputAB + taskEnd);
     }
 
+    // A change of the add-in list after a run takes OK back until the next run.
+    void okAfterAnAddInChange()
+    {
+        Window w;
+        const auto d = dialogAB(w);
+        const QByteArray working = bytes(WorkFolder::openBinPath());
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Yes).answer(QMessageBox::Yes);
+        d->show();
+        QVERIFY(d->runTask());
+        d->listWidget->setCurrentRow(1);
+        d->toolButtonDel->click();
+        QCOMPARE(d->addInFiles.size(), 1);
+        QVERIFY(!d->buttonOk->isEnabled());
+        d->buttonOk->click();
+        QVERIFY(d->isVisible());
+        QCOMPARE(bytes(WorkFolder::openBinPath()), working);
+        QVERIFY(d->runTask());
+        QVERIFY(d->buttonOk->isEnabled());
+    }
+
     // A failing add-in ends the run where it fails: its message, no result, description,
     // output or end line, and OK disabled although the first run completed; OK then does
     // nothing. The working catalog is never touched.
@@ -240,7 +261,9 @@ private slots:
         QVERIFY(QFile::remove(d->progressCatalogPath));
         d->buttonOk->click();
         QVERIFY(d->isVisible());
-        QCOMPARE(prompt.messages().last(), "An writing error has occurred " + WorkFolder::openBinPath());
+        QCOMPARE(prompt.messages().last(), "An writing error has occurred "
+                                               + WorkFolder::openBinPath()
+                                               + "\nNo such file or directory");
         QCOMPARE(bytes(WorkFolder::openBinPath()), working);
         QCOMPARE(w.table()->recordCount, 3);
         QVERIFY(!d->buttonOk->isEnabled());

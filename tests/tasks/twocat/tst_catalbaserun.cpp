@@ -284,7 +284,8 @@ private slots:
             QCOMPARE(prompt.messages().size(), 3);  // two questions and the failure
         // The fourth record of the first merge would pass the limit.
         if (failure == QLatin1String("writer"))
-            QCOMPARE(prompt.messages().last(), QStringLiteral("An writing error has occurred (rec 4) "));
+            QCOMPARE(prompt.messages().last(),
+                     QStringLiteral("An writing error has occurred (rec 4) \nFile too large"));
     }
 
     void firstCopyFailureKeepsNotRun()
@@ -410,9 +411,9 @@ private slots:
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Yes);
         d->show();
+        d->spinBoxDeltaTime->setValue(77);
         QVERIFY(d->runTask());
         const QByteArray result = bytes(d->firstCatalogPath);
-        d->spinBoxDeltaTime->setValue(77);
         d->move(30, 40);
         d->buttonOk->click();
         QVERIFY(!d->isVisible());
@@ -426,6 +427,34 @@ private slots:
         QCOMPARE(w.project->twoCatalogDeltaTime->initialValue, QStringLiteral("77"));
         QCOMPARE(w.main()->twoCatalogActionPos, d->pos());
         QCOMPARE(prompt.shown.size(), 1);
+    }
+
+    // OK installs the result of the parameters the last run had: after a switch from
+    // Intersection to Difference it waits for the next run, which it then installs.
+    void okAfterAModeSwitch()
+    {
+        Window w;
+        const QVector<CatalogRecord> initial = initialRecords();
+        const QString reference = w.catalog("ref.csf", {initial[0]});
+        const QByteArray working = bytes(WorkFolder::openBinPath());
+        const auto d = compare(w, reference, 1);
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Yes).answer(QMessageBox::Yes);
+        d->show();
+        QVERIFY(d->runTask());
+        QCOMPARE(Fixture::readCsfRecords(d->firstCatalogPath).size(), 1);
+        d->comboBoxMode->setCurrentIndex(1);
+        QVERIFY(!d->buttonOk->isEnabled());
+        d->buttonOk->click();
+        QVERIFY(d->isVisible());
+        QCOMPARE(bytes(WorkFolder::openBinPath()), working);
+
+        d->pushButtonStart->click();
+        QVERIFY(d->buttonOk->isEnabled());
+        d->buttonOk->click();
+        QVERIFY(!d->isVisible());
+        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).size(), initial.size() - 1);
+        QCOMPARE(w.project->compareMode->initialValue, QStringLiteral("1"));
     }
 
     // A rename that fails (the result is gone when it is to be put in place): the
@@ -458,7 +487,8 @@ private slots:
                 QCOMPARE(d->result(), int(QDialog::Rejected));
             }
             QCOMPARE(prompt.messages().last(),
-                     QStringLiteral("An writing error has occurred ") + WorkFolder::openBinPath());
+                     QStringLiteral("An writing error has occurred ") + WorkFolder::openBinPath()
+                         + QStringLiteral("\nNo such file or directory"));
             QCOMPARE(bytes(WorkFolder::openBinPath()), working);
             QCOMPARE(w.table()->recordCount, 3);
             QVERIFY(w.table()->catalogStream && w.table()->catalogStream->isOpen());

@@ -71,10 +71,10 @@ private slots:
             << QStringList{restore, "An reading buffer error has occurred (buf #3 * 500) "};
         QTest::newRow("a write fails in the first buffer")
             << 2500 << 2600 << -1ll << 100ll
-            << QStringList{restore, "An writing error has occurred (buf #1 * 1000) "};
+            << QStringList{restore, "An writing error has occurred (buf #1 * 1000) \nFile too large"};
         QTest::newRow("a write fails in the rest")
             << 2500 << 2600 << -1ll << 64100ll
-            << QStringList{restore, "An writing error has occurred (buf #3 * 500) "};
+            << QStringList{restore, "An writing error has occurred (buf #3 * 500) \nFile too large"};
     }
 
     void copy()

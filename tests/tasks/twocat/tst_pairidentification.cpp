@@ -3,6 +3,7 @@
 #include "pairobserver.h"
 #include "pairresultwriter.h"
 
+#include "childprocess.h"
 #include "csffixture.h"
 #include "filesizelimit.h"
 #include "nearduplicates.h"
@@ -19,6 +20,10 @@
 #include <memory>
 #include <cstring>
 #include <set>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -178,6 +183,7 @@ private slots:
         QTest::newRow("empty first catalog") << quint64(79) << 0 << 60 << 0 << 1.0f << 250;
         QTest::newRow("out of time order") << quint64(80) << 45 << 60 << 0 << 1.0f << 250;
         QTest::newRow("far outside the calendar") << quint64(81) << 45 << 600 << 2 << 1.0f << 250;
+        QTest::newRow("across minutes and 180 degrees") << quint64(82) << 45 << 60 << 1 << 1.0f << 250;
     }
 
     // Engine and literal reference agree in every mode: pairs, listing, summary, steps,
@@ -197,9 +203,12 @@ private slots:
             shape.copyPercent = 0;
         if (seed == 80)
             shape.shuffledPercent = 30;
+        shape.acrossBoundaries = seed == 82;
         QVector<CatalogRecord> first = NearDuplicates::catalog(seed, shape);
         QVector<CatalogRecord> second =
             NearDuplicates::derived(events ? first : NearDuplicates::catalog(seed + 1), seed + 50);
+        if (shape.acrossBoundaries)
+            NearDuplicates::wrapLongitudes(second);
         if (seed == 80)
             std::reverse(second.begin(), second.end());
         if (seed == 81) {
@@ -332,6 +341,39 @@ private slots:
                                                                "1 :>  2:  1 -  2004 1 1 10 0 5 38 23 10 4 0 0 0 0\n\n")));
     }
 
+    // Pairs are measured by the true time distance, across minute boundaries too, and
+    // with longitudes the short way round 180 degrees.
+    void proximity_data()
+    {
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("second100");
+        QTest::addColumn<int>("longitude1000");
+        QTest::addColumn<int>("deltaTime");
+        QTest::addColumn<int>("pairs");
+        QTest::newRow("2 s across a minute boundary") << 1 << 100 << 179995 << 60 << 1;
+        QTest::newRow("0.01 s across a minute boundary, limit 10 s") << 1 << 0 << 179995 << 10 << 1;
+        QTest::newRow("60.01 s across a minute boundary") << 2 << 0 << 179995 << 60 << 0;
+        QTest::newRow("across 180 degrees") << 0 << 5999 << -179995 << 60 << 1;
+        QTest::newRow("0.02 degrees across 180 degrees") << 0 << 5999 << -179985 << 60 << 0;
+    }
+    void proximity()
+    {
+        QFETCH(int, minute);
+        QFETCH(int, second100);
+        QFETCH(int, longitude1000);
+        QFETCH(int, deltaTime);
+        QFETCH(int, pairs);
+        const QVector<CatalogRecord> first{record(2004, 1, 1, 10, 0, 5999, 38000, 179995, 100, 400)};
+        const QVector<CatalogRecord> second{
+            record(2004, 1, 1, 10, minute, second100, 38000, longitude1000, 100, 400)};
+        Settings settings;
+        settings.limits.deltaTime = deltaTime;
+        Recorder recorder;
+        PairIdentification identified(&recorder);
+        engineResult(first, second, settings, PairIdentification::Merge, recorder, &identified);
+        QCOMPARE(identified.pairsFound, pairs);
+    }
+
     // Two records of the initial catalog under one key, only the second paired: the
     // intersection holds the paired one, the difference the other.
     void equalKeysDifferentRecords()
@@ -413,6 +455,29 @@ private slots:
         QVERIFY(recorder.messages.isEmpty());
         QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner);
     }
+
+#ifdef Q_OS_UNIX
+    // A reference or add-in catalog that a project names may be a FIFO: it is refused
+    // before it is opened, which would block.
+    void aFifoIsRefused()
+    {
+        const QVector<CatalogRecord> records{record(2004, 1, 1, 10, 0, 0, 38000, 23000, 100, 400)};
+        const std::unique_ptr<FindDupFunc> criterion = FindDupFunc::create(0, {0}, identity, 1.0f);
+        const QString firstPath = firstCatalog(QStringLiteral("open"), records);
+        const QString fifo = scratch.filePath(QStringLiteral("pipe.csf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        const QStringList expected{QStringLiteral("cannot open input file ") + fifo
+                                   + QStringLiteral("\nNot a regular file: a FIFO (named pipe)")};
+        const ChildOutcome child = runInChildWithin(5, [&] {
+            Recorder recorder;
+            PairIdentification pairs(&recorder);
+            configure(pairs, Settings(), criterion.get(), 0, firstPath, fifo);
+            return !pairs.identifyPairs() && recorder.messages == expected ? 0 : 1;
+        });
+        QCOMPARE(child.signal, 0);
+        QCOMPARE(child.exitCode, 0);
+    }
+#endif
 
     // Bad input: a trailing partial record and a header count that disagrees are not
     // records; a failed read while loading stops with the catalog's message and the
@@ -497,7 +562,7 @@ private slots:
                                 : writer.writeTwoCatalogResult(mode);
         }
         QVERIFY(!written);
-        QCOMPARE(recorder.messages, QStringList{message});
+        QCOMPARE(recorder.messages, QStringList{message + QStringLiteral("\nFile too large")});
         QCOMPARE(fileBytes(firstPath), before);
 #endif
     }

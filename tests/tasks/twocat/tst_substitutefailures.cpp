@@ -14,6 +14,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace SubstituteFixture;
 
 namespace {
@@ -69,13 +73,16 @@ private slots:
         QTest::newRow("catalog in progress without a format indicator")
             << "short progress" << QStringList{restore, "An reading error has occurred {P}"};
         QTest::newRow("the output takes no header")
-            << "limit 16" << QStringList{restore, "cannot open output file {P}"};
+            << "limit 16" << QStringList{restore, "cannot open output file {P}\nFile too large"};
         QTest::newRow("disk full in the records ahead of the add-in")
-            << "limit 40000" << QStringList{restore, "An writing error has occurred (buf #2 * 1000) "};
+            << "limit 40000"
+            << QStringList{restore, "An writing error has occurred (buf #2 * 1000) \nFile too large"};
         QTest::newRow("disk full in the add-in")
-            << "limit 120000" << QStringList{restore, "An writing error has occurred (buf #1 * 1000) "};
+            << "limit 120000"
+            << QStringList{restore, "An writing error has occurred (buf #1 * 1000) \nFile too large"};
         QTest::newRow("disk full in the rest of the catalog in progress")
-            << "limit 170000" << QStringList{restore, "An writing error has occurred (buf #2 * 500) "};
+            << "limit 170000"
+            << QStringList{restore, "An writing error has occurred (buf #2 * 500) \nFile too large"};
     }
 
     // The add-in (1000 records) replaces records 3000 to 3499 of 5000: the output holds 3000,
@@ -117,6 +124,29 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
+    // An add-in that is a FIFO is refused before it is opened, which would block.
+    void aFifoAddInIsRefused()
+    {
+        QVERIFY(Fixture::writeCsf(folders->progressPath,
+                                  catalogAt(QStringLiteral("08:00 09:00"), progressMark)));
+        const QByteArray progressBytes = Fixture::readBytes(folders->progressPath);
+        QCOMPARE(::mkfifo(QFile::encodeName(folders->addInPath).constData(), 0644), 0);
+        const QStringList expected{QStringLiteral("cannot open input file ") + folders->addInPath
+                                   + QStringLiteral("\nNot a regular file: a FIFO (named pipe)")};
+        const ChildOutcome child = runInChildWithin(5, [&] {
+            RecordingFeedback feedback;
+            QString text;
+            return !CatalogSubstitution(feedback).substitute(folders->progressPath,
+                                                             folders->addInPath, text)
+                    && feedback.events == expected
+                ? 0
+                : 1;
+        });
+        QCOMPARE(child.signal, 0);
+        QCOMPARE(child.exitCode, 0);
+        QCOMPARE(Fixture::readBytes(folders->progressPath), progressBytes);
+    }
+
     // A work folder that takes no new file: the result cannot be composed beside the catalog
     // in progress, and the catalog in progress, which the pass reads, is not rewritten in
     // its place either. Root may create files anywhere, so the child that substitutes takes
@@ -136,8 +166,11 @@ private slots:
                 QString text;
                 if (CatalogSubstitution(feedback).substitute(folders->progressPath, folders->addInPath, text))
                     return 1;
-                const QStringList expected{QStringLiteral("restore cursor"),
-                                           QStringLiteral("cannot open output file ") + folders->progressPath};
+                const QStringList expected{
+                    QStringLiteral("restore cursor"),
+                    QStringLiteral("cannot open output file %1\ncannot create a temporary file in "
+                                   "%2: Permission denied; secondbin was not changed")
+                        .arg(folders->progressPath, folders->workDir)};
                 return feedback.events == expected && prompt.shown.isEmpty() ? 0 : 2;
             });
         }

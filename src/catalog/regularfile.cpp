@@ -1,0 +1,52 @@
+#include "regularfile.h"
+
+#include "catalogfilemessages.h"
+#include "overridecursor.h"
+#include "prompt.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO (named pipe)");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
+
+} // namespace
+
+namespace RegularFile {
+
+QString refusal(const QString &path)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0
+        || S_ISREG(status.st_mode))
+        return QString();
+    return QStringLiteral("Not a regular file: ") + kindOf(status.st_mode);
+}
+
+bool checkInput(const QString &path, const QString &shownName)
+{
+    const QString why = refusal(path);
+    if (why.isEmpty())
+        return true;
+    restoreOverrideCursor();
+    showCriticalError(CatalogFileMessage::cannotOpenInput(),
+                      CatalogFileMessage::withReason(shownName.isEmpty() ? path : shownName, why));
+    return false;
+}
+
+} // namespace RegularFile

@@ -1,0 +1,21 @@
+#pragma once
+// The file object through which the catalog table opens the working catalog. Tests put a
+// maker of their own in place (a file whose reads fail, say) to show what the table does
+// when the working catalog cannot be read; the program itself never does.
+
+#include <QString>
+
+#include <functional>
+
+class QFile;
+
+namespace WorkingCatalogFile {
+
+using Maker = std::function<QFile *(const QString &path)>;
+
+// A new, unopened file object on path: a plain QFile unless a maker is in place.
+QFile *make(const QString &path);
+// Puts maker in place; an empty one brings the plain QFile back.
+void setMaker(Maker maker);
+
+} // namespace WorkingCatalogFile
