@@ -20,7 +20,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     // program's name, and the fuzzer's options stay the fuzzer's.
     static int qtArgc = 1;
     static char *qtArgv[] = {(*argv)[0], nullptr};
-    static QApplication application(qtArgc, qtArgv);
+    // Never destroyed: at exit the toolkit's thread storage may already be gone, and a
+    // static application object would crash there.
+    static QApplication *application = new QApplication(qtArgc, qtArgv);
+    Q_UNUSED(application)
     initTremlistResources();
     const QString settings = Fuzz::session().scratch.filePath(QStringLiteral("settings"));
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})

@@ -13,6 +13,7 @@
 // exports (mainwindow_export.cpp) and the Execute project command
 // (mainwindow_projectrun.cpp).
 
+#include "modifiedflag.h"
 #include "sessionfolder.h"
 
 #include <QByteArray>
@@ -21,6 +22,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -67,6 +69,16 @@ public:
     // Settings store and recent files.
     void readSettings();
     void writeSettings();
+    // A first start, with no size kept: the window as large as its contents want, every
+    // column of the catalog table in view, centred on the screen, or maximized when the
+    // screen is too small for that.
+    void fitFirstStart();
+    // The window's size that shows every column of the catalog table.
+    QSize firstStartSize() const;
+    // Where a window of size `wanted` goes on a screen of `available` room, `frame` the
+    // room its decorations take around it: centred, or a null rect when it does not fit.
+    static QRect firstStartGeometry(const QSize &wanted, const QRect &available,
+                                    const QMargins &frame);
     void updateRecentFileActions();
     void updateRecentProjectFileActions();
     QString directoryOf(const QString &path) const;
@@ -78,6 +90,10 @@ public:
 
     // Catalog files.
     void setCurrentFile(const QString &fileName);
+    // The title's mark of unsaved catalog changes ("[*]"), from the two modified flags.
+    void showModified();
+    // A save wrote fileName: Save All, when it runs, names it.
+    void noteSaved(const QString &fileName);
     bool maybeSaveCatalog();
     bool loadCatalogFile(const QString &fileName);
     // False when nothing was written (no catalog open, a cancelled question, a failure).
@@ -166,11 +182,15 @@ public:
     QString catalogFilter;
     QString projectFilter;
     QString protocolFilter;
-    bool catalogModified = false;
-    bool segmentModified = false;
+    // The catalog has changes not saved to its file; the view segment has edits not yet
+    // in the working catalog. The title marks either (showModified).
+    ModifiedFlag catalogModified{[this] { showModified(); }};
+    ModifiedFlag segmentModified{[this] { showModified(); }};
     bool projectModified = false;
     bool protocolModified = false;
     QStringList missingInputs;
+    // While Save All runs: the names of the files its saves write, for its status message.
+    QStringList *savedFiles = nullptr;
     // The project start catalog does not hold the current project's catalog: the project
     // was defined, but its catalog could not be opened or copied. The project cannot be
     // executed until its catalog is copied there.

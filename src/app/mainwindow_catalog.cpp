@@ -115,7 +115,16 @@ bool MainWindow::saveAs()
 
 bool MainWindow::saveAll()
 {
+    const bool modified = catalogModified || segmentModified || protocolModified || projectModified;
+    QStringList saved;
+    savedFiles = &saved;
     maybeSaveWork();
+    savedFiles = nullptr;
+    // The last word of the command, after those of the saves it ran.
+    const QString message = !saved.isEmpty()
+        ? savedFilesMessage().arg(saved.join(QStringLiteral(", ")))
+        : modified ? nothingSavedMessage() : nothingToSaveMessage();
+    statusBar()->showMessage(message, statusMessageTimeout);
     return true;
 }
 
@@ -124,12 +133,24 @@ void MainWindow::setCurrentFile(const QString &fileName)
     curFile = fileName;
     catalogModified = false;
     segmentModified = false;
+    // "[*]" after the name: Qt shows '*' there while the catalog is modified.
     if (fileName.isEmpty()) {
-        setWindowTitle(tr("%1 - %2").arg(tr("unnamed "), appTitle()));
+        setWindowTitle(tr("%1[*] - %2").arg(tr("unnamed "), appTitle()));
         return;
     }
-    setWindowTitle(tr("%1 - %2").arg(strippedName(curFile), appTitle()));
+    setWindowTitle(tr("%1[*] - %2").arg(strippedName(curFile), appTitle()));
     addRecentFile(fileName);
+}
+
+void MainWindow::showModified()
+{
+    setWindowModified(catalogModified || segmentModified);
+}
+
+void MainWindow::noteSaved(const QString &fileName)
+{
+    if (savedFiles)
+        *savedFiles << strippedName(fileName);
 }
 
 bool MainWindow::maybeSaveCatalog()
@@ -172,6 +193,7 @@ bool MainWindow::saveCatalogFile(const QString &fileName)
         return false;
     }
     setCurrentFile(fileName);
+    noteSaved(fileName);
     statusBar()->showMessage(tr("File saved"), statusMessageTimeout);
     return true;
 }

@@ -191,6 +191,7 @@ bool MainWindow::saveProjectFile(const QString &fileName)
         return false;
     }
     setCurrentProjectFile(fileName);
+    noteSaved(fileName);
     statusBar()->showMessage(tr("Project file saved"), statusMessageTimeout);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "prompt.h"
 
 #include <QLabel>
+#include <QStatusBar>
 
 bool MainWindow::saveComment()
 {
@@ -42,6 +43,8 @@ bool MainWindow::saveProtocolFile(const QString &name)
     if (!preview.writeFile(name))
         return false;
     setCurrentProtocol(name);
+    noteSaved(name);
+    statusBar()->showMessage(savedFilesMessage().arg(strippedName(name)), statusMessageTimeout);
     return true;
 }
 

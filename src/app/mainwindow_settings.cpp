@@ -14,8 +14,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -200,6 +203,10 @@ void MainWindow::readSettings()
     StoredGeometry::restoreSplitter(*splitter, store.value(splitterKey).toByteArray());
     StoredGeometry::restoreSplitter(*splitterVert, store.value(splitterVertKey).toByteArray());
     store.endGroup();
+    // After the font, which sets the widths of the table's columns; a stored size that
+    // cannot be used counts as none.
+    if (!StoredGeometry::holdsSize(store, mainGroup))
+        fitFirstStart();
 
     transferDialogGroups(*this, store, Transfer::Read);
     for (const FolderSetting &folder : folderSettings) {
@@ -207,6 +214,46 @@ void MainWindow::readSettings()
             this->*folder.folder = QDir::toNativeSeparators(this->*folder.folder);
     }
     appSettings->readSettings();
+}
+
+QSize MainWindow::firstStartSize() const
+{
+    // The size hints ask for the table's every column beside the project panel as built;
+    // the splitter between them leaves its handle out of its own.
+    return {sizeHint().width() + splitter->handleWidth(), defaultWindowGeometry.size.height()};
+}
+
+QRect MainWindow::firstStartGeometry(const QSize &wanted, const QRect &available,
+                                     const QMargins &frame)
+{
+    const QRect room = available.marginsRemoved(frame);
+    if (wanted.width() > room.width())
+        return QRect();
+    // Not higher than the screen: a lower window still shows every column.
+    QRect geometry(QPoint(), QSize(wanted.width(), std::min(wanted.height(), room.height())));
+    geometry.moveCenter(room.center());
+    return geometry;
+}
+
+void MainWindow::fitFirstStart()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The decorations a window manager adds are unknown until the window shows: allow a
+    // title bar above and a frame on the other sides.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QMargins frame(border, title + border, border, border);
+    const QRect geometry
+        = firstStartGeometry(firstStartSize(), screen->availableGeometry(), frame);
+    if (geometry.isNull()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    resize(geometry.size());
+    // A window's position is that of its frame.
+    move(geometry.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 void MainWindow::writeSettings()

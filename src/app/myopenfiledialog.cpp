@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "overridecursor.h"
 #include "regularfile.h"
+#include "widgetfit.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -13,6 +14,10 @@
 #include <QTreeView>
 
 namespace {
+
+// The files the list has room for at the dialog's smallest size.
+constexpr int shownFileRows = 6;
+
 QString startFolder()
 {
     return MainWindow::instance ? MainWindow::instance->importUserDirectory : QString();
@@ -32,6 +37,8 @@ MyOpenFileDialog::MyOpenFileDialog(ImportFormatSetDialogs *owner)
     if (auto *view = findChild<QTreeView *>()) {
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &MyOpenFileDialog::changedSelection);
+        // However small the import dialog, the list shows several files to choose from.
+        view->setMinimumHeight(WidgetFit::heightForRows(view, shownFileRows));
     }
 }
 

@@ -17,6 +17,8 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -27,6 +29,8 @@ const QString geometryGroup = QStringLiteral("/Geometry");
 const QString bookmarksGroup = QStringLiteral("/Bookmarks");
 const QString bookmarksKey = QStringLiteral("/List of bookmarks");
 const StoredGeometry defaultGeometry{QPoint(200, 200), QSize(640, 700)};
+// The characters of a page's address that the page list shows at the least.
+constexpr int pathComboShownCharacters = 16;
 
 QSettings openStore()
 {
@@ -44,6 +48,31 @@ QStringList storedBookmarks(const QVariant &value)
     }
     return urls;
 }
+
+// The page list. Narrower than an address, it drops the address's middle, so that the
+// start (the manual's folder) and the end (the page) stay in view; its tip shows the
+// address whole.
+class PageList : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        // The label is drawn a pixel inside the field on either side.
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, this);
+        option.currentText
+            = fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width() - 2);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
 
 QIcon image(const char *name)
 {
@@ -222,9 +251,13 @@ void HelpWindow::createToolBar(const ToolBarActions &actions, const QString &hom
     toolBar->addSeparator();
     toolBar->addActions({zoomInAction, zoomOutAction});
     toolBar->addSeparator();
-    pathCombo = new QComboBox(toolBar);
+    pathCombo = new PageList(toolBar);
     pathCombo->setEditable(false);
-    pathCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The page list takes the room the buttons leave and asks for no more than a short
+    // name: sized to the pages' addresses, it would push Print and Exit out of the bar.
+    pathCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    pathCombo->setMinimumContentsLength(pathComboShownCharacters);
+    pathCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(pathCombo, &QComboBox::textActivated, this, &HelpWindow::pathSelected);
     pathCombo->addItem(home);
     toolBar->addWidget(pathCombo);
@@ -249,6 +282,7 @@ void HelpWindow::sourceChanged(const QUrl &url)
     if (url.isEmpty() || !pathCombo)
         return;
     const QString text = url.toString();
+    pathCombo->setToolTip(text);
     const int known = pathCombo->findText(text);
     if (known >= 0) {
         pathCombo->setCurrentIndex(known);

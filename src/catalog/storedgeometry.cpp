@@ -47,7 +47,24 @@ QPoint placedOn(const QRect &area, const QPoint &pos, const QSize &size)
                   clampedCoordinate(pos.y(), area.top(), qint64(area.bottom()) + 1 - size.height()));
 }
 
+// A size of the right type with room in it; anything else is no stored size.
+bool isUsableSize(const QVariant &size)
+{
+    if (size.userType() != QMetaType::QSize)
+        return false;
+    const QSize stored = size.toSize();
+    return stored.width() > 0 && stored.height() > 0;
+}
+
 } // namespace
+
+bool StoredGeometry::holdsSize(QSettings &store, const QString &group)
+{
+    store.beginGroup(group);
+    const bool usable = isUsableSize(store.value(sizeKey));
+    store.endGroup();
+    return usable;
+}
 
 StoredGeometry StoredGeometry::read(QSettings &store, const QString &group,
                                     const StoredGeometry &fallback)
@@ -64,11 +81,8 @@ StoredGeometry StoredGeometry::fromValues(const QVariant &pos, const QVariant &s
 {
     const QRect area = boundingArea(desktop);
     StoredGeometry geometry = fallback;
-    if (size.userType() == QMetaType::QSize) {
-        const QSize stored = size.toSize();
-        if (stored.width() > 0 && stored.height() > 0)
-            geometry.size = stored.boundedTo(area.size());
-    }
+    if (isUsableSize(size))
+        geometry.size = size.toSize().boundedTo(area.size());
     if (pos.userType() == QMetaType::QPoint) {
         const QPoint stored = pos.toPoint();
         geometry.pos = area.contains(stored) ? stored : placedOn(area, stored, geometry.size);

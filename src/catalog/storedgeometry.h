@@ -30,6 +30,8 @@ struct StoredGeometry {
     // the desktop as far as its size allows.
     static StoredGeometry fromValues(const QVariant &pos, const QVariant &size,
                                      const StoredGeometry &fallback, const QRect &desktop);
+    // Whether group holds a size that fromValues takes (not the fallback's).
+    static bool holdsSize(QSettings &store, const QString &group);
     // The available area of all screens together; empty when there is no screen.
     static QRect desktop();
 

@@ -2,10 +2,13 @@
 
 #include "propertyfloatvalue.h"
 #include "propertyintvalue.h"
+#include "widgetfit.h"
 
 #include <QDoubleValidator>
 #include <QIntValidator>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace NumberEdit {
 
@@ -123,6 +126,27 @@ QString finishEdit(QLineEdit *edit, bool integer, const QString &lastText)
     const QString good = read ? t : lastText;
     edit->setText(good);
     return good;
+}
+
+QStringList boundTexts(const QValidator *validator)
+{
+    const QLocale locale = numberLocale();
+    if (const auto *real = qobject_cast<const QDoubleValidator *>(validator))
+        return {locale.toString(real->bottom(), 'f', real->decimals()),
+                locale.toString(real->top(), 'f', real->decimals())};
+    if (const auto *integer = qobject_cast<const QIntValidator *>(validator))
+        return {locale.toString(integer->bottom()), locale.toString(integer->top())};
+    return {};
+}
+
+void holdWidestValue(QLineEdit *edit)
+{
+    // Digits may differ in width from the minus sign: the wider text wins, not the longer.
+    int width = 0;
+    for (const QString &text : boundTexts(edit->validator()))
+        width = std::max(width, WidgetFit::lineEditWidth(edit, text));
+    if (width > 0)
+        edit->setMinimumWidth(width);
 }
 
 } // namespace NumberEdit

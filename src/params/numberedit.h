@@ -5,6 +5,7 @@
 // is of no use. Numbers are read and validated in the C locale, without group separators.
 
 #include <QLocale>
+#include <QStringList>
 #include <QValidator>
 
 class PropertyValue;
@@ -32,5 +33,12 @@ void filterTypedText(QLineEdit *edit, const QString &text);
 // Ends an edit: keeps an acceptable text that reads as a number (an integer when
 // integer is set), else puts lastText back. Returns the good text.
 QString finishEdit(QLineEdit *edit, bool integer, const QString &lastText);
+
+// The texts of the two bounds of a number validator, written with all the decimals it
+// allows ("-10.00" and "10.00" for -10 to 10 with two decimals): the widest numbers it
+// accepts. Empty without a number validator.
+QStringList boundTexts(const QValidator *validator);
+// Keeps edit at least as wide as the widest number its validator accepts.
+void holdWidestValue(QLineEdit *edit);
 
 } // namespace NumberEdit

@@ -10,6 +10,7 @@
 #include "propertystringlistvalue.h"
 #include "propertystringvalue.h"
 #include "tasktable.h"
+#include "widgetfit.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -68,6 +69,7 @@ ProfileImpl::ProfileImpl(QWidget *parent, ProjectParameters *defaultProject,
     radioButtonRange->setIcon(TaskTable::icon(TaskName::CheckRanges));
     radioButtonRange->setText(TaskTable::name(TaskName::CheckRanges));
     listWidgetIn->setCurrentRow(0);
+    fitTaskLists();
 
     listButtons = {pushButtonAdd, pushButtonRemove, pushButtonUp, pushButtonDown};
     setListButtonsEnabled(true);
@@ -93,6 +95,21 @@ ProfileImpl::ProfileImpl(QWidget *parent, ProjectParameters *defaultProject,
 }
 
 ProfileImpl::~ProfileImpl() = default;
+
+void ProfileImpl::fitTaskLists()
+{
+    // However small the wizard, each list shows every task name whole (the task list may
+    // also hold one of the single tasks) and all the tasks that can be listed at once.
+    QStringList names;
+    for (const TaskRow &task : TaskTable::rows())
+        names << task.name();
+    const int rows = listWidgetIn->count();
+    for (QListWidget *list : {listWidgetIn, listWidgetOut}) {
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setMinimumSize(WidgetFit::widthForItems(list, names),
+                             WidgetFit::heightForRows(list, rows));
+    }
+}
 
 void ProfileImpl::fillTaskLists()
 {

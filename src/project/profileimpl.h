@@ -79,6 +79,7 @@ protected:
 
 private:
     // A single-task kind: the list becomes that one task and cannot be edited.
+    void fitTaskLists();
     void chooseSingleTask(const QRadioButton *button);
     void setListButtonsEnabled(bool enabled);
     void showActiveCatalog();

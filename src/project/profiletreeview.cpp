@@ -22,6 +22,10 @@ ProfileTreeView::ProfileTreeView(int columns, QWidget *parent, const QString &ti
         setEditTriggers(QAbstractItemView::NoEditTriggers);
     else if (editable == 1)
         setEditTriggers(QAbstractItemView::DoubleClicked);
+    // The editable tree shows full paths: one too long for the tree keeps both its ends
+    // (the folder it starts in and the file name), and its tip shows it whole.
+    if (editable == 1)
+        setTextElideMode(Qt::ElideMiddle);
     model = new TreeProfileModel(columns, title, this);
     setModel(model);
     // The view keeps its delegate for its life and frees it with itself.

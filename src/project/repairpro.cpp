@@ -12,9 +12,13 @@
 #include "propertystringvalue.h"
 #include "tasktable.h"
 #include "treeprofilemodel.h"
+#include "widgetfit.h"
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 // How a path is indented under its heading in the list of missing catalogs.
@@ -46,6 +50,23 @@ RepairPro::RepairPro(MainWindow *mainWindow, ProjectParameters *project, const Q
         resize(mainWindow->repairProjectSize);
         move(mainWindow->repairProjectPos);
     }
+    widenForPaths();
+}
+
+void RepairPro::widenForPaths()
+{
+    // Wider than the kept size when the paths need it, as far as the screen allows; a path
+    // that is still too long loses its middle, and its tip shows it whole.
+    const ProfileTreeView *tree = profileList->view;
+    const int treeWidth = WidgetFit::widthForColumn(tree, 0);
+    const QRect screen = this->screen()->availableGeometry();
+    const int wanted
+        = std::min(sizeHint().width() - tree->sizeHint().width() + treeWidth, screen.width());
+    if (wanted <= width())
+        return;
+    resize(wanted, height());
+    if (x() + wanted > screen.x() + screen.width())
+        move(std::max(screen.x(), screen.x() + screen.width() - wanted), y());
 }
 
 RepairPro::~RepairPro() = default;

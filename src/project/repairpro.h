@@ -53,4 +53,5 @@ private:
     QList<TaskCatalogs> taskCatalogs() const;
     QString projectCatalogPath() const;
     void keepGeometry() const;
+    void widenForPaths();
 };

@@ -135,6 +135,13 @@ void TreeProfileModel::setCurrentTask(const QString &name)
     }
 }
 
+QVariant TreeProfileModel::data(const QModelIndex &index, int role) const
+{
+    if (role == Qt::ToolTipRole && editable == 1)
+        return QStandardItemModel::data(index, Qt::DisplayRole);
+    return QStandardItemModel::data(index, role);
+}
+
 QString TreeProfileModel::itemText(int row) const
 {
     return index(row, 0).data(Qt::DisplayRole).toString();

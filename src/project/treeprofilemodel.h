@@ -61,6 +61,9 @@ public:
     bool isMissingPath(const QString &path) const;
     bool isMissingItem(const QModelIndex &index) const;
 
+    // An editable tree's items, which show full paths, have their whole text as their tip.
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
     // The texts of the single row without a project and of the three top-level rows.
     static QString noProjectTitle();
     static QString projectTitle();

@@ -29,8 +29,10 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 CatTable *CatTable::current = nullptr;
@@ -557,6 +559,24 @@ void CatTable::resizeColumns(QHeaderView *header)
     for (int column = FieldYear; column < FieldNumber; ++column)
         header->resizeSection(column, metrics.horizontalAdvance(recordColumn(column).mask));
     header->setStretchLastSection(true);
+}
+
+QSize CatTable::sizeHint() const
+{
+    const QHeaderView *columns = horizontalHeader();
+    const QHeaderView *rows = verticalHeader();
+    const int last = columns->count() - 1;
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (int column = 0; column < last; ++column)
+        width += columns->sectionSize(column);
+    // The last column stretches over what the others leave, and never below the size it
+    // had when the stretch began: the header's default, as resizeColumns leaves it.
+    if (last >= 0)
+        width += std::max(columns->sectionSizeHint(last), columns->defaultSectionSize());
+    const int rowNumbers = rows->fontMetrics().horizontalAdvance(QString::number(recordNumberUpper()))
+        + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);
+    width += std::max(rows->sizeHint().width(), rowNumbers);
+    return {width, QTableView::sizeHint().height()};
 }
 
 void CatTable::fitRowHeights()

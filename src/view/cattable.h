@@ -102,6 +102,9 @@ public:
     void updateFindDialog(bool force);
     void resizeColumns(QHeaderView *header);
     void fitRowHeights();
+    // As wide as every column and the row numbers of the largest catalog, so that a window
+    // fitted to its contents shows every column.
+    QSize sizeHint() const override;
     void applyFont();
     // The edit menu at a global position, when something is selected.
     void showEditMenu(const QPoint &globalPos);

@@ -20,6 +20,7 @@
 #include "scriptedprompt.h"
 #include "treedump.h"
 #include "treeprofilemodel.h"
+#include "viewcatalogimpl.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -272,6 +273,17 @@ public:
     QString folder() const { return app.path(); }
 
     QString projectPanelText() const { return projectLine(window.get()); }
+
+    // Opens a catalog file of `records` sample records, called name in the folder, as the
+    // command line does; true when the view shows it.
+    bool openSample(int records, const QString &name = QStringLiteral("opened.csf")) const
+    {
+        const QString path = file(name);
+        if (!Fixture::writeCsf(path, sampleRecords(records)))
+            return false;
+        window->openFromCommandLine(path);
+        return window->viewCatalog->catalogOpen;
+    }
 
     // Marks the current project, so that a new default project is told from it.
     void markProject() const

@@ -4,6 +4,7 @@
 #include "failingreads.h"
 #include "messagetab.h"
 #include "splitterstate.h"
+#include "showntitle.h"
 #include "testregistry.h"
 #include "viewcatalogimpl.h"
 #include "workfolder.h"
@@ -68,7 +69,7 @@ private slots:
         QCOMPARE(shownState, window->splitterImportFileState);
         QCOMPARE(shownGeometry, QRect(QPoint(30, 40), QSize(650, 520)));
         QCOMPARE(Fixture::readCsfRecords(window->openBinPath).size(), 4);
-        QCOMPARE(window->windowTitle(), QStringLiteral("unnamed  - Zemlar Panel"));
+        QCOMPARE(shownTitle(window), QStringLiteral("unnamed  - Zemlar Panel"));
         QVERIFY(window->curFile.isEmpty());
         QVERIFY(!window->catalogModified);
         QVERIFY(projectIsNew());
@@ -213,7 +214,7 @@ private slots:
         }
         QCOMPARE(window->curFile, path);
         QVERIFY(!window->catalogModified);
-        QCOMPARE(window->windowTitle(), QStringLiteral("a.csf - Zemlar Panel"));
+        QCOMPARE(shownTitle(window), QStringLiteral("a.csf - Zemlar Panel"));
         QCOMPARE(Fixture::readBytes(window->openBinPath), Fixture::readBytes(path));
         QCOMPARE(storedRecentFiles().value(0), path);
         QCOMPARE(window->openUserFileDirectory, QDir::toNativeSeparators(fixture->folder()));
@@ -337,7 +338,7 @@ private slots:
                                   + window->openBinPath}));
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(!window->viewCatalog->catalogOpen);
-        QCOMPARE(window->windowTitle(), QStringLiteral("unnamed  - Zemlar Panel"));
+        QCOMPARE(shownTitle(window), QStringLiteral("unnamed  - Zemlar Panel"));
         QVERIFY(window->curFile.isEmpty());
         QVERIFY(!window->catalogModified);
         QVERIFY(!storedRecentFiles().contains(path));

@@ -7,6 +7,7 @@
 #include "filesizelimit.h"
 #include "messagetab.h"
 #include "propertymodel.h"
+#include "showntitle.h"
 #include "testregistry.h"
 #include "viewcatalogimpl.h"
 
@@ -104,7 +105,7 @@ private slots:
         }
         QCOMPARE(Fixture::readCsfRecords(file(written)), sampleRecords(5));
         QCOMPARE(window->curFile, file(written));
-        QCOMPARE(window->windowTitle(), written + QStringLiteral(" - Zemlar Panel"));
+        QCOMPARE(shownTitle(window), written + QStringLiteral(" - Zemlar Panel"));
         QVERIFY(!window->catalogModified);
         QCOMPARE(storedRecentFiles().value(0), file(written));
         QCOMPARE(window->saveUserFileDirectory, QDir::toNativeSeparators(fixture->folder()));
@@ -221,7 +222,7 @@ private slots:
         QVERIFY(window->curFile.isEmpty());
         QVERIFY(!window->catalogModified);
         QVERIFY(!window->projectModified);
-        QCOMPARE(window->windowTitle(), QStringLiteral("unnamed  - Zemlar Panel"));
+        QCOMPARE(shownTitle(window), QStringLiteral("unnamed  - Zemlar Panel"));
         QCOMPARE(window->protocolLabel->text(), QStringLiteral("Protocol: unnamed"));
         QCOMPARE(fixture->statusTexts(),
                  QStringList({" Start ", " Action: ",
@@ -291,26 +292,55 @@ private slots:
         }
     }
 
-    // Save All asks each modified part in turn and stops at the first Cancel.
+    // Save All asks each modified part in turn and stops at the first Cancel; the status
+    // line then names the files it wrote, or says that none was written or needed writing.
     void saveAll_data()
     {
+        QTest::addColumn<bool>("modified"); // the catalog and the project
+        QTest::addColumn<bool>("protocol"); // a named protocol, modified
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<int>("savedRecords");
+        QTest::addColumn<QString>("message");
         using Answers = QList<int>;
-        QTest::newRow("Yes, No") << Answers{QMessageBox::Yes, QMessageBox::No}
-                                 << QStringList({catalogQuestion, projectQuestion}) << 5;
-        QTest::newRow("Cancel at the catalog") << Answers{QMessageBox::Cancel}
-                                               << QStringList(catalogQuestion) << 3;
+        QTest::newRow("Yes, No") << true << false << Answers{QMessageBox::Yes, QMessageBox::No}
+                                 << QStringList({catalogQuestion, projectQuestion}) << 5
+                                 << "Saved: opened.csf";
+        QTest::newRow("Yes, Yes, No")
+            << true << true << Answers{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No}
+            << QStringList({catalogQuestion, protocolQuestion, projectQuestion}) << 5
+            << "Saved: opened.csf, report.protocol";
+        QTest::newRow("No, Yes, No")
+            << true << true << Answers{QMessageBox::No, QMessageBox::Yes, QMessageBox::No}
+            << QStringList({catalogQuestion, protocolQuestion, projectQuestion}) << 3
+            << "Saved: report.protocol";
+        QTest::newRow("No to all") << true << false << Answers{QMessageBox::No, QMessageBox::No}
+                                   << QStringList({catalogQuestion, projectQuestion}) << 3
+                                   << "Nothing was saved";
+        QTest::newRow("Cancel at the catalog") << true << false << Answers{QMessageBox::Cancel}
+                                               << QStringList(catalogQuestion) << 3
+                                               << "Nothing was saved";
+        QTest::newRow("nothing modified") << false << false << Answers() << QStringList() << 3
+                                          << "Nothing needed saving";
     }
 
     void saveAll()
     {
+        QFETCH(bool, modified);
+        QFETCH(bool, protocol);
         QFETCH(QList<int>, answers);
         QFETCH(QStringList, questions);
         QFETCH(int, savedRecords);
-        editCatalog();
-        window->projectModified = true;
+        QFETCH(QString, message);
+        if (modified) {
+            editCatalog();
+            window->projectModified = true;
+        }
+        if (protocol) {
+            window->setCurrentProtocol(file(QStringLiteral("report.protocol")));
+            window->protocolModified = true;
+        }
+        window->statusBar()->showMessage(QStringLiteral("before"));
         ScriptedPrompt prompt;
         for (int answer : answers)
             prompt.answer(QMessageBox::StandardButton(answer));
@@ -318,7 +348,33 @@ private slots:
         QCOMPARE(prompt.messages(), questions);
         QCOMPARE(prompt.unanswered(), 0);
         QCOMPARE(Fixture::readCsfRecords(opened).size(), savedRecords);
+        QCOMPARE(window->statusBar()->currentMessage(), message);
         QVERIFY(catalogOpen());
+    }
+
+    // The title marks unsaved changes of the catalog the Qt way, whoever makes them: an
+    // edit of the view segment, the segment saved into the catalog; saving the file clears
+    // the mark, and so does naming another catalog.
+    void titleMarksUnsavedChanges()
+    {
+        const QString clean = QStringLiteral("opened.csf - Zemlar Panel");
+        const QString marked = QStringLiteral("opened.csf* - Zemlar Panel");
+        QCOMPARE(shownTitle(window), clean);
+        window->del(); // row 0 is selected after the open
+        QVERIFY(window->segmentModified);
+        QCOMPARE(shownTitle(window), marked);
+        ScriptedPrompt prompt;
+        QVERIFY(window->viewCatalog->table->saveSegment());
+        QVERIFY(!window->segmentModified && window->catalogModified);
+        QCOMPARE(shownTitle(window), marked);
+        QVERIFY(window->save());
+        QCOMPARE(shownTitle(window), clean);
+        window->catalogModified = true;
+        window->setCurrentFile(QString());
+        QCOMPARE(shownTitle(window), QStringLiteral("unnamed  - Zemlar Panel"));
+        window->catalogModified = true;
+        QCOMPARE(shownTitle(window), QStringLiteral("unnamed * - Zemlar Panel"));
+        QCOMPARE(prompt.unanswered(), 0);
     }
 
     // An import checks every record: a record out of range leaves the catalog actions off

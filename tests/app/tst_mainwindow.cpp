@@ -13,6 +13,7 @@
 #include "resources.h"
 #include "scriptedprompt.h"
 #include "settingsparameters.h"
+#include "showntitle.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -253,7 +254,7 @@ private slots:
     void stateAfterConstruction()
     {
         QCOMPARE(MainWindow::instance, window.get());
-        QCOMPARE(window->windowTitle(), QStringLiteral("unnamed  - Zemlar Panel"));
+        QCOMPARE(shownTitle(window.get()), QStringLiteral("unnamed  - Zemlar Panel"));
         QVERIFY(window->curFile.isEmpty());
         QVERIFY(window->curProjectFile.isEmpty());
         QVERIFY(window->curProtocolFile.isEmpty());

@@ -2,17 +2,22 @@
 #include "comtable.h"
 #include "dictionary.h"
 #include "formattitles.h"
+#include "cattable.h"
 #include "mainwindow.h"
 #include "propertyintspinvalue.h"
 #include "settingsparameters.h"
 #include "freshsettings.h"
 #include "scriptedprompt.h"
 #include "splitterstate.h"
+#include "showntitle.h"
 #include "testregistry.h"
+#include "viewcatalogimpl.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QTest>
@@ -102,6 +107,12 @@ private slots:
     void firstRunDefaults()
     {
         MainWindow window;
+        // The test screen (800 x 600) is too small for every column of the catalog table:
+        // the window shows maximized, and keeps the default geometry for when it is not.
+        QVERIFY2(window.windowState() & Qt::WindowMaximized,
+                 qPrintable(QStringLiteral("screen %1 x %2")
+                                .arg(window.screen()->availableGeometry().width())
+                                .arg(window.screen()->availableGeometry().height())));
         QCOMPARE(window.size(), QSize(800, 800));
         QCOMPARE(window.pos(), QPoint(200, 200));
         QCOMPARE(window.font().pointSize(), 10);
@@ -117,6 +128,63 @@ private slots:
         QVERIFY(visibleRecentTexts(window.recentProjectFileActs).isEmpty());
         QVERIFY(!window.recentFilesSeparatorAct->isVisible());
         QVERIFY(!window.recentProjectsSeparatorAct->isVisible());
+    }
+
+    // A first start fits the window to every column of the catalog table when the screen
+    // has room for that, centred and no higher than the screen; otherwise it maximizes.
+    void firstStartGeometry_data()
+    {
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("geometry");
+        const QMargins frame(4, 24, 4, 4);
+        const QRect laptop(0, 0, 1366, 740);
+        QTest::newRow("1366 x 768: lower than wanted, centred")
+            << QSize(1172, 800) << laptop << QRect(QPoint(97, 24), QSize(1172, 712));
+        QTest::newRow("1920 x 1080: as wanted, centred")
+            << QSize(1172, 800) << QRect(0, 0, 1920, 1050) << QRect(374, 135, 1172, 800);
+        QTest::newRow("a second screen to the right")
+            << QSize(1172, 800) << QRect(1920, 0, 1920, 1050) << QRect(2294, 135, 1172, 800);
+        QTest::newRow("just wide enough") << QSize(1358, 700) << laptop
+                                          << QRect(QPoint(4, 30), QSize(1358, 700));
+        QTest::newRow("one pixel too narrow: maximized") << QSize(1359, 700) << laptop << QRect();
+        QTest::newRow("1024 x 768: maximized") << QSize(1172, 800) << QRect(0, 0, 1024, 740)
+                                               << QRect();
+        Q_UNUSED(frame)
+    }
+
+    void firstStartGeometry()
+    {
+        QFETCH(QSize, wanted);
+        QFETCH(QRect, available);
+        QFETCH(QRect, geometry);
+        QCOMPARE(MainWindow::firstStartGeometry(wanted, available, QMargins(4, 24, 4, 4)),
+                 geometry);
+    }
+
+    // The size a first start asks for shows every column of the catalog table, the record
+    // number column included, and fits a 1366 x 768 screen.
+    void firstStartSizeShowsEveryColumn()
+    {
+        MainWindow window;
+        const QSize wanted = window.firstStartSize();
+        QVERIFY2(!MainWindow::firstStartGeometry(wanted, QRect(0, 0, 1366, 740),
+                                                 QMargins(4, 24, 4, 4))
+                      .isNull(),
+                 qPrintable(QStringLiteral("%1 wide").arg(wanted.width())));
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(wanted);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const CatTable *table = window.viewCatalog->table;
+        const QHeaderView *header = table->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            const int left = header->sectionViewportPosition(column);
+            QVERIFY2(left >= 0 && left + header->sectionSize(column) <= table->viewport()->width(),
+                     qPrintable(QString::number(column)));
+        }
+        const int last = header->count() - 1;
+        QVERIFY(header->sectionSize(last) >= header->sectionSizeHint(last));
     }
 
     // What one run writes, the next reads back: the window's geometry and font, both
@@ -422,13 +490,13 @@ private slots:
         MainWindow window;
         window.setCurrentFile(QStringLiteral("/c/a.csf"));
         window.setCurrentFile(QString());
-        QCOMPARE(window.windowTitle(), QStringLiteral("unnamed  - Zemlar Panel"));
+        QCOMPARE(shownTitle(&window), QStringLiteral("unnamed  - Zemlar Panel"));
         window.setCurrentProjectFile(QString());
         QCOMPARE(panelStore().value(QStringLiteral("recentFileList")).toStringList(),
                  QStringList{"/c/a.csf"});
         QVERIFY(!panelStore().contains(QStringLiteral("recentProjectFileList")));
         window.setCurrentFile(QStringLiteral("/c/b.csf"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("b.csf - Zemlar Panel"));
+        QCOMPARE(shownTitle(&window), QStringLiteral("b.csf - Zemlar Panel"));
     }
 
     // The entries carry the mnemonics 1 to 5 and the full name as data; unused entries and,

@@ -71,10 +71,7 @@ class TestOptionsCommands : public QObject
 
     void openCatalog()
     {
-        const QString name = fixture->file(QStringLiteral("catalog.csf"));
-        QVERIFY(Fixture::writeCsf(name, sampleRecords(200)));
-        window->openFromCommandLine(name);
-        QVERIFY(window->viewCatalog->catalogOpen);
+        QVERIFY(fixture->openSample(200, QStringLiteral("catalog.csf")));
         QCOMPARE(table()->segmentSize, 50);
     }
 

@@ -7,6 +7,7 @@
 #include "messagetab.h"
 #include "propertystringlistvalue.h"
 #include "repairpro.h"
+#include "showntitle.h"
 #include "testregistry.h"
 #include "viewcatalogimpl.h"
 #include "workfolder.h"
@@ -246,7 +247,7 @@ private slots:
         QCOMPARE(window->openUserProjectDirectory, QDir::toNativeSeparators(fixture->folder()));
         QCOMPARE(storedRecentProjects(), QStringList({project, file(QStringLiteral("before.pro"))}));
         QCOMPARE(storedRecentFiles().value(0), file(QStringLiteral("c.csf")));
-        QCOMPARE(window->windowTitle(), QStringLiteral("c.csf - Zemlar Panel"));
+        QCOMPARE(shownTitle(window), QStringLiteral("c.csf - Zemlar Panel"));
     }
 
     void openProjectCancelled()

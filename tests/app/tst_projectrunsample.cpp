@@ -14,6 +14,7 @@
 #include "prowizard.h"
 #include "removeduplicatepage.h"
 #include "selectsubcatalogpage.h"
+#include "showntitle.h"
 #include "testregistry.h"
 #include "transfmagnimpl.h"
 #include "treeprofiledelegate.h"
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).size(), 3768);
         QCOMPARE(window->viewCatalog->table->recordCount, 3768);
         QVERIFY(window->profileList->view->delegate->executed);
-        QCOMPARE(window->windowTitle(), QStringLiteral("unnamed  - Zemlar Panel"));
+        QCOMPARE(shownTitle(window), QStringLiteral("unnamed * - Zemlar Panel"));
         QVERIFY(window->catalogModified && window->protocolModified);
         QCOMPARE(Fixture::readBytes(window->projectBinPath), Fixture::readBytes(sample));
 

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -170,6 +171,7 @@ private slots:
         QVERIFY(prompt.shown.isEmpty());
         verifyProtocolFile(name);
         verifyUnchanged(name, false);
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saved: report.protocol"));
     }
 
     // Yes saves (asking for a name when the protocol has none), No goes on, Cancel stops; a

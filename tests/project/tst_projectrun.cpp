@@ -12,6 +12,7 @@
 #include "rangelimitimpl.h"
 #include "scriptedprompt.h"
 #include "subcatalogimpl.h"
+#include "showntitle.h"
 #include "testregistry.h"
 #include "tasktable.h"
 #include "transfmagnimpl.h"
@@ -36,8 +37,11 @@ const QString substitute = QStringLiteral("Substitute catalogs");
 
 const QString done = QStringLiteral("Execute project done");
 const QString stopped = QStringLiteral("Execute project stopped");
-const QString unnamedTitle = QStringLiteral("unnamed  - Zemlar Panel");
+// A run that is not undone leaves an unnamed catalog, modified.
+const QString unnamedTitle = QStringLiteral("unnamed * - Zemlar Panel");
 const QString namedTitle = QStringLiteral("catalog.csf - Zemlar Panel");
+// A window that holds no catalog.
+const QString noCatalogTitle = QStringLiteral("unnamed  - Zemlar Panel");
 const QString cancelLine = QStringLiteral("Canceled by user.\n");
 const QString catalogQuestion
     = QStringLiteral("The catalog has been modified.\nDo you want to save your changes?");
@@ -285,7 +289,7 @@ private slots:
 
         RunWindow rw(tasks, setupOf(setup));
         const QByteArray start = rw.startBytes();
-        QCOMPARE(rw->windowTitle(), namedTitle);
+        QCOMPARE(shownTitle(rw.operator->()), namedTitle);
         QString shownDuringRun;
         if (cancelInTask > 0) {
             rw.duringTask(cancelInTask, [&] {
@@ -319,7 +323,7 @@ private slots:
         QCOMPARE(rw.corrections(), aborted ? QString() : rw.runHeader() + corrections);
         QCOMPARE(rw.progressState(), progress);
         QCOMPARE(rw.tasksBlue(), complete);
-        QCOMPARE(rw->windowTitle(), complete ? unnamedTitle : namedTitle);
+        QCOMPARE(shownTitle(rw.operator->()), complete ? unnamedTitle : namedTitle);
         QCOMPARE(rw->curFile.isEmpty(), complete);
         QCOMPARE(rw->catalogModified, complete);
         QCOMPARE(rw->protocolModified, !aborted);
@@ -383,7 +387,7 @@ private slots:
         QCOMPARE(rw.table()->model->index(0, 9).data().toString(),
                  setup == ConvertNothing ? QStringLiteral("4.5") : QStringLiteral("5.5"));
         QVERIFY(!rw.tasksBlue());
-        QCOMPARE(rw->windowTitle(), unnamedTitle);
+        QCOMPARE(shownTitle(rw.operator->()), unnamedTitle);
         QVERIFY(rw->curFile.isEmpty());
         QVERIFY(rw->catalogModified);
         QVERIFY(rw->protocolModified);
@@ -432,7 +436,7 @@ private slots:
             QCOMPARE(rw.messages(), firstFailing == 1 ? QString() : rw.runHeader() + convertStep());
             QVERIFY(!rw->viewCatalog->catalogOpen);
             QVERIFY(rw.table()->catalogLost);
-            QCOMPARE(rw->windowTitle(), unnamedTitle);
+            QCOMPARE(shownTitle(rw.operator->()), noCatalogTitle);
             QVERIFY(!rw->catalogModified);
             QCOMPARE(rw.status().value(0), QStringLiteral(" Start "));
             QVERIFY(!rw->saveAct->isEnabled());
@@ -449,7 +453,7 @@ private slots:
         QVERIFY(!rw.table()->catalogLost);
         QCOMPARE(int(rw.table()->timeIndex.size()), 4);
         QCOMPARE(rw.table()->model->index(0, 9).data().toString(), QStringLiteral("4.5"));
-        QCOMPARE(rw->windowTitle(), namedTitle);
+        QCOMPARE(shownTitle(rw.operator->()), namedTitle);
         QVERIFY(!rw->catalogModified);
         QCOMPARE(rw.status(), QStringList({" Project ", " Ready ", ""}));
         QVERIFY(rw->saveAct->isEnabled());
@@ -762,7 +766,7 @@ private slots:
         QCOMPARE(workingM1(), startM1);
         QCOMPARE(rw.progressState(), progressShown(2, 1, merge));
         QVERIFY(!rw.tasksBlue());
-        QCOMPARE(rw->windowTitle(), namedTitle);
+        QCOMPARE(shownTitle(rw.operator->()), namedTitle);
         QCOMPARE(rw.statusMessage(), stopped);
     }
 
@@ -812,7 +816,7 @@ private slots:
         QCOMPARE(rw.progressState(), QStringLiteral("none"));
         QCOMPARE(workingM1(), startM1);
         QVERIFY(!rw.tasksBlue());
-        QCOMPARE(rw->windowTitle(), namedTitle);
+        QCOMPARE(shownTitle(rw.operator->()), namedTitle);
         QVERIFY(!rw->catalogModified && !rw->protocolModified);
         QCOMPARE(rw.statusMessage(), stopped);
         QVERIFY(RunWindow::taskDialogs().isEmpty());
@@ -853,7 +857,7 @@ private slots:
         QCOMPARE(rw.corrections(), rw.runHeader() + failedLine(compare));
         QCOMPARE(workingM1(), startM1);
         QVERIFY(!rw.tasksBlue());
-        QCOMPARE(rw->windowTitle(), namedTitle);
+        QCOMPARE(shownTitle(rw.operator->()), namedTitle);
         QCOMPARE(rw.statusMessage(), stopped);
     }
 

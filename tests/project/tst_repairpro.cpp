@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -78,7 +79,7 @@ private slots:
         window->missingInputs = brokenPaths;
         window->openUserFileDirectory = QStringLiteral("/start/folder");
         window->repairProjectPos = QPoint(40, 50);
-        window->repairProjectSize = QSize(333, 377);
+        window->repairProjectSize = QSize(533, 377);
     }
 
     void construction()
@@ -93,7 +94,7 @@ private slots:
         QVERIFY(dialog.isModal());
         QVERIFY(!dialog.windowIcon().isNull());
         QCOMPARE(dialog.font().pointSize(), 15);
-        QCOMPARE(dialog.size(), QSize(333, 377));
+        QCOMPARE(dialog.size(), QSize(533, 377));
         QCOMPARE(dialog.pos(), QPoint(40, 50));
         QCOMPARE(dialog.project, project.get());
         QCOMPARE(dialog.helpButton->text(), QStringLiteral("Help"));
@@ -115,6 +116,27 @@ private slots:
                               "  Substitute catalogs [append.png]",
                               "    /s/1.csf [catalog.png]", "  Compare catalogs [comp.png]",
                               "    /r.csf [notexists.png]!", "    mode: Intersection"}));
+    }
+
+    // Paths wider than the screen: the dialog grows to the screen's width and no further,
+    // stays on it, drops the middle of a path it cannot show whole and gives each item its
+    // whole text as its tip.
+    void pathsWiderThanTheScreen()
+    {
+        const QString folder = QStringLiteral("/catalogs") + QStringLiteral("/deeper").repeated(30);
+        const Values values{folder + "/a.csf", {"Merge catalogs"}, {folder + "/m.csf"}};
+        window->missingInputs = QStringList{values.catalog, values.mergeAddIns[0]};
+        window->repairProjectPos = QPoint(200, 50);
+        const auto project = makeProject(values);
+        RepairPro dialog(window, project.get(), QStringLiteral("/p/proj.pro"));
+        const QRect screen = dialog.screen()->availableGeometry();
+        QCOMPARE(dialog.width(), screen.width());
+        QVERIFY(dialog.x() >= screen.x() && dialog.x() + dialog.width() <= screen.right() + 1);
+        QCOMPARE(dialog.profileList->view->textElideMode(), Qt::ElideMiddle);
+        for (const QModelIndex &index : {item(dialog, 1, 0), item(dialog, 2, 0, 0),
+                                         item(dialog, 0, 0), item(dialog, 2, 0)})
+            QCOMPARE(index.data(Qt::ToolTipRole).toString(), index.data().toString());
+        QCOMPARE(item(dialog, 2, 0, 0).data(Qt::ToolTipRole).toString(), folder + "/m.csf");
     }
 
     // Only an item that shows a missing catalog opens an editor, with its path.

@@ -16,6 +16,7 @@
 #include "propertymodel.h"
 #include "propertytransformfunction.h"
 #include "settingsparameters.h"
+#include "widgetfit.h"
 
 #include <QHeaderView>
 #include <QTextCursor>
@@ -23,6 +24,10 @@
 #include <algorithm>
 
 namespace {
+
+// The rows the pair table has room for at the dialog's smallest size; it holds three, the
+// pair and the "Leave" row.
+constexpr int pairTableShownRows = 5;
 
 // The coefficient edits of the four function rows, row by row and within a row in the
 // order of a function's task form: threshold, slope, intercept, below.
@@ -102,6 +107,8 @@ DoubleBaseImpl::DoubleBaseImpl(QWidget *ownerWidget, ProjectParameters *project,
     pairModel->setData(pairModel->index(2, fieldNumberIndex()), tr("Leave intact"), Qt::EditRole);
     if (mode != TaskMode::Wizard && owner)
         owner->resizeColumns(table->horizontalHeader());
+    // However small the dialog, the table shows the whole pair and its "Leave" row.
+    table->setMinimumHeight(WidgetFit::heightForRows(table, pairTableShownRows));
 
     fillItems(comboBoxRemFunction, projectParameters->duplicateRemoveFunction->items);
     fillItems(comboBoxDeltaFunction, projectParameters->duplicateDeltaMagnitudeFunction->items);

@@ -8,6 +8,7 @@
 #include "linedocproperty.h"
 #include "magnitudeconversion.h"
 #include "mainwindow.h"
+#include "numberedit.h"
 #include "overridecursor.h"
 #include "progressthrottle.h"
 #include "projectparameters.h"
@@ -89,9 +90,12 @@ void TransfMagnImpl::createParameters()
     coefficients.assign(made.begin(), made.end());
     for (int row = 0; row < CoefficientValues::rowCount; ++row) {
         const QList<QLineEdit *> edits = rowEdits(row);
-        for (int c = 0; c < MagnitudeFunction::CoefficientCount; ++c)
+        for (int c = 0; c < MagnitudeFunction::CoefficientCount; ++c) {
             editBindings.append(new LineDocProperty(
                 edits.at(c), coefficients[size_t(row * MagnitudeFunction::CoefficientCount + c)]));
+            // However small the dialog, each coefficient shows the widest number it takes.
+            NumberEdit::holdWidestValue(edits.at(c));
+        }
     }
     TaskDialog::showParameters();
 }

@@ -12,6 +12,7 @@
 #include "linedocproperty.h"
 #include "magnitudefunction.h"
 #include "mainwindow.h"
+#include "numberedit.h"
 #include "polygonimpl.h"
 #include "projectparameters.h"
 #include "propertydatetimevalue.h"
@@ -157,9 +158,12 @@ void SubCatalogImpl::createParameters()
     coefficientValues = CoefficientValues::make(functions);
     for (int row = 0; row < magnitudeFunctions.size(); ++row) {
         const QList<QLineEdit *> edits = coefficientEdits(row);
-        for (int c = 0; c < edits.size(); ++c)
+        for (int c = 0; c < edits.size(); ++c) {
             editBindings.append(new LineDocProperty(
                 edits.at(c), coefficientValues.at(row * MagnitudeFunction::CoefficientCount + c)));
+            // However small the dialog, each coefficient shows the widest number it takes.
+            NumberEdit::holdWidestValue(edits.at(c));
+        }
     }
 
     // Every date the editors can show, whatever the catalog: a stored bound is shown as it

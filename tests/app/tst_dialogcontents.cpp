@@ -1,0 +1,335 @@
+#include "cattable.h"
+#include "commandfixture.h"
+#include "doublebaseimpl.h"
+#include "formlayout.h"
+#include "helpwindow.h"
+#include "numberedit.h"
+#include "profileimpl.h"
+#include "propertystringlistvalue.h"
+#include "projectactionpage.h"
+#include "prowizard.h"
+#include "repairpro.h"
+#include "resources.h"
+#include "subcatalogimpl.h"
+#include "testregistry.h"
+#include "transfmagnimpl.h"
+#include "viewcatalogimpl.h"
+
+#include <QHeaderView>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <functional>
+
+using namespace CommandFixture;
+
+namespace {
+
+// The names of the widgets that hide part of what they hold, each with what it hides.
+using Clipped = QStringList;
+
+// Whether the row of index lies whole in the viewport of view.
+bool rowShownWhole(const QAbstractItemView *view, const QModelIndex &index)
+{
+    const QRect rect = view->visualRect(index);
+    return rect.isValid() && rect.top() >= 0 && rect.bottom() < view->viewport()->height();
+}
+
+// Whether view shows all its rows whole, and has room for at least `rows` rows.
+void checkRows(const QAbstractItemView *view, int rows, Clipped &clipped)
+{
+    const QAbstractItemModel *model = view->model();
+    const int rowHeight = view->visualRect(model->index(0, 0, view->rootIndex())).height();
+    if (rowHeight <= 0 || view->viewport()->height() < rows * rowHeight)
+        clipped << QStringLiteral("%1: room for %2 of %3 rows")
+                       .arg(view->objectName())
+                       .arg(rowHeight > 0 ? view->viewport()->height() / rowHeight : 0)
+                       .arg(rows);
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        if (!rowShownWhole(view, model->index(row, 0, view->rootIndex())))
+            clipped << QStringLiteral("%1: row %2 cut").arg(view->objectName()).arg(row);
+    }
+}
+
+// Whether every item of view (of a tree, its items at every level) shows its text whole.
+void checkItemTexts(const QAbstractItemView *view, const QModelIndex &parent, Clipped &clipped)
+{
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        const int needed = view->itemDelegate()->sizeHint(option, index).width();
+        if (view->visualRect(index).width() < needed)
+            clipped << QStringLiteral("%1: \"%2\" elided")
+                           .arg(view->objectName(), index.data().toString());
+        checkItemTexts(view, index, clipped);
+    }
+}
+
+// Whether every edit shows the widest numbers its validator takes.
+void checkEdits(const QList<QLineEdit *> &edits, Clipped &clipped)
+{
+    for (const QLineEdit *edit : edits) {
+        const QStringList texts = NumberEdit::boundTexts(edit->validator());
+        if (texts.isEmpty())
+            clipped << edit->objectName() + QStringLiteral(": no number validator");
+        for (const QString &text : texts) {
+            if (!FormLayout::fitsText(edit, text))
+                clipped << QStringLiteral("%1: \"%2\" cut").arg(edit->objectName(), text);
+        }
+    }
+}
+
+// The coefficient edits of the four magnitude function rows of the conversion and the
+// selection dialogs (both name them alike), the tab that holds them brought to the front.
+QList<QLineEdit *> coefficientEdits(QWidget *dialog)
+{
+    QList<QLineEdit *> edits;
+    for (int row = 1; row <= 4; ++row) {
+        for (const char *coefficient : {"D", "A", "B", "C"})
+            edits << dialog->findChild<QLineEdit *>(
+                QStringLiteral("lineEditM%1_%2").arg(row).arg(QLatin1String(coefficient)));
+    }
+    if (auto *tabs = dialog->findChild<QTabWidget *>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(edits.first()))
+                tabs->setCurrentIndex(page);
+        }
+    }
+    return edits;
+}
+
+// Lays out a shown window as the event loop would before it paints.
+void settle(QWidget *window)
+{
+    // A wizard lays out its pages in a widget of its own.
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// A path of a catalog long enough to be cut in a narrow tree, short enough for the screen.
+QString longPath(const QString &name)
+{
+    return QStringLiteral("/data/catalogs/southern-california/1994/") + name
+        + QStringLiteral("_relocated.csf");
+}
+
+} // namespace
+
+// The dialogs whose fields showed part of what they hold, each opened as the program opens
+// it on a first run (at the size the settings give before any was kept), with the fields in
+// question filled: each field shows its content whole, every row of a list, the whole text
+// of an item, the widest number an edit takes, every button of a tool bar.
+class TestDialogContents : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Window> fixture;
+    MainWindow *window = nullptr;
+
+
+    // The duplicates dialog of the Tools menu, its interactive removal chosen: the pair
+    // table shows the pair, its "Leave" row and room for two more.
+    Q_INVOKABLE QStringList duplicatePairs()
+    {
+        window->duplicate();
+        DoubleBaseImpl *dialog = window->viewCatalog->table->duplicateDialog;
+        if (!dialog || !dialog->isVisible())
+            return {QStringLiteral("no duplicates dialog")};
+        dialog->radioDialog->click();
+        settle(dialog);
+        Clipped clipped;
+        checkRows(dialog->table, 5, clipped);
+        return clipped;
+    }
+
+    // The repair dialog of a project whose catalogs have long paths: every path whole.
+    Q_INVOKABLE QStringList repairPaths()
+    {
+        const QStringList paths{longPath(QStringLiteral("socal")),
+                                longPath(QStringLiteral("northridge_comcat")),
+                                longPath(QStringLiteral("northridge_scedc")),
+                                longPath(QStringLiteral("reference"))};
+        window->missingInputs = paths;
+        ProjectParameters *project = window->projectParameters;
+        project->projectCatalog->setValue(paths[0]);
+        project->projectAction->setList({QStringLiteral("Merge catalogs"),
+                                         QStringLiteral("Compare catalogs")});
+        project->mergeAddInList->setList({paths[1], paths[2]});
+        project->compareReference->setValue(paths[3]);
+        RepairPro dialog(window, project, fixture->file(QStringLiteral("broken.pro")));
+        dialog.show();
+        settle(&dialog);
+        QTreeView *tree = dialog.profileList->view;
+        Clipped clipped;
+        checkItemTexts(tree, QModelIndex(), clipped);
+        return clipped;
+    }
+
+    // Runs command, whose modal dialog `inspect` works and reads as it is shown; what the
+    // dialog hid, or that it did not show.
+    Clipped shownDialog(void (MainWindow::*command)(),
+                        const std::function<Clipped(QDialog &)> &inspect)
+    {
+        ScriptedPrompt prompt;
+        Clipped clipped{QStringLiteral("no dialog")};
+        prompt.answerDialog([&](QDialog &dialog) {
+            clipped = inspect(dialog);
+            return int(QDialog::Rejected);
+        });
+        (window->*command)();
+        return clipped;
+    }
+
+    // The conversion dialog of the Tools menu: each coefficient edit shows the widest
+    // number it takes.
+    Q_INVOKABLE QStringList conversionCoefficients()
+    {
+        return shownDialog(&MainWindow::magnitude, [](QDialog &dialog) {
+            const QList<QLineEdit *> edits = coefficientEdits(&dialog);
+            settle(&dialog);
+            Clipped clipped;
+            checkEdits(edits, clipped);
+            return clipped;
+        });
+    }
+
+    // Select of the Tools menu: the coefficient edits of its magnitude function rows show
+    // the widest numbers they take.
+    Q_INVOKABLE QStringList selectionCoefficients()
+    {
+        window->sample();
+        SubCatalogImpl *dialog = window->viewCatalog->table->subcatalogDialog;
+        if (!dialog || !dialog->isVisible())
+            return {QStringLiteral("no selection dialog")};
+        const QList<QLineEdit *> edits = coefficientEdits(dialog);
+        settle(dialog);
+        Clipped clipped;
+        checkEdits(edits, clipped);
+        return clipped;
+    }
+
+    // New project: page 0's two task lists show every task whole, the task list filled
+    // with every task it can take; the conversion page's coefficient edits their widest
+    // numbers.
+    Q_INVOKABLE QStringList wizardPages()
+    {
+        return shownDialog(&MainWindow::newProfile, [](QDialog &shown) {
+            auto &wizard = static_cast<ProWizard &>(shown);
+            ProfileImpl *profile = wizard.actionPage->profile;
+            Clipped clipped;
+            for (int row = 0; row < profile->listWidgetIn->count(); ++row) {
+                profile->listWidgetIn->setCurrentRow(row);
+                profile->add();
+            }
+            settle(&wizard);
+            for (QListWidget *list : {profile->listWidgetIn, profile->listWidgetOut}) {
+                checkRows(list, profile->listWidgetIn->count(), clipped);
+                checkItemTexts(list, QModelIndex(), clipped);
+            }
+            // The single tasks take the task list's place.
+            for (QRadioButton *single : {profile->radioButtonRange, profile->radioButtonCompare}) {
+                single->click();
+                settle(&wizard);
+                checkItemTexts(profile->listWidgetOut, QModelIndex(), clipped);
+            }
+            profile->radioButtonList->click();
+            profile->listWidgetIn->setCurrentRow(0);
+            profile->add();
+            wizard.button(QWizard::NextButton)->click();
+            auto *conversion = wizard.currentPage()->findChild<TransfMagnImpl *>();
+            if (!conversion)
+                return clipped << QStringLiteral("no conversion page");
+            const QList<QLineEdit *> edits = coefficientEdits(conversion);
+            settle(&wizard);
+            checkEdits(edits, clipped);
+            return clipped;
+        });
+    }
+
+    // Import, in a folder of several catalogs: the file list shows several whole rows.
+    Q_INVOKABLE QStringList importFiles()
+    {
+        const QString folder = fixture->file(QStringLiteral("catalogs"));
+        QDir().mkpath(folder);
+        for (int i = 0; i < 8; ++i)
+            Fixture::writeBytes(folder + QStringLiteral("/catalog%1.txt").arg(i), "x");
+        window->importUserDirectory = folder;
+        return shownDialog(&MainWindow::newFile, [](QDialog &shown) {
+            auto &dialog = static_cast<ImportFormatSetDialogs &>(shown);
+            auto *files = dialog.fileDialog->findChild<QTreeView *>();
+            if (!QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 8; },
+                                 10000))
+                return Clipped{QStringLiteral("the folder was not read")};
+            settle(&dialog);
+            Clipped clipped;
+            const int shownRows = files->viewport()->height() / files->sizeHintForRow(0);
+            if (shownRows < 5)
+                clipped << QStringLiteral("files: %1 rows shown").arg(shownRows);
+            return clipped;
+        });
+    }
+
+    // The help window on a page with a long address: every button of its tool bar shows.
+    Q_INVOKABLE QStringList helpToolBar()
+    {
+        const QString home = QStringLiteral("file:///usr/local/share/tremlist-with-a-long-name/"
+                                            "manual/doc/qkled-contents.html");
+        HelpWindow help(home, window);
+        help.show();
+        settle(&help);
+        Clipped clipped;
+        auto *bar = help.findChild<QToolBar *>();
+        for (QAction *action : bar->actions()) {
+            QWidget *button = bar->widgetForAction(action);
+            if (!action->isSeparator() && button && !button->isVisible())
+                clipped << action->text() + QStringLiteral(" in the overflow");
+        }
+        return clipped;
+    }
+
+private slots:
+    void initTestCase() { initTremlistResources(); }
+
+    void init()
+    {
+        fixture = std::make_unique<Window>();
+        window = fixture->get();
+        QVERIFY(fixture->openSample(3));
+    }
+
+    void cleanup() { fixture.reset(); }
+
+    // Each row names the scene, a method of this class, that opens its dialog.
+    void namedWidgetsShowTheirContent_data()
+    {
+        QTest::addColumn<QByteArray>("scene");
+        QTest::newRow("duplicates: pair table") << QByteArray("duplicatePairs");
+        QTest::newRow("repair: paths") << QByteArray("repairPaths");
+        QTest::newRow("conversion: coefficient edits") << QByteArray("conversionCoefficients");
+        QTest::newRow("selection: coefficient edits") << QByteArray("selectionCoefficients");
+        QTest::newRow("wizard: task lists and conversion page") << QByteArray("wizardPages");
+        QTest::newRow("import: file list") << QByteArray("importFiles");
+        QTest::newRow("help: tool bar") << QByteArray("helpToolBar");
+    }
+
+    void namedWidgetsShowTheirContent()
+    {
+        QFETCH(QByteArray, scene);
+        QStringList clipped{QStringLiteral("no such scene")};
+        QMetaObject::invokeMethod(this, scene.constData(), Qt::DirectConnection,
+                                  Q_RETURN_ARG(QStringList, clipped));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    }
+};
+
+TREMLIST_TEST(TestDialogContents)
+#include "tst_dialogcontents.moc"
