@@ -29,6 +29,22 @@ QString numberText(int parameter, float value)
     return QString::asprintf(forms[parameter].format, double(value)).trimmed();
 }
 
+// A decimal year as the text of a limit that holds it: the nearest three-decimal text where
+// that lies on the value's side (at or below it for a minimum, at or above it for a
+// maximum), else the text a thousandth further out, so that the first and last record count
+// on a Years axis with the default limits.
+QString yearLimitText(float year, bool maximum)
+{
+    const int years = HistogramParameter::Years;
+    const QString nearest = numberText(years, year);
+    const float limit = nearest.toFloat();
+    if (maximum ? limit >= year : limit <= year)
+        return nearest;
+    const double thousandths = double(year) * 1000.0;
+    return numberText(years, float((maximum ? std::ceil(thousandths) : std::floor(thousandths))
+                                   / 1000.0));
+}
+
 // minimum - 1 and maximum + 1 truncated toward zero to whole numbers (a zero without sign).
 float lowerBound(float minimum)
 {
@@ -81,8 +97,8 @@ void CatalogSummary::scanDates(const TimeIndex &timeIndex)
         minTexts[years] = io.timeKeyToText(first);
         maxTexts[years] = io.timeKeyToText(last);
     }
-    minNumbers[years] = numberText(years, scanMin[years]);
-    maxNumbers[years] = numberText(years, scanMax[years]);
+    minNumbers[years] = yearLimitText(scanMin[years], false);
+    maxNumbers[years] = yearLimitText(scanMax[years], true);
     minTexts[years] += QLatin1Char('(') + minNumbers[years] + QLatin1Char(')');
     maxTexts[years] += QLatin1Char('(') + maxNumbers[years] + QLatin1Char(')');
 }

@@ -686,6 +686,34 @@ private slots:
         QCOMPARE(prompt.shown.size(), 0);
     }
 
+    // On a Years axis the default limits are three-decimal texts of the first and last
+    // decimal years. Rounded to the nearest thousandth (8.76 hours) they could fall inside
+    // the data and leave the first or last record out; ends at every second hour meet both
+    // roundings.
+    void defaultYearLimitsHoldTheEnds()
+    {
+        for (int firstHour = 0; firstHour < 10; firstHour += 2) {
+            for (int lastHour = 0; lastHour < 10; lastHour += 2) {
+                const QVector<CatalogRecord> records{
+                    Fixture::record(1994, 1, 17, firstHour, 30, 0, 34213, -118537, 180, 670),
+                    Fixture::record(1994, 2, 3, 12, 0, 0, 34300, -118400, 100, 300),
+                    Fixture::record(1994, 3, 20, lastHour, 15, 0, 34100, -118600, 50, 250)};
+                ScriptedPrompt prompt;
+                Panel p(records);
+                HistogramControl &c = p.panel;
+                c.comboBoxX->setCurrentIndex(HistogramParameter::Years);
+                draw(p, QStringLiteral("X"));
+                const HistogramGrid &grid = *c.histogramGrid;
+                const HistogramData &data = *c.histogramData;
+                double total = 0;
+                for (int i = 0; i < grid.intervalsX; ++i)
+                    total += data.marginX[0][i];
+                QCOMPARE(total, double(records.size()));
+                QCOMPARE(prompt.shown.size(), 0);
+            }
+        }
+    }
+
     // Catalogs the panel must open on all the same: the first drawing succeeds, or is
     // refused with its message and leaves nothing to zoom, print or export.
     void awkwardCatalogs_data()
