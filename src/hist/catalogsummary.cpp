@@ -99,8 +99,9 @@ void CatalogSummary::scanDates(const TimeIndex &timeIndex)
     }
     minNumbers[years] = yearLimitText(scanMin[years], false);
     maxNumbers[years] = yearLimitText(scanMax[years], true);
-    minTexts[years] += QLatin1Char('(') + minNumbers[years] + QLatin1Char(')');
-    maxTexts[years] += QLatin1Char('(') + maxNumbers[years] + QLatin1Char(')');
+    // The texts show the decimal years themselves, to the nearest thousandth.
+    minTexts[years] += QLatin1Char('(') + numberText(years, scanMin[years]) + QLatin1Char(')');
+    maxTexts[years] += QLatin1Char('(') + numberText(years, scanMax[years]) + QLatin1Char(')');
 }
 
 bool CatalogSummary::scanValues(QIODevice *stream)

@@ -75,10 +75,12 @@ private slots:
         QTest::addColumn<float>("upper");
         QTest::addColumn<QString>("minValue");  // the limit values
         QTest::addColumn<QString>("maxValue");
+        // The last decimal year, 2003.49315, shows as 2003.493; its limit value is the
+        // thousandth above, which holds the last record.
         QTest::newRow("minutes shown without seconds")
             << Fixture::record(1995, 1, 5, 12, 3, 4567) << Fixture::record(2003, 6, 30, 0, 0, 0)
             << "1995/ 1/ 5 12: 3 (1995.012)" << "2003/ 6/30  0: 0 (2003.493)" << 1995.0f << 2004.0f
-            << "1995.012" << "2003.493";
+            << "1995.012" << "2003.494";
         // One decimal year for all records: the limits start at the bounds, so the axis has
         // a width (equal limits could not be drawn).
         QTest::newRow("late on 31 December reads as the next year")
