@@ -8,6 +8,7 @@
 #include "propertystringlistvalue.h"
 #include "projectactionpage.h"
 #include "prowizard.h"
+#include "rangelimitimpl.h"
 #include "repairpro.h"
 #include "resources.h"
 #include "subcatalogimpl.h"
@@ -17,6 +18,7 @@
 
 #include <QHeaderView>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -278,6 +280,25 @@ class TestDialogContents : public QObject
         });
     }
 
+    // Check ranges of the Tools menu: each limit edit shows the widest number it takes
+    // ("-180.000" among them).
+    Q_INVOKABLE QStringList rangeLimits()
+    {
+        window->checkerror();
+        RangeLimitImpl *dialog = window->viewCatalog->table->rangeDialog;
+        if (!dialog || !dialog->isVisible())
+            return {QStringLiteral("no range check dialog")};
+        const QList<QLineEdit *> edits = dialog->findChildren<QLineEdit *>(
+            QRegularExpression(QStringLiteral("^lineEdit\\w+(Min|Max)$")));
+        if (edits.size() != 14)
+            return {QStringLiteral("%1 limit edits").arg(edits.size())};
+        dialog->resize(dialog->minimumSizeHint());
+        settle(dialog);
+        Clipped clipped;
+        checkEdits(edits, clipped);
+        return clipped;
+    }
+
     // The help window on a page with a long address: every button of its tool bar shows.
     Q_INVOKABLE QStringList helpToolBar()
     {
@@ -319,6 +340,7 @@ private slots:
         QTest::newRow("wizard: task lists and conversion page") << QByteArray("wizardPages");
         QTest::newRow("import: file list") << QByteArray("importFiles");
         QTest::newRow("help: tool bar") << QByteArray("helpToolBar");
+        QTest::newRow("range check: limit edits") << QByteArray("rangeLimits");
     }
 
     void namedWidgetsShowTheirContent()

@@ -5,6 +5,7 @@
 #include "intervalchecks.h"
 #include "linedocproperty.h"
 #include "mainwindow.h"
+#include "numberedit.h"
 #include "overridecursor.h"
 #include "parameternumber.h"
 #include "passprogress.h"
@@ -119,8 +120,11 @@ void RangeLimitImpl::createParameters()
         {lineEditMlMin, p->rangeM3Min},     {lineEditMlMax, p->rangeM3Max},
         {lineEditMpMin, p->rangeM4Min},     {lineEditMpMax, p->rangeM4Max},
     };
-    for (const auto &field : fields)
+    for (const auto &field : fields) {
         bindField(field.first, field.second);
+        // However small the dialog, each limit shows the widest number it takes.
+        NumberEdit::holdWidestValue(field.first);
+    }
     showParameters();
 }
 
