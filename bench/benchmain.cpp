@@ -4,8 +4,9 @@
 
 #include "bench.h"
 
-#include "synthcatalog.h"
+#include "catalogheader.h"
 #include "csffixture.h"
+#include "synthcatalog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -152,7 +153,9 @@ int main(int argc, char *argv[])
                          [&](const Bench::Case &c) { return runsAt(c, size, filter); }))
             continue;
         const std::vector<CatalogRecord> records = makeSyntheticCatalog(size);
-        const double fileMiB = double(size + 1) * double(sizeof(CatalogRecord)) / (1024.0 * 1024.0);
+        // The size of the catalog file: the header, then the records.
+        const double fileMiB
+            = double(CatalogHeader::recordOffset(qint64(size))) / (1024.0 * 1024.0);
         QTemporaryDir scratch;
         BenchContext context(records, scratch.path());
         for (const Bench::Case &c : Bench::cases()) {

@@ -80,12 +80,11 @@ bool ProjectParameters::save(const QString &fileName) const
     AtomicFileWriter file(fileName);
     if (!file.open()) {
         reportFailure(fileName, QStringLiteral("Cannot open file %1 for writing"),
-                          file.errorString());
+                      file.errorString());
         return false;
     }
     if (!file.write(bytes.constData(), bytes.size()) || !file.commit()) {
-        reportFailure(fileName, QStringLiteral("Error writing to file %1"),
-                          file.errorString());
+        reportFailure(fileName, QStringLiteral("Error writing to file %1"), file.errorString());
         return false;
     }
     return true;
@@ -146,12 +145,12 @@ void ProjectParameters::reportError(const QFileDevice &file, const QString &mess
 }
 
 void ProjectParameters::reportFailure(const QString &fileName, const QString &message,
-                                          const QString &reason)
+                                      const QString &reason)
 {
     warn(message.arg(fileName) + QStringLiteral(": ") + reason);
 }
 
 void ProjectParameters::reportIoError(const QFileDevice &file, const QString &message)
 {
-    warn(message.arg(file.fileName()) + QStringLiteral(": ") + file.errorString());
+    reportFailure(file.fileName(), message, file.errorString());
 }

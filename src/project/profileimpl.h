@@ -78,8 +78,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // A single-task kind: the list becomes that one task and cannot be edited.
     void fitTaskLists();
+    // A single-task kind: the list becomes that one task and cannot be edited.
     void chooseSingleTask(const QRadioButton *button);
     void setListButtonsEnabled(bool enabled);
     void showActiveCatalog();

@@ -54,6 +54,15 @@ bool unmarked(const QLineEdit *edit)
         && edit->palette().color(QPalette::Inactive, QPalette::Text) == QColor(Qt::black);
 }
 
+// The sum of the n values of a marginal histogram.
+double marginTotal(const float *values, int n)
+{
+    double total = 0;
+    for (int i = 0; i < n; ++i)
+        total += values[i];
+    return total;
+}
+
 // The buttons that need a picture: zoom, print, PDF and CSV.
 QList<QToolButton *> outputs(const HistogramControl &c)
 {
@@ -667,18 +676,12 @@ private slots:
         HistogramControl &c = p.panel;
         c.comboBoxX->setCurrentIndex(xParam);
         c.comboBoxY->setCurrentIndex(yParam);
-        const auto sum = [](const float *values, int n) {
-            double total = 0;
-            for (int i = 0; i < n; ++i)
-                total += values[i];
-            return total;
-        };
         for (const QString view : {"2-D", "X", "Y"}) {
             draw(p, view);
             const HistogramGrid &grid = *c.histogramGrid;
             const HistogramData &data = *c.histogramData;
-            QCOMPARE(sum(data.marginX[0], grid.intervalsX), double(sample.size()));
-            QCOMPARE(sum(data.marginY[0], grid.intervalsY), double(sample.size()));
+            QCOMPARE(marginTotal(data.marginX[0], grid.intervalsX), double(sample.size()));
+            QCOMPARE(marginTotal(data.marginY[0], grid.intervalsY), double(sample.size()));
         }
         // The largest value counts in the last interval.
         QVERIFY(c.histogramData->marginX[0][c.histogramGrid->intervalsX - 1] > 0);
@@ -705,10 +708,7 @@ private slots:
                 draw(p, QStringLiteral("X"));
                 const HistogramGrid &grid = *c.histogramGrid;
                 const HistogramData &data = *c.histogramData;
-                double total = 0;
-                for (int i = 0; i < grid.intervalsX; ++i)
-                    total += data.marginX[0][i];
-                QCOMPARE(total, double(records.size()));
+                QCOMPARE(marginTotal(data.marginX[0], grid.intervalsX), double(records.size()));
                 QCOMPARE(prompt.shown.size(), 0);
             }
         }

@@ -8,22 +8,13 @@
 #include <memory>
 
 namespace {
-struct Parts {
-    bool enabled;
-    int index;
-    QString threshold, slope, intercept, below;
-};
-
-Parts partsOf(const PropertyTransformFunction &f)
-{
-    return {f.enabled, f.magnitudeIndex, f.threshold, f.slope, f.intercept, f.below};
-}
+using Parts = PropertyTransformFunction::Parts;
 
 const QString identityM1 = QStringLiteral("1@0@0.0@1.0@0.0@0.0");
 const QString disabledM3 = QStringLiteral("0@2@0.0@1.0@0.0@0.0");
 } // namespace
 
-Q_DECLARE_METATYPE(Parts)
+Q_DECLARE_METATYPE(PropertyTransformFunction::Parts)
 
 // Values with an inner structure: the items of a choice, the items of a text list and the
 // six parts of a magnitude function, parsed from and rebuilt into their value texts.
@@ -33,9 +24,9 @@ class TestCompoundValues : public QObject
 
     void verifyParts(const PropertyTransformFunction &f, const Parts &expected)
     {
-        const Parts got = partsOf(f);
+        const Parts got = f.parts();
         QCOMPARE(got.enabled, expected.enabled);
-        QCOMPARE(got.index, expected.index);
+        QCOMPARE(got.magnitudeIndex, expected.magnitudeIndex);
         QCOMPARE(got.threshold, expected.threshold);
         QCOMPARE(got.slope, expected.slope);
         QCOMPARE(got.intercept, expected.intercept);
@@ -209,7 +200,7 @@ private slots:
         QFETCH(QString, defaultText);
         QFETCH(Parts, defaults);
         PropertyTransformFunction f(1005, QStringLiteral("1@1@1@2@3@4"), defaultText, QStringLiteral("M1"));
-        QCOMPARE(f.defaultMagnitudeIndex, defaults.index);
+        QCOMPARE(f.defaultMagnitudeIndex, defaults.magnitudeIndex);
         QCOMPARE(f.defaultThreshold, defaults.threshold);
         QCOMPARE(f.defaultSlope, defaults.slope);
         QCOMPARE(f.defaultIntercept, defaults.intercept);
@@ -219,7 +210,7 @@ private slots:
         f.restoreDefault();
         f.restoreInitial();
         f.restoreSaved();
-        QCOMPARE(f.defaultMagnitudeIndex, defaults.index);
+        QCOMPARE(f.defaultMagnitudeIndex, defaults.magnitudeIndex);
         QCOMPARE(f.defaultThreshold, defaults.threshold);
         QCOMPARE(f.defaultSlope, defaults.slope);
         QCOMPARE(f.defaultIntercept, defaults.intercept);
@@ -280,7 +271,7 @@ private slots:
                                     QStringLiteral("M1"));
         QCOMPARE(f.value, QStringLiteral("1@0@0.0@1.0@0.0@0.0@extra"));
         f.enabled = fields.enabled;
-        f.magnitudeIndex = fields.index;
+        f.magnitudeIndex = fields.magnitudeIndex;
         f.threshold = fields.threshold;
         f.slope = fields.slope;
         f.intercept = fields.intercept;
@@ -292,7 +283,8 @@ private slots:
         QCOMPARE(f.initialValue, QStringLiteral("1@0@0.0@1.0@0.0@0.0@extra"));
         QCOMPARE(f.defaultValue, disabledM3);
         QVERIFY(f.isModified());
-        QCOMPARE(f.magnitudeIndex, PropertyTransformFunction::boundedMagnitudeIndex(fields.index));
+        QCOMPARE(f.magnitudeIndex,
+                 PropertyTransformFunction::boundedMagnitudeIndex(fields.magnitudeIndex));
     }
 
     void assignFromAnotherFunction()
@@ -302,7 +294,7 @@ private slots:
         PropertyTransformFunction target(1005, identityM1, disabledM3, QStringLiteral("M1"));
         target.assign(source);
         QCOMPARE(target.value, QStringLiteral("1@2@1.5@0.9@0.3@0.1"));
-        verifyParts(target, partsOf(source));
+        verifyParts(target, source.parts());
         QCOMPARE(target.defaultThreshold, QStringLiteral("0.5"));
         QCOMPARE(target.defaultSlope, QStringLiteral("0.8"));
         QCOMPARE(target.defaultIntercept, QStringLiteral("0.2"));
