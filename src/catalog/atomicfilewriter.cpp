@@ -126,7 +126,7 @@ bool AtomicFileWriter::open()
     // here, before anything is written.
     if (!exists && errno != ENOENT)
         return fail(errno);
-    const QString special = RegularFile::refusal(targetPath);
+    const QString special = exists ? RegularFile::refusal(status) : QString();
     if (!special.isEmpty())
         return fail(special);
     if (exists && !mayBeWritten(target, status))

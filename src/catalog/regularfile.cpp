@@ -32,8 +32,14 @@ namespace RegularFile {
 QString refusal(const QString &path)
 {
     struct stat status {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0
-        || S_ISREG(status.st_mode))
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QString();
+    return refusal(status);
+}
+
+QString refusal(const struct stat &status)
+{
+    if (S_ISREG(status.st_mode))
         return QString();
     return QStringLiteral("Not a regular file: ") + kindOf(status.st_mode);
 }

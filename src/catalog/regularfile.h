@@ -6,11 +6,15 @@
 
 #include <QString>
 
+struct stat;
+
 namespace RegularFile {
 
 // Empty when path names a regular file, or nothing at all (the open that follows reports
 // that); otherwise why the file is refused, in words for the user.
 QString refusal(const QString &path);
+// The same for a file whose status the caller has looked up already.
+QString refusal(const struct stat &status);
 
 // True when refusal() has nothing against path. Otherwise takes back the caller's wait
 // cursor, shows "cannot open input file" with shownName (path when empty) and the refusal

@@ -32,8 +32,8 @@ namespace {
 
 using Fixture::record;
 
-// The Part's worked example: 2008-03-29 01:05:07.25, 45.123 N, 122.456 W, 10 km, M1 4.50,
-// intensity 5.
+// The worked example of the formats: 2008-03-29 01:05:07.25, 45.123 N, 122.456 W, 10 km,
+// M1 4.50, intensity 5.
 const CatalogRecord example = record(2008, 3, 29, 1, 5, 725, 45123, -122456, 100, 450, 0, 0, 0, 5);
 
 enum class Writer { Compact, Wide, User, Short };

@@ -363,7 +363,7 @@ private slots:
             HelpWindow closed(home, nullptr);
             closed.show();
             closed.close();
-            // Changed after closing: not stored, as the Part's lifecycle says.
+            // Changed after closing: not stored; the window stored its settings as it closed.
             closed.addBookmark();
         }
         QVERIFY(Fixture::helpStore().value(QStringLiteral("Bookmarks/List of bookmarks")).toStringList()
