@@ -3,7 +3,6 @@
 #include "columntextformat.h"
 #include "csffixture.h"
 #include "exportresolution.h"
-#include "exporttext.h"
 #include "filesizelimit.h"
 #include "formatdescriptor.h"
 #include "formatfixture.h"
@@ -206,15 +205,9 @@ QVector<CatalogRecord> fieldSweeps()
         const auto add = [&](qint64 v) {
             if (v < lowest || v > highest)
                 return;
-            qint64 values[FieldNumber];
-            for (int f = 0; f < FieldNumber; ++f)
-                values[f] = ExportText::storedValue(example, CatalogField(f));
-            values[field] = v;
-            records.append(record(int(values[0]), int(values[1]), int(values[2]), int(values[3]),
-                                  int(values[4]), int(values[5]), int(values[6]),
-                                  int(values[7]), int(values[8]), int(values[9]),
-                                  int(values[10]), int(values[11]), int(values[12]),
-                                  int(values[13])));
+            CatalogRecord r = example;
+            Fixture::setField(r, field, v);
+            records.append(r);
         };
         for (qint64 power = 1; power <= 100000000; power *= 10) {
             for (qint64 v = power - 60; v <= power + 60; ++v) {

@@ -113,16 +113,7 @@ ExportedAndRead exportAndReadBack(int format, const QVector<CatalogRecord> &reco
 CatalogRecord withField(CatalogField field, qint64 value)
 {
     CatalogRecord r = record(2008, 3, 29, 1, 5, 725, 45123, -122456, 100, 450, 0, 0, 0, 5);
-    qint16 *const shorts[] = {&r.year, &r.month, &r.day, &r.hour, &r.minute, &r.second};
-    qint16 *const tail[] = {&r.depth, &r.m1, &r.m2, &r.m3, &r.m4, &r.intensity};
-    if (field <= FieldSecond)
-        *shorts[field] = qint16(value);
-    else if (field == FieldLatitude)
-        r.latitude = qint32(value);
-    else if (field == FieldLongitude)
-        r.longitude = qint32(value);
-    else
-        *tail[field - FieldDepth] = qint16(value);
+    Fixture::setField(r, field, value);
     return r;
 }
 

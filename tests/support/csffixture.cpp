@@ -28,6 +28,27 @@ CatalogRecord record(int year, int month, int day, int hour, int minute, int sec
     return r;
 }
 
+void setField(CatalogRecord &r, CatalogField field, qint64 stored)
+{
+    switch (field) {
+    case FieldYear: r.year = qint16(stored); break;
+    case FieldMonth: r.month = qint16(stored); break;
+    case FieldDay: r.day = qint16(stored); break;
+    case FieldHour: r.hour = qint16(stored); break;
+    case FieldMinute: r.minute = qint16(stored); break;
+    case FieldSecond: r.second = qint16(stored); break;
+    case FieldLatitude: r.latitude = qint32(stored); break;
+    case FieldLongitude: r.longitude = qint32(stored); break;
+    case FieldDepth: r.depth = qint16(stored); break;
+    case FieldM1: r.m1 = qint16(stored); break;
+    case FieldM2: r.m2 = qint16(stored); break;
+    case FieldM3: r.m3 = qint16(stored); break;
+    case FieldM4: r.m4 = qint16(stored); break;
+    case FieldIntensity: r.intensity = qint16(stored); break;
+    case FieldNumber: break;
+    }
+}
+
 bool writeCsf(const QString &path, const QVector<CatalogRecord> &records,
               const CsfOptions &options)
 {

@@ -14,6 +14,8 @@ namespace Fixture {
 CatalogRecord record(int year, int month, int day, int hour, int minute, int second100,
                      int latitude1000 = 0, int longitude1000 = 0, int depth10 = 0, int m1 = 0,
                      int m2 = 0, int m3 = 0, int m4 = 0, int intensity = 0);
+// Sets the stored value of one field, in the units of record().
+void setField(CatalogRecord &r, CatalogField field, qint64 stored);
 
 struct CsfOptions {
     qint64 count = -1;               // header record count; -1 writes the true count
