@@ -15,28 +15,6 @@ CatalogRecord goodRecord()
     return Fixture::record(2001, 6, 15, 12, 30, 4550, 45500, 12250, 100, 450);
 }
 
-// Sets the stored value of one field (the unit of the record: 1/100 s, 1/1000 degree, ...).
-void setField(CatalogRecord &r, int field, int stored)
-{
-    switch (field) {
-    case FieldYear: r.year = qint16(stored); break;
-    case FieldMonth: r.month = qint16(stored); break;
-    case FieldDay: r.day = qint16(stored); break;
-    case FieldHour: r.hour = qint16(stored); break;
-    case FieldMinute: r.minute = qint16(stored); break;
-    case FieldSecond: r.second = qint16(stored); break;
-    case FieldLatitude: r.latitude = stored; break;
-    case FieldLongitude: r.longitude = stored; break;
-    case FieldDepth: r.depth = qint16(stored); break;
-    case FieldM1: r.m1 = qint16(stored); break;
-    case FieldM2: r.m2 = qint16(stored); break;
-    case FieldM3: r.m3 = qint16(stored); break;
-    case FieldM4: r.m4 = qint16(stored); break;
-    case FieldIntensity: r.intensity = qint16(stored); break;
-    default: break;
-    }
-}
-
 } // namespace
 
 class TestRecordCheck : public QObject
@@ -125,7 +103,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, entry);
         CatalogRecord r = goodRecord();
-        setField(r, field, stored);
+        Fixture::setField(r, CatalogField(field), stored);
         const RecordCheck check;
         const QStringList entries = check.entries(r, 7);
         QCOMPARE(entries, entry.isEmpty() ? QStringList() : QStringList{entry});
@@ -293,7 +271,7 @@ private slots:
         // Every magnitude within the project's default range of 0 to 9.
         CatalogRecord r = Fixture::record(2001, 6, 15, 12, 30, 4550, 30000, 20000, 100, 450,
                                           450, 450, 450);
-        setField(r, field, stored);
+        Fixture::setField(r, CatalogField(field), stored);
         const QStringList entries = RecordCheck(project).entries(r, 5);
         QCOMPARE(entries, entry.isEmpty() ? QStringList() : QStringList{entry});
     }

@@ -12,7 +12,7 @@ namespace {
 
 using Setup = std::function<void(SubCatalogImpl &)>;
 
-// The form as the Part's whole-description example has it: a date-time interval, the
+// The form as the whole-description example has it: a date-time interval, the
 // depth 0.0 to 70.0, the intervals of M1 and M3 and the intensity 5 to 12.
 void wholeExample(SubCatalogImpl &d)
 {
@@ -45,7 +45,7 @@ void functionRow(QCheckBox *box, QComboBox *combo, int magnitude,
         edits.at(i)->setText(texts.at(i));
 }
 
-// The Part's function example: rows 1 and 2 on M1 and M2, Maximum, the interval 0.00 to
+// The function example: rows 1 and 2 on M1 and M2, Maximum, the interval 0.00 to
 // 9.00.
 void functionExample(SubCatalogImpl &d)
 {
@@ -114,7 +114,7 @@ Magnitude Function "F"  [ 0.00 , 9.00 ]
 
 
 )");
-        // The default vertex lists are the Part's three vertices.
+        // The default vertex lists hold three vertices.
         QTest::newRow("polygon") << Setup(polygonOn) << QString::fromUtf8(R"(Sample conditions:
 Hypocenter Polygon: number vertices: 3
    List vertices: "< number [Latitude,Longitude] >" 
