@@ -76,8 +76,21 @@ inline bool meanOfGiven(int count, Given given, Value value, float &mean)
     return true;
 }
 
-// The three reductions as function objects, for a criterion that runs the one its
-// combination names through a single template of its own.
+// The four reductions as function objects, for a criterion that runs the one its
+// combination names through a single template of its own. First takes the value of the
+// first given entry.
+struct First {
+    template <class Given, class Value>
+    bool operator()(int count, Given given, Value value, float &kept) const
+    {
+        const int i = firstGiven(count, given);
+        if (i < 0)
+            return false;
+        kept = float(value(i));
+        return true;
+    }
+};
+
 struct Maximum {
     template <class Given, class Value>
     bool operator()(int count, Given given, Value value, float &kept) const
