@@ -48,14 +48,13 @@ QString MagnitudeIntervals::text() const
 
 QString magnitudeFunction(const QString &min, const QString &max,
                           const std::vector<int> &priority, int combination,
-                          const QStringList &functions)
+                          const std::vector<QString> &functions)
 {
     return QStringLiteral("Magnitude Function \"F\"  ") + interval(QString(), min, max)
         + QStringLiteral(" \n   F = ")
         + MagnitudeFunction::combinedList(priority, combination, magnitudeName)
-        + MagnitudeFunction::functionLines(
-               QStringLiteral("   "), priority,
-               std::vector<QString>(functions.cbegin(), functions.cend()), magnitudeName);
+        + MagnitudeFunction::functionLines(QStringLiteral("   "), priority, functions,
+                                           magnitudeName);
 }
 
 QString polygon(const QStringList &latitudes, const QStringList &longitudes)
