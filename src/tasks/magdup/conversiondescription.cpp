@@ -41,16 +41,12 @@ QString ConversionDescription::describeOutput(
     if (priority.empty())
         return QString();
 
-    QString block = catalogSummary + QStringLiteral("Magnitude ") + outputName(output)
-        + QStringLiteral(" equals to");
-    if (priority.size() > 1)
-        block += MagnitudeFunction::combinationWord(combination);
     transforms.append(new MagnitudeTransform(priority, functions, output));
     combiners.push_back(MagnitudeTransform::combination(combination));
 
-    const QString list = MagnitudeFunction::functionList(priority, sourceName);
-    block += priority.size() > 1 ? QStringLiteral(" { ") + list + QStringLiteral(" }\n")
-                                 : QStringLiteral(" ") + list + QStringLiteral(" \n");
-    block += MagnitudeFunction::functionLines(QString(), priority, functions, sourceName);
-    return block + QLatin1Char('\n');
+    return catalogSummary + QStringLiteral("Magnitude ") + outputName(output)
+        + QStringLiteral(" equals to")
+        + MagnitudeFunction::combinedList(priority, combination, sourceName)
+        + MagnitudeFunction::functionLines(QString(), priority, functions, sourceName)
+        + QLatin1Char('\n');
 }

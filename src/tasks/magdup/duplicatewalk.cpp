@@ -70,15 +70,6 @@ void DuplicateWalk::setIndex(const std::vector<Entry> &entries)
     copyIndex(entries);
 }
 
-std::vector<DuplicateWalk::Entry> DuplicateWalk::entriesOf(const TimeIndex &index)
-{
-    std::vector<Entry> entries;
-    entries.reserve(index.size());
-    for (const auto &entry : index)
-        entries.push_back({entry.first, qint32(entry.second)});
-    return entries;
-}
-
 void DuplicateWalk::loadRecords(QIODevice &catalogDevice)
 {
     loadFailed = !CatalogRecordLoader::load(catalogDevice, catalog);

@@ -8,7 +8,8 @@
 // The index copy lives in flat arrays with links, so an entry goes in constant time; the
 // catalog's records are read once, in large blocks, and the walk reads them from memory.
 // No widget is touched: the walk reports through a DuplicateWalkObserver. The catalog
-// file and the view's index are never changed; keptEntries() gives the result.
+// file is never changed; keptEntries() gives the result, and eraseRemovedFrom() hands it
+// to the index the copy was made from.
 
 #include "catalogrecord.h"
 #include "entrylinks.h"
@@ -45,7 +46,6 @@ public:
     // The working copy of an index (the catalog table's, or flat entries), in its order.
     void setIndex(const TimeIndex &index);
     void setIndex(const std::vector<Entry> &entries);
-    static std::vector<Entry> entriesOf(const TimeIndex &index);
     // Reads the catalog's records once. A record the device does not hold (a file cut
     // short, a failed read) is reported when the walk reaches its entry.
     void loadRecords(QIODevice &catalog);

@@ -54,6 +54,16 @@ QString MagnitudeFunction::functionList(const std::vector<int> &priority,
     return list;
 }
 
+QString MagnitudeFunction::combinedList(const std::vector<int> &priority, int combination,
+                                        const std::function<QString(int)> &nameOf)
+{
+    const QString list = functionList(priority, nameOf);
+    if (priority.size() > 1)
+        return combinationWord(combination) + QLatin1String(" { ") + list
+            + QLatin1String(" }\n");
+    return QLatin1Char(' ') + list + QLatin1String(" \n");
+}
+
 QString MagnitudeFunction::functionLine(const QString &lead, const QString &m,
                                         const QString &taskForm)
 {
@@ -82,8 +92,7 @@ QString MagnitudeFunction::describeFunctions(const std::vector<int> &priority,
 {
     QString text = QStringLiteral("Magnitude function to define Delta Magnitude equals to\n");
     if (priority.size() > 1)
-        text += combinationWord(combination) + QLatin1String(" { ")
-            + functionList(priority, nameOf) + QLatin1String(" }\n");
+        text += combinedList(priority, combination, nameOf);
     return text + functionLines(QStringLiteral(" "), priority, functions, nameOf);
 }
 

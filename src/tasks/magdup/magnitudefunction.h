@@ -53,6 +53,10 @@ void storeRow(PropertyTransformFunction &function, bool ticked, int magnitudeInd
 QString combinationWord(int combination);
 // " f(a), f(b) ": the function of each ticked magnitude, the last comma turned into a blank.
 QString functionList(const std::vector<int> &priority, const std::function<QString(int)> &nameOf);
+// The list after "equals to" or "F =": with two or more ticked magnitudes the word of
+// combination and " { " functionList " }", with one " " functionList " "; and the line end.
+QString combinedList(const std::vector<int> &priority, int combination,
+                     const std::function<QString(int)> &nameOf);
 // "<lead>f(m) = A * m + B if m greater or equal to D else <lead>f(m) = C" and the line end,
 // from a function's task form.
 QString functionLine(const QString &lead, const QString &m, const QString &taskForm);

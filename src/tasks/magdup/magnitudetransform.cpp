@@ -55,13 +55,6 @@ long double MagnitudeTransform::sourceValue(int i) const
     return applyFunction(i, magnitudes[priority[std::size_t(i)]]);
 }
 
-void MagnitudeTransform::combinePriority()
-{
-    const int source =
-        PriorityReduction::firstGiven(entryCount(), [this](int i) { return sourceGiven(i); });
-    store(source >= 0, source >= 0 ? float(sourceValue(source)) : 0.0f);
-}
-
 template <class Reduce>
 void MagnitudeTransform::combineBy(Reduce reduce)
 {
@@ -71,6 +64,8 @@ void MagnitudeTransform::combineBy(Reduce reduce)
         [this](int i) { return sourceValue(i); }, r);
     store(combined, r);
 }
+
+void MagnitudeTransform::combinePriority() { combineBy(PriorityReduction::First()); }
 
 void MagnitudeTransform::combineMaximum() { combineBy(PriorityReduction::Maximum()); }
 

@@ -44,45 +44,27 @@ inline bool extremeOfGiven(int count, Given given, Value value, Better better, f
     return found;
 }
 
-template <class Given, class Value>
-inline bool maximumOfGiven(int count, Given given, Value value, float &kept)
-{
-    return extremeOfGiven(count, given, value, std::greater<>(), kept);
-}
-
-template <class Given, class Value>
-inline bool minimumOfGiven(int count, Given given, Value value, float &kept)
-{
-    return extremeOfGiven(count, given, value, std::less<>(), kept);
-}
-
-// The mean of the values of the given entries, each given entry counted whatever its
-// value; the running sum is held in single precision. False, and `mean` unchanged, when
-// no entry is given.
-template <class Given, class Value>
-inline bool meanOfGiven(int count, Given given, Value value, float &mean)
-{
-    float sum = 0.0f;
-    int counted = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!given(i))
-            continue;
-        sum = float(sum + value(i));
-        ++counted;
+// The four reductions as function objects, for a criterion that runs the one its
+// combination names through a single template of its own: the value of the first given
+// entry, the greatest, the least, and the mean. Each returns false, and leaves `kept`
+// unchanged, when no entry is given.
+struct First {
+    template <class Given, class Value>
+    bool operator()(int count, Given given, Value value, float &kept) const
+    {
+        const int i = firstGiven(count, given);
+        if (i < 0)
+            return false;
+        kept = float(value(i));
+        return true;
     }
-    if (counted == 0)
-        return false;
-    mean = sum / float(counted);
-    return true;
-}
+};
 
-// The three reductions as function objects, for a criterion that runs the one its
-// combination names through a single template of its own.
 struct Maximum {
     template <class Given, class Value>
     bool operator()(int count, Given given, Value value, float &kept) const
     {
-        return maximumOfGiven(count, given, value, kept);
+        return extremeOfGiven(count, given, value, std::greater<>(), kept);
     }
 };
 
@@ -90,15 +72,28 @@ struct Minimum {
     template <class Given, class Value>
     bool operator()(int count, Given given, Value value, float &kept) const
     {
-        return minimumOfGiven(count, given, value, kept);
+        return extremeOfGiven(count, given, value, std::less<>(), kept);
     }
 };
 
+// Each given entry counted whatever its value; the running sum is held in single
+// precision.
 struct Mean {
     template <class Given, class Value>
     bool operator()(int count, Given given, Value value, float &mean) const
     {
-        return meanOfGiven(count, given, value, mean);
+        float sum = 0.0f;
+        int counted = 0;
+        for (int i = 0; i < count; ++i) {
+            if (!given(i))
+                continue;
+            sum = float(sum + value(i));
+            ++counted;
+        }
+        if (counted == 0)
+            return false;
+        mean = sum / float(counted);
+        return true;
     }
 };
 
@@ -121,8 +116,8 @@ template <class Value>
 inline float maximum(const std::vector<int> &priority, Value value)
 {
     float kept = 0.0f;
-    maximumOfGiven(int(priority.size()), [](int) { return true; },
-                   [&](int i) { return value(priority[std::size_t(i)]); }, kept);
+    Maximum()(int(priority.size()), [](int) { return true; },
+              [&](int i) { return value(priority[std::size_t(i)]); }, kept);
     return kept;
 }
 
@@ -130,8 +125,8 @@ template <class Value>
 inline float minimum(const std::vector<int> &priority, Value value)
 {
     float kept = 0.0f;
-    minimumOfGiven(int(priority.size()), [](int) { return true; },
-                   [&](int i) { return value(priority[std::size_t(i)]); }, kept);
+    Minimum()(int(priority.size()), [](int) { return true; },
+              [&](int i) { return value(priority[std::size_t(i)]); }, kept);
     return kept;
 }
 

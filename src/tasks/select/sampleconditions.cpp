@@ -119,15 +119,6 @@ void SampleConditions::passFunction(bool combined, float value)
         passed = std::fabs(functionMin) < tolerance;
 }
 
-void SampleConditions::testFunctionValue()
-{
-    if (!startFunctionTest())
-        return;
-    const int count = int(priority.size());
-    const int i = PriorityReduction::firstGiven(count, [this](int e) { return entryGiven(e); });
-    passFunction(i >= 0, i >= 0 ? functionOf(i) : 0.0f);
-}
-
 template <class Reduce>
 void SampleConditions::testCombined(Reduce reduce)
 {
@@ -139,6 +130,8 @@ void SampleConditions::testCombined(Reduce reduce)
         [this](int i) { return functionOf(i); }, v);
     passFunction(combined, v);
 }
+
+void SampleConditions::testFunctionValue() { testCombined(PriorityReduction::First()); }
 
 void SampleConditions::testFunctionMaximum() { testCombined(PriorityReduction::Maximum()); }
 

@@ -48,22 +48,13 @@ QString MagnitudeIntervals::text() const
 
 QString magnitudeFunction(const QString &min, const QString &max,
                           const std::vector<int> &priority, int combination,
-                          const QStringList &functions)
+                          const std::vector<QString> &functions)
 {
-    QString text = QStringLiteral("Magnitude Function \"F\"  ") + interval(QString(), min, max)
-        + QStringLiteral(" \n   F = ");
-    const bool several = priority.size() >= 2;
-    if (several)
-        text += MagnitudeFunction::combinationWord(combination);
-
-    const QString entries = MagnitudeFunction::functionList(priority, magnitudeName);
-    text += several ? QStringLiteral(" { ") + entries + QStringLiteral(" }\n")
-                    : QStringLiteral(" ") + entries + QStringLiteral(" \n");
-
-    return text
-        + MagnitudeFunction::functionLines(
-               QStringLiteral("   "), priority,
-               std::vector<QString>(functions.cbegin(), functions.cend()), magnitudeName);
+    return QStringLiteral("Magnitude Function \"F\"  ") + interval(QString(), min, max)
+        + QStringLiteral(" \n   F = ")
+        + MagnitudeFunction::combinedList(priority, combination, magnitudeName)
+        + MagnitudeFunction::functionLines(QStringLiteral("   "), priority, functions,
+                                           magnitudeName);
 }
 
 QString polygon(const QStringList &latitudes, const QStringList &longitudes)

@@ -34,7 +34,7 @@ private:
 // index of "value", "maximum", "minimum", "average" (any other index names none).
 QString magnitudeFunction(const QString &min, const QString &max,
                           const std::vector<int> &priority, int combination,
-                          const QStringList &functions);
+                          const std::vector<QString> &functions);
 
 // The polygon block: the vertex count and the vertices, two to a line, numbered from 1.
 // The lists pair up to the shorter one.

@@ -142,17 +142,16 @@ bool SubCatalogImpl::describeMagnitudeFunction()
 
     // Each ticked row's magnitude with the function typed in that row.
     std::vector<int> priority;
-    QStringList functions;
+    std::vector<QString> functions;
     for (int row = 0; row < rowBoxes.size(); ++row) {
         if (!rowBoxes.at(row)->isChecked())
             continue;
         priority.push_back(functionCombos.at(row)->currentIndex());
         const QList<QLineEdit *> edits = coefficientEdits(row);
-        functions << MagnitudeFunction::taskForm(edits.at(0)->text(), edits.at(1)->text(),
-                                                 edits.at(2)->text(), edits.at(3)->text());
+        functions.push_back(MagnitudeFunction::taskForm(edits.at(0)->text(), edits.at(1)->text(),
+                                                        edits.at(2)->text(), edits.at(3)->text()));
     }
-    conditions.setMagnitudeFunctions(priority,
-                                     std::vector<QString>(functions.cbegin(), functions.cend()));
+    conditions.setMagnitudeFunctions(priority, functions);
 
     const int combination = comboBoxMagFunction->currentIndex();
     if (combination >= 0 && combination < MagnitudeFunction::magnitudeCount)

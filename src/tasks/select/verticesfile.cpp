@@ -43,10 +43,23 @@ bool readNumber(const QString &field, float &value)
     return readIn(strict(QLocale::c()), field, value) || readIn(strict(QLocale()), field, value);
 }
 
-Reader::Reader(int vertexLimit)
+namespace {
+
+// Reads a file line by line and stops at the first error: what parse and read share.
+class Reader
 {
-    read.vertexLimit = vertexLimit;
-}
+public:
+    explicit Reader(int vertexLimit) { read.vertexLimit = vertexLimit; }
+
+    // The next line, without its "\n" (a "\r" before it is dropped); false once the
+    // reading has stopped at an error.
+    bool addLine(QString line);
+    const Contents &contents() const { return read; }
+
+private:
+    Contents read;
+    int lines = 0;
+};
 
 bool Reader::addLine(QString line)
 {
@@ -84,6 +97,8 @@ bool Reader::addLine(QString line)
     read.vertices.append({latitude, longitude});
     return true;
 }
+
+} // namespace
 
 Contents parse(const QString &text, int vertexLimit)
 {

@@ -35,22 +35,6 @@ struct Contents {
     int vertexLimit = noVertexLimit;         // the most vertices the reading took
 };
 
-// Reads a file line by line and stops at the first error.
-class Reader
-{
-public:
-    explicit Reader(int vertexLimit = noVertexLimit);
-
-    // The next line, without its "\n" (a "\r" before it is dropped); false once the
-    // reading has stopped at an error.
-    bool addLine(QString line);
-    const Contents &contents() const { return read; }
-
-private:
-    Contents read;
-    int lines = 0;
-};
-
 // Reads the text of a whole file; lines end with "\n" or "\r\n", the last may end
 // without one.
 Contents parse(const QString &text, int vertexLimit = noVertexLimit);

@@ -137,9 +137,8 @@ void CatalBaseImpl::showParameters()
         function.parseValue(function.value);
         rows[k].check->setChecked(function.enabled);
         const PropertyTransformFunction::Parts shown =
-            function.enabled ? function.partsOf(function.value) : function.savedParts();
-        rows[k].combo->setCurrentIndex(
-            PropertyTransformFunction::boundedMagnitudeIndex(shown.magnitudeIndex));
+            function.enabled ? function.parts() : function.savedParts();
+        rows[k].combo->setCurrentIndex(shown.magnitudeIndex);
         const std::array<QString, MagnitudeFunction::CoefficientCount> coefficients{
             shown.threshold, shown.slope, shown.intercept, shown.below};
         for (int c = 0; c < MagnitudeFunction::CoefficientCount; ++c)

@@ -158,7 +158,7 @@ void runBoth(const QString &path, const TimeIndex &index, const Settings &settin
     Recorder recorder;
     DuplicateWalk walk(&recorder);
     configure(walk, settings, engineCriteria, interactive);
-    walk.setIndex(DuplicateWalk::entriesOf(index));
+    walk.setIndex(index);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     walk.loadRecords(file);
@@ -230,7 +230,7 @@ class TestDuplicateWalk : public QObject
         const QString path = writeCatalog(QStringLiteral("engine.csf"), records);
         auto walk = std::make_unique<DuplicateWalk>(&recorder);
         configure(*walk, settings, criteria, interactive);
-        walk->setIndex(DuplicateWalk::entriesOf(indexOf(records)));
+        walk->setIndex(indexOf(records));
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             walk->loadRecords(file);
