@@ -6,6 +6,7 @@
 #include "correctiontab.h"
 #include "dictionary.h"
 #include "linedocproperty.h"
+#include "magnitudefunction.h"
 #include "mainwindow.h"
 #include "projectparameters.h"
 #include "propertydelegate.h"
@@ -236,17 +237,15 @@ void DoubleBaseImpl::showParameters()
     }
     showIndex(comboBoxRemFunction, p.duplicateRemoveFunction);
 
-    // Each function's text is read again (Project restores the text alone), and its
-    // coefficients go into the values behind the row's edits, so the edits show the
+    // The coefficients go into the values behind the row's edits, so the edits show the
     // function that the row stands for.
     for (int k = 0; k < 4; ++k) {
-        PropertyTransformFunction *function = magnitudeFunctions[std::size_t(k)];
-        function->parseValue(function->value);
-        functionCheck(k)->setChecked(function->enabled);
-        functionCombo(k)->setCurrentIndex(function->enabled ? function->magnitudeIndex
-                                                            : function->savedParts().magnitudeIndex);
-        const QString coefficients[] = {function->threshold, function->slope,
-                                        function->intercept, function->below};
+        const PropertyTransformFunction::Parts shown
+            = MagnitudeFunction::shownRow(*magnitudeFunctions[std::size_t(k)]);
+        functionCheck(k)->setChecked(shown.enabled);
+        functionCombo(k)->setCurrentIndex(shown.magnitudeIndex);
+        const QString coefficients[] = {shown.threshold, shown.slope, shown.intercept,
+                                        shown.below};
         for (int c = 0; c < MagnitudeFunction::CoefficientCount; ++c)
             coefficientValues[std::size_t(k * MagnitudeFunction::CoefficientCount + c)]->setValue(
                 coefficients[c]);

@@ -36,6 +36,16 @@ void MagnitudeFunction::storeRow(PropertyTransformFunction &function, bool ticke
     function.assign(function);
 }
 
+PropertyTransformFunction::Parts MagnitudeFunction::shownRow(PropertyTransformFunction &function)
+{
+    function.parseValue(function.value);
+    if (function.enabled)
+        return function.parts();
+    PropertyTransformFunction::Parts saved = function.savedParts();
+    saved.enabled = false;
+    return saved;
+}
+
 QString MagnitudeFunction::combinationWord(int combination)
 {
     static const char *const words[] = {" Priority Value", " Maximum", " Minimum", " Average"};

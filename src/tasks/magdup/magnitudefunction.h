@@ -5,6 +5,8 @@
 // the four coefficients of one function. The selection, the conversion, the duplicate
 // criteria and the merge evaluate and read their functions only through this header.
 
+#include "propertytransformfunction.h"
+
 #include <QString>
 
 #include <array>
@@ -12,7 +14,6 @@
 #include <functional>
 #include <vector>
 
-class PropertyTransformFunction;
 
 namespace MagnitudeFunction {
 
@@ -44,6 +45,10 @@ QString taskForm(const PropertyTransformFunction &function);
 // function's text is rebuilt from the parts.
 void storeRow(PropertyTransformFunction &function, bool ticked, int magnitudeIndex,
               const std::array<QString, CoefficientCount> &coefficients);
+// What a dialog's function row shows, as storeRow would store it back: the function's text
+// read again (Project restores the text alone); a ticked row its own parts, a cleared row
+// the magnitude and coefficients of the saved copy.
+PropertyTransformFunction::Parts shownRow(PropertyTransformFunction &function);
 
 // The pieces in which the task descriptions write the functions of the ticked rows:
 // priority lists the magnitude of each ticked row, functions holds the task form of each

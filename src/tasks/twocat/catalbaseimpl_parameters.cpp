@@ -133,11 +133,8 @@ void CatalBaseImpl::showParameters()
     // A cleared row shows the magnitude and coefficients of the function's saved copy.
     const std::array<FunctionRow, 4> rows = functionRows();
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        PropertyTransformFunction &function = *functionValues[k];
-        function.parseValue(function.value);
-        rows[k].check->setChecked(function.enabled);
-        const PropertyTransformFunction::Parts shown =
-            function.enabled ? function.parts() : function.savedParts();
+        const PropertyTransformFunction::Parts shown = MagnitudeFunction::shownRow(*functionValues[k]);
+        rows[k].check->setChecked(shown.enabled);
         rows[k].combo->setCurrentIndex(shown.magnitudeIndex);
         const std::array<QString, MagnitudeFunction::CoefficientCount> coefficients{
             shown.threshold, shown.slope, shown.intercept, shown.below};

@@ -196,10 +196,12 @@ private slots:
             << QStringList({"27=0", "31=3", "28=1", "32=0"})
             << QStringList({"checkBoxRemM2=0", "comboBoxRemM2=1", "checkBoxRemM3=1",
                             "comboBoxRemM3=0"});
-        QTest::newRow("disabled function row shows its default magnitude")
+        // A cleared row shows what OK stores for it: the saved copy's magnitude and
+        // coefficients (here the defaults), not the text it was set to.
+        QTest::newRow("disabled function row shows its saved copy")
             << QStringList({"17=0@0@2.5@1.5@0.5@0.1"})
             << QStringList({"checkBoxDeltaM3=0", "comboBoxDeltaM3=2"})
-                   + rowEdits(3, {"2.5", "1.5", "0.5", "0.1"});
+                   + rowEdits(3, {"0.0", "1.0", "0.0", "0.0"});
         QTest::newRow("enabled function row")
             << QStringList({"16=1@3@1.25@2.0@-0.5@0.2"})
             << QStringList({"checkBoxDeltaM2=1", "comboBoxDeltaM2=3"})
