@@ -155,8 +155,7 @@ bool CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
     else if (mode == 1)
         checkRecords = false;
 
-    unsorted = true;
-    orderChecked = false;
+    setOrderUnknown();
     releaseCatalog();
     correctionsHeaderPending = true;
     useRangeLimits = false;

@@ -104,7 +104,7 @@ void CatTable::loseCatalog()
 {
     dropUnreadCatalog();
     recordsInFile = 0;
-    unsorted = true;
+    setOrderUnknown();
     catalogLost = true;
     clearSegment();
     closeCatalog();
