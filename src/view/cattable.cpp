@@ -191,12 +191,9 @@ bool CatTable::openAndCheckCatalog()
         window->bottomWindow->showErrors();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
-    delete catalogStream;
-    catalogStream = nullptr;
     // The error table reads the entries on every click: after a failed open none may lead
     // into the catalog that is gone.
-    checkErrors.clear();
-    timeIndex.clear();
+    dropCatalogStream();
     const QString path = WorkFolder::openBinPath();
     QFile *file = WorkingCatalogFile::make(path);
     if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
@@ -210,7 +207,7 @@ bool CatTable::openAndCheckCatalog()
 
     bool errorsCut = false;
     if (!readHeaderCount(*file, recordCount) || !indexCatalog(errorsCut)) {
-        dropUnreadCatalog();
+        dropCatalogStream();
         return false;
     }
 
@@ -354,14 +351,11 @@ void CatTable::clearSegment()
 
 void CatTable::releaseCatalog()
 {
-    delete catalogStream;
-    catalogStream = nullptr;
+    dropCatalogStream();
     clearEditHistory(editHistory, historyPosition);
     delete clipboard;
     clipboard = nullptr;
-    timeIndex.clear();
     releaseDialogs();
-    checkErrors.clear();
     delete progressDialog;
     progressDialog = nullptr;
 }

@@ -336,9 +336,9 @@ private:
     // the segment again; when it cannot be opened or read whole, the table closes and the
     // result is false.
     bool reopenReplacedCatalog();
-    // Lets go of a working catalog that could not be read whole: its stream, index and
-    // error entries.
-    void dropUnreadCatalog();
+    // Lets go of what the table read from the working catalog: its stream, the time index
+    // and the error entries.
+    void dropCatalogStream();
     // The working catalog cannot be opened or read whole: the table lets go of it and
     // closes, and says so.
     void loseCatalog();

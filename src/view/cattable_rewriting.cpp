@@ -91,9 +91,8 @@ bool CatTable::reopenReplacedCatalog()
     return reloadCatalog();
 }
 
-void CatTable::dropUnreadCatalog()
+void CatTable::dropCatalogStream()
 {
-    // No task, sort or save may write a catalog read in part back.
     delete catalogStream;
     catalogStream = nullptr;
     timeIndex.clear();
@@ -102,7 +101,8 @@ void CatTable::dropUnreadCatalog()
 
 void CatTable::loseCatalog()
 {
-    dropUnreadCatalog();
+    // No task, sort or save may write a catalog read in part back.
+    dropCatalogStream();
     recordsInFile = 0;
     setOrderUnknown();
     catalogLost = true;
