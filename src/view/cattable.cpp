@@ -298,9 +298,13 @@ bool CatTable::reloadCatalog()
 {
     if (catalogLost)
         return false;
-    WaitCursor waitCursor;
-    if (openAndCheckCatalog() && showReloadedSegment())
-        return true;
+    // openAndCheckCatalog sets the wait cursor of its own: one level, which a read error
+    // takes back before it is shown.
+    if (openAndCheckCatalog()) {
+        WaitCursor waitCursor;
+        if (showReloadedSegment())
+            return true;
+    }
     loseCatalog();
     return false;
 }
