@@ -48,6 +48,14 @@ bool isWorkFolderName(const QString &name)
     return form.match(name).hasMatch();
 }
 
+// The path of a work folder in baseDir: the prefix, the start time, '-' and the random part
+// (isWorkFolderName's form).
+QString workFolderPath(const QString &baseDir, qint64 startSeconds, const QString &random)
+{
+    return QDir(baseDir).filePath(tempDirPrefix() + QString::number(startSeconds)
+                                  + QLatin1Char('-') + random);
+}
+
 // Removes the files and symbolic links directly in folder, the lock file aside, with the
 // temporary files that a killed write left there; other hidden files stay. A link is
 // removed itself, never what it points to, and subfolders are not entered.
@@ -82,8 +90,7 @@ bool SessionFolder::create(const QString &baseDir, qint64 startSeconds)
 {
     release();
     // The random part follows the time, so the time stays between the first two '-'.
-    QTemporaryDir folder(QDir(baseDir).filePath(tempDirPrefix() + QString::number(startSeconds)
-                                                + QStringLiteral("-XXXXXX")));
+    QTemporaryDir folder(workFolderPath(baseDir, startSeconds, QStringLiteral("XXXXXX")));
     if (!folder.isValid())
         return false;
     folder.setAutoRemove(false);
@@ -103,8 +110,7 @@ QString SessionFolder::missingFolderPath(const QString &baseDir, qint64 startSec
     QString random;
     for (int i = 0; i < 6; ++i)
         random += letters.at(QRandomGenerator::system()->bounded(letters.size()));
-    return QDir::toNativeSeparators(QDir(baseDir).filePath(
-        tempDirPrefix() + QString::number(startSeconds) + QLatin1Char('-') + random));
+    return QDir::toNativeSeparators(workFolderPath(baseDir, startSeconds, random));
 }
 
 void SessionFolder::release()

@@ -155,8 +155,7 @@ bool CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
     else if (mode == 1)
         checkRecords = false;
 
-    unsorted = true;
-    orderChecked = false;
+    setOrderUnknown();
     releaseCatalog();
     correctionsHeaderPending = true;
     useRangeLimits = false;
@@ -192,12 +191,9 @@ bool CatTable::openAndCheckCatalog()
         window->bottomWindow->showErrors();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
-    delete catalogStream;
-    catalogStream = nullptr;
     // The error table reads the entries on every click: after a failed open none may lead
     // into the catalog that is gone.
-    checkErrors.clear();
-    timeIndex.clear();
+    dropCatalogStream();
     const QString path = WorkFolder::openBinPath();
     QFile *file = WorkingCatalogFile::make(path);
     if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
@@ -211,7 +207,7 @@ bool CatTable::openAndCheckCatalog()
 
     bool errorsCut = false;
     if (!readHeaderCount(*file, recordCount) || !indexCatalog(errorsCut)) {
-        dropUnreadCatalog();
+        dropCatalogStream();
         return false;
     }
 
@@ -302,9 +298,13 @@ bool CatTable::reloadCatalog()
 {
     if (catalogLost)
         return false;
-    WaitCursor waitCursor;
-    if (openAndCheckCatalog() && showReloadedSegment())
-        return true;
+    // openAndCheckCatalog sets the wait cursor of its own: one level, which a read error
+    // takes back before it is shown.
+    if (openAndCheckCatalog()) {
+        WaitCursor waitCursor;
+        if (showReloadedSegment())
+            return true;
+    }
     loseCatalog();
     return false;
 }
@@ -355,14 +355,11 @@ void CatTable::clearSegment()
 
 void CatTable::releaseCatalog()
 {
-    delete catalogStream;
-    catalogStream = nullptr;
+    dropCatalogStream();
     clearEditHistory(editHistory, historyPosition);
     delete clipboard;
     clipboard = nullptr;
-    timeIndex.clear();
     releaseDialogs();
-    checkErrors.clear();
     delete progressDialog;
     progressDialog = nullptr;
 }

@@ -250,8 +250,9 @@ public:
     bool checkRecords = false;
     // The working catalog may not be in time order; the Tools commands refuse it then.
     bool unsorted = true;
-    // The order of the working catalog has been judged since it was attached: by the order
-    // check, or by a rewrite in time order. Record errors keep the order check from running.
+    // The order of the working catalog has been judged (by the order check, or by a rewrite
+    // in time order) since it was last unknown: attached, lost, or saved with faulty
+    // records. Record errors keep the order check from running.
     bool orderChecked = false;
     int segmentSize = 0;      // rows of the view segment, at most recordCount once loaded
     int columnCount;
@@ -315,6 +316,9 @@ private:
     bool showRecordRow(int number);
     // The judged order: in time order or not.
     void setOrderJudged(bool inOrder);
+    // The order is not known (a new catalog, or records the order check must wait for):
+    // the tools refuse the catalog until it is judged.
+    void setOrderUnknown();
     // Sets the view's flag of an open catalog and tells whoever follows it.
     void setCatalogOpen(bool open);
     // The segment-size, errors-page-size and corrections-page-size settings as integers.
@@ -332,9 +336,9 @@ private:
     // the segment again; when it cannot be opened or read whole, the table closes and the
     // result is false.
     bool reopenReplacedCatalog();
-    // Lets go of a working catalog that could not be read whole: its stream, index and
-    // error entries.
-    void dropUnreadCatalog();
+    // Lets go of what the table read from the working catalog: its stream, the time index
+    // and the error entries.
+    void dropCatalogStream();
     // The working catalog cannot be opened or read whole: the table lets go of it and
     // closes, and says so.
     void loseCatalog();

@@ -70,6 +70,12 @@ void CatTable::setOrderJudged(bool inOrder)
     orderChecked = true;
 }
 
+void CatTable::setOrderUnknown()
+{
+    unsorted = true;
+    orderChecked = false;
+}
+
 void CatTable::showRecordCheckResult(bool truncated)
 {
     showCheckResult(checkErrors, checkResultKind(false, truncated));

@@ -91,9 +91,8 @@ bool CatTable::reopenReplacedCatalog()
     return reloadCatalog();
 }
 
-void CatTable::dropUnreadCatalog()
+void CatTable::dropCatalogStream()
 {
-    // No task, sort or save may write a catalog read in part back.
     delete catalogStream;
     catalogStream = nullptr;
     timeIndex.clear();
@@ -102,9 +101,10 @@ void CatTable::dropUnreadCatalog()
 
 void CatTable::loseCatalog()
 {
-    dropUnreadCatalog();
+    // No task, sort or save may write a catalog read in part back.
+    dropCatalogStream();
     recordsInFile = 0;
-    unsorted = true;
+    setOrderUnknown();
     catalogLost = true;
     clearSegment();
     closeCatalog();

@@ -126,7 +126,7 @@ void CatTable::checkSavedRecords(const std::vector<CatalogRecord> &saved)
     if (!faulty)
         return;
     checkRecords = true;
-    unsorted = true;
+    setOrderUnknown();
 }
 
 void CatTable::logCorrections(QStringList &oldTexts, QStringList &rowTexts, QStringList &newTexts)

@@ -27,6 +27,9 @@
 
 namespace {
 
+// The room a window manager's decorations take around the window in the first-start cases.
+const QMargins windowFrame(4, 24, 4, 4);
+
 QSettings panelStore()
 {
     return QSettings(appOrganizationName(), QStringLiteral("QuakeledgerPanel"));
@@ -137,7 +140,6 @@ private slots:
         QTest::addColumn<QSize>("wanted");
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("geometry");
-        const QMargins frame(4, 24, 4, 4);
         const QRect laptop(0, 0, 1366, 740);
         QTest::newRow("1366 x 768: lower than wanted, centred")
             << QSize(1172, 800) << laptop << QRect(QPoint(97, 24), QSize(1172, 712));
@@ -150,7 +152,6 @@ private slots:
         QTest::newRow("one pixel too narrow: maximized") << QSize(1359, 700) << laptop << QRect();
         QTest::newRow("1024 x 768: maximized") << QSize(1172, 800) << QRect(0, 0, 1024, 740)
                                                << QRect();
-        Q_UNUSED(frame)
     }
 
     void firstStartGeometry()
@@ -158,8 +159,7 @@ private slots:
         QFETCH(QSize, wanted);
         QFETCH(QRect, available);
         QFETCH(QRect, geometry);
-        QCOMPARE(MainWindow::firstStartGeometry(wanted, available, QMargins(4, 24, 4, 4)),
-                 geometry);
+        QCOMPARE(MainWindow::firstStartGeometry(wanted, available, windowFrame), geometry);
     }
 
     // The size a first start asks for shows every column of the catalog table, the record
@@ -168,8 +168,7 @@ private slots:
     {
         MainWindow window;
         const QSize wanted = window.firstStartSize();
-        QVERIFY2(!MainWindow::firstStartGeometry(wanted, QRect(0, 0, 1366, 740),
-                                                 QMargins(4, 24, 4, 4))
+        QVERIFY2(!MainWindow::firstStartGeometry(wanted, QRect(0, 0, 1366, 740), windowFrame)
                       .isNull(),
                  qPrintable(QStringLiteral("%1 wide").arg(wanted.width())));
         window.setWindowState(Qt::WindowNoState);

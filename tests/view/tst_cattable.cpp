@@ -465,6 +465,41 @@ private slots:
         QCOMPARE(view.table->selectionMode(), QAbstractItemView::ExtendedSelection);
     }
 
+    // A reload that fails shows its message with the normal cursor, not the wait cursor of
+    // the reload, and leaves no wait cursor behind.
+    void reloadFailureShowsTheNormalCursor_data()
+    {
+        QTest::addColumn<qint64>("failAt");   // byte of the file; -1: no file
+        QTest::newRow("no file") << qint64(-1);
+        QTest::newRow("a record") << qint64(32 + 32 * 10 + 5);
+    }
+
+    void reloadFailureShowsTheNormalCursor()
+    {
+        QFETCH(qint64, failAt);
+        // Records whether a wait cursor was set when each message box came.
+        struct CursorAtMessage : ScriptedPrompt {
+            QList<bool> waiting;
+            QMessageBox::StandardButton message(const Message &m) override
+            {
+                waiting << (QGuiApplication::overrideCursor() != nullptr);
+                return ScriptedPrompt::message(m);
+            }
+        };
+        ViewFixture view;
+        QVERIFY(view.write(synthetic(100)));
+        QVERIFY(view.table->setCatalog(nullptr, &view.settings, 1));
+        CursorAtMessage prompt;
+        {
+            FailingReads reads(failAt < 0 ? std::numeric_limits<qint64>::max() : failAt);
+            if (failAt < 0)
+                QVERIFY(QFile::remove(WorkFolder::openBinPath()));
+            QVERIFY(!view.table->reload());
+        }
+        QCOMPARE(prompt.waiting, QList<bool>{false});
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     void closeLeavesAnEmptyTable()
     {
         ViewFixture view(25);

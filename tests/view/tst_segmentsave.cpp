@@ -206,6 +206,34 @@ private slots:
         QVERIFY(view.window->saveAct->isEnabled());
     }
 
+    // A faulty save leaves the order unjudged, as an import with record errors does: the
+    // Tools commands say that the record check kept the order check from running, and Sort
+    // by time leaves a catalog that is in order as it is.
+    void aFaultySaveLeavesTheOrderUnjudged()
+    {
+        EditWindow view(records(10));
+        QVERIFY(view.activate());
+        QVERIFY(!view.table->refuseIfUnsorted());
+        // The first record on day 0: still the earliest.
+        view.runAll(QStringLiteral("select 0 2 0 2; delete"));
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Yes);
+        QVERIFY(view.table->maybeSaveSegment());
+        QVERIFY(view.table->checkRecords);
+        prompt.clear();
+        QVERIFY(view.table->refuseIfUnsorted());
+        QCOMPARE(prompt.messages(), QStringList{checkOrderNotCheckedText() + QLatin1Char(' ')});
+
+        const QByteArray before = EditWindow::workingBytes();
+        view.window->catalogModified = false;
+        prompt.clear();
+        view.window->sort();
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(EditWindow::workingBytes(), before);
+        QVERIFY(!view.window->catalogModified);
+        QVERIFY(!view.table->refuseIfUnsorted());
+    }
+
     void failuresKeepEverything_data()
     {
         QTest::addColumn<QString>("failure");
