@@ -8,6 +8,20 @@ RecordBlockReader::RecordBlockReader(QIODevice &device, int recordSize, int reco
 {
 }
 
+qint64 readUpTo(QIODevice &device, char *data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = device.read(data + done, size - done);
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
 qint64 RecordBlockReader::next(const char *&records)
 {
     // The partial record left behind by the last block moves to the front.

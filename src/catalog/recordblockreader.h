@@ -7,6 +7,11 @@
 
 #include <vector>
 
+// Reads up to size bytes into data. A read comes back short only at the end of the input
+// or before a read error, so it reads on to tell the two apart: the bytes read, or -1
+// after a read error.
+qint64 readUpTo(QIODevice &device, char *data, qint64 size);
+
 class RecordBlockReader
 {
 public:

@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "overridecursor.h"
 #include "prompt.h"
+#include "recordblockreader.h"
 #include "propertydelegate.h"
 #include "propertyintspinvalue.h"
 #include "propertymodel.h"
@@ -62,22 +63,6 @@ bool readHeaderCount(QFile &file, int &count)
     }
     count = got == qint64(sizeof stored) ? qMax<qint32>(0, stored) : 0;
     return true;
-}
-
-// Reads up to size bytes. A read comes back short only at the end of the file or before
-// a read error, so it reads on to tell the two apart: -1 after a read error.
-qint64 readUpTo(QIODevice &file, char *data, qint64 size)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(data + done, size - done);
-        if (got < 0)
-            return -1;
-        if (got == 0)
-            break;
-        done += got;
-    }
-    return done;
 }
 
 } // namespace

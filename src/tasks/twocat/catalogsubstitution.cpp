@@ -33,14 +33,7 @@ QString planFailureMessage(SubstitutePlan::Failure failure)
 // Reads exactly `size` bytes; a device may hand them out in pieces.
 bool readFully(QIODevice &in, char *data, qint64 size)
 {
-    while (size > 0) {
-        const qint64 got = in.read(data, size);
-        if (got <= 0)
-            return false;
-        data += got;
-        size -= got;
-    }
-    return true;
+    return readUpTo(in, data, size) == size;
 }
 
 bool readAt(QFile &file, qint64 offset, char *data, qint64 size)
