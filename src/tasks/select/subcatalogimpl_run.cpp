@@ -4,7 +4,7 @@
 
 #include "subcatalogimpl.h"
 
-#include "catalogfilemessages.h"
+#include "catalogrecordreader.h"
 #include "cattable.h"
 #include "dictionary.h"
 #include "progressthrottle.h"
@@ -205,7 +205,7 @@ bool SubCatalogImpl::filterRecords()
         *catalogFile, *timeIndex, conditions, tests, [&throttle](int value) { throttle.set(value); });
     indexPosition = timeIndex->end();
     if (!result.ok()) {
-        showCriticalError(CatalogFileMessage::readingRecordError(result.failedRecord), QString());
+        CatalogRecordReader::reportFailure(result.failedRecord, catalogFile->fileName());
         // The file is as it was: the table reads it again, whole.
         owner->reload();
         okButton->setEnabled(false);
