@@ -245,7 +245,8 @@ bool SubCatalogImpl::runInProject()
 {
     const bool ran = runTask();
     stopTimer();
-    if (!finishSelection()) {
+    // A step that did not run to its end has no output catalog to tell.
+    if (!ran || !finishSelection()) {
         done(1);
         return false;
     }
@@ -255,7 +256,7 @@ bool SubCatalogImpl::runInProject()
     writeProtocol(taskEndMarker() + taskName() + QStringLiteral(" ***\n"));
     done(1);
     // Later tasks would run on a catalog that is not the selection.
-    return ran && !nothingSelected;
+    return !nothingSelected;
 }
 
 void SubCatalogImpl::accept()
