@@ -142,7 +142,8 @@ HistogramControl::HistogramControl(SettingsParameters *settings, HistogramSettin
     connect(radioButtonMax, &QRadioButton::toggled, this, &HistogramControl::toggledButtonMaxOn);
 
     retranslateButtons();
-    catalogScanned = scanCatalog();
+    // Without a catalog (a panel on its own) nothing could fail to be read.
+    catalogScanned = scanCatalog() || !catalogStream;
     initControls();
 }
 

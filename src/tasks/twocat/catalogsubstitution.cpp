@@ -156,11 +156,10 @@ bool CatalogSubstitution::makePlan(SubstituteMode spansMode, QFile &progress, QF
     }
     CatalogRecord first;
     CatalogRecord last;
-    for (const qint64 index : {qint64(0), m - 1}) {
-        if (!readRecord(addIn, index, index == 0 ? first : last)) {
-            reportAfterCursor(readingRecordError(index + 1), addIn.fileName());
-            return false;
-        }
+    const qint64 unread = !readRecord(addIn, 0, first) ? 1 : !readRecord(addIn, m - 1, last) ? m : 0;
+    if (unread > 0) {
+        reportAfterCursor(readingRecordError(unread), addIn.fileName());
+        return false;
     }
     // The span runs from the add-in's earlier end to its later one, also where the add-in is
     // not in time order.
