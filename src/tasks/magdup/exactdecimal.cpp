@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 using ExactDecimal::Exact;
 
@@ -92,11 +93,19 @@ Exact ExactDecimal::read(const QString &text)
     return Exact(std::llround(number * 1e9)) * 1000000000;
 }
 
-Exact ExactDecimal::roundedQuotient(Exact numerator, Exact denominator)
+Exact ExactDecimal::roundedMean(Exact sum, int count)
 {
-    const Exact size = numerator < 0 ? -numerator : numerator;
-    Exact quotient = size / denominator;
-    if (2 * (size % denominator) >= denominator)
-        ++quotient;
-    return numerator < 0 ? -quotient : quotient;
+    // floor(size / (count * unit) + 1/2) = floor(doubled / (2 * unit) / count). Where the
+    // doubled size fits 64 bits, as it does for every value short of ten million, the
+    // constant divisor costs no division, and a single value none at all.
+    const Exact size = sum < 0 ? -sum : sum;
+    const Exact doubled = 2 * size + Exact(count) * unit;
+    Exact rounded = 0;
+    if (doubled <= Exact(std::numeric_limits<quint64>::max())) {
+        const quint64 halves = quint64(doubled) / quint64(2 * unit);
+        rounded = count == 1 ? halves : halves / quint64(count);
+    } else {
+        rounded = doubled / (2 * Exact(count) * unit);
+    }
+    return sum < 0 ? -rounded : rounded;
 }

@@ -17,9 +17,9 @@ Exact exactTolerance()
 // sum / count to the nearest whole hundredth, halves away from zero, saturated to int16.
 qint16 roundedHundredths(Exact sum, int count)
 {
-    const Exact rounded = ExactDecimal::roundedQuotient(sum, Exact(count) * ExactDecimal::unit);
     // Anything past the int16 range saturates alike; the bound keeps the narrowing exact.
     const Exact bound = 1 << 20;
+    const Exact rounded = ExactDecimal::roundedMean(sum, count);
     return saturate16(qint64(rounded < -bound ? -bound : rounded > bound ? bound : rounded));
 }
 
