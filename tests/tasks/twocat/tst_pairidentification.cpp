@@ -396,25 +396,18 @@ private slots:
         const auto at = [](const CatalogRecord &r, qint64 hundredths, int latitude = 0) {
             return NearDuplicates::moved(r, hundredths, latitude, 0, 0, 0);
         };
-        QTest::newRow("the closer one after")
-            << QVector<CatalogRecord>{a} << QVector<CatalogRecord>{at(a, -500), at(a, 300)} << 1
-            << QVector<int>{-1, 0};
-        QTest::newRow("the closer one before")
-            << QVector<CatalogRecord>{a} << QVector<CatalogRecord>{at(a, -300), at(a, 500)} << 1
-            << QVector<int>{0, -2};
-        QTest::newRow("both after")
-            << QVector<CatalogRecord>{a} << QVector<CatalogRecord>{at(a, 200), at(a, 700)} << 1
-            << QVector<int>{0, -2};
+        // One record of the catalog in progress, two add-in events near it.
+        const auto twoNearOne = [](const char *name, const CatalogRecord &r, const CatalogRecord &x,
+                                   const CatalogRecord &y, const QVector<int> &merged) {
+            QTest::newRow(name) << QVector<CatalogRecord>{r} << QVector<CatalogRecord>{x, y} << 1 << merged;
+        };
+        twoNearOne("the closer one after", a, at(a, -500), at(a, 300), {-1, 0});
+        twoNearOne("the closer one before", a, at(a, -300), at(a, 500), {0, -2});
+        twoNearOne("both after", a, at(a, 200), at(a, 700), {0, -2});
         const CatalogRecord b = record(2004, 1, 1, 10, 0, 5900, 38000, 23000, 100, 400);
-        QTest::newRow("across a minute boundary")
-            << QVector<CatalogRecord>{b} << QVector<CatalogRecord>{at(b, -400), at(b, 200)} << 1
-            << QVector<int>{-1, 0};
-        QTest::newRow("equal distances, the earlier record first")
-            << QVector<CatalogRecord>{a} << QVector<CatalogRecord>{at(a, -300), at(a, 300)} << 1
-            << QVector<int>{0, -2};
-        QTest::newRow("equal distances, the later record first")
-            << QVector<CatalogRecord>{a} << QVector<CatalogRecord>{at(a, 300, 1), at(a, 300)} << 1
-            << QVector<int>{0, -2};
+        twoNearOne("across a minute boundary", b, at(b, -400), at(b, 200), {-1, 0});
+        twoNearOne("equal distances: the pair whose earlier record comes first", a, at(a, -300), at(a, 300), {0, -2});
+        twoNearOne("equal distances and earlier record: the pair whose later record comes first", a, at(a, 300, 1), at(a, 300), {0, -2});
         // The add-in's X and Z, the catalog's B and A, in this order: X pairs with A, and B
         // between them with Z.
         QTest::newRow("records between the members of a pair")
