@@ -49,10 +49,12 @@ template <class Entries>
 void DuplicateWalk::copyIndex(const Entries &entries)
 {
     keys.resize(entries.size());
+    times.resize(entries.size());
     records.resize(entries.size());
     std::size_t i = 0;
     for (const auto &entry : entries) {
         keys[i] = keyOf(entry);
+        times[i] = SplitTime::of(keys[i]).total();
         records[i] = recordOf(entry);
         ++i;
     }
@@ -87,6 +89,7 @@ void DuplicateWalk::release()
 {
     releaseRecords();
     std::vector<TimeKey>().swap(keys);
+    std::vector<qint64>().swap(times);
     std::vector<qint32>().swap(records);
     links = EntryLinks();
     firstEntry = secondEntry = end();
@@ -136,15 +139,13 @@ void DuplicateWalk::restoreInto(TimeIndex &index) const
         index.emplace_hint(index.end(), keys[i], records[i]);
 }
 
-int DuplicateWalk::readAt(int entry, CatalogRecord &record, int &number, float *values,
-                          SplitTime &time)
+int DuplicateWalk::readAt(int entry, CatalogRecord &record, int &number, float *values)
 {
     const qint32 index = records[std::size_t(entry)];
     number = index + 1;
-    if (index >= 0 && std::size_t(index) < catalog.size()) {
+    if (holds(index)) {
         record = catalog[std::size_t(index)];
         RecordValues::decode(record, values);
-        time = SplitTime::of(keys[std::size_t(entry)]);
         return BothRead;
     }
     // Past the records that were read: the end of the file, unless reading stopped on a
@@ -158,12 +159,12 @@ int DuplicateWalk::readAt(int entry, CatalogRecord &record, int &number, float *
 
 int DuplicateWalk::readFirst()
 {
-    return readAt(firstEntry, firstRecord, firstRecordNumber, firstValues, firstTime);
+    return readAt(firstEntry, firstRecord, firstRecordNumber, firstValues);
 }
 
 int DuplicateWalk::readSecond()
 {
-    return readAt(secondEntry, secondRecord, secondRecordNumber, secondValues, secondTime);
+    return readAt(secondEntry, secondRecord, secondRecordNumber, secondValues);
 }
 
 bool DuplicateWalk::startRun()
@@ -174,8 +175,7 @@ bool DuplicateWalk::startRun()
     duplicatesText.clear();
     progress.reset();
     observer->progressChanged(0);
-    firstEntry = links.first();
-    secondEntry = after(firstEntry);
+    startAtFirst();
     return entryCount >= 2;
 }
 
@@ -217,8 +217,7 @@ bool DuplicateWalk::runInteractive()
 
 int DuplicateWalk::startScan()
 {
-    firstEntry = links.first();
-    secondEntry = after(firstEntry);
+    startAtFirst();
     if (const int code = readFirst())
         return code;
     return secondEntry == end() ? int(BothRead) : readSecond();
@@ -226,33 +225,54 @@ int DuplicateWalk::startScan()
 
 int DuplicateWalk::identifyDuplicates()
 {
+    // The window and the time test on the distance in hundredths of a second.
+    const qint64 windowEnd = PairProximity::windowEnd(limits.deltaTime);
+    const qint64 timeLimitEnd = PairProximity::timeLimitEnd(limits.deltaTime);
     int reached = 0;
     while (firstEntry != end()) {
-        if (const int code = readFirst())
-            return code;
+        // Records the catalog does not hold fail as their reads would; the others are
+        // read only once they come near each other in time and latitude.
+        const qint32 first = records[std::size_t(firstEntry)];
+        if (!holds(first))
+            return readFirst();
+        const qint64 firstHundredths = times[std::size_t(firstEntry)];
+        const float firstLatitude = RecordValues::latitude(catalog[std::size_t(first)]);
+        bool firstRead = false;
         while (secondEntry != end()) {
-            if (const int code = readSecond())
-                return code;
-            reached = secondRecordNumber;
-            const float dt = PairProximity::timeDistance(firstTime, secondTime);
-            if (!PairProximity::withinWindow(dt, limits.deltaTime)) {
-                secondEntry = after(secondEntry);
+            const qint32 second = records[std::size_t(secondEntry)];
+            if (!holds(second))
+                return readSecond();
+            reached = second + 1;
+            const qint64 apart = PairProximity::hundredthsApart(
+                firstHundredths, times[std::size_t(secondEntry)]);
+            if (apart >= windowEnd) {
+                nextSecond();
                 break;
             }
-            if (PairProximity::closeEnough(limits, dt, firstValues, secondValues)) {
-                PairProximity::setMagnitudes(*findDupFunc, firstValues, secondValues);
-                findDupFunc->match();
-                if (findDupFunc->matched) {
-                    ++foundCount;
-                    return pairFound();
+            if (apart < timeLimitEnd
+                && PairProximity::withinLimit(
+                    std::fabs(RecordValues::latitude(catalog[std::size_t(second)])
+                              - firstLatitude),
+                    limits.deltaLatitude)) {
+                if (!firstRead) {
+                    readFirst();
+                    firstRead = true;
+                }
+                readSecond();
+                if (PairProximity::closeEnough(limits, PairProximity::seconds(apart),
+                                               firstValues, secondValues)) {
+                    PairProximity::setMagnitudes(*findDupFunc, firstValues, secondValues);
+                    findDupFunc->match();
+                    if (findDupFunc->matched) {
+                        ++foundCount;
+                        return pairFound();
+                    }
                 }
             }
-            secondEntry = after(secondEntry);
+            nextSecond();
         }
         // The first record has no partner: the next one takes its place.
-        firstEntry = after(firstEntry);
-        if (firstEntry != secondEntry)
-            secondEntry = after(firstEntry);
+        nextFirst();
         if (reached > 0 && reached % 100 == 0)
             progress.set(reached);
     }
@@ -338,22 +358,51 @@ void DuplicateWalk::removeSecond()
     eraseSecond();
 }
 
+void DuplicateWalk::startAtFirst()
+{
+    beforeFirst = EntryLinks::none;
+    firstEntry = links.first();
+    secondAfterFirst();
+}
+
+void DuplicateWalk::secondAfterFirst()
+{
+    beforeSecond = firstEntry;
+    secondEntry = after(firstEntry);
+}
+
+void DuplicateWalk::nextSecond()
+{
+    beforeSecond = secondEntry;
+    secondEntry = after(secondEntry);
+}
+
+void DuplicateWalk::nextFirst()
+{
+    beforeFirst = firstEntry;
+    firstEntry = after(firstEntry);
+    if (firstEntry != secondEntry)
+        secondAfterFirst();
+}
+
 void DuplicateWalk::passFirst(bool eraseIt)
 {
     const int passed = firstEntry;
     firstEntry = after(firstEntry);
     if (eraseIt)
-        links.erase(passed);
+        links.erase(passed, beforeFirst);
+    else
+        beforeFirst = passed;
     // The new first record meets every entry after it, also those that lay between the
     // pair's two records, so one run finds pairs that interleave.
-    secondEntry = after(firstEntry);
+    secondAfterFirst();
 }
 
 void DuplicateWalk::eraseSecond()
 {
     const int removed = secondEntry;
     secondEntry = after(secondEntry);
-    links.erase(removed);
+    links.erase(removed, beforeSecond);
 }
 
 void DuplicateWalk::removeByDecision()

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -117,17 +118,27 @@ void PairIdentification::buildIndex()
 {
     const std::size_t n1 = firstRecords.size();
     const std::size_t n2 = secondRecords.size();
-    index.resize(n1 + n2);
+    index.clear();
+    index.reserve(n1 + n2);
     for (std::size_t k = 0; k < n1; ++k)
-        index[k] = {recordTimeKey(firstRecords[k]), qint32(k)};
+        index.push_back({recordTimeKey(firstRecords[k]), qint32(k)});
+    std::vector<Entry> second;
+    second.reserve(n2);
     for (std::size_t k = 0; k < n2; ++k)
-        index[n1 + k] = {recordTimeKey(secondRecords[k]), -qint32(k + 1)};
-    // One stable order by key over the first catalog's entries followed by the second's:
-    // at equal keys the first catalog comes first, each catalog in file order.
-    const auto middle = index.begin() + std::ptrdiff_t(n1);
-    sortByKey(index.begin(), middle);
-    sortByKey(middle, index.end());
-    std::inplace_merge(index.begin(), middle, index.end(), keyLess);
+        second.push_back({recordTimeKey(secondRecords[k]), -qint32(k + 1)});
+    sortByKey(index.begin(), index.end());
+    sortByKey(second.begin(), second.end());
+    // One stable order by key: at equal keys the first catalog comes first, each catalog
+    // in file order. The merge fills the index from its end, where nothing is unread.
+    index.resize(n1 + n2);
+    std::size_t first = n1;
+    std::size_t rest = n2;
+    for (std::size_t to = n1 + n2; rest > 0;) {
+        if (first > 0 && keyLess(second[rest - 1], index[first - 1]))
+            index[--to] = index[--first];
+        else
+            index[--to] = second[--rest];
+    }
 }
 
 void PairIdentification::release()
@@ -173,66 +184,149 @@ void PairIdentification::step()
 // entries at or beyond the sweep, so once no candidate of the group reaches the sweep,
 // the group's pairs depend on the group alone. Groups follow each other in index order,
 // and so do the pairs they list.
-void PairIdentification::searchPairs()
+template <class AddCandidates>
+void PairIdentification::sweepEntries(AddCandidates addCandidates)
 {
-    Sweep sweep;
-    sweep.times.resize(index.size());
-    for (std::size_t i = 0; i < index.size(); ++i)
-        sweep.times[i] = SplitTime::of(index[i].key).total();
-    sweep.windowEnd = PairProximity::windowEnd(limits.deltaTime);
-    sweep.timeLimitEnd = PairProximity::timeLimitEnd(limits.deltaTime);
     std::vector<char> taken(index.size(), 0);
     std::vector<Candidate> group;
     qint32 reach = -1;  // the last entry a candidate of the group joins
     for (qint32 entry = 0; entry < qint32(index.size()); ++entry) {
         if (reach < entry && !group.empty())
             choosePairs(group, taken);
-        reach = std::max(reach, addCandidates(entry, sweep, group));
+        reach = std::max(reach, addCandidates(entry, group));
         step();
     }
     choosePairs(group, taken);
 }
 
-// Adds the candidates of an entry with the entries that follow it within the window; gives
-// the last entry joined (-1 when none).
-qint32 PairIdentification::addCandidates(qint32 entry, const Sweep &sweep,
+void PairIdentification::searchPairs()
+{
+    Sweep sweep;
+    sweep.windowEnd = PairProximity::windowEnd(limits.deltaTime);
+    sweep.timeLimitEnd = PairProximity::timeLimitEnd(limits.deltaTime);
+    Track tracks[2];
+    if (splitIntoTracks(tracks)) {
+        // With the times in index order, an entry's window ends where the time first
+        // reaches its end, and records of one catalog never pair: each entry meets only
+        // the other catalog's entries after it, up to the nearer of the two limits.
+        const qint64 end = std::min(sweep.windowEnd, sweep.timeLimitEnd);
+        std::size_t next[2] = {0, 0};  // each catalog's first entry not yet swept
+        sweepEntries([&](qint32 entry, std::vector<Candidate> &group) {
+            const int own = index[std::size_t(entry)].reference >= 0 ? 0 : 1;
+            const std::size_t at = next[own]++;
+            return addCandidates(entry, tracks[own], at, tracks[1 - own], next[1 - own], end,
+                                 group);
+        });
+        return;
+    }
+    // Seconds of 60 and more put a time after the times of later keys: the window is
+    // scanned in index order, as far as its first follower beyond it.
+    std::vector<qint64> times(index.size());
+    for (std::size_t i = 0; i < index.size(); ++i)
+        times[i] = SplitTime::of(index[i].key).total();
+    sweepEntries([&](qint32 entry, std::vector<Candidate> &group) {
+        return addCandidatesInIndexOrder(entry, times, sweep, group);
+    });
+}
+
+// Gives each catalog's entries their times, latitudes and index positions; false, leaving
+// the tracks empty, when a time falls before the time of an entry ahead of it.
+bool PairIdentification::splitIntoTracks(Track (&tracks)[2]) const
+{
+    const std::size_t counts[2] = {firstRecords.size(), secondRecords.size()};
+    for (int c = 0; c < 2; ++c) {
+        tracks[c].times.reserve(counts[c]);
+        tracks[c].latitudes.reserve(counts[c]);
+        tracks[c].positions.reserve(counts[c]);
+    }
+    qint64 previous = std::numeric_limits<qint64>::min();
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        const qint64 time = SplitTime::of(index[i].key).total();
+        if (time < previous) {
+            tracks[0] = Track();
+            tracks[1] = Track();
+            return false;
+        }
+        previous = time;
+        const qint32 reference = index[i].reference;
+        Track &track = tracks[reference >= 0 ? 0 : 1];
+        track.times.push_back(time);
+        track.latitudes.push_back(RecordValues::latitude(record(reference)));
+        track.positions.push_back(qint32(i));
+    }
+    return true;
+}
+
+// Adds the candidates of an entry (at `at` of its own track) with the other catalog's
+// entries from `from` on that lie less than `end` hundredths later; gives the last entry
+// joined (-1 when none).
+qint32 PairIdentification::addCandidates(qint32 entry, const Track &own, std::size_t at,
+                                         const Track &other, std::size_t from, qint64 end,
                                          std::vector<Candidate> &group) const
 {
+    const qint64 time = own.times[at];
+    Scanned scanned{entry, own.latitudes[at]};
+    qint32 last = -1;
+    for (std::size_t k = from; k < other.times.size(); ++k) {
+        const qint64 hundredths = other.times[k] - time;
+        if (hundredths >= end)
+            break;
+        if (nearInLatitude(scanned, other.latitudes[k])
+            && joins(scanned, other.positions[k], hundredths, group))
+            last = other.positions[k];
+    }
+    return last;
+}
+
+// The same for times out of index order: the followers in index order as far as the
+// first beyond the window, each tested on its own.
+qint32 PairIdentification::addCandidatesInIndexOrder(qint32 entry,
+                                                     const std::vector<qint64> &times,
+                                                     const Sweep &sweep,
+                                                     std::vector<Candidate> &group) const
+{
     const Entry &c = index[std::size_t(entry)];
-    const qint64 time = sweep.times[std::size_t(entry)];
+    const qint64 time = times[std::size_t(entry)];
     const bool entryFirst = c.reference >= 0;
-    float values[7];
-    RecordValues::decode(record(c.reference), values);
+    Scanned scanned{entry, RecordValues::latitude(record(c.reference))};
     qint32 last = -1;
     for (qint32 follower = entry + 1; follower < qint32(index.size()); ++follower) {
-        const Entry &d = index[std::size_t(follower)];
+        const qint32 reference = index[std::size_t(follower)].reference;
         const qint64 hundredths =
-            PairProximity::hundredthsApart(time, sweep.times[std::size_t(follower)]);
+            PairProximity::hundredthsApart(time, times[std::size_t(follower)]);
         if (hundredths >= sweep.windowEnd)
             break;
         // Records of one catalog never pair, and records beyond the time limit fail the
-        // first proximity test, so neither is decoded.
-        if ((d.reference >= 0) == entryFirst || hundredths >= sweep.timeLimitEnd)
+        // first proximity test.
+        if ((reference >= 0) == entryFirst || hundredths >= sweep.timeLimitEnd)
             continue;
-        // Most of the others lie too far north or south: the latitude turns them away
-        // before the rest is decoded.
-        const CatalogRecord &r = record(d.reference);
-        if (!PairProximity::withinLimit(std::fabs(RecordValues::latitude(r) - values[0]),
-                                        limits.deltaLatitude))
-            continue;
-        float followerValues[7];
-        RecordValues::decode(r, followerValues);
-        const float dt = PairProximity::seconds(hundredths);
-        if (!PairProximity::closeEnough(limits, dt, values, followerValues))
-            continue;
-        PairProximity::setMagnitudes(*criterion, values, followerValues);
-        criterion->match();
-        if (criterion->matched) {
-            group.push_back({hundredths, entry, follower});
+        if (nearInLatitude(scanned, RecordValues::latitude(record(reference)))
+            && joins(scanned, follower, hundredths, group))
             last = follower;
-        }
     }
     return last;
+}
+
+// The tests after the time and the latitude: the latitude again with the rest, then the
+// magnitudes. A follower that passes them joins the scanned entry in a candidate.
+bool PairIdentification::joins(Scanned &scanned, qint32 follower, qint64 hundredths,
+                               std::vector<Candidate> &group) const
+{
+    if (!scanned.decoded) {
+        RecordValues::decode(record(index[std::size_t(scanned.entry)].reference), scanned.values);
+        scanned.decoded = true;
+    }
+    float followerValues[7];
+    RecordValues::decode(record(index[std::size_t(follower)].reference), followerValues);
+    const float dt = PairProximity::seconds(hundredths);
+    if (!PairProximity::closeEnough(limits, dt, scanned.values, followerValues))
+        return false;
+    PairProximity::setMagnitudes(*criterion, scanned.values, followerValues);
+    criterion->match();
+    if (!criterion->matched)
+        return false;
+    group.push_back({hundredths, scanned.entry, follower});
+    return true;
 }
 
 // Closest in time first; at equal distances the earlier record first, then the later.
@@ -240,11 +334,14 @@ qint32 PairIdentification::addCandidates(qint32 entry, const Sweep &sweep,
 // record, and the group is emptied.
 void PairIdentification::choosePairs(std::vector<Candidate> &group, std::vector<char> &taken)
 {
-    const auto closer = [](const Candidate &a, const Candidate &b) {
-        return std::tie(a.hundredths, a.earlier, a.later)
-            < std::tie(b.hundredths, b.earlier, b.later);
-    };
-    std::sort(group.begin(), group.end(), closer);
+    // Most groups are one pair: its records belong to no other group.
+    if (group.size() > 1) {
+        const auto closer = [](const Candidate &a, const Candidate &b) {
+            return std::tie(a.hundredths, a.earlier, a.later)
+                < std::tie(b.hundredths, b.earlier, b.later);
+        };
+        std::sort(group.begin(), group.end(), closer);
+    }
     // The pairs taken move to the front of the group.
     std::size_t pairs = 0;
     for (std::size_t i = 0; i < group.size(); ++i) {
@@ -255,8 +352,9 @@ void PairIdentification::choosePairs(std::vector<Candidate> &group, std::vector<
         group[pairs++] = c;
     }
     group.resize(pairs);
-    std::sort(group.begin(), group.end(),
-              [](const Candidate &a, const Candidate &b) { return a.earlier < b.earlier; });
+    if (pairs > 1)
+        std::sort(group.begin(), group.end(),
+                  [](const Candidate &a, const Candidate &b) { return a.earlier < b.earlier; });
     for (const Candidate &c : group)
         recordPair(c.earlier, c.later);
     group.clear();

@@ -111,19 +111,51 @@ private:
         qint32 later;
     };
 
-    // Each entry's time in hundredths of a second, and the distances in hundredths from
-    // which the window and the time test fail.
+    // The distances in hundredths of a second from which the window and the time test
+    // fail.
     struct Sweep {
-        std::vector<qint64> times;
         qint64 windowEnd = 0;
         qint64 timeLimitEnd = 0;
+    };
+
+    // One catalog's entries in index order: their times in hundredths of a second, their
+    // latitudes and their positions in the index.
+    struct Track {
+        std::vector<qint64> times;
+        std::vector<float> latitudes;
+        std::vector<qint32> positions;
+    };
+
+    // The entry whose followers are scanned; its values are decoded when a follower first
+    // comes near enough to need them.
+    struct Scanned {
+        Scanned(qint32 entry, float latitude) : entry(entry), latitude(latitude) {}
+        qint32 entry;
+        float latitude;
+        bool decoded = false;
+        float values[7];
     };
 
     bool open(QIODevice &device, const QString &path);
     bool loadCatalog(QIODevice &device, const QString &path, std::vector<CatalogRecord> &records);
     void buildIndex();
     void searchPairs();
-    qint32 addCandidates(qint32 entry, const Sweep &sweep, std::vector<Candidate> &group) const;
+    template <class AddCandidates>
+    void sweepEntries(AddCandidates addCandidates);
+    bool splitIntoTracks(Track (&tracks)[2]) const;
+    qint32 addCandidates(qint32 entry, const Track &own, std::size_t at, const Track &other,
+                         std::size_t from, qint64 end, std::vector<Candidate> &group) const;
+    qint32 addCandidatesInIndexOrder(qint32 entry, const std::vector<qint64> &times,
+                                     const Sweep &sweep, std::vector<Candidate> &group) const;
+    // Most followers lie too far north or south: the latitude turns them away before
+    // anything is decoded.
+    bool nearInLatitude(const Scanned &scanned, float followerLatitude) const
+    {
+        return PairProximity::withinLimit(std::fabs(followerLatitude - scanned.latitude),
+                                          limits.deltaLatitude);
+    }
+    bool joins(Scanned &scanned, qint32 follower, qint64 hundredths,
+               std::vector<Candidate> &group) const;
     void choosePairs(std::vector<Candidate> &group, std::vector<char> &taken);
     void recordPair(qint32 earlier, qint32 later);
     void markKeys(qint32 firstMember, qint32 secondMember);
