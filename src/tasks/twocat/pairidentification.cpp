@@ -30,15 +30,6 @@ bool keyLess(const PairIdentification::Entry &a, const PairIdentification::Entry
     return a.key < b.key;
 }
 
-// Orders a catalog's entries by key, ties in file order; a catalog in time order (the
-// usual case) is left as it is.
-void sortByKey(std::vector<PairIdentification::Entry>::iterator begin,
-               std::vector<PairIdentification::Entry>::iterator end)
-{
-    if (!std::is_sorted(begin, end, keyLess))
-        std::stable_sort(begin, end, keyLess);
-}
-
 } // namespace
 
 PairIdentification::PairIdentification(PairObserver *observer)
@@ -103,6 +94,8 @@ bool PairIdentification::loadCatalog(QIODevice &device, const QString &path,
 bool PairIdentification::loadCatalogs(QIODevice &first, QIODevice &second)
 {
     index.clear();
+    for (Track &track : tracks)
+        track = Track();
     char head[8];
     hasIndicator = first.seek(0) && first.read(head, sizeof head) == qint64(sizeof head);
     if (hasIndicator)
@@ -116,36 +109,88 @@ bool PairIdentification::loadCatalogs(QIODevice &first, QIODevice &second)
 
 void PairIdentification::buildIndex()
 {
-    const std::size_t n1 = firstRecords.size();
-    const std::size_t n2 = secondRecords.size();
-    index.clear();
-    index.reserve(n1 + n2);
-    for (std::size_t k = 0; k < n1; ++k)
-        index.push_back({recordTimeKey(firstRecords[k]), qint32(k)});
-    std::vector<Entry> second;
-    second.reserve(n2);
-    for (std::size_t k = 0; k < n2; ++k)
-        second.push_back({recordTimeKey(secondRecords[k]), -qint32(k + 1)});
-    sortByKey(index.begin(), index.end());
-    sortByKey(second.begin(), second.end());
-    // One stable order by key: at equal keys the first catalog comes first, each catalog
-    // in file order. The merge fills the index from its end, where nothing is unread.
-    index.resize(n1 + n2);
-    std::size_t first = n1;
-    std::size_t rest = n2;
-    for (std::size_t to = n1 + n2; rest > 0;) {
-        if (first > 0 && keyLess(second[rest - 1], index[first - 1]))
-            index[--to] = index[--first];
-        else
-            index[--to] = second[--rest];
+    const std::vector<TimeKey> firstKeys = orderEntries(0);
+    const std::vector<TimeKey> secondKeys = orderEntries(1);
+    mergeIntoIndex(firstKeys, secondKeys);
+}
+
+// A catalog's entries in key order, ties in file order: their keys (given back), times and
+// latitudes. A catalog in time order, the usual case, keeps its order.
+std::vector<TimeKey> PairIdentification::orderEntries(int catalog)
+{
+    const std::vector<CatalogRecord> &records = catalog == 0 ? firstRecords : secondRecords;
+    const auto referenceOf = [catalog](std::size_t k) {
+        return catalog == 0 ? qint32(k) : -qint32(k + 1);
+    };
+    Track &track = tracks[catalog];
+    std::vector<TimeKey> keys;
+    keys.reserve(records.size());
+    track.times.reserve(records.size());
+    track.latitudes.reserve(records.size());
+    for (const CatalogRecord &r : records) {
+        keys.push_back(recordTimeKey(r));
+        track.times.push_back(SplitTime::of(keys.back()).total());
+        track.latitudes.push_back(RecordValues::latitude(r));
     }
+    if (std::is_sorted(keys.begin(), keys.end()))
+        return keys;
+    std::vector<Entry> entries(records.size());
+    for (std::size_t k = 0; k < records.size(); ++k)
+        entries[k] = {keys[k], referenceOf(k)};
+    std::stable_sort(entries.begin(), entries.end(), keyLess);
+    track.references.resize(records.size());
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const Entry &entry = entries[k];
+        keys[k] = entry.key;
+        track.times[k] = SplitTime::of(entry.key).total();
+        track.latitudes[k] = RecordValues::latitude(record(entry.reference));
+        track.references[k] = entry.reference;
+    }
+    return keys;
+}
+
+// One stable order by key over both catalogs' entries: at equal keys the first catalog
+// comes first. Each entry learns its position in the index.
+void PairIdentification::mergeIntoIndex(const std::vector<TimeKey> &firstKeys,
+                                        const std::vector<TimeKey> &secondKeys)
+{
+    const std::size_t counts[2] = {firstKeys.size(), secondKeys.size()};
+    index.resize(counts[0] + counts[1]);
+    tracks[0].positions.resize(counts[0]);
+    tracks[1].positions.resize(counts[1]);
+    timesInOrder = true;
+    qint64 earlier = std::numeric_limits<qint64>::min();  // the time of the entry before
+    std::size_t next[2] = {0, 0};
+    for (std::size_t to = 0; to < index.size(); ++to) {
+        const int catalog = next[1] == counts[1]
+                || (next[0] < counts[0] && !(secondKeys[next[1]] < firstKeys[next[0]]))
+            ? 0
+            : 1;
+        const std::size_t k = next[catalog]++;
+        const Track &track = tracks[catalog];
+        index[to] = track.references.empty() ? (catalog == 0 ? qint32(k) : -qint32(k + 1))
+                                             : track.references[k];
+        tracks[catalog].positions[k] = qint32(to);
+        timesInOrder = timesInOrder && track.times[k] >= earlier;
+        earlier = track.times[k];
+    }
+}
+
+const CatalogRecord &PairIdentification::trackRecord(int catalog, std::size_t k) const
+{
+    const Track &track = tracks[catalog];
+    if (!track.references.empty())
+        return record(track.references[k]);
+    return catalog == 0 ? firstRecords[k] : secondRecords[k];
 }
 
 void PairIdentification::release()
 {
     std::vector<CatalogRecord>().swap(firstRecords);
     std::vector<CatalogRecord>().swap(secondRecords);
-    std::vector<Entry>().swap(index);
+    std::vector<qint32>().swap(index);
+    for (Track &track : tracks)
+        track = Track();
     std::vector<char>().swap(removed);
     std::vector<char>().swap(keyedFlags);
 }
@@ -204,75 +249,49 @@ void PairIdentification::searchPairs()
     Sweep sweep;
     sweep.windowEnd = PairProximity::windowEnd(limits.deltaTime);
     sweep.timeLimitEnd = PairProximity::timeLimitEnd(limits.deltaTime);
-    Track tracks[2];
-    if (splitIntoTracks(tracks)) {
+    if (timesInOrder) {
         // With the times in index order, an entry's window ends where the time first
         // reaches its end, and records of one catalog never pair: each entry meets only
         // the other catalog's entries after it, up to the nearer of the two limits.
         const qint64 end = std::min(sweep.windowEnd, sweep.timeLimitEnd);
         std::size_t next[2] = {0, 0};  // each catalog's first entry not yet swept
         sweepEntries([&](qint32 entry, std::vector<Candidate> &group) {
-            const int own = index[std::size_t(entry)].reference >= 0 ? 0 : 1;
+            const std::vector<qint32> &firstPositions = tracks[0].positions;
+            const int own = next[0] < firstPositions.size() && firstPositions[next[0]] == entry ? 0 : 1;
             const std::size_t at = next[own]++;
-            return addCandidates(entry, tracks[own], at, tracks[1 - own], next[1 - own], end,
-                                 group);
+            return addCandidates(entry, own, at, next[1 - own], end, group);
         });
         return;
     }
     // Seconds of 60 and more put a time after the times of later keys: the window is
     // scanned in index order, as far as its first follower beyond it.
     std::vector<qint64> times(index.size());
-    for (std::size_t i = 0; i < index.size(); ++i)
-        times[i] = SplitTime::of(index[i].key).total();
+    for (const Track &track : tracks) {
+        for (std::size_t k = 0; k < track.times.size(); ++k)
+            times[std::size_t(track.positions[k])] = track.times[k];
+    }
     sweepEntries([&](qint32 entry, std::vector<Candidate> &group) {
         return addCandidatesInIndexOrder(entry, times, sweep, group);
     });
 }
 
-// Gives each catalog's entries their times, latitudes and index positions; false, leaving
-// the tracks empty, when a time falls before the time of an entry ahead of it.
-bool PairIdentification::splitIntoTracks(Track (&tracks)[2]) const
-{
-    const std::size_t counts[2] = {firstRecords.size(), secondRecords.size()};
-    for (int c = 0; c < 2; ++c) {
-        tracks[c].times.reserve(counts[c]);
-        tracks[c].latitudes.reserve(counts[c]);
-        tracks[c].positions.reserve(counts[c]);
-    }
-    qint64 previous = std::numeric_limits<qint64>::min();
-    for (std::size_t i = 0; i < index.size(); ++i) {
-        const qint64 time = SplitTime::of(index[i].key).total();
-        if (time < previous) {
-            tracks[0] = Track();
-            tracks[1] = Track();
-            return false;
-        }
-        previous = time;
-        const qint32 reference = index[i].reference;
-        Track &track = tracks[reference >= 0 ? 0 : 1];
-        track.times.push_back(time);
-        track.latitudes.push_back(RecordValues::latitude(record(reference)));
-        track.positions.push_back(qint32(i));
-    }
-    return true;
-}
-
-// Adds the candidates of an entry (at `at` of its own track) with the other catalog's
-// entries from `from` on that lie less than `end` hundredths later; gives the last entry
-// joined (-1 when none).
-qint32 PairIdentification::addCandidates(qint32 entry, const Track &own, std::size_t at,
-                                         const Track &other, std::size_t from, qint64 end,
+// Adds the candidates of an entry (at `at` of its own catalog's track) with the other
+// catalog's entries from `from` on that lie less than `end` hundredths later; gives the
+// last entry joined (-1 when none).
+qint32 PairIdentification::addCandidates(qint32 entry, int own, std::size_t at,
+                                         std::size_t from, qint64 end,
                                          std::vector<Candidate> &group) const
 {
-    const qint64 time = own.times[at];
-    Scanned scanned{entry, own.latitudes[at]};
+    const Track &other = tracks[1 - own];
+    const qint64 time = tracks[own].times[at];
+    Scanned scanned(entry, trackRecord(own, at), tracks[own].latitudes[at]);
     qint32 last = -1;
     for (std::size_t k = from; k < other.times.size(); ++k) {
         const qint64 hundredths = other.times[k] - time;
         if (hundredths >= end)
             break;
         if (nearInLatitude(scanned, other.latitudes[k])
-            && joins(scanned, other.positions[k], hundredths, group))
+            && joins(scanned, other.positions[k], trackRecord(1 - own, k), hundredths, group))
             last = other.positions[k];
     }
     return last;
@@ -285,13 +304,14 @@ qint32 PairIdentification::addCandidatesInIndexOrder(qint32 entry,
                                                      const Sweep &sweep,
                                                      std::vector<Candidate> &group) const
 {
-    const Entry &c = index[std::size_t(entry)];
+    const qint32 entryReference = index[std::size_t(entry)];
     const qint64 time = times[std::size_t(entry)];
-    const bool entryFirst = c.reference >= 0;
-    Scanned scanned{entry, RecordValues::latitude(record(c.reference))};
+    const bool entryFirst = entryReference >= 0;
+    const CatalogRecord &entryRecord = record(entryReference);
+    Scanned scanned(entry, entryRecord, RecordValues::latitude(entryRecord));
     qint32 last = -1;
     for (qint32 follower = entry + 1; follower < qint32(index.size()); ++follower) {
-        const qint32 reference = index[std::size_t(follower)].reference;
+        const qint32 reference = index[std::size_t(follower)];
         const qint64 hundredths =
             PairProximity::hundredthsApart(time, times[std::size_t(follower)]);
         if (hundredths >= sweep.windowEnd)
@@ -300,8 +320,9 @@ qint32 PairIdentification::addCandidatesInIndexOrder(qint32 entry,
         // first proximity test.
         if ((reference >= 0) == entryFirst || hundredths >= sweep.timeLimitEnd)
             continue;
-        if (nearInLatitude(scanned, RecordValues::latitude(record(reference)))
-            && joins(scanned, follower, hundredths, group))
+        const CatalogRecord &followerRecord = record(reference);
+        if (nearInLatitude(scanned, RecordValues::latitude(followerRecord))
+            && joins(scanned, follower, followerRecord, hundredths, group))
             last = follower;
     }
     return last;
@@ -309,15 +330,16 @@ qint32 PairIdentification::addCandidatesInIndexOrder(qint32 entry,
 
 // The tests after the time and the latitude: the latitude again with the rest, then the
 // magnitudes. A follower that passes them joins the scanned entry in a candidate.
-bool PairIdentification::joins(Scanned &scanned, qint32 follower, qint64 hundredths,
+bool PairIdentification::joins(Scanned &scanned, qint32 follower,
+                               const CatalogRecord &followerRecord, qint64 hundredths,
                                std::vector<Candidate> &group) const
 {
     if (!scanned.decoded) {
-        RecordValues::decode(record(index[std::size_t(scanned.entry)].reference), scanned.values);
+        RecordValues::decode(scanned.record, scanned.values);
         scanned.decoded = true;
     }
     float followerValues[7];
-    RecordValues::decode(record(index[std::size_t(follower)].reference), followerValues);
+    RecordValues::decode(followerRecord, followerValues);
     const float dt = PairProximity::seconds(hundredths);
     if (!PairProximity::closeEnough(limits, dt, scanned.values, followerValues))
         return false;
@@ -362,12 +384,12 @@ void PairIdentification::choosePairs(std::vector<Candidate> &group, std::vector<
 
 void PairIdentification::recordPair(qint32 earlier, qint32 later)
 {
-    const bool earlierFirst = index[std::size_t(earlier)].reference >= 0;
+    const bool earlierFirst = index[std::size_t(earlier)] >= 0;
     const qint32 firstMember = earlierFirst ? earlier : later;
     const qint32 secondMember = earlierFirst ? later : earlier;
     ++pairsFound;
-    firstRecord = record(index[std::size_t(earlier)].reference);
-    secondRecord = record(index[std::size_t(later)].reference);
+    firstRecord = record(index[std::size_t(earlier)]);
+    secondRecord = record(index[std::size_t(later)]);
     if (pairsFound <= stopLimit)
         listDuplicates(firstMember, secondMember);
     if (pairsFound == stopLimit)
@@ -379,8 +401,8 @@ void PairIdentification::recordPair(qint32 earlier, qint32 later)
 void PairIdentification::listDuplicates(qint32 firstMember, qint32 secondMember)
 {
     const CatalogIO io;
-    const qint32 first = index[std::size_t(firstMember)].reference;
-    const qint32 second = index[std::size_t(secondMember)].reference;
+    const qint32 first = index[std::size_t(firstMember)];
+    const qint32 second = index[std::size_t(secondMember)];
     const QString count = QString::number(pairsFound);
     duplicatesText += QStringLiteral("%1 :>  1:  %2 -  %3\n")
                           .arg(count, QString::number(first + 1), io.recordToText(record(first)));
@@ -403,7 +425,7 @@ PairIdentification::select(bool (PairIdentification::*keep)(std::size_t) const) 
     std::vector<Entry> selected;
     for (std::size_t i = 0; i < index.size(); ++i) {
         if ((this->*keep)(i))
-            selected.push_back(index[i]);
+            selected.push_back({recordTimeKey(record(index[i])), index[i]});
     }
     return selected;
 }

@@ -75,8 +75,8 @@ public:
     CatalogRecord firstRecord;   // the records of the last pair, the earlier one first
     CatalogRecord secondRecord;
 
-    // Every entry of both catalogs, in index order.
-    const std::vector<Entry> &entries() const { return index; }
+    // The references of every entry of both catalogs, in index order.
+    const std::vector<qint32> &entries() const { return index; }
     // Whether entry i is still in the index (every first-catalog entry, and the
     // second-catalog entries in no pair).
     bool kept(std::size_t i) const { return removed[i] == 0; }
@@ -119,18 +119,25 @@ private:
     };
 
     // One catalog's entries in index order: their times in hundredths of a second, their
-    // latitudes and their positions in the index.
+    // latitudes and their positions in the index, and their references where the catalog
+    // is not in key order (otherwise entry k is record k). Made with the index, for the
+    // walk, which so reads the records of each catalog in file order.
     struct Track {
         std::vector<qint64> times;
         std::vector<float> latitudes;
         std::vector<qint32> positions;
+        std::vector<qint32> references;
     };
 
     // The entry whose followers are scanned; its values are decoded when a follower first
     // comes near enough to need them.
     struct Scanned {
-        Scanned(qint32 entry, float latitude) : entry(entry), latitude(latitude) {}
+        Scanned(qint32 entry, const CatalogRecord &record, float latitude)
+            : entry(entry), record(record), latitude(latitude)
+        {
+        }
         qint32 entry;
+        const CatalogRecord &record;
         float latitude;
         bool decoded = false;
         float values[7];
@@ -139,12 +146,15 @@ private:
     bool open(QIODevice &device, const QString &path);
     bool loadCatalog(QIODevice &device, const QString &path, std::vector<CatalogRecord> &records);
     void buildIndex();
+    std::vector<TimeKey> orderEntries(int catalog);
+    void mergeIntoIndex(const std::vector<TimeKey> &firstKeys,
+                        const std::vector<TimeKey> &secondKeys);
     void searchPairs();
     template <class AddCandidates>
     void sweepEntries(AddCandidates addCandidates);
-    bool splitIntoTracks(Track (&tracks)[2]) const;
-    qint32 addCandidates(qint32 entry, const Track &own, std::size_t at, const Track &other,
-                         std::size_t from, qint64 end, std::vector<Candidate> &group) const;
+    const CatalogRecord &trackRecord(int catalog, std::size_t k) const;
+    qint32 addCandidates(qint32 entry, int own, std::size_t at, std::size_t from, qint64 end,
+                         std::vector<Candidate> &group) const;
     qint32 addCandidatesInIndexOrder(qint32 entry, const std::vector<qint64> &times,
                                      const Sweep &sweep, std::vector<Candidate> &group) const;
     // Most followers lie too far north or south: the latitude turns them away before
@@ -154,16 +164,16 @@ private:
         return PairProximity::withinLimit(std::fabs(followerLatitude - scanned.latitude),
                                           limits.deltaLatitude);
     }
-    bool joins(Scanned &scanned, qint32 follower, qint64 hundredths,
-               std::vector<Candidate> &group) const;
+    bool joins(Scanned &scanned, qint32 follower, const CatalogRecord &followerRecord,
+               qint64 hundredths, std::vector<Candidate> &group) const;
     void choosePairs(std::vector<Candidate> &group, std::vector<char> &taken);
     void recordPair(qint32 earlier, qint32 later);
     void markKeys(qint32 firstMember, qint32 secondMember);
     void listDuplicates(qint32 firstMember, qint32 secondMember);
     void step();
     std::vector<Entry> select(bool (PairIdentification::*keep)(std::size_t) const) const;
-    bool initialKeyed(std::size_t i) const { return index[i].reference >= 0 && keyed(i); }
-    bool referenceKeyed(std::size_t i) const { return index[i].reference < 0 && keyed(i); }
+    bool initialKeyed(std::size_t i) const { return index[i] >= 0 && keyed(i); }
+    bool referenceKeyed(std::size_t i) const { return index[i] < 0 && keyed(i); }
 
     PairObserver *observer;
     ProgressThrottle progress;
@@ -173,7 +183,9 @@ private:
     char indicatorBytes[4] = {};
     bool hasIndicator = false;
 
-    std::vector<Entry> index;
+    std::vector<qint32> index;  // the entries' references
+    Track tracks[2];            // the first and the second catalog's
+    bool timesInOrder = true;   // the times never fall along the index
     std::vector<char> removed;     // the second catalog's members of pairs
     std::vector<char> keyedFlags;
 };

@@ -116,7 +116,7 @@ QString PairResultWriter::recordWriteError(Origin origin, qint64 position, qint3
 template <class Choice>
 bool PairResultWriter::write(Choice chosen, Origin origin, bool markOrigin)
 {
-    const std::vector<PairIdentification::Entry> &entries = pairs.entries();
+    const std::vector<qint32> &entries = pairs.entries();
     const qint32 records = qint32(count(chosen));
 
     const QString result = resultPath();
@@ -159,7 +159,7 @@ bool PairResultWriter::write(Choice chosen, Origin origin, bool markOrigin)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!chosen(i))
             continue;
-        const qint32 reference = entries[i].reference;
+        const qint32 reference = entries[i];
         CatalogRecord record = pairs.record(reference);
         if (markOrigin)
             record.intensity = reference >= 0 ? 1 : 2;

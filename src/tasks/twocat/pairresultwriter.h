@@ -48,7 +48,7 @@ private:
     bool fail(const QString &message, const QString &name = QString()) const;
     QString recordWriteError(Origin origin, qint64 position, qint32 reference) const;
 
-    bool isFirst(std::size_t i) const { return pairs.entries()[i].reference >= 0; }
+    bool isFirst(std::size_t i) const { return pairs.entries()[i] >= 0; }
 
     const PairIdentification &pairs;
     QString target;
