@@ -36,6 +36,18 @@ struct SplitTime {
     // The time in hundredths of a second from the origin of the keys, in 64 bits (keys far
     // outside the calendar give a large value rather than an overflow).
     qint64 total() const { return minutes * 6000 + hundredths; }
+
+    // The same total for a record, without its key, where the record's seconds lie within
+    // its minute (0 to 59.99 s): its key splits back into the record's minutes and
+    // seconds exactly at every storable date, and such totals order records as their
+    // keys do, equal where the keys are equal. False for any other record.
+    static bool totalWithinMinute(const CatalogRecord &r, qint64 &total)
+    {
+        if (r.second < 0 || r.second >= 6000)
+            return false;
+        total = dateToMinutes64(r.year, r.month, r.day, r.hour, r.minute) * 6000 + r.second;
+        return true;
+    }
 };
 
 namespace PairProximity {

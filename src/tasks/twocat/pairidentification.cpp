@@ -25,11 +25,6 @@ PairObserver &silentObserver()
     return observer;
 }
 
-bool keyLess(const PairIdentification::Entry &a, const PairIdentification::Entry &b)
-{
-    return a.key < b.key;
-}
-
 } // namespace
 
 PairIdentification::PairIdentification(PairObserver *observer)
@@ -109,52 +104,93 @@ bool PairIdentification::loadCatalogs(QIODevice &first, QIODevice &second)
 
 void PairIdentification::buildIndex()
 {
-    const std::vector<TimeKey> firstKeys = orderEntries(0);
-    const std::vector<TimeKey> secondKeys = orderEntries(1);
-    mergeIntoIndex(firstKeys, secondKeys);
+    // Where every record's seconds lie within its minute (the usual case), the times order
+    // the records as their keys do, and no key is made.
+    if (fillTimes(0) && fillTimes(1)) {
+        orderTrack(0, tracks[0].times);
+        orderTrack(1, tracks[1].times);
+        mergeIntoIndex(tracks[0].times, tracks[1].times);
+        return;
+    }
+    std::vector<TimeKey> keys[2];
+    for (int catalog = 0; catalog < 2; ++catalog) {
+        keys[catalog] = fillFromKeys(catalog);
+        orderTrack(catalog, keys[catalog]);
+    }
+    mergeIntoIndex(keys[0], keys[1]);
 }
 
-// A catalog's entries in key order, ties in file order: their keys (given back), times and
-// latitudes. A catalog in time order, the usual case, keeps its order.
-std::vector<TimeKey> PairIdentification::orderEntries(int catalog)
+// A catalog's times and latitudes in file order, the times made without keys; false, with
+// the track empty, when a record's seconds lie outside its minute.
+bool PairIdentification::fillTimes(int catalog)
 {
-    const std::vector<CatalogRecord> &records = catalog == 0 ? firstRecords : secondRecords;
-    const auto referenceOf = [catalog](std::size_t k) {
-        return catalog == 0 ? qint32(k) : -qint32(k + 1);
-    };
+    const std::vector<CatalogRecord> &records = catalogRecords(catalog);
     Track &track = tracks[catalog];
-    std::vector<TimeKey> keys;
-    keys.reserve(records.size());
-    track.times.reserve(records.size());
-    track.latitudes.reserve(records.size());
-    for (const CatalogRecord &r : records) {
-        keys.push_back(recordTimeKey(r));
-        track.times.push_back(SplitTime::of(keys.back()).total());
-        track.latitudes.push_back(RecordValues::latitude(r));
-    }
-    if (std::is_sorted(keys.begin(), keys.end()))
-        return keys;
-    std::vector<Entry> entries(records.size());
-    for (std::size_t k = 0; k < records.size(); ++k)
-        entries[k] = {keys[k], referenceOf(k)};
-    std::stable_sort(entries.begin(), entries.end(), keyLess);
-    track.references.resize(records.size());
+    track.times.resize(records.size());
+    track.latitudes.resize(records.size());
     for (std::size_t k = 0; k < records.size(); ++k) {
-        const Entry &entry = entries[k];
-        keys[k] = entry.key;
-        track.times[k] = SplitTime::of(entry.key).total();
-        track.latitudes[k] = RecordValues::latitude(record(entry.reference));
-        track.references[k] = entry.reference;
+        if (!SplitTime::totalWithinMinute(records[k], track.times[k])) {
+            track = Track();
+            return false;
+        }
+        track.latitudes[k] = RecordValues::latitude(records[k]);
+    }
+    return true;
+}
+
+// The same from the records' keys, which are given back in file order.
+std::vector<TimeKey> PairIdentification::fillFromKeys(int catalog)
+{
+    const std::vector<CatalogRecord> &records = catalogRecords(catalog);
+    Track &track = tracks[catalog];
+    std::vector<TimeKey> keys(records.size());
+    track.times.resize(records.size());
+    track.latitudes.resize(records.size());
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        keys[k] = recordTimeKey(records[k]);
+        track.times[k] = SplitTime::of(keys[k]).total();
+        track.latitudes[k] = RecordValues::latitude(records[k]);
     }
     return keys;
 }
 
-// One stable order by key over both catalogs' entries: at equal keys the first catalog
-// comes first. Each entry learns its position in the index.
-void PairIdentification::mergeIntoIndex(const std::vector<TimeKey> &firstKeys,
-                                        const std::vector<TimeKey> &secondKeys)
+// Puts a catalog's track (filled in file order) and the values that order it (its times or
+// its keys) in the order of the values, ties in file order. A catalog in time order, the
+// usual case, keeps its order.
+template <class Value>
+void PairIdentification::orderTrack(int catalog, std::vector<Value> &values)
 {
-    const std::size_t counts[2] = {firstKeys.size(), secondKeys.size()};
+    if (std::is_sorted(values.begin(), values.end()))
+        return;
+    std::vector<std::pair<Value, qint32>> order(values.size());
+    for (std::size_t k = 0; k < values.size(); ++k)
+        order[k] = {values[k], qint32(k)};
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    Track &track = tracks[catalog];
+    Track sorted;
+    sorted.times.resize(values.size());
+    sorted.latitudes.resize(values.size());
+    sorted.references.resize(values.size());
+    for (std::size_t j = 0; j < order.size(); ++j) {
+        const std::size_t k = std::size_t(order[j].second);
+        sorted.times[j] = track.times[k];
+        sorted.latitudes[j] = track.latitudes[k];
+        sorted.references[j] = referenceOf(catalog, k);
+    }
+    track = std::move(sorted);
+    // The values may be the track's times, which now stand in order.
+    for (std::size_t j = 0; j < order.size(); ++j)
+        values[j] = order[j].first;
+}
+
+// One stable order over both catalogs' entries by the values that ordered their tracks: at
+// equal values the first catalog comes first. Each entry learns its position in the index.
+template <class Value>
+void PairIdentification::mergeIntoIndex(const std::vector<Value> &first,
+                                        const std::vector<Value> &second)
+{
+    const std::size_t counts[2] = {first.size(), second.size()};
     index.resize(counts[0] + counts[1]);
     tracks[0].positions.resize(counts[0]);
     tracks[1].positions.resize(counts[1]);
@@ -163,25 +199,16 @@ void PairIdentification::mergeIntoIndex(const std::vector<TimeKey> &firstKeys,
     std::size_t next[2] = {0, 0};
     for (std::size_t to = 0; to < index.size(); ++to) {
         const int catalog = next[1] == counts[1]
-                || (next[0] < counts[0] && !(secondKeys[next[1]] < firstKeys[next[0]]))
+                || (next[0] < counts[0] && !(second[next[1]] < first[next[0]]))
             ? 0
             : 1;
         const std::size_t k = next[catalog]++;
-        const Track &track = tracks[catalog];
-        index[to] = track.references.empty() ? (catalog == 0 ? qint32(k) : -qint32(k + 1))
-                                             : track.references[k];
-        tracks[catalog].positions[k] = qint32(to);
+        Track &track = tracks[catalog];
+        index[to] = track.references.empty() ? referenceOf(catalog, k) : track.references[k];
+        track.positions[k] = qint32(to);
         timesInOrder = timesInOrder && track.times[k] >= earlier;
         earlier = track.times[k];
     }
-}
-
-const CatalogRecord &PairIdentification::trackRecord(int catalog, std::size_t k) const
-{
-    const Track &track = tracks[catalog];
-    if (!track.references.empty())
-        return record(track.references[k]);
-    return catalog == 0 ? firstRecords[k] : secondRecords[k];
 }
 
 void PairIdentification::release()

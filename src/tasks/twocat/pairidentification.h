@@ -146,13 +146,29 @@ private:
     bool open(QIODevice &device, const QString &path);
     bool loadCatalog(QIODevice &device, const QString &path, std::vector<CatalogRecord> &records);
     void buildIndex();
-    std::vector<TimeKey> orderEntries(int catalog);
-    void mergeIntoIndex(const std::vector<TimeKey> &firstKeys,
-                        const std::vector<TimeKey> &secondKeys);
+    bool fillTimes(int catalog);
+    std::vector<TimeKey> fillFromKeys(int catalog);
+    template <class Value>
+    void orderTrack(int catalog, std::vector<Value> &values);
+    template <class Value>
+    void mergeIntoIndex(const std::vector<Value> &first, const std::vector<Value> &second);
+    const std::vector<CatalogRecord> &catalogRecords(int catalog) const
+    {
+        return catalog == 0 ? firstRecords : secondRecords;
+    }
+    static qint32 referenceOf(int catalog, std::size_t k)
+    {
+        return catalog == 0 ? qint32(k) : -qint32(k + 1);
+    }
     void searchPairs();
     template <class AddCandidates>
     void sweepEntries(AddCandidates addCandidates);
-    const CatalogRecord &trackRecord(int catalog, std::size_t k) const;
+    const CatalogRecord &trackRecord(int catalog, std::size_t k) const
+    {
+        const Track &track = tracks[catalog];
+        return track.references.empty() ? catalogRecords(catalog)[k]
+                                        : record(track.references[k]);
+    }
     qint32 addCandidates(qint32 entry, int own, std::size_t at, std::size_t from, qint64 end,
                          std::vector<Candidate> &group) const;
     qint32 addCandidatesInIndexOrder(qint32 entry, const std::vector<qint64> &times,
