@@ -43,11 +43,35 @@ struct SplitTime {
     // keys do, equal where the keys are equal. False for any other record.
     static bool totalWithinMinute(const CatalogRecord &r, qint64 &total)
     {
-        if (r.second < 0 || r.second >= 6000)
-            return false;
-        total = dateToMinutes64(r.year, r.month, r.day, r.hour, r.minute) * 6000 + r.second;
-        return true;
+        return WithinMinute().total(r, total);
     }
+
+    // The same for records one after the other: a record in the hour of the record before
+    // it (as records in time order mostly are) takes that hour's start again.
+    class WithinMinute
+    {
+    public:
+        bool total(const CatalogRecord &r, qint64 &total)
+        {
+            if (r.second < 0 || r.second >= 6000)
+                return false;
+            if (r.year != year || r.month != month || r.day != day || r.hour != hour || !known) {
+                year = r.year;
+                month = r.month;
+                day = r.day;
+                hour = r.hour;
+                known = true;
+                hourStart = dateToMinutes64(year, month, day, hour, 0);
+            }
+            total = (hourStart + r.minute) * 6000 + r.second;
+            return true;
+        }
+
+    private:
+        qint16 year = 0, month = 0, day = 0, hour = 0;
+        bool known = false;
+        qint64 hourStart = 0;
+    };
 };
 
 namespace PairProximity {

@@ -126,14 +126,17 @@ bool PairIdentification::fillTimes(int catalog)
 {
     const std::vector<CatalogRecord> &records = catalogRecords(catalog);
     Track &track = tracks[catalog];
-    track.times.resize(records.size());
-    track.latitudes.resize(records.size());
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        if (!SplitTime::totalWithinMinute(records[k], track.times[k])) {
+    track.times.reserve(records.size());
+    track.latitudes.reserve(records.size());
+    SplitTime::WithinMinute times;
+    for (const CatalogRecord &r : records) {
+        qint64 time = 0;
+        if (!times.total(r, time)) {
             track = Track();
             return false;
         }
-        track.latitudes[k] = RecordValues::latitude(records[k]);
+        track.times.push_back(time);
+        track.latitudes.push_back(RecordValues::latitude(r));
     }
     return true;
 }
@@ -197,18 +200,23 @@ void PairIdentification::mergeIntoIndex(const std::vector<Value> &first,
     timesInOrder = true;
     qint64 earlier = std::numeric_limits<qint64>::min();  // the time of the entry before
     std::size_t next[2] = {0, 0};
-    for (std::size_t to = 0; to < index.size(); ++to) {
-        const int catalog = next[1] == counts[1]
-                || (next[0] < counts[0] && !(second[next[1]] < first[next[0]]))
-            ? 0
-            : 1;
+    std::size_t to = 0;
+    const auto place = [&](int catalog) {
         const std::size_t k = next[catalog]++;
         Track &track = tracks[catalog];
         index[to] = track.references.empty() ? referenceOf(catalog, k) : track.references[k];
-        track.positions[k] = qint32(to);
+        track.positions[k] = qint32(to++);
         timesInOrder = timesInOrder && track.times[k] >= earlier;
         earlier = track.times[k];
-    }
+    };
+    // The catalog of each place is taken as a number, not by a branch, as the two
+    // catalogs' records alternate at random.
+    while (next[0] < counts[0] && next[1] < counts[1])
+        place(int(second[next[1]] < first[next[0]]));
+    while (next[0] < counts[0])
+        place(0);
+    while (next[1] < counts[1])
+        place(1);
 }
 
 void PairIdentification::release()
@@ -242,13 +250,6 @@ void PairIdentification::walk()
                                + (pairsFound <= 1 ? QStringLiteral("\n")
                                                   : QStringLiteral("\n\nList of duplicates :\n\n")));
     observer->correctionsAdded(duplicatesText);
-}
-
-void PairIdentification::step()
-{
-    ++stepCount;
-    if (stepCount % 100 == 0)
-        progress.set(stepCount);
 }
 
 // The candidates are gathered entry by entry in index order. A group of them is settled
@@ -286,7 +287,12 @@ void PairIdentification::searchPairs()
             const std::vector<qint32> &firstPositions = tracks[0].positions;
             const int own = next[0] < firstPositions.size() && firstPositions[next[0]] == entry ? 0 : 1;
             const std::size_t at = next[own]++;
-            return addCandidates(entry, own, at, next[1 - own], end, group);
+            // Most entries have no other catalog's entry within the limits.
+            const std::vector<qint64> &otherTimes = tracks[1 - own].times;
+            const std::size_t from = next[1 - own];
+            if (from == otherTimes.size() || otherTimes[from] - tracks[own].times[at] >= end)
+                return qint32(-1);
+            return addCandidates(entry, own, at, from, end, group);
         });
         return;
     }

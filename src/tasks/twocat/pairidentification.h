@@ -186,7 +186,11 @@ private:
     void recordPair(qint32 earlier, qint32 later);
     void markKeys(qint32 firstMember, qint32 secondMember);
     void listDuplicates(qint32 firstMember, qint32 secondMember);
-    void step();
+    void step()
+    {
+        if (++stepCount % 100 == 0)
+            progress.set(stepCount);
+    }
     std::vector<Entry> select(bool (PairIdentification::*keep)(std::size_t) const) const;
     bool initialKeyed(std::size_t i) const { return index[i] >= 0 && keyed(i); }
     bool referenceKeyed(std::size_t i) const { return index[i] < 0 && keyed(i); }
