@@ -226,8 +226,7 @@ void PairIdentification::release()
     std::vector<qint32>().swap(index);
     for (Track &track : tracks)
         track = Track();
-    std::vector<char>().swap(removed);
-    std::vector<char>().swap(keyedFlags);
+    std::vector<char>().swap(flags);
 }
 
 void PairIdentification::walk()
@@ -235,8 +234,7 @@ void PairIdentification::walk()
     pairsFound = 0;
     stepCount = 0;
     duplicatesText.clear();
-    removed.assign(index.size(), 0);
-    keyedFlags.assign(index.size(), 0);
+    flags.assign(index.size(), 0);
     const int n = int(index.size());
     observer->progressStarted(n - 1);
     progress.reset();
@@ -260,16 +258,15 @@ void PairIdentification::walk()
 template <class AddCandidates>
 void PairIdentification::sweepEntries(AddCandidates addCandidates)
 {
-    std::vector<char> taken(index.size(), 0);
     std::vector<Candidate> group;
     qint32 reach = -1;  // the last entry a candidate of the group joins
     for (qint32 entry = 0; entry < qint32(index.size()); ++entry) {
         if (reach < entry && !group.empty())
-            choosePairs(group, taken);
+            choosePairs(group);
         reach = std::max(reach, addCandidates(entry, group));
         step();
     }
-    choosePairs(group, taken);
+    choosePairs(group);
 }
 
 void PairIdentification::searchPairs()
@@ -371,11 +368,15 @@ bool PairIdentification::joins(Scanned &scanned, qint32 follower,
         RecordValues::decode(scanned.record, scanned.values);
         scanned.decoded = true;
     }
+    // The magnitudes are decoded once the place is near enough.
     float followerValues[7];
-    RecordValues::decode(followerRecord, followerValues);
+    followerValues[0] = RecordValues::latitude(followerRecord);
+    followerValues[1] = RecordValues::longitude(followerRecord);
+    followerValues[2] = RecordValues::depth(followerRecord);
     const float dt = PairProximity::seconds(hundredths);
     if (!PairProximity::closeEnough(limits, dt, scanned.values, followerValues))
         return false;
+    RecordValues::magnitudes(followerRecord, followerValues + 3);
     PairProximity::setMagnitudes(*criterion, scanned.values, followerValues);
     criterion->match();
     if (!criterion->matched)
@@ -387,7 +388,7 @@ bool PairIdentification::joins(Scanned &scanned, qint32 follower,
 // Closest in time first; at equal distances the earlier record first, then the later.
 // Each record is taken once. The pairs taken are recorded in order of their earlier
 // record, and the group is emptied.
-void PairIdentification::choosePairs(std::vector<Candidate> &group, std::vector<char> &taken)
+void PairIdentification::choosePairs(std::vector<Candidate> &group)
 {
     // Most groups are one pair: its records belong to no other group.
     if (group.size() > 1) {
@@ -401,9 +402,12 @@ void PairIdentification::choosePairs(std::vector<Candidate> &group, std::vector<
     std::size_t pairs = 0;
     for (std::size_t i = 0; i < group.size(); ++i) {
         const Candidate c = group[i];
-        if (taken[std::size_t(c.earlier)] || taken[std::size_t(c.later)])
+        char &earlier = flags[std::size_t(c.earlier)];
+        char &later = flags[std::size_t(c.later)];
+        if ((earlier | later) & Taken)
             continue;
-        taken[std::size_t(c.earlier)] = taken[std::size_t(c.later)] = 1;
+        earlier |= Taken;
+        later |= Taken;
         group[pairs++] = c;
     }
     group.resize(pairs);
@@ -428,7 +432,7 @@ void PairIdentification::recordPair(qint32 earlier, qint32 later)
     if (pairsFound == stopLimit)
         duplicatesText += DuplicateTexts::stopInfo(stopLimit);
     markKeys(firstMember, secondMember);
-    removed[std::size_t(secondMember)] = 1;
+    flags[std::size_t(secondMember)] |= Removed;
 }
 
 void PairIdentification::listDuplicates(qint32 firstMember, qint32 secondMember)
@@ -447,9 +451,9 @@ void PairIdentification::listDuplicates(qint32 firstMember, qint32 secondMember)
 void PairIdentification::markKeys(qint32 firstMember, qint32 secondMember)
 {
     if (compareMode >= Intersection && compareMode <= Nonequivalence)
-        keyedFlags[std::size_t(firstMember)] = 1;
+        flags[std::size_t(firstMember)] |= Keyed;
     if (compareMode == Equivalence || compareMode == Nonequivalence)
-        keyedFlags[std::size_t(secondMember)] = 1;
+        flags[std::size_t(secondMember)] |= Keyed;
 }
 
 std::vector<PairIdentification::Entry>

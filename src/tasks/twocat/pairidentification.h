@@ -79,11 +79,11 @@ public:
     const std::vector<qint32> &entries() const { return index; }
     // Whether entry i is still in the index (every first-catalog entry, and the
     // second-catalog entries in no pair).
-    bool kept(std::size_t i) const { return removed[i] == 0; }
+    bool kept(std::size_t i) const { return (flags[i] & Removed) == 0; }
     // Whether entry i is a paired record that the comparison keeps: the first catalog's
     // members in every comparison, the second catalog's in Equivalence and
     // Nonequivalence. Nothing is kept in a merge.
-    bool keyed(std::size_t i) const { return keyedFlags[i] != 0; }
+    bool keyed(std::size_t i) const { return (flags[i] & Keyed) != 0; }
     // The entries still in the index, and the keyed records of each catalog, in order.
     std::vector<Entry> timeMap() const;
     std::vector<Entry> initialKeys() const;
@@ -182,7 +182,7 @@ private:
     }
     bool joins(Scanned &scanned, qint32 follower, const CatalogRecord &followerRecord,
                qint64 hundredths, std::vector<Candidate> &group) const;
-    void choosePairs(std::vector<Candidate> &group, std::vector<char> &taken);
+    void choosePairs(std::vector<Candidate> &group);
     void recordPair(qint32 earlier, qint32 later);
     void markKeys(qint32 firstMember, qint32 secondMember);
     void listDuplicates(qint32 firstMember, qint32 secondMember);
@@ -206,6 +206,8 @@ private:
     std::vector<qint32> index;  // the entries' references
     Track tracks[2];            // the first and the second catalog's
     bool timesInOrder = true;   // the times never fall along the index
-    std::vector<char> removed;     // the second catalog's members of pairs
-    std::vector<char> keyedFlags;
+    // Per entry: in a pair; the second catalog's member of a pair (out of the index); a
+    // member the comparison keeps.
+    enum Flag : char { Taken = 1, Removed = 2, Keyed = 4 };
+    std::vector<char> flags;
 };
