@@ -48,15 +48,16 @@ qint32 recordOf(const TimeIndex::value_type &entry) { return qint32(entry.second
 template <class Entries>
 void DuplicateWalk::copyIndex(const Entries &entries)
 {
-    keys.resize(entries.size());
-    times.resize(entries.size());
-    records.resize(entries.size());
-    std::size_t i = 0;
+    keys.clear();
+    times.clear();
+    records.clear();
+    keys.reserve(entries.size());
+    times.reserve(entries.size());
+    records.reserve(entries.size());
     for (const auto &entry : entries) {
-        keys[i] = keyOf(entry);
-        times[i] = SplitTime::of(keys[i]).total();
-        records[i] = recordOf(entry);
-        ++i;
+        keys.push_back(keyOf(entry));
+        times.push_back(SplitTime::of(keys.back()).total());
+        records.push_back(recordOf(entry));
     }
     links.reset(entries.size());
     firstEntry = secondEntry = end();
