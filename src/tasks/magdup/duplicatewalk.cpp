@@ -226,52 +226,16 @@ int DuplicateWalk::startScan()
 
 int DuplicateWalk::identifyDuplicates()
 {
-    // The window and the time test on the distance in hundredths of a second.
-    const qint64 windowEnd = PairProximity::windowEnd(limits.deltaTime);
-    const qint64 timeLimitEnd = PairProximity::timeLimitEnd(limits.deltaTime);
+    const Window window{PairProximity::windowEnd(limits.deltaTime),
+                        PairProximity::timeLimitEnd(limits.deltaTime)};
     int reached = 0;
     while (firstEntry != end()) {
-        // Records the catalog does not hold fail as their reads would; the others are
-        // read only once they come near each other in time and latitude.
-        const qint32 first = records[std::size_t(firstEntry)];
-        if (!holds(first))
+        // A record the catalog does not hold fails as its read would.
+        if (!holds(records[std::size_t(firstEntry)]))
             return readFirst();
-        const qint64 firstHundredths = times[std::size_t(firstEntry)];
-        const float firstLatitude = RecordValues::latitude(catalog[std::size_t(first)]);
-        bool firstRead = false;
-        while (secondEntry != end()) {
-            const qint32 second = records[std::size_t(secondEntry)];
-            if (!holds(second))
-                return readSecond();
-            reached = second + 1;
-            const qint64 apart = PairProximity::hundredthsApart(
-                firstHundredths, times[std::size_t(secondEntry)]);
-            if (apart >= windowEnd) {
-                nextSecond();
-                break;
-            }
-            if (apart < timeLimitEnd
-                && PairProximity::withinLimit(
-                    std::fabs(RecordValues::latitude(catalog[std::size_t(second)])
-                              - firstLatitude),
-                    limits.deltaLatitude)) {
-                if (!firstRead) {
-                    readFirst();
-                    firstRead = true;
-                }
-                readSecond();
-                if (PairProximity::closeEnough(limits, PairProximity::seconds(apart),
-                                               firstValues, secondValues)) {
-                    PairProximity::setMagnitudes(*findDupFunc, firstValues, secondValues);
-                    findDupFunc->match();
-                    if (findDupFunc->matched) {
-                        ++foundCount;
-                        return pairFound();
-                    }
-                }
-            }
-            nextSecond();
-        }
+        const int code = scanFollowers(window, reached);
+        if (code != NoPartner)
+            return code;
         // The first record has no partner: the next one takes its place.
         nextFirst();
         if (reached > 0 && reached % 100 == 0)
@@ -280,6 +244,63 @@ int DuplicateWalk::identifyDuplicates()
     if (reached != 0)
         progress.set(reached);
     return Exhausted;
+}
+
+// The second position goes over the first record's followers up to its partner, or past
+// its window. The records are read only once they come near each other in time and
+// latitude; a record the catalog does not hold fails as its read would. The positions
+// are kept in locals on the way, where nothing else can change them.
+int DuplicateWalk::scanFollowers(const Window &window, int &reached)
+{
+    const qint64 firstHundredths = times[std::size_t(firstEntry)];
+    const float firstLatitude =
+        RecordValues::latitude(catalog[std::size_t(records[std::size_t(firstEntry)])]);
+    bool firstRead = false;
+    int second = secondEntry;
+    int before = beforeSecond;
+    const auto keepPositions = [&] {
+        secondEntry = second;
+        beforeSecond = before;
+    };
+    while (second != end()) {
+        const qint32 record = records[std::size_t(second)];
+        if (!holds(record)) {
+            keepPositions();
+            return readSecond();
+        }
+        reached = record + 1;
+        const qint64 apart =
+            PairProximity::hundredthsApart(firstHundredths, times[std::size_t(second)]);
+        if (apart >= window.end) {
+            before = second;
+            second = after(second);
+            break;
+        }
+        if (apart < window.timeLimitEnd
+            && PairProximity::withinLimit(
+                std::fabs(RecordValues::latitude(catalog[std::size_t(record)]) - firstLatitude),
+                limits.deltaLatitude)) {
+            keepPositions();
+            if (!firstRead) {
+                readFirst();
+                firstRead = true;
+            }
+            readSecond();
+            if (PairProximity::closeEnough(limits, PairProximity::seconds(apart), firstValues,
+                                           secondValues)) {
+                PairProximity::setMagnitudes(*findDupFunc, firstValues, secondValues);
+                findDupFunc->match();
+                if (findDupFunc->matched) {
+                    ++foundCount;
+                    return pairFound();
+                }
+            }
+        }
+        before = second;
+        second = after(second);
+    }
+    keepPositions();
+    return NoPartner;
 }
 
 int DuplicateWalk::pairFound()
@@ -357,33 +378,6 @@ void DuplicateWalk::removeSecond()
     if (foundCount <= stopLimit)
         duplicatesText += removedLine("      Removed record %1 \n", secondRecordNumber);
     eraseSecond();
-}
-
-void DuplicateWalk::startAtFirst()
-{
-    beforeFirst = EntryLinks::none;
-    firstEntry = links.first();
-    secondAfterFirst();
-}
-
-void DuplicateWalk::secondAfterFirst()
-{
-    beforeSecond = firstEntry;
-    secondEntry = after(firstEntry);
-}
-
-void DuplicateWalk::nextSecond()
-{
-    beforeSecond = secondEntry;
-    secondEntry = after(secondEntry);
-}
-
-void DuplicateWalk::nextFirst()
-{
-    beforeFirst = firstEntry;
-    firstEntry = after(firstEntry);
-    if (firstEntry != secondEntry)
-        secondAfterFirst();
 }
 
 void DuplicateWalk::passFirst(bool eraseIt)

@@ -129,10 +129,29 @@ private:
     int after(int entry) const { return links.after(entry); }
     // The positions move on. Each keeps the entry still linked before it, through which
     // its entry is taken out.
-    void startAtFirst();
-    void secondAfterFirst();
-    void nextSecond();
-    void nextFirst();
+    void startAtFirst()
+    {
+        beforeFirst = EntryLinks::none;
+        firstEntry = links.first();
+        secondAfterFirst();
+    }
+    void secondAfterFirst()
+    {
+        beforeSecond = firstEntry;
+        secondEntry = after(firstEntry);
+    }
+    void nextSecond()
+    {
+        beforeSecond = secondEntry;
+        secondEntry = after(secondEntry);
+    }
+    void nextFirst()
+    {
+        beforeFirst = firstEntry;
+        firstEntry = after(firstEntry);
+        if (firstEntry != secondEntry)
+            secondAfterFirst();
+    }
     // The first position moves on (its entry erased or kept) and the second starts again
     // at the entry after it.
     void passFirst(bool eraseIt);
@@ -141,6 +160,15 @@ private:
     int readFirst();
     int readSecond();
     int readAt(int entry, CatalogRecord &record, int &number, float *values);
+    // The distances in hundredths of a second from which the window and the time test
+    // fail.
+    struct Window {
+        qint64 end;
+        qint64 timeLimitEnd;
+    };
+    // What scanFollowers gives when the first record has no partner.
+    static constexpr int NoPartner = -1;
+    int scanFollowers(const Window &window, int &reached);
     int pairFound();
     bool startRun();
     void closeAutomatic();
