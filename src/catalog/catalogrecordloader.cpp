@@ -14,7 +14,8 @@ constexpr qint64 chunkBytes = qint64(1) << 20;
 
 } // namespace
 
-bool CatalogRecordLoader::load(QIODevice &catalog, std::vector<CatalogRecord> &records)
+bool CatalogRecordLoader::load(QIODevice &catalog, std::vector<CatalogRecord> &records,
+                               const BlockRead &blockRead)
 {
     records.clear();
     const qint64 header = qint64(sizeof(CatalogHeader));
@@ -42,6 +43,8 @@ bool CatalogRecordLoader::load(QIODevice &catalog, std::vector<CatalogRecord> &r
         held += got;
         const std::size_t whole = std::size_t(held) / sizeof(CatalogRecord);
         records.insert(records.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(whole));
+        if (blockRead && whole > 0)
+            blockRead(chunk.data(), whole);
         held -= qint64(whole * sizeof(CatalogRecord));
         std::memmove(bytes, bytes + whole * sizeof(CatalogRecord), std::size_t(held));
     }

@@ -74,10 +74,26 @@ bool PairIdentification::loadCatalogs()
         && loadCatalogs(first, second);
 }
 
-bool PairIdentification::loadCatalog(QIODevice &device, const QString &path,
-                                     std::vector<CatalogRecord> &records)
+bool PairIdentification::loadCatalog(QIODevice &device, const QString &path, int catalog)
 {
-    if (CatalogRecordLoader::load(device, records))
+    std::vector<CatalogRecord> &records = catalog == 0 ? firstRecords : secondRecords;
+    // The times and latitudes are taken from each block as it is read.
+    Track &track = tracks[catalog];
+    SplitTime::WithinMinute minutes;
+    timesRead[catalog] = true;
+    const auto takeTimes = [&](const CatalogRecord *block, std::size_t count) {
+        if (track.times.empty()) {
+            track.times.reserve(records.capacity());
+            track.latitudes.reserve(records.capacity());
+        }
+        for (std::size_t k = 0; k < count && timesRead[catalog]; ++k) {
+            qint64 time = 0;
+            timesRead[catalog] = minutes.total(block[k], time);
+            track.times.push_back(time);
+            track.latitudes.push_back(RecordValues::latitude(block[k]));
+        }
+    };
+    if (CatalogRecordLoader::load(device, records, takeTimes))
         return true;
     // The records hold those before the one that could not be read.
     observer->criticalError(CatalogFileMessage::readingRecordError(qint64(records.size()) + 1),
@@ -95,8 +111,7 @@ bool PairIdentification::loadCatalogs(QIODevice &first, QIODevice &second)
     hasIndicator = first.seek(0) && first.read(head, sizeof head) == qint64(sizeof head);
     if (hasIndicator)
         std::copy(head + 4, head + 8, indicatorBytes);
-    if (!loadCatalog(first, firstCatalogPath, firstRecords)
-        || !loadCatalog(second, secondCatalogPath, secondRecords))
+    if (!loadCatalog(first, firstCatalogPath, 0) || !loadCatalog(second, secondCatalogPath, 1))
         return false;
     buildIndex();
     return true;
@@ -106,7 +121,7 @@ void PairIdentification::buildIndex()
 {
     // Where every record's seconds lie within its minute (the usual case), the times order
     // the records as their keys do, and no key is made.
-    if (fillTimes(0) && fillTimes(1)) {
+    if (timesRead[0] && timesRead[1]) {
         orderTrack(0, tracks[0].times);
         orderTrack(1, tracks[1].times);
         mergeIntoIndex(tracks[0].times, tracks[1].times);
@@ -120,28 +135,8 @@ void PairIdentification::buildIndex()
     mergeIntoIndex(keys[0], keys[1]);
 }
 
-// A catalog's times and latitudes in file order, the times made without keys; false, with
-// the track empty, when a record's seconds lie outside its minute.
-bool PairIdentification::fillTimes(int catalog)
-{
-    const std::vector<CatalogRecord> &records = catalogRecords(catalog);
-    Track &track = tracks[catalog];
-    track.times.reserve(records.size());
-    track.latitudes.reserve(records.size());
-    SplitTime::WithinMinute times;
-    for (const CatalogRecord &r : records) {
-        qint64 time = 0;
-        if (!times.total(r, time)) {
-            track = Track();
-            return false;
-        }
-        track.times.push_back(time);
-        track.latitudes.push_back(RecordValues::latitude(r));
-    }
-    return true;
-}
-
-// The same from the records' keys, which are given back in file order.
+// A catalog's times and latitudes in file order, made from the records' keys, which are
+// given back in file order.
 std::vector<TimeKey> PairIdentification::fillFromKeys(int catalog)
 {
     const std::vector<CatalogRecord> &records = catalogRecords(catalog);
@@ -197,17 +192,19 @@ void PairIdentification::mergeIntoIndex(const std::vector<Value> &first,
     index.resize(counts[0] + counts[1]);
     tracks[0].positions.resize(counts[0]);
     tracks[1].positions.resize(counts[1]);
-    timesInOrder = true;
+    bool inOrder = true;
     qint64 earlier = std::numeric_limits<qint64>::min();  // the time of the entry before
     std::size_t next[2] = {0, 0};
     std::size_t to = 0;
+    const bool sorted[2] = {tracks[0].references.empty(), tracks[1].references.empty()};
+    qint32 *const positions[2] = {tracks[0].positions.data(), tracks[1].positions.data()};
+    const qint64 *const times[2] = {tracks[0].times.data(), tracks[1].times.data()};
     const auto place = [&](int catalog) {
         const std::size_t k = next[catalog]++;
-        Track &track = tracks[catalog];
-        index[to] = track.references.empty() ? referenceOf(catalog, k) : track.references[k];
-        track.positions[k] = qint32(to++);
-        timesInOrder = timesInOrder && track.times[k] >= earlier;
-        earlier = track.times[k];
+        index[to] = sorted[catalog] ? referenceOf(catalog, k) : tracks[catalog].references[k];
+        positions[catalog][k] = qint32(to++);
+        inOrder = inOrder && times[catalog][k] >= earlier;
+        earlier = times[catalog][k];
     };
     // The catalog of each place is taken as a number, not by a branch, as the two
     // catalogs' records alternate at random.
@@ -217,6 +214,7 @@ void PairIdentification::mergeIntoIndex(const std::vector<Value> &first,
         place(0);
     while (next[1] < counts[1])
         place(1);
+    timesInOrder = inOrder;
 }
 
 void PairIdentification::release()

@@ -144,9 +144,8 @@ private:
     };
 
     bool open(QIODevice &device, const QString &path);
-    bool loadCatalog(QIODevice &device, const QString &path, std::vector<CatalogRecord> &records);
+    bool loadCatalog(QIODevice &device, const QString &path, int catalog);
     void buildIndex();
-    bool fillTimes(int catalog);
     std::vector<TimeKey> fillFromKeys(int catalog);
     template <class Value>
     void orderTrack(int catalog, std::vector<Value> &values);
@@ -205,6 +204,7 @@ private:
 
     std::vector<qint32> index;  // the entries' references
     Track tracks[2];            // the first and the second catalog's
+    bool timesRead[2] = {};     // the tracks' times, read without keys: no seconds out of a minute
     bool timesInOrder = true;   // the times never fall along the index
     // Per entry: in a pair; the second catalog's member of a pair (out of the index); a
     // member the comparison keeps.
