@@ -1,0 +1,52 @@
+#pragma once
+// Which interval of a histogram axis holds a value: the one rule of every histogram, on
+// the X and Y axes and on the "by List" items alike. An axis of n equal intervals between
+// its limits has the edges lower + k*(upper - lower)/n; interval k holds the values from
+// edge k up to edge k + 1, that edge excluded. The test is exact on the decimals a user
+// reads: a limit is the decimal typed (the shortest one that gives its float back), a
+// record's value the decimal it stores, so a value on an edge counts in the interval above
+// it whatever the binary rounding of the value, the limits or the interval width.
+
+#include <QtGlobal>
+
+class IntervalRule
+{
+public:
+    // A decimal as a whole number of billionths: exact for every value of a record and for
+    // every limit of at most nine decimal places below 10^9 in size.
+    using Billionths = qint64;
+
+    // The decimal a fixed-point field stands for: units of 1/scale, scale a power of ten
+    // from 1 to 10^9 (the record's 1/1000 degree, 1/10 km, 1/100 magnitude).
+    static Billionths billionths(qint64 units, qint64 scale);
+    // The decimal a float reads as: the shortest one that gives the float back, rounded to
+    // nine decimal places; beyond 10^9 in size it is held at +-10^9.
+    static Billionths billionths(float value);
+
+    enum Top {
+        OpenTop,    // a value at the upper limit is outside
+        ClosedTop,  // a value at the upper limit, within the dictionary's value tolerance,
+                    // counts in the last interval
+    };
+
+    // lower < upper and count >= 1.
+    IntervalRule(float lower, float upper, int count, Top top);
+
+    // The interval that holds value, or -1 when the value lies outside the axis.
+    int index(Billionths value) const;
+
+private:
+    int outside(Billionths value) const;
+    int approximateIndex(Billionths value) const;
+
+    int count;
+    Top top;
+    // Limits no catalog value comes near (beyond 10^9, or closer together than a billionth)
+    // are binned with the quotient of doubles instead.
+    bool exact;
+    Billionths lower;
+    Billionths upper;
+    Billionths topTolerance;
+    double lowerValue;
+    double upperValue;
+};
