@@ -3,9 +3,9 @@
 // the X and Y axes and on the "by List" items alike. An axis of n equal intervals between
 // its limits has the edges lower + k*(upper - lower)/n; interval k holds the values from
 // edge k up to edge k + 1, that edge excluded. The test is exact on the decimals a user
-// reads: a limit is the decimal typed (the shortest one that gives its float back), a
-// record's value the decimal it stores, so a value on an edge counts in the interval above
-// it whatever the binary rounding of the value, the limits or the interval width.
+// reads: a limit is the decimal typed, a record's value the decimal it stores, so a value
+// on an edge counts in the interval above it whatever the binary rounding of the value,
+// the limits or the interval width.
 
 #include <QtGlobal>
 
@@ -19,8 +19,10 @@ public:
     // The decimal a fixed-point field stands for: units of 1/scale, scale a power of ten
     // from 1 to 10^9 (the record's 1/1000 degree, 1/10 km, 1/100 magnitude).
     static Billionths billionths(qint64 units, qint64 scale);
-    // The decimal a float reads as: the shortest one that gives the float back, rounded to
-    // nine decimal places; beyond 10^9 in size it is held at +-10^9.
+    // The decimal a float reads as: the one with the fewest decimal places that gives the
+    // float back, which is the number typed or stored for every number of up to six
+    // digits; rounded to nine places when none of up to nine does, and held at +-10^9
+    // beyond that size.
     static Billionths billionths(float value);
 
     enum Top {
@@ -33,20 +35,28 @@ public:
     IntervalRule(float lower, float upper, int count, Top top);
 
     // The interval that holds value, or -1 when the value lies outside the axis.
-    int index(Billionths value) const;
+    int index(Billionths value) const
+    {
+        if (!exact)
+            return approximateIndex(value);
+        const Billionths offset = value - lower;
+        return offset >= 0 && offset < range ? scaledIndex(offset) : outside(value);
+    }
 
 private:
+    int scaledIndex(Billionths offset) const;  // floor(offset * count / range)
     int outside(Billionths value) const;
     int approximateIndex(Billionths value) const;
 
     int count;
     Top top;
-    // Limits no catalog value comes near (beyond 10^9, or closer together than a billionth)
-    // are binned with the quotient of doubles instead.
-    bool exact;
     Billionths lower;
     Billionths upper;
+    Billionths range;
     Billionths topTolerance;
+    // Limits no catalog value comes near (beyond 10^9, or closer together than a billionth)
+    // are binned with the quotient of doubles instead.
+    bool exact = false;
     double lowerValue;
     double upperValue;
 };
