@@ -60,7 +60,7 @@ public:
     }
 
     // The value as the interval rule reads it: a field exactly as the record stores it, the
-    // decimal year as the float it is computed to.
+    // decimal year as the decimal its float reads as.
     IntervalRule::Billionths decimal(int parameter) const
     {
         switch (parameter) {

@@ -31,9 +31,10 @@ IntervalRule::Billionths IntervalRule::billionths(float value)
 {
     if (!(std::fabs(value) < largestValue))
         return value < 0 ? -largestBillionths : largestBillionths;
-    // A decimal of at most nine places reaches the float through the double nearest it
-    // exactly as it would directly, so the test of each number of places is exact.
-    for (int places = 0; places <= 9; ++places) {
+    // A decimal of at most eight places lies far enough from every midpoint between two
+    // floats that it reaches the float through the double nearest it exactly as it would
+    // directly: the test of each number of places is exact.
+    for (int places = 0; places <= 8; ++places) {
         const double power = double(powersOfTen[places]);
         const double units = std::nearbyint(double(value) * power);
         if (float(units / power) == value)

@@ -12,8 +12,8 @@
 class IntervalRule
 {
 public:
-    // A decimal as a whole number of billionths: exact for every value of a record and for
-    // every limit of at most nine decimal places below 10^9 in size.
+    // A decimal as a whole number of billionths (units of 10^-9): exact for every value of
+    // a record and for every limit a float holds below 10^9 in size.
     using Billionths = qint64;
 
     // The decimal a fixed-point field stands for: units of 1/scale, scale a power of ten
@@ -21,8 +21,8 @@ public:
     static Billionths billionths(qint64 units, qint64 scale);
     // The decimal a float reads as: the one with the fewest decimal places that gives the
     // float back, which is the number typed or stored for every number of up to six
-    // digits; rounded to nine places when none of up to nine does, and held at +-10^9
-    // beyond that size.
+    // digits; the float rounded to nine places when none of up to eight places does, and
+    // held at +-10^9 beyond that size.
     static Billionths billionths(float value);
 
     enum Top {
@@ -34,7 +34,9 @@ public:
     // lower < upper and count >= 1.
     IntervalRule(float lower, float upper, int count, Top top);
 
-    // The interval that holds value, or -1 when the value lies outside the axis.
+    // The interval that holds value: floor((value - lower) * count / (upper - lower)), taken
+    // exactly, when that lies in 0 .. count - 1; otherwise -1, or count - 1 for a value at
+    // the upper limit of a closed top.
     int index(Billionths value) const
     {
         if (!exact)
