@@ -3,6 +3,7 @@
 #include "dictionary.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -16,31 +17,56 @@ constexpr qint64 powersOfTen[] = {1,
                                   10000000,
                                   100000000,
                                   1000000000};
-constexpr qint64 perOne = powersOfTen[9];
 constexpr float largestValue = 1e9f;
-constexpr qint64 largestBillionths = perOne * perOne;
+constexpr qint64 largestBillionths = IntervalRule::perOne * IntervalRule::perOne;
+
+// The whole number nearest x (ties to even): a sum with 2^52 keeps no fraction, and from
+// 2^52 on every double is whole. No call into the maths library on the hot path.
+double nearestWhole(double x)
+{
+    constexpr double shift = 4503599627370496.0;
+    const double size = std::fabs(x);
+    if (!(size < shift))
+        return x;
+    const double whole = (size + shift) - shift;
+    return x < 0 ? -whole : whole;
+}
+
+// Half the gap between |value|, a finite float, and the next float above it.
+double halfGapAbove(float value)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int exponent = int((bits >> 23) & 0xffu);
+    // 2^(exponent - 127 - 24), made as a double; subnormals lie as far apart as the
+    // smallest normals.
+    const quint64 half = quint64(qMax(exponent, 1) - 127 - 24 + 1023) << 52;
+    double gap = 0;
+    std::memcpy(&gap, &half, sizeof gap);
+    return gap;
+}
 
 } // namespace
-
-IntervalRule::Billionths IntervalRule::billionths(qint64 units, qint64 scale)
-{
-    return units * (perOne / scale);
-}
 
 IntervalRule::Billionths IntervalRule::billionths(float value)
 {
     if (!(std::fabs(value) < largestValue))
         return value < 0 ? -largestBillionths : largestBillionths;
+    // A decimal further from the float than half the wider gap beside it cannot give it
+    // back, which rules out most numbers of places before the division that tests them.
     // A decimal of at most eight places lies far enough from every midpoint between two
     // floats that it reaches the float through the double nearest it exactly as it would
-    // directly: the test of each number of places is exact.
+    // directly: that test is exact.
+    const double halfGap = halfGapAbove(value);
     for (int places = 0; places <= 8; ++places) {
         const double power = double(powersOfTen[places]);
-        const double units = std::nearbyint(double(value) * power);
-        if (float(units / power) == value)
+        const double scaled = double(value) * power;
+        const double units = nearestWhole(scaled);
+        if (std::fabs(scaled - units) <= 1.001 * halfGap * power
+            && float(units / power) == value)
             return qint64(units) * powersOfTen[9 - places];
     }
-    return std::llround(double(value) * double(perOne));
+    return qint64(nearestWhole(double(value) * double(perOne)));
 }
 
 IntervalRule::IntervalRule(float lowerLimit, float upperLimit, int count, Top top)
@@ -52,14 +78,8 @@ IntervalRule::IntervalRule(float lowerLimit, float upperLimit, int count, Top to
         && lower < upper;
 }
 
-int IntervalRule::scaledIndex(Billionths offset) const
+int IntervalRule::wideIndex(Billionths offset) const
 {
-    // Two whole numbers below 2^52: the floor of the double quotient is the exact floor.
-    constexpr qint64 exactDouble = qint64(1) << 52;
-    Billionths scaled = 0;
-    if (!__builtin_mul_overflow(offset, qint64(count), &scaled) && scaled < exactDouble
-        && range < exactDouble)
-        return int(double(scaled) / double(range));
     return int(static_cast<__int128>(offset) * count / range);
 }
 

@@ -15,10 +15,14 @@ public:
     // A decimal as a whole number of billionths (units of 10^-9): exact for every value of
     // a record and for every limit a float holds below 10^9 in size.
     using Billionths = qint64;
+    static constexpr qint64 perOne = 1000000000;  // billionths in one
 
     // The decimal a fixed-point field stands for: units of 1/scale, scale a power of ten
     // from 1 to 10^9 (the record's 1/1000 degree, 1/10 km, 1/100 magnitude).
-    static Billionths billionths(qint64 units, qint64 scale);
+    static constexpr Billionths billionths(qint64 units, qint64 scale)
+    {
+        return units * (perOne / scale);
+    }
     // The decimal a float reads as: the one with the fewest decimal places that gives the
     // float back, which is the number typed or stored for every number of up to six
     // digits; the float rounded to nine places when none of up to eight places does, and
@@ -46,7 +50,18 @@ public:
     }
 
 private:
-    int scaledIndex(Billionths offset) const;  // floor(offset * count / range)
+    // floor(offset * count / range) for 0 <= offset < range.
+    int scaledIndex(Billionths offset) const
+    {
+        // Two whole numbers below 2^52: the floor of their double quotient is exact.
+        constexpr qint64 exactDouble = qint64(1) << 52;
+        Billionths scaled = 0;
+        if (!__builtin_mul_overflow(offset, qint64(count), &scaled) && scaled < exactDouble
+            && range < exactDouble)
+            return int(double(scaled) / double(range));
+        return wideIndex(offset);
+    }
+    int wideIndex(Billionths offset) const;
     int outside(Billionths value) const;
     int approximateIndex(Billionths value) const;
 

@@ -1,13 +1,29 @@
 #include "intervalrule.h"
 #include "testregistry.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace {
 
 constexpr qint64 billion = 1000000000;
+
+// The shortest "%.*g" text that reads back as the float, in billionths.
+qint64 shortestBillionths(float value)
+{
+    char text[40];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, double(value));
+        if (std::strtof(text, nullptr) == value)
+            break;
+    }
+    return std::llround(std::strtod(text, nullptr) * double(billion));
+}
 
 } // namespace
 
@@ -39,6 +55,27 @@ private slots:
         QFETCH(float, value);
         QFETCH(qint64, billionths);
         QCOMPARE(IntervalRule::billionths(value), billionths);
+    }
+
+    // Floats of decimal years, longitudes, magnitudes and fractions read as their shortest
+    // decimals; one that needs nine places or more, as the float rounded to nine.
+    void floatsReadAsShortestDecimals()
+    {
+        QRandomGenerator random(20240611);
+        const double ranges[][2] = {{1000, 3000}, {-180, 180}, {-1, 10}, {0, 1}};
+        int finest = 0;
+        for (const auto &range : ranges) {
+            for (int i = 0; i < 20000; ++i) {
+                const float value = float(range[0] + random.generateDouble() * (range[1] - range[0]));
+                qint64 expected = shortestBillionths(value);
+                if (expected % 10 != 0) {
+                    expected = std::llround(double(value) * double(billion));
+                    ++finest;
+                }
+                QCOMPARE(IntervalRule::billionths(value), expected);
+            }
+        }
+        QVERIFY(finest > 0);
     }
 
     // The interval of a value by the exact decimals, at the limits, beyond 64 bits and,
