@@ -5,6 +5,7 @@
 #include "catalogpass.h"
 #include "dictionary.h"
 #include "histogramparameter.h"
+#include "intervalrule.h"
 
 #include <QIODevice>
 #include <QStringList>
@@ -58,30 +59,29 @@ public:
         return decimal;
     }
 
+    // The value as the interval rule reads it: a field exactly as the record stores it, the
+    // decimal year as the decimal its float reads as.
+    IntervalRule::Billionths decimal(int parameter) const
+    {
+        switch (parameter) {
+        case HistogramParameter::Years:
+            return IntervalRule::billionths(float(value(parameter)));
+        case HistogramParameter::Latitude:
+            return IntervalRule::billionths(record.latitude, fieldLatitudeScale());
+        case HistogramParameter::Longitude:
+            return IntervalRule::billionths(record.longitude, fieldLongitudeScale());
+        case HistogramParameter::Depth:
+            return IntervalRule::billionths(record.depth, fieldDepthScale());
+        }
+        const qint16 magnitudes[] = {record.m1, record.m2, record.m3, record.m4};
+        return IntervalRule::billionths(magnitudes[parameter - HistogramParameter::M1],
+                                        fieldMagnitudeScale());
+    }
+
 private:
     const CatalogRecord &record;
     float values[HistogramParameter::count] = {};
 };
-
-// The interval of value on an axis of n intervals from lower to upper, or -1 when the
-// value lies outside [lower, upper). The quotient comes first, then the floor, so a value
-// a little below the lower limit never lands in interval 0.
-inline int intervalIndex(double value, float lower, float upper, int n)
-{
-    const double index = std::floor((value - double(lower)) / (double(upper) - double(lower)) * n);
-    return index >= 0 && index < n ? int(index) : -1;
-}
-
-// The same on an axis whose last interval is closed: a value at the upper limit, within the
-// tolerance, counts in the last interval. The default limits of an axis are the data's own
-// minimum and maximum, so the largest value (the main shock on a magnitude axis) counts.
-inline int closedIntervalIndex(double value, float lower, float upper, int n, float tolerance)
-{
-    const int index = intervalIndex(value, lower, upper, n);
-    if (index < 0 && value >= double(lower) && std::fabs(value - double(upper)) < double(tolerance))
-        return n - 1;
-    return index;
-}
 
 } // namespace
 
@@ -142,23 +142,25 @@ void HistogramData::binCatalog(const Inputs &inputs, int xParam, int yParam, int
     const float b = coefficientValue(inputs.coefficientB);
     const int weightMagnitude
         = magnitudeNames().split(QLatin1Char('@')).indexOf(inputs.weightMagnitude);
-    const float tolerance = valueEpsilon();
+    // X and Y hold their upper limits in their last intervals: the default limits of an axis
+    // are the data's own minimum and maximum, so the largest value (the main shock on a
+    // magnitude axis) counts. A "by List" item holds [its lower edge, its upper).
+    const IntervalRule xRule(g.minX, g.maxX, g.intervalsX, IntervalRule::ClosedTop);
+    const IntervalRule yRule(g.minY, g.maxY, g.intervalsY, IntervalRule::ClosedTop);
+    const IntervalRule listRule(g.minZ, g.maxZ, g.intervalsZ, IntervalRule::OpenTop);
 
     // The per-record update: the record's cell, if it has one, takes its value.
     const auto binRecord = [&](const CatalogRecord &record) {
         const RecordQuantities quantities(record);
-        const int x =
-            closedIntervalIndex(quantities.value(xParam), g.minX, g.maxX, g.intervalsX, tolerance);
+        const int x = xRule.index(quantities.decimal(xParam));
         if (x < 0)
             return;
-        const int y =
-            closedIntervalIndex(quantities.value(yParam), g.minY, g.maxY, g.intervalsY, tolerance);
+        const int y = yRule.index(quantities.decimal(yParam));
         if (y < 0)
             return;
-        // A "by List" item keeps its own edges: each item holds [its lower edge, its upper).
         int item = 0;
         if (g.intervalsZ != 1) {
-            item = intervalIndex(quantities.value(zParam), g.minZ, g.maxZ, g.intervalsZ);
+            item = listRule.index(quantities.decimal(zParam));
             if (item < 0)
                 return;
         }

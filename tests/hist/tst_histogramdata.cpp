@@ -3,6 +3,7 @@
 #include "histogramparameter.h"
 #include "referencebinning.h"
 #include "scriptedprompt.h"
+#include "synthcatalog.h"
 #include "testregistry.h"
 
 #include <QRandomGenerator>
@@ -105,6 +106,35 @@ CatalogRecord randomRecord(QRandomGenerator &random)
                            pick(-100, 7000), magnitude(), magnitude(), magnitude(), magnitude());
 }
 
+// The catalogs the edge rule is checked over: the sample catalog and a synthetic one.
+const QVector<CatalogRecord> &edgeCatalog(const QString &name)
+{
+    static const QVector<CatalogRecord> sample = Fixture::readCsfRecords(
+        Fixture::testDataPath(QStringLiteral("../samples/scedc_socal_1994-01.csf")));
+    static const QVector<CatalogRecord> synthetic = [] {
+        const std::vector<CatalogRecord> records = makeSyntheticCatalog(30000);
+        return QVector<CatalogRecord>(records.begin(), records.end());
+    }();
+    return name == QLatin1String("sample") ? sample : synthetic;
+}
+
+// The intervals of a histogram that hold anything: along X, along Y or the list items.
+enum Role { AlongX, AlongY, ListItems };
+QVector<int> heldIntervals(const HistogramData &data, Role role)
+{
+    const HistogramGrid &g = *data.grid;
+    QVector<int> held;
+    const int n = role == AlongX ? g.intervalsX : role == AlongY ? g.intervalsY : g.intervalsZ;
+    for (int k = 0; k < n; ++k) {
+        const float value = role == AlongX ? data.marginX[0][k]
+            : role == AlongY               ? data.marginY[0][k]
+                                           : data.cells[k][0][0];
+        if (value != 0)
+            held << k;
+    }
+    return held;
+}
+
 } // namespace
 
 class TestHistogramData : public QObject
@@ -150,6 +180,183 @@ private slots:
         for (int k = 0; k < intervals; ++k)
             QCOMPARE(data->cells[0][0][k], k == column ? 1.0f : 0.0f);
         QCOMPARE(data->marginY[0][0], column < 0 ? 0.0f : 1.0f);
+    }
+
+    // A value on an interval edge, as a user reads the record and the limits, counts in the
+    // interval above the edge, on X, on Y and in the "by List" items, counted and weighed
+    // alike; a value a hair below an edge stays below it. The floor of the quotient of the
+    // float values counted each edge value here one interval low.
+    void valueOnAnEdge_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<float>("lower");
+        QTest::addColumn<float>("upper");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<CatalogRecord>("record");
+        QTest::addColumn<int>("interval");
+        const auto magnitude3 = [](int m3) { return at(34000, -118000, 100, 0, 0, m3); };
+        const auto place = [](int latitude, int longitude, int depth) {
+            return at(latitude, longitude, depth);
+        };
+        const auto time = [](int month, int day, int hour) {
+            return Fixture::record(1994, qint16(month), qint16(day), qint16(hour), 0, 0, 34000,
+                                   -118000, 100, 250);
+        };
+        QTest::newRow("M 1.30 on 0 to 6.70 by 0.1") << int(P::M3) << 0.0f << 6.7f << 67
+                                                  << magnitude3(130) << 13;
+        QTest::newRow("M 5.20 on 0 to 6.70 by 0.1") << int(P::M3) << 0.0f << 6.7f << 67
+                                                  << magnitude3(520) << 52;
+        QTest::newRow("M 1.29 a hair below") << int(P::M3) << 0.0f << 6.7f << 67
+                                            << magnitude3(129) << 12;
+        QTest::newRow("longitude -118.300 by 0.1") << int(P::Longitude) << -119.0f << -117.0f
+                                                   << 20 << place(34000, -118300, 0) << 7;
+        QTest::newRow("longitude -118.980 by 0.01") << int(P::Longitude) << -119.0f << -118.0f
+                                                    << 100 << place(34000, -118980, 0) << 2;
+        QTest::newRow("longitude -118.301 a hair below") << int(P::Longitude) << -119.0f
+                                                         << -117.0f << 20
+                                                         << place(34000, -118301, 0) << 6;
+        QTest::newRow("latitude 34.300 by 0.1") << int(P::Latitude) << 33.0f << 35.0f << 20
+                                                << place(34300, -118000, 0) << 13;
+        QTest::newRow("latitude -34.900 by 0.1") << int(P::Latitude) << -35.0f << -33.0f << 20
+                                                 << place(-34900, -118000, 0) << 1;
+        QTest::newRow("depth 23.5 km by 0.5") << int(P::Depth) << 0.0f << 70.0f << 140
+                                              << place(34000, -118000, 235) << 47;
+        QTest::newRow("depth -0.8 km by 0.2") << int(P::Depth) << -1.0f << 24.0f << 125
+                                              << place(34000, -118000, -8) << 1;
+        QTest::newRow("depth 23.4 km a hair below") << int(P::Depth) << 0.0f << 70.0f << 140
+                                                    << place(34000, -118000, 234) << 46;
+        // 1994.0 itself, on edges a tenth of a year from 1993.9.
+        QTest::newRow("year 1994 by 0.1 from 1993.9") << int(P::Years) << 1993.9f << 1994.9f
+                                                     << 10 << time(1, 1, 0) << 1;
+        // 36.5 days into 1994: the decimal year 1994.1.
+        QTest::newRow("year 1994.1 by 0.1") << int(P::Years) << 1994.0f << 1995.0f << 10
+                                           << time(2, 6, 12) << 1;
+        QTest::newRow("an hour before 1994.1") << int(P::Years) << 1994.0f << 1995.0f << 10
+                                              << time(2, 6, 11) << 0;
+    }
+    void valueOnAnEdge()
+    {
+        QFETCH(int, parameter);
+        QFETCH(float, lower);
+        QFETCH(float, upper);
+        QFETCH(int, intervals);
+        QFETCH(CatalogRecord, record);
+        QFETCH(int, interval);
+        HistFixture::Catalog catalog({record});
+        // The other axes hold every value in one interval.
+        const float wide = 10000.0f;
+        const int other = parameter == P::Latitude ? P::Depth : P::Latitude;
+        const int third = parameter == P::M1 ? P::M2 : P::M1;
+        for (Role role : {AlongX, AlongY, ListItems}) {
+            HistogramGrid grid = role == AlongX
+                ? HistogramGrid(intervals, lower, upper, 1, -wide, wide, 1, 0.0f, 0.0f)
+                : role == AlongY
+                ? HistogramGrid(1, -wide, wide, intervals, lower, upper, 1, 0.0f, 0.0f)
+                : HistogramGrid(1, -wide, wide, 1, -wide, wide, intervals, lower, upper);
+            const int x = role == AlongX ? parameter : other;
+            const int y = role == AlongY ? parameter : role == AlongX ? other : third;
+            for (int intensity : {I::Frequencies, I::WeightedSum}) {
+                Build build;
+                build.intensity = intensity;
+                const auto data = bin(&catalog.file, &grid, x, y, parameter, P::Depth, build);
+                QCOMPARE(heldIntervals(*data, role), QVector<int>{interval});
+            }
+        }
+    }
+
+    // Over the sample catalog and a synthetic one, on every parameter: the binning equals
+    // the reference, and against the former rule (the floor of the quotient of the float
+    // values) the only records that move are values on an edge, each one interval up.
+    void onlyValuesOnEdgesMove_data()
+    {
+        QTest::addColumn<QString>("catalogName");
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<float>("lower");
+        QTest::addColumn<float>("upper");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<bool>("edgesReached");  // some records lie on inner edges
+        // Whether records of the sample and of the synthetic catalog lie on inner edges.
+        const struct {
+            const char *name;
+            int parameter;
+            float lower, upper;
+            int intervals;
+            bool edgesInSample, edgesInSynthetic;
+        } grids[] = {
+            {"m3 by 0.1", P::M3, 0.0f, 6.7f, 67, true, true},
+            {"m1 by 0.05", P::M1, 1.0f, 8.5f, 150, false, true},
+            {"m2 by 0.9", P::M2, 0.3f, 6.6f, 7, false, true},
+            {"m4 by a third", P::M4, 0.0f, 1.0f, 3, false, false},
+            {"latitude by 0.1", P::Latitude, 32.0f, 37.0f, 50, true, true},
+            {"latitude by 1", P::Latitude, -60.0f, 70.0f, 130, true, true},
+            {"longitude by 0.1", P::Longitude, -121.0f, -114.0f, 70, true, true},
+            {"longitude by 2.4", P::Longitude, -180.0f, 180.0f, 150, false, true},
+            {"depth by 0.2", P::Depth, -1.0f, 24.0f, 125, true, true},
+            {"depth by 5.5", P::Depth, 0.5f, 550.5f, 100, true, true},
+            {"years by 0.001", P::Years, 1994.0f, 1994.1f, 100, true, true},
+            {"years by a quarter", P::Years, 1950.0f, 2020.0f, 280, true, true},
+        };
+        for (const char *catalogName : {"sample", "synthetic"}) {
+            const bool sample = catalogName == QLatin1String("sample");
+            for (const auto &g : grids) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(catalogName, g.name)))
+                    << QString::fromLatin1(catalogName) << g.parameter << g.lower << g.upper
+                    << g.intervals << (sample ? g.edgesInSample : g.edgesInSynthetic);
+            }
+        }
+    }
+    void onlyValuesOnEdgesMove()
+    {
+        QFETCH(QString, catalogName);
+        QFETCH(int, parameter);
+        QFETCH(float, lower);
+        QFETCH(float, upper);
+        QFETCH(int, intervals);
+        QFETCH(bool, edgesReached);
+        const QVector<CatalogRecord> &records = edgeCatalog(catalogName);
+        QVERIFY(!records.isEmpty());
+        const ReferenceAxis axis(lower, upper, intervals);
+        int moved = 0;
+        int onInnerEdges = 0;
+        for (const CatalogRecord &record : records) {
+            const ReferenceInterval now = axis.decimalInterval(record, parameter);
+            const long long before = axis.quotientInterval(record, parameter);
+            // Far outside the limits the two rules part further, which counts nowhere.
+            const auto beyond = [&](long long index) { return index < 0 || index > intervals; };
+            if (beyond(now.index) && beyond(before))
+                continue;
+            if (now.onEdge && now.index > 0 && now.index < intervals)
+                ++onInnerEdges;
+            if (now.index == before)
+                continue;
+            ++moved;
+            QVERIFY2(now.onEdge && now.index == before + 1,
+                     qPrintable(QStringLiteral("interval %1, formerly %2").arg(now.index).arg(before)));
+        }
+        QCOMPARE(onInnerEdges > 0, edgesReached);
+        qInfo("%d of %d records on inner edges, %d moved", onInnerEdges, int(records.size()), moved);
+
+        HistFixture::Catalog catalog(records);
+        const int other = parameter == P::Latitude ? P::Depth : P::Latitude;
+        HistogramGrid grid(intervals, lower, upper, 1, -10000.0f, 10000.0f, 1, 0.0f, 0.0f);
+        const auto data = bin(&catalog.file, &grid, parameter, other, P::Depth, P::Depth);
+        compareWithReference(*data, referenceBinning(catalog.path, grid, parameter, other,
+                                                     P::Depth, P::Depth, I::Frequencies, 1, 1,
+                                                     QStringLiteral("m1")));
+    }
+
+    // The sample catalog on M3 from 0 to 6.70 in intervals of 0.1: the magnitudes 1.30,
+    // 2.10, 2.60, 3.10, 4.20 and 5.20, which the former rule counted one interval low, count
+    // in the interval they open; every record counts once, M 6.70 in the last interval.
+    void sampleMagnitudesOnEdges()
+    {
+        HistFixture::Catalog catalog(edgeCatalog(QStringLiteral("sample")));
+        HistogramGrid grid(67, 0.0f, 6.7f, 1, -10000.0f, 10000.0f, 1, 0.0f, 0.0f);
+        const auto data = bin(&catalog.file, &grid, P::M3, P::Depth, P::Depth, P::Depth);
+        QCOMPARE(data->marginX[0][12], 175.0f);
+        QCOMPARE(data->marginX[0][13], 205.0f);
+        QCOMPARE(total(*data), 5246.0f);
+        QVERIFY(data->marginX[0][66] > 0);
     }
 
     // Each intensity with its marginal rule, on a 3 x 2 grid of Longitude and Latitude with

@@ -1,4 +1,6 @@
 #include "cattable.h"
+#include "histogramcsv.h"
+#include "histogramitem.h"
 #include "histplot.h"
 #include "panelfixture.h"
 #include "plot.h"
@@ -686,6 +688,37 @@ private slots:
         // The largest value counts in the last interval.
         QVERIFY(c.histogramData->marginX[0][c.histogramGrid->intervalsX - 1] > 0);
         QVERIFY(c.histogramData->marginY[0][c.histogramGrid->intervalsY - 1] > 0);
+        QCOMPARE(prompt.shown.size(), 0);
+    }
+
+    // The sample catalog along M3 with the limits typed 0 and 6.70 in 67 intervals: the
+    // magnitudes on the edges (1.30, 2.10, 2.60, 3.10, 4.20, 5.20) count in the intervals
+    // they open, in the data, in the bars of the plot and in the CSV table.
+    void typedLimitsCountEdgeValuesAbove()
+    {
+        const QVector<CatalogRecord> sample = Fixture::readCsfRecords(
+            Fixture::testDataPath(QStringLiteral("../samples/scedc_socal_1994-01.csf")));
+        ScriptedPrompt prompt;
+        Panel p(sample);
+        HistogramControl &c = p.panel;
+        c.comboBoxX->setCurrentIndex(HistogramParameter::M3);
+        c.lineEditMinX->setText(QStringLiteral("0"));
+        c.lineEditMaxX->setText(QStringLiteral("6.70"));
+        c.spinBoxIntervalX->setValue(67);
+        draw(p, QStringLiteral("X"));
+        const HistogramData &data = *c.histogramData;
+        QCOMPARE(data.marginX[0][12], 175.0f);
+        QCOMPARE(data.marginX[0][13], 205.0f);
+        QCOMPARE(marginTotal(data.marginX[0], 67), double(sample.size()));
+        const QVector<QwtIntervalSample> &bars = p.plots.histogramPlot->histogramItem->intervalData();
+        QCOMPARE(bars.size(), 67);
+        QCOMPARE(bars[12].value, 175.0);
+        QCOMPARE(bars[13].value, 205.0);
+        HistogramCsv csv;
+        csv.data = &data;
+        csv.view = HistogramCsv::AlongX;
+        const QStringList values = csv.text().trimmed().split(QLatin1Char('\n')).last().split(QLatin1Char(','));
+        QCOMPARE(values.mid(12, 2), QStringList({"175", "205"}));
         QCOMPARE(prompt.shown.size(), 0);
     }
 

@@ -1,0 +1,79 @@
+#pragma once
+// Which interval of a histogram axis holds a value: the one rule of every histogram, on
+// the X and Y axes and on the "by List" items alike. An axis of n equal intervals between
+// its limits has the edges lower + k*(upper - lower)/n; interval k holds the values from
+// edge k up to edge k + 1, that edge excluded. The test is exact on the decimals a user
+// reads: a limit is the decimal typed, a record's value the decimal it stores, so a value
+// on an edge counts in the interval above it whatever the binary rounding of the value,
+// the limits or the interval width.
+
+#include <QtGlobal>
+
+class IntervalRule
+{
+public:
+    // A decimal as a whole number of billionths (units of 10^-9): exact for every value of
+    // a record and for every limit a float holds below 10^9 in size.
+    using Billionths = qint64;
+    static constexpr qint64 perOne = 1000000000;  // billionths in one
+
+    // The decimal a fixed-point field stands for: units of 1/scale, scale a power of ten
+    // from 1 to 10^9 (the record's 1/1000 degree, 1/10 km, 1/100 magnitude).
+    static constexpr Billionths billionths(qint64 units, qint64 scale)
+    {
+        return units * (perOne / scale);
+    }
+    // The decimal a float reads as: the one with the fewest decimal places that gives the
+    // float back, which is the number typed or stored for every number of up to six
+    // digits; the float rounded to nine places when none of up to eight places does, and
+    // held at +-10^9 beyond that size.
+    static Billionths billionths(float value);
+
+    enum Top {
+        OpenTop,    // a value at the upper limit is outside
+        ClosedTop,  // a value at the upper limit, within the dictionary's value tolerance,
+                    // counts in the last interval
+    };
+
+    // lower < upper and count >= 1.
+    IntervalRule(float lower, float upper, int count, Top top);
+
+    // The interval that holds value: floor((value - lower) * count / (upper - lower)), taken
+    // exactly, when that lies in 0 .. count - 1; otherwise -1, or count - 1 for a value at
+    // the upper limit of a closed top.
+    int index(Billionths value) const
+    {
+        if (!exact)
+            return approximateIndex(value);
+        const Billionths offset = value - lower;
+        return offset >= 0 && offset < range ? scaledIndex(offset) : outside(value);
+    }
+
+private:
+    // floor(offset * count / range) for 0 <= offset < range.
+    int scaledIndex(Billionths offset) const
+    {
+        // Two whole numbers below 2^52: the floor of their double quotient is exact.
+        constexpr qint64 exactDouble = qint64(1) << 52;
+        Billionths scaled = 0;
+        if (!__builtin_mul_overflow(offset, qint64(count), &scaled) && scaled < exactDouble
+            && range < exactDouble)
+            return int(double(scaled) / double(range));
+        return wideIndex(offset);
+    }
+    int wideIndex(Billionths offset) const;
+    int outside(Billionths value) const;
+    int approximateIndex(Billionths value) const;
+
+    int count;
+    Top top;
+    Billionths lower;
+    Billionths upper;
+    Billionths range;
+    Billionths topTolerance;
+    // Limits no catalog value comes near (beyond 10^9, or closer together than a billionth)
+    // are binned with the quotient of doubles instead.
+    bool exact = false;
+    double lowerValue;
+    double upperValue;
+};
