@@ -243,8 +243,8 @@ private slots:
         QCOMPARE(c.drawnWeightType, QStringLiteral("Energy"));
     }
 
-    // The 2-D and both 1-D views of unchanged parameters share one build; each view sets
-    // its flag alone, and the 1-D views have no zoom and an empty status line.
+    // The 2-D build serves both 1-D views of unchanged parameters; each view sets its flag
+    // alone, and the 1-D views have no zoom and an empty status line.
     void viewsShareOneBuild()
     {
         ScriptedPrompt prompt;
@@ -264,6 +264,68 @@ private slots:
         QVERIFY(c.toolButtonZoom->isEnabled());
         QCOMPARE(c.builds, 1);
         QCOMPARE(c.histogramData, data);
+        QVERIFY(prompt.shown.isEmpty());
+    }
+
+    // A 1-D drawing bins its own axis alone: its data serves drawings of that axis, and a
+    // drawing of the other axis or of the 2-D histogram builds anew. Each 1-D build holds
+    // the values the 2-D build gives, in the data and in the bars.
+    void oneDimensionalDrawingBinsItsAxis()
+    {
+        static const QVector<CatalogRecord> sample = Fixture::readCsfRecords(
+            Fixture::testDataPath(QStringLiteral("../samples/scedc_socal_1994-01.csf")));
+        ScriptedPrompt prompt;
+        Panel p(sample);
+        HistogramControl &c = p.panel;
+        c.spinBoxIntervalX->setValue(30);
+        c.spinBoxIntervalY->setValue(20);
+        p.drawSpectrogram();
+        const HistogramData &grid = *c.histogramData;
+        QCOMPARE(grid.scope, HistogramData::Grid);
+        const QVector<float> columns(grid.marginX[0], grid.marginX[0] + 30);
+        const QVector<float> rows(grid.marginY[0], grid.marginY[0] + 20);
+        const float columnMax = grid.marginXMax;
+        const float rowMax = grid.marginYMax;
+        const int builds = c.builds;
+
+        const auto bars = [&] {
+            QVector<float> values;
+            for (const QwtIntervalSample &bar : p.plots.histogramPlot->histogramItem->intervalData())
+                values << float(bar.value);
+            return values;
+        };
+        // Another count and back: the drawing along X builds along X, twice.
+        c.spinBoxIntervalX->setValue(31);
+        p.drawHistogramX();
+        c.spinBoxIntervalX->setValue(30);
+        p.drawHistogramX();
+        QCOMPARE(c.builds, builds + 2);
+        const HistogramData *alongX = c.histogramData;
+        QCOMPARE(alongX->scope, HistogramData::AlongX);
+        QVERIFY(!alongX->cells && !alongX->marginY);
+        QCOMPARE(QVector<float>(alongX->marginX[0], alongX->marginX[0] + 30), columns);
+        QCOMPARE(alongX->marginXMax, columnMax);
+        QCOMPARE(bars(), columns);
+        p.drawHistogramX();
+        QCOMPARE(c.builds, builds + 2);
+        QCOMPARE(c.histogramData, alongX);
+
+        p.drawHistogramY();
+        QCOMPARE(c.builds, builds + 3);
+        const HistogramData *alongY = c.histogramData;
+        QCOMPARE(alongY->scope, HistogramData::AlongY);
+        QVERIFY(!alongY->cells && !alongY->marginX);
+        QCOMPARE(QVector<float>(alongY->marginY[0], alongY->marginY[0] + 20), rows);
+        QCOMPARE(alongY->marginYMax, rowMax);
+        QCOMPARE(bars(), rows);
+
+        p.drawSpectrogram();
+        QCOMPARE(c.builds, builds + 4);
+        QCOMPARE(c.histogramData->scope, HistogramData::Grid);
+        p.drawHistogramX();
+        p.drawHistogramY();
+        QCOMPARE(c.builds, builds + 4);
+        QCOMPARE(bars(), rows);
         QVERIFY(prompt.shown.isEmpty());
     }
 
