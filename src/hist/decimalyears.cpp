@@ -20,10 +20,11 @@ void DecimalYears::keepDay(const CatalogRecord &record)
     dayStart = dateToMinutes64(record.year, record.month, record.day, 0, 0);
 }
 
-float DecimalYears::convert(const CatalogRecord &record, qint64 minutes)
+float DecimalYears::convert(qint64 minutes)
 {
+    // decimalYear reads the whole minutes of its key alone.
     float decimal = 0;
-    const qint64 calendarYear = qint64(decimalYear(recordTimeKey(record), decimal));
+    const qint64 calendarYear = qint64(decimalYear(TimeKey(minutes), decimal));
     // The calendar holds years in 16 bits: a minute beyond them falls in no year kept.
     const qint64 start = dateToMinutes64(calendarYear, 1, 1, 0, 0);
     const qint64 end = dateToMinutes64(calendarYear + 1, 1, 1, 0, 0);

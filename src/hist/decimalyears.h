@@ -13,25 +13,18 @@
 class DecimalYears
 {
 public:
+    static constexpr qint64 minutesPerDay = 1440;
+
     DecimalYears();
 
-    float of(const CatalogRecord &record)
-    {
-        const qint64 minutes = wholeMinutes(record);
-        if (minutes >= yearStart && minutes < yearEnd)
-            return float(year + double(minutes - yearStart) / yearLength);
-        return convert(record, minutes);
-    }
-
-private:
-    // The stored seconds that make 1 of a time key: the key adds its seconds over 100.
-    static constexpr int secondsPerKeyUnit = 100 * fieldSecondScale();
+    float of(const CatalogRecord &record) { return ofMinute(minuteOf(record)); }
 
     // floor(recordTimeKey(record)): the minutes of the record's date and time plus the
     // whole part of its seconds term, 0 for every second in range. The seconds term is
     // whole or at least 10^-4 away from a whole number, and a key below 2^36 minutes
-    // rounds by less than 2^-17, so the floor of the double key is this sum.
-    qint64 wholeMinutes(const CatalogRecord &record)
+    // rounds by less than 2^-17, so the floor of the double key is this sum. The record's
+    // day is kept.
+    qint64 minuteOf(const CatalogRecord &record)
     {
         if (record.year != dayYear || record.month != dayMonth || record.day != dayOfMonth)
             keepDay(record);
@@ -40,9 +33,25 @@ private:
         return second >= 0 && second < secondsPerKeyUnit ? minutes
                                                          : minutes + wholeKeyUnits(second);
     }
+    // The first minute of the day kept, the date of the record minuteOf read last (which
+    // may lie outside that day, by its hour, minute or seconds).
+    qint64 keptDayStart() const { return dayStart; }
+
+    // The decimal year of every key of a whole minute, as decimalYear gives it.
+    float ofMinute(qint64 minutes)
+    {
+        if (minutes >= yearStart && minutes < yearEnd)
+            return float(year + double(minutes - yearStart) / yearLength);
+        return convert(minutes);
+    }
+
+private:
+    // The stored seconds that make 1 of a time key: the key adds its seconds over 100.
+    static constexpr int secondsPerKeyUnit = 100 * fieldSecondScale();
+
     static qint64 wholeKeyUnits(int second);
     void keepDay(const CatalogRecord &record);
-    float convert(const CatalogRecord &record, qint64 minutes);
+    float convert(qint64 minutes);
 
     // The day kept, at first 0-0-0: its date as the record stores it and its first minute.
     qint16 dayYear = 0;

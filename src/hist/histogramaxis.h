@@ -1,13 +1,13 @@
 #pragma once
 // One axis of a histogram as the binning reads the records: the parameter it shows and
 // the interval rule of its limits. It reads only the field the parameter needs: a
-// fixed-point field as the record stores it, the decimal year through DecimalYears.
+// fixed-point field as the record stores it, the decimal year through YearIntervals.
 
 #include "catalogrecord.h"
-#include "decimalyears.h"
 #include "dictionary.h"
 #include "histogramparameter.h"
 #include "intervalrule.h"
+#include "yearintervals.h"
 
 class HistogramAxis
 {
@@ -22,14 +22,14 @@ public:
     int index(const CatalogRecord &record)
     {
         if (parameter == HistogramParameter::Years)
-            return rule.index(years.of(record));
+            return years.index(record, rule);
         return rule.index(storedValue(record));
     }
     // Whether some interval holds the record's value: index(record) >= 0.
     bool contains(const CatalogRecord &record)
     {
         if (parameter == HistogramParameter::Years)
-            return rule.contains(years.of(record));
+            return years.index(record, rule) >= 0;
         return rule.contains(storedValue(record));
     }
 
@@ -57,5 +57,5 @@ private:
 
     int parameter;
     IntervalRule rule;
-    DecimalYears years;
+    YearIntervals years;
 };

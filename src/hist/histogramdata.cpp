@@ -66,7 +66,7 @@ public:
             weights.assign(std::size_t(1) << 16, std::numeric_limits<double>::quiet_NaN());
     }
 
-    void update(float &cell, const CatalogRecord &record)
+    void apply(float &cell, const CatalogRecord &record)
     {
         switch (intensity) {
         case HistogramIntensity::Frequencies:
@@ -233,7 +233,7 @@ void HistogramData::binCatalog(const Inputs &inputs, int xParam, int yParam, int
                 return;
             const int item = byList ? listAxis.index(record) : 0;
             if (item >= 0)
-                update.update(cells[item][y][x], record);
+                update.apply(cells[item][y][x], record);
         });
         return;
     }
@@ -247,7 +247,7 @@ void HistogramData::binCatalog(const Inputs &inputs, int xParam, int yParam, int
             return;
         const int item = byList ? listAxis.index(record) : 0;
         if (item >= 0)
-            update.update(margins[item][k], record);
+            update.apply(margins[item][k], record);
     });
 }
 

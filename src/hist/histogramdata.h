@@ -50,7 +50,8 @@ public:
     HistogramData(const HistogramData &) = delete;
     HistogramData &operator=(const HistogramData &) = delete;
 
-    // Every table below is sized by the grid: n_z list items, n_y rows, n_x columns.
+    // Every table below is sized by the grid: n_z list items, n_y rows, n_x columns. A
+    // table the scope does not hold is null, its extremes 0.
     float ***cells = nullptr;      // [n_z][n_y][n_x]
     float **marginX = nullptr;     // [n_z][n_x]: per column of an item
     float **marginY = nullptr;     // [n_z][n_y]: per row of an item
@@ -70,7 +71,7 @@ public:
     QString zTitle;
     // Every record was binned: the pass reached the end of the catalog.
     bool catalogRead = true;
-    const Scope scope;
+    const Scope scope;             // what the build holds
 
     // Whether the data holds what a drawing of `view` reads; the grid holds every view.
     bool holds(Scope view) const { return scope == Grid || scope == view; }

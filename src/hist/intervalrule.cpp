@@ -133,6 +133,16 @@ int IntervalRule::exactIndex(Billionths value) const
     return offset >= 0 && offset < range ? exactScaledIndex(offset) : outside(value);
 }
 
+int IntervalRule::rank(Billionths value) const
+{
+    const Billionths offset = value - lower;
+    if (offset < 0)
+        return -1;
+    if (offset < range)
+        return exactScaledIndex(offset);
+    return outside(value) < 0 ? count : count - 1;
+}
+
 int IntervalRule::exactScaledIndex(Billionths offset) const
 {
     // Two whole numbers below 2^52: the floor of their double quotient is exact.

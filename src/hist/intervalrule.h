@@ -75,18 +75,18 @@ public:
         const Billionths offset = value - lower;
         return (offset >= 0 && offset < range) || outside(value) >= 0;
     }
-    bool contains(float value) const
-    {
-        const double q = intervalsFromLower(value);
-        if (q > floatMargin && q < count - floatMargin)
-            return true;
-        if (q < -floatMargin || q > beyondTop)
-            return false;
-        return contains(billionths(value));
-    }
 
     // index(value) taken on the exact decimals alone: what the shortcut must agree with.
     int exactIndex(Billionths value) const;
+
+    // Where a value lies against the axis: -1 below the lower limit, the interval that
+    // holds it, or count above the top (beyond its tolerance for a closed top). The rank
+    // never falls as the value grows, so every value between two values of one rank has
+    // that rank, and index() is the rank inside 0 .. count - 1 and -1 outside. Only for
+    // limits of exact decimals (ranked()).
+    int rank(Billionths value) const;
+    bool ranked() const { return exact; }
+    int intervals() const { return count; }
 
 private:
     // floor(offset * count / range) for 0 <= offset < range.
@@ -94,7 +94,13 @@ private:
     {
         const double q = double(offset) * intervalsPerBillionth;
         const int k = int(q);
-        return clearOfEdges(q - k, wholeMargin) ? k : exactScaledIndex(offset);
+        const double fraction = q - k;
+        if (clearOfEdges(fraction, wholeMargin))
+            return k;
+        // The exact quotient lies within twice the margin (below a half) of the edge q is
+        // near: on the edge or above it, or below it.
+        const int edge = fraction < 0.5 ? k : k + 1;
+        return __int128(offset) * count >= __int128(edge) * range ? edge : edge - 1;
     }
     // A fraction of an interval farther than margin from both of its edges.
     static bool clearOfEdges(double fraction, double margin)

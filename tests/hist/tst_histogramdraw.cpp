@@ -280,12 +280,12 @@ private slots:
         c.spinBoxIntervalX->setValue(30);
         c.spinBoxIntervalY->setValue(20);
         p.drawSpectrogram();
-        const HistogramData &grid = *c.histogramData;
-        QCOMPARE(grid.scope, HistogramData::Grid);
-        const QVector<float> columns(grid.marginX[0], grid.marginX[0] + 30);
-        const QVector<float> rows(grid.marginY[0], grid.marginY[0] + 20);
-        const float columnMax = grid.marginXMax;
-        const float rowMax = grid.marginYMax;
+        const HistogramData &twoD = *c.histogramData;
+        QCOMPARE(twoD.scope, HistogramData::Grid);
+        const QVector<float> columns(twoD.marginX[0], twoD.marginX[0] + 30);
+        const QVector<float> rows(twoD.marginY[0], twoD.marginY[0] + 20);
+        const float columnMax = twoD.marginXMax;
+        const float rowMax = twoD.marginYMax;
         const int builds = c.builds;
 
         const auto bars = [&] {
@@ -294,30 +294,33 @@ private slots:
                 values << float(bar.value);
             return values;
         };
+        // The data on show holds one axis alone, with the values of the 2-D build.
+        const auto holdsAlone = [&](HistogramData::Scope scope, const QVector<float> &values,
+                                    float most) {
+            const HistogramData &data = *c.histogramData;
+            const bool alongX = scope == HistogramData::AlongX;
+            QCOMPARE(data.scope, scope);
+            QVERIFY(!data.cells && !(alongX ? data.marginY : data.marginX));
+            const float *held = alongX ? data.marginX[0] : data.marginY[0];
+            QCOMPARE(QVector<float>(held, held + values.size()), values);
+            QCOMPARE(alongX ? data.marginXMax : data.marginYMax, most);
+            QCOMPARE(bars(), values);
+        };
         // Another count and back: the drawing along X builds along X, twice.
         c.spinBoxIntervalX->setValue(31);
         p.drawHistogramX();
         c.spinBoxIntervalX->setValue(30);
         p.drawHistogramX();
         QCOMPARE(c.builds, builds + 2);
+        holdsAlone(HistogramData::AlongX, columns, columnMax);
         const HistogramData *alongX = c.histogramData;
-        QCOMPARE(alongX->scope, HistogramData::AlongX);
-        QVERIFY(!alongX->cells && !alongX->marginY);
-        QCOMPARE(QVector<float>(alongX->marginX[0], alongX->marginX[0] + 30), columns);
-        QCOMPARE(alongX->marginXMax, columnMax);
-        QCOMPARE(bars(), columns);
         p.drawHistogramX();
         QCOMPARE(c.builds, builds + 2);
         QCOMPARE(c.histogramData, alongX);
 
         p.drawHistogramY();
         QCOMPARE(c.builds, builds + 3);
-        const HistogramData *alongY = c.histogramData;
-        QCOMPARE(alongY->scope, HistogramData::AlongY);
-        QVERIFY(!alongY->cells && !alongY->marginX);
-        QCOMPARE(QVector<float>(alongY->marginY[0], alongY->marginY[0] + 20), rows);
-        QCOMPARE(alongY->marginYMax, rowMax);
-        QCOMPARE(bars(), rows);
+        holdsAlone(HistogramData::AlongY, rows, rowMax);
 
         p.drawSpectrogram();
         QCOMPARE(c.builds, builds + 4);

@@ -91,12 +91,16 @@ bool agrees(const IntervalRule &rule, Value value, IntervalRule::Billionths deci
 {
     const int exact = rule.exactIndex(decimal);
     const int index = rule.index(value);
-    const bool contained = rule.contains(value);
-    if (index == exact && contained == (exact >= 0))
+    const bool contained = rule.contains(decimal);
+    // Outside the axis the rank tells below from above.
+    const int rank = rule.ranked() ? rule.rank(decimal) : exact;
+    const int rankOutside = decimal < IntervalRule::billionths(limits.lower) ? -1 : limits.count;
+    if (index == exact && contained == (exact >= 0)
+        && rank == (exact >= 0 ? exact : rankOutside))
         return true;
-    qWarning("%s: value %.9g (%lld billionths) in %d, contained %d; exactly in %d",
+    qWarning("%s: value %.9g (%lld billionths) in %d, contained %d, rank %d; exactly in %d",
              qPrintable(describe(limits)), double(value), qint64(decimal), index, int(contained),
-             exact);
+             rank, exact);
     return false;
 }
 
