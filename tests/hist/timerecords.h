@@ -7,6 +7,7 @@
 #include "csffixture.h"
 
 #include <QRandomGenerator>
+#include <QString>
 #include <QVector>
 
 #include <limits>
@@ -95,5 +96,17 @@ inline Records everySecondAtNewYear()
     return records;
 }
 
+
+// The record's stored date and time, for a failure message.
+inline QString timeText(const CatalogRecord &r)
+{
+    return QStringLiteral("%1-%2-%3 %4:%5 second %6")
+        .arg(r.year)
+        .arg(r.month)
+        .arg(r.day)
+        .arg(r.hour)
+        .arg(r.minute)
+        .arg(r.second);
+}
 
 } // namespace TimeRecords

@@ -35,13 +35,8 @@ private slots:
             decimalYear(recordTimeKey(record), expected);
             const float decimal = years.of(record);
             if (std::memcmp(&decimal, &expected, sizeof decimal) != 0)
-                QFAIL(qPrintable(QStringLiteral("%1-%2-%3 %4:%5 second %6: %7, not %8")
-                                     .arg(record.year)
-                                     .arg(record.month)
-                                     .arg(record.day)
-                                     .arg(record.hour)
-                                     .arg(record.minute)
-                                     .arg(record.second)
+                QFAIL(qPrintable(QStringLiteral("%1: %2, not %3")
+                                     .arg(TimeRecords::timeText(record))
                                      .arg(double(decimal), 0, 'g', 9)
                                      .arg(double(expected), 0, 'g', 9)));
         }

@@ -61,13 +61,8 @@ private slots:
                 const int expected = rule.exactIndex(IntervalRule::billionths(decimal));
                 const int index = years.index(record, rule);
                 if (index != expected)
-                    QFAIL(qPrintable(QStringLiteral("%1-%2-%3 %4:%5 second %6 (%7): in %8, not %9")
-                                         .arg(record.year)
-                                         .arg(record.month)
-                                         .arg(record.day)
-                                         .arg(record.hour)
-                                         .arg(record.minute)
-                                         .arg(record.second)
+                    QFAIL(qPrintable(QStringLiteral("%1 (%2): in %3, not %4")
+                                         .arg(TimeRecords::timeText(record))
                                          .arg(double(decimal), 0, 'g', 9)
                                          .arg(index)
                                          .arg(expected)));
