@@ -28,7 +28,7 @@ class ExportOutput
 {
 public:
     ExportOutput(const QString &name, int recordBound)
-        : writer(name), buffer(size_t(outputBlockBytes + recordBound)),
+        : writer(name, WayOut::CatalogExport), buffer(size_t(outputBlockBytes + recordBound)),
           bound(recordBound)
     {
         next = buffer.data();

@@ -41,10 +41,11 @@ enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
 // Copies `source` from its current position to its end into a complete new `target`,
 // which replaces the old one only when every byte has arrived; a copy onto its own source
 // reads the old file to its end before the new one takes its name. reason: the system's
-// word on a failed open or write of the target.
+// word on a failed open or write of the target. The copies that reach a user's file are
+// the catalog's saves; the others write work files.
 CopyFailure copyToFile(QFile &source, const QString &target, QString &reason)
 {
-    AtomicFileWriter out(target);
+    AtomicFileWriter out(target, WayOut::CatalogSave);
     const auto outputFailed = [&](CopyFailure failure) {
         reason = out.errorString();
         return failure;
