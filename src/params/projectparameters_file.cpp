@@ -77,7 +77,7 @@ bool ProjectParameters::save(const QString &fileName) const
     }
     // Until commit() the old file stays as it was; an uncommitted writer removes its
     // temporary file when it goes.
-    AtomicFileWriter file(fileName);
+    AtomicFileWriter file(fileName, WayOut::ProjectSave);
     if (!file.open()) {
         reportFailure(fileName, QStringLiteral("Cannot open file %1 for writing"),
                       file.errorString());

@@ -4,6 +4,7 @@
 #include "filesizelimit.h"
 #include "formatfixture.h"
 #include "formattitles.h"
+#include "lockedfolder.h"
 #include "mainwindow.h"
 #include "messagetab.h"
 #include "projectparameters.h"
@@ -211,6 +212,37 @@ private slots:
         QSKIP("needs a file size limit");
 #endif
     }
+
+#ifdef Q_OS_UNIX
+    // A folder that takes no temporary file refuses the save before the file is touched;
+    // the message names Save project As as the way out. Root may create files anywhere, so
+    // the child that saves takes another user's identity then.
+    void lockedFolderNamesSaveProjectAs()
+    {
+        const QString locked = file(QStringLiteral("locked"));
+        const QString name = locked + QStringLiteral("/kept.pro");
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(Fixture::writeBytes(name, "old"));
+        const QString expected = QStringLiteral("Cannot open file %1 for writing: cannot create "
+                                                "a temporary file in %2: Permission denied; "
+                                                "kept.pro was not changed.\nUse Save project As "
+                                                "to save it in another folder.")
+                                     .arg(name, locked);
+        ChildOutcome child;
+        {
+            const LockedFolder lock(folder->path(), locked);
+            QVERIFY(lock.isLocked());
+            child = lock.run([&] {
+                ScriptedPrompt prompt;
+                if (window->saveProjectFile(name))
+                    return 1;
+                return prompt.messages() == QStringList(expected) ? 0 : 2;
+            });
+        }
+        QCOMPARE(child.exitCode, 0);
+        QCOMPARE(Fixture::readBytes(name), QByteArray("old"));
+    }
+#endif
 
     void failedSaveIntoAMissingFolder()
     {

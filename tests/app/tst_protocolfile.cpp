@@ -8,6 +8,7 @@
 #include "freshsettings.h"
 #include "helpfixture.h"
 #include "helpwindow.h"
+#include "lockedfolder.h"
 #include "mainwindow.h"
 #include "messagetab.h"
 #include "previewimpl.h"
@@ -439,6 +440,54 @@ private slots:
                            + QStringLiteral("\nNot a directory"));
         verifyUnchanged(file(QStringLiteral("good.protocol")), false);
     }
+
+#ifdef Q_OS_UNIX
+    void lockedFolderNamesTheWayOut_data()
+    {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::addColumn<QString>("wayOut");
+        QTest::newRow("Save protocol")
+            << false << "Use Save protocol As to save it in another folder.";
+        QTest::newRow("the preview's Save")
+            << true << "Choose another folder in the preview's Save dialog.";
+    }
+
+    // A folder that takes no temporary file refuses the save before the file is touched,
+    // and the message names the way out of the command in use. Root may create files
+    // anywhere, so the child that saves takes another user's identity then.
+    void lockedFolderNamesTheWayOut()
+    {
+        QFETCH(bool, fromPreview);
+        QFETCH(QString, wayOut);
+        const QString locked = file(QStringLiteral("locked"));
+        const QString name = locked + QStringLiteral("/report.protocol");
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(Fixture::writeBytes(name, "an older protocol\n"));
+        const QString expected = QStringLiteral("cannot open output file %1\ncannot create a "
+                                                "temporary file in %2: Permission denied; "
+                                                "report.protocol was not changed.\n")
+                                     .arg(name, locked)
+            + wayOut;
+        ChildOutcome child;
+        {
+            const LockedFolder lock(folder->path(), locked);
+            QVERIFY(lock.isLocked());
+            child = lock.run([&] {
+                ScriptedPrompt prompt;
+                if (fromPreview) {
+                    PreviewImpl preview(window.get());
+                    prompt.answerFile(name);
+                    preview.save();
+                } else if (window->saveProtocolFile(name)) {
+                    return 1;
+                }
+                return prompt.messages() == QStringList(expected) ? 0 : 2;
+            });
+        }
+        QCOMPARE(child.exitCode, 0);
+        QCOMPARE(Fixture::readBytes(name), QByteArray("an older protocol\n"));
+    }
+#endif
 
     // The preview opens where it was last and is remembered however it closed.
     void previewGeometry_data()
