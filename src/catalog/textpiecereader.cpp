@@ -1,5 +1,7 @@
 #include "textpiecereader.h"
 
+#include "regularfile.h"
+
 #include <cstring>
 
 TextPieceReader::TextPieceReader(int maxPiece, int blockSize, LongLines longLines)
@@ -14,7 +16,8 @@ bool TextPieceReader::open(const QString &fileName)
     file.setFileName(fileName);
     readFailed = false;
     skipping = false;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    error.clear();
+    if (!RegularFile::open(file, QIODevice::ReadOnly | QIODevice::Unbuffered, error)) {
         pos = end = nullptr;
         atEnd = true;
         return false;
@@ -50,6 +53,7 @@ void TextPieceReader::fill()
     const qint64 n = file.read(end, qint64(room));
     if (n < 0) {
         readFailed = true;
+        error = file.errorString();
         atEnd = true;
         return;
     }

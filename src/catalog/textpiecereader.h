@@ -31,7 +31,7 @@ public:
     TextPieceReader(const TextPieceReader &) = delete;
     TextPieceReader &operator=(const TextPieceReader &) = delete;
 
-    // Starts reading a file; false when it does not open.
+    // Starts reading a file; false when it does not open, or is not a regular file.
     bool open(const QString &fileName);
     // Starts reading a text in memory.
     void setText(const char *text, std::size_t size);
@@ -42,6 +42,8 @@ public:
 
     // True when a read error ended the input early.
     bool failed() const { return readFailed; }
+    // Why the file did not open, or why its read failed, in the system's words.
+    QString errorString() const { return error; }
 
 private:
     void fill();
@@ -58,4 +60,5 @@ private:
     char *end = nullptr;
     bool atEnd = true;
     bool readFailed = false;
+    QString error;
 };

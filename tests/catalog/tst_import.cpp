@@ -5,6 +5,7 @@
 #include "formatfixture.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 #include "workfolder.h"
 
 #include <QDir>
@@ -216,14 +217,19 @@ private slots:
     // taken back the caller's wait cursor first.
     void failuresKeepTheWorkingCatalog_data()
     {
-        QTest::addColumn<QString>("input");      // "text", "missing", "folder"
+        QTest::addColumn<QString>("input");      // "text", "missing", "folder", "unreadable"
         QTest::addColumn<int>("formatIndex");
         QTest::addColumn<QStringList>("messages");
         const QString input = QStringLiteral("INPUT");
+        const QString missing = QStringLiteral("\nNo such file or directory");
+        const QString unreadable = "An reading error has occurred " + input + QLatin1Char('\n')
+            + Fixture::unreadableReason();
+        QTest::newRow("unreadable text catalog") << "unreadable" << 1 << QStringList(unreadable);
+        QTest::newRow("unreadable binary catalog") << "unreadable" << 0 << QStringList(unreadable);
         QTest::newRow("missing text catalog")
-            << "missing" << 1 << QStringList("cannot open input file " + input);
+            << "missing" << 1 << QStringList("cannot open input file " + input + missing);
         QTest::newRow("missing binary catalog")
-            << "missing" << 0 << QStringList("cannot open input file " + input);
+            << "missing" << 0 << QStringList("cannot open input file " + input + missing);
         const QString folder = "cannot open input file " + input + "\nNot a regular file: a folder";
         QTest::newRow("folder") << "folder" << 1 << QStringList(folder);
         QTest::newRow("folder as binary catalog") << "folder" << 0 << QStringList(folder);
@@ -248,6 +254,8 @@ private slots:
             QVERIFY(Fixture::writeBytes(path, textCatalog));
         else if (input == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(path));
+        else if (input == QLatin1String("unreadable"))
+            QVERIFY(Fixture::makeUnreadable(path));
         messages.replaceInStrings(QStringLiteral("INPUT"), path);
 
         ScriptedPrompt prompt;

@@ -4,6 +4,7 @@
 #include "formatfixture.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 #include "workfolder.h"
 
 #include <QTest>
@@ -166,11 +167,23 @@ private slots:
         QVERIFY(!CatalogIO().previewShortBinaryCatalog(empty, text));
         QVERIFY(!CatalogIO().previewShortBinaryCatalog(app.path(), text));
         const QString missing = app.file(QStringLiteral("missing.dat"));
-        QVERIFY(!CatalogIO().previewShortBinaryCatalog(missing, text));
+        bool fileFailed = false;
+        QVERIFY(!CatalogIO().previewShortBinaryCatalog(missing, text, &fileFailed));
+        QVERIFY(fileFailed);
+        // A read error is told as one, not taken for a file of another format.
+        const QString unreadable = app.file(QStringLiteral("unreadable.dat"));
+        QVERIFY(Fixture::makeUnreadable(unreadable));
+        fileFailed = false;
+        QVERIFY(!CatalogIO().previewShortBinaryCatalog(unreadable, text, &fileFailed));
+        QVERIFY(fileFailed);
+        QVERIFY(!CatalogIO().previewShortBinaryCatalog(empty, text, &fileFailed));
+        QVERIFY(!fileFailed);
         QCOMPARE(prompt.messages(),
                  QStringList({"cannot open input file " + app.path()
                                   + "\nNot a regular file: a folder",
-                              "cannot open input file " + missing}));
+                              "cannot open input file " + missing + "\nNo such file or directory",
+                              "An reading error has occurred " + unreadable + '\n'
+                                  + Fixture::unreadableReason()}));
     }
 
     void exportWritesHeaderAndRecords()

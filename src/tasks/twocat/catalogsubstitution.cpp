@@ -116,9 +116,9 @@ bool CatalogSubstitution::substitute(const QString &progressCatalogPath, const Q
     QFile progress(progressCatalogPath);
     QFile addIn(addInPath);
     for (QFile *input : {&progress, &addIn}) {
-        const QString refusal = RegularFile::refusal(input->fileName());
-        if (!refusal.isEmpty() || !input->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            feedback.showError(cannotOpenInput(), withReason(input->fileName(), refusal));
+        QString reason;
+        if (!RegularFile::open(*input, QIODevice::ReadOnly | QIODevice::Unbuffered, reason)) {
+            feedback.showError(cannotOpenInput(), withReason(input->fileName(), reason));
             return false;
         }
     }

@@ -21,6 +21,8 @@
 
 #include <vector>
 
+class QFile;
+
 class FindDupFunc;
 class PairObserver;
 
@@ -103,7 +105,7 @@ public:
     PairObserver &reporter() const { return *observer; }
 
 private:
-    bool open(QIODevice &device, const QString &path);
+    bool open(QFile &file);
     bool loadCatalog(QIODevice &device, bool isFirst, std::vector<CatalogRecord> &records);
     void buildIndex();
     int searchPairs();

@@ -444,7 +444,8 @@ private slots:
         PairIdentification pairs(&recorder);
         configure(pairs, Settings(), criterion.get(), 0, firstPath, missing);
         QVERIFY(!pairs.identifyPairs());
-        QCOMPARE(recorder.messages, QStringList{QStringLiteral("cannot open input file ") + missing});
+        QCOMPARE(recorder.messages, QStringList{QStringLiteral("cannot open input file ") + missing
+                                               + QStringLiteral("\nNo such file or directory")});
 
         const QString readOnly = secondCatalog(records);
         QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner));

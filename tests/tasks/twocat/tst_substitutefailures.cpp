@@ -68,8 +68,8 @@ private slots:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QStringList>("events");  // {P}: the catalog in progress, {A}: the add-in
         const QString restore = QStringLiteral("restore cursor");
-        QTest::newRow("catalog in progress missing") << "no progress" << QStringList{"cannot open input file {P}"};
-        QTest::newRow("add-in missing") << "no add-in" << QStringList{"cannot open input file {A}"};
+        QTest::newRow("catalog in progress missing") << "no progress" << QStringList{"cannot open input file {P}\nNo such file or directory"};
+        QTest::newRow("add-in missing") << "no add-in" << QStringList{"cannot open input file {A}\nNo such file or directory"};
         QTest::newRow("catalog in progress without a format indicator")
             << "short progress" << QStringList{restore, "An reading error has occurred {P}"};
         QTest::newRow("the output takes no header")
