@@ -41,6 +41,8 @@ public:
     bool commit();
     // Drops the temporary file; the target stays as it was.
     void discard();
+    // The file that commit() replaces: the target, or the end of its chain of links.
+    QString target() const { return targetPath; }
     // How many bytes have reached the file so far: after a failed write, where the
     // failure struck.
     qint64 written() const { return end; }

@@ -7,6 +7,7 @@
 #include "passprogress.h"
 #include "prompt.h"
 #include "recordblockreader.h"
+#include "regularfile.h"
 #include "workfolder.h"
 
 #include <QFile>
@@ -125,8 +126,9 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
         return outputFailed(cannotOpenTemporaryOutput());
 
     QFile input(catalogPath);
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(cannotOpenInput(), catalogPath);
+    QString reason;
+    if (!RegularFile::open(input, QIODevice::ReadOnly | QIODevice::Unbuffered, reason))
+        return fail(cannotOpenInput(), withReason(catalogPath, reason));
     // The header: the record count for the formats that carry it. A file too short for a
     // whole header holds no record.
     char headerBytes[sizeof(CatalogHeader)];

@@ -1,6 +1,7 @@
 #include "calendar.h"
 #include "catalogio.h"
 #include "csffixture.h"
+#include "filesizelimit.h"
 #include "formatfixture.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
@@ -251,10 +252,19 @@ private slots:
         QVERIFY(Fixture::writeCsf(WorkFolder::openBinPath(), {example()}));
         const QString nowhere = app.file(QStringLiteral("no/such/folder/out.dat"));
         QVERIFY(!CatalogIO().exportShortBinary(nowhere));
-        QCOMPARE(prompt.messages(),
-                 QStringList({"cannot open input file " + WorkFolder::openBinPath(),
-                              "cannot open temporary output file " + nowhere
-                                  + "\nNo such file or directory"}));
+        QStringList expected{"cannot open input file " + WorkFolder::openBinPath()
+                                 + "\nNo such file or directory",
+                             "cannot open temporary output file " + nowhere
+                                 + "\nNo such file or directory"};
+#ifdef Q_OS_UNIX
+        // The header's block count that does not fit names the file it was written to.
+        {
+            FileSizeLimit full(10);
+            QVERIFY(!CatalogIO().exportShortBinary(out));
+        }
+        expected << "An writing error has occurred (catalog size) " + out + "\nFile too large";
+#endif
+        QCOMPARE(prompt.messages(), expected);
         QCOMPARE(Fixture::readBytes(out), QByteArray("old content"));
     }
 };

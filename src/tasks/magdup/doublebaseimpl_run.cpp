@@ -287,7 +287,7 @@ void DoubleBaseImpl::readFailed(const QString &message)
 {
     if (stepCursor)
         stepCursor->restore();
-    showCriticalError(message, QString());
+    showCriticalError(message, catalogFile ? catalogFile->fileName() : QString());
     QPalette palette = textLabel->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::WindowText, Qt::red);

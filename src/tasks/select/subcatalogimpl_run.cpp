@@ -205,7 +205,8 @@ bool SubCatalogImpl::filterRecords()
         *catalogFile, *timeIndex, conditions, tests, [&throttle](int value) { throttle.set(value); });
     indexPosition = timeIndex->end();
     if (!result.ok()) {
-        showCriticalError(CatalogFileMessage::readingRecordError(result.failedRecord), QString());
+        showCriticalError(CatalogFileMessage::readingRecordError(result.failedRecord),
+                          catalogFile->fileName());
         // The file is as it was: the table reads it again, whole.
         owner->reload();
         okButton->setEnabled(false);

@@ -94,7 +94,7 @@ bool PairIdentification::loadCatalog(QIODevice &device, bool isFirst,
         QStringLiteral("An reading error of %1 catalog has occurred (rec %2)")
             .arg(isFirst ? QStringLiteral("first") : QStringLiteral("second"),
                  QString::number(number)),
-        QString());
+        isFirst ? firstCatalogPath : secondCatalogPath);
     observer->statusChanged(DuplicateTexts::readErrorStatus());
     return false;
 }

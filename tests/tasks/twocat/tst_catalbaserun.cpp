@@ -4,6 +4,7 @@
 #include "propertymodel.h"
 #include "settingsparameters.h"
 #include "testregistry.h"
+#include "dictionary.h"
 #include "workfolder.h"
 
 #include <QAction>
@@ -286,7 +287,9 @@ private slots:
         // The fourth record of the first merge would pass the limit.
         if (failure == QLatin1String("writer"))
             QCOMPARE(prompt.messages().last(),
-                     QStringLiteral("An writing error has occurred (rec 4) \nFile too large"));
+                     QStringLiteral("An writing error has occurred (rec 4) ")
+                         + WorkFolder::filePath(tempBinFileName())
+                         + QStringLiteral("\nFile too large"));
     }
 
     void firstCopyFailureKeepsNotRun()

@@ -1,3 +1,4 @@
+#include "dictionary.h"
 #include "finddupfunc.h"
 #include "pairidentification.h"
 #include "pairobserver.h"
@@ -510,7 +511,8 @@ private slots:
         recorder.messages.clear();
         QVERIFY(!pairs.identifyPairs(first, second));
         QCOMPARE(recorder.messages,
-                 QStringList{QStringLiteral("An reading error of second catalog has occurred (rec 3) ")});
+                 QStringList{QStringLiteral("An reading error of second catalog has occurred (rec 3) ")
+                             + pairs.secondCatalogPath});
         QCOMPARE(recorder.statuses.last(), QStringLiteral("An reading error catalog has occurred"));
 
         QBuffer tiny;
@@ -523,7 +525,8 @@ private slots:
         QVERIFY(pairs.identifyPairs(tiny, whole));
         PairResultWriter writer(pairs);
         QVERIFY(!writer.writeTwoCatalogResult(0));
-        QCOMPARE(recorder.messages, QStringList{QStringLiteral("An reading error has occurred (rec 1) ")});
+        QCOMPARE(recorder.messages, QStringList{QStringLiteral("An reading error has occurred (rec 1) ")
+                                                + pairs.firstCatalogPath});
         QCOMPARE(fileBytes(pairs.firstCatalogPath), bytes);
     }
 
@@ -563,7 +566,9 @@ private slots:
                                 : writer.writeTwoCatalogResult(mode);
         }
         QVERIFY(!written);
-        QCOMPARE(recorder.messages, QStringList{message + QStringLiteral("\nFile too large")});
+        QCOMPARE(recorder.messages,
+                 QStringList{message + QFileInfo(firstPath).dir().filePath(tempBinFileName())
+                             + QStringLiteral("\nFile too large")});
         QCOMPARE(fileBytes(firstPath), before);
 #endif
     }
