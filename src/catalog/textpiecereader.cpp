@@ -16,6 +16,7 @@ bool TextPieceReader::open(const QString &fileName)
     file.setFileName(fileName);
     readFailed = false;
     skipping = false;
+    pieces = 0;
     error.clear();
     if (!RegularFile::open(file, QIODevice::ReadOnly | QIODevice::Unbuffered, error)) {
         pos = end = nullptr;
@@ -35,6 +36,7 @@ void TextPieceReader::setText(const char *text, std::size_t size)
     file.close();
     readFailed = false;
     skipping = false;
+    pieces = 0;
     buffer.assign(size + 2, '\0');
     if (size > 0)
         std::memcpy(buffer.data(), text, size);
@@ -63,6 +65,14 @@ void TextPieceReader::fill()
 }
 
 bool TextPieceReader::next(std::string_view &piece)
+{
+    if (!nextPiece(piece))
+        return false;
+    ++pieces;
+    return true;
+}
+
+bool TextPieceReader::nextPiece(std::string_view &piece)
 {
     if (skipping)
         skipRestOfLine();

@@ -42,10 +42,17 @@ public:
 
     // True when a read error ended the input early.
     bool failed() const { return readFailed; }
+    // With LongLines::FirstPiece: true when the piece last handed on was only the first
+    // maxPiece bytes of a longer line.
+    bool lastLineCut() const { return skipping; }
+    // How many pieces have been handed on: with LongLines::FirstPiece, the number (from 1)
+    // of the line last handed on.
+    qint64 piecesRead() const { return pieces; }
     // Why the file did not open, or why its read failed, in the system's words.
     QString errorString() const { return error; }
 
 private:
+    bool nextPiece(std::string_view &piece);
     void fill();
     // Skips what is left of a line cut after its first piece, its line end included.
     void skipRestOfLine();
@@ -60,5 +67,6 @@ private:
     char *end = nullptr;
     bool atEnd = true;
     bool readFailed = false;
+    qint64 pieces = 0;
     QString error;
 };
