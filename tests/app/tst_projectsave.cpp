@@ -4,7 +4,7 @@
 #include "filesizelimit.h"
 #include "formatfixture.h"
 #include "formattitles.h"
-#include "lockedfolder.h"
+#include "lockedsave.h"
 #include "mainwindow.h"
 #include "messagetab.h"
 #include "projectparameters.h"
@@ -219,28 +219,13 @@ private slots:
     // the child that saves takes another user's identity then.
     void lockedFolderNamesSaveProjectAs()
     {
-        const QString locked = file(QStringLiteral("locked"));
-        const QString name = locked + QStringLiteral("/kept.pro");
-        QVERIFY(QDir().mkpath(locked));
-        QVERIFY(Fixture::writeBytes(name, "old"));
-        const QString expected = QStringLiteral("Cannot open file %1 for writing: cannot create "
-                                                "a temporary file in %2: Permission denied; "
-                                                "kept.pro was not changed.\nUse Save project As "
-                                                "to save it in another folder.")
-                                     .arg(name, locked);
-        ChildOutcome child;
-        {
-            const LockedFolder lock(folder->path(), locked);
-            QVERIFY(lock.isLocked());
-            child = lock.run([&] {
-                ScriptedPrompt prompt;
-                if (window->saveProjectFile(name))
-                    return 1;
-                return prompt.messages() == QStringList(expected) ? 0 : 2;
-            });
-        }
-        QCOMPARE(child.exitCode, 0);
-        QCOMPARE(Fixture::readBytes(name), QByteArray("old"));
+        const LockedSave save(folder->path(), QStringLiteral("kept.pro"), "old");
+        const QString expected = QStringLiteral("Cannot open file %1 for writing: ").arg(save.path)
+            + save.reason(QStringLiteral("Use Save project As to save it in another folder."));
+        QCOMPARE(save.run([&](ScriptedPrompt &) { return window->saveProjectFile(save.path); },
+                          {expected}),
+                 0);
+        QCOMPARE(save.bytes(), QByteArray("old"));
     }
 #endif
 

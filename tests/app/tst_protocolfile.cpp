@@ -8,7 +8,7 @@
 #include "freshsettings.h"
 #include "helpfixture.h"
 #include "helpwindow.h"
-#include "lockedfolder.h"
+#include "lockedsave.h"
 #include "mainwindow.h"
 #include "messagetab.h"
 #include "previewimpl.h"
@@ -459,33 +459,20 @@ private slots:
     {
         QFETCH(bool, fromPreview);
         QFETCH(QString, wayOut);
-        const QString locked = file(QStringLiteral("locked"));
-        const QString name = locked + QStringLiteral("/report.protocol");
-        QVERIFY(QDir().mkpath(locked));
-        QVERIFY(Fixture::writeBytes(name, "an older protocol\n"));
-        const QString expected = QStringLiteral("cannot open output file %1\ncannot create a "
-                                                "temporary file in %2: Permission denied; "
-                                                "report.protocol was not changed.\n")
-                                     .arg(name, locked)
-            + wayOut;
-        ChildOutcome child;
-        {
-            const LockedFolder lock(folder->path(), locked);
-            QVERIFY(lock.isLocked());
-            child = lock.run([&] {
-                ScriptedPrompt prompt;
-                if (fromPreview) {
-                    PreviewImpl preview(window.get());
-                    prompt.answerFile(name);
-                    preview.save();
-                } else if (window->saveProtocolFile(name)) {
-                    return 1;
-                }
-                return prompt.messages() == QStringList(expected) ? 0 : 2;
-            });
-        }
-        QCOMPARE(child.exitCode, 0);
-        QCOMPARE(Fixture::readBytes(name), QByteArray("an older protocol\n"));
+        const LockedSave save(folder->path(), QStringLiteral("report.protocol"),
+                              "an older protocol\n");
+        const auto saveProtocol = [&](ScriptedPrompt &prompt) {
+            if (!fromPreview)
+                return window->saveProtocolFile(save.path);
+            PreviewImpl preview(window.get());
+            prompt.answerFile(save.path);
+            preview.save();
+            return !preview.fileName.isEmpty();
+        };
+        QCOMPARE(save.run(saveProtocol, {QStringLiteral("cannot open output file ") + save.path
+                                         + QLatin1Char('\n') + save.reason(wayOut)}),
+                 0);
+        QCOMPARE(save.bytes(), QByteArray("an older protocol\n"));
     }
 #endif
 

@@ -1,6 +1,6 @@
 #include "filesizelimit.h"
 #include "histogramparameter.h"
-#include "lockedfolder.h"
+#include "lockedsave.h"
 #include "panelfixture.h"
 #include "plot.h"
 #include "scalemode.h"
@@ -287,32 +287,23 @@ private slots:
     {
         QFETCH(bool, pdf);
         QTemporaryDir scratch;
-        const QString locked = scratch.filePath(QStringLiteral("locked"));
-        const QString name = pdf ? QStringLiteral("table.pdf") : QStringLiteral("table.csv");
-        const QString target = locked + QLatin1Char('/') + name;
-        QVERIFY(QDir().mkpath(locked));
-        writeBytes(target, "older");
+        const LockedSave save(scratch.path(),
+                              pdf ? QStringLiteral("table.pdf") : QStringLiteral("table.csv"),
+                              "older");
         WindowFixture::Window window(records);
         window.build(threeByTwo, P::Longitude, P::Latitude, P::Depth, P::Depth);
         window.showSpectrogram(ScaleMode::Linear);
         const QString expected
-            = QStringLiteral("Can't open for writing file\n '%1' \ncannot create a temporary "
-                             "file in %2: Permission denied; %3 was not changed.\nChoose another "
-                             "folder in the %4 export's file dialog.")
-                  .arg(target, locked, name, pdf ? QStringLiteral("PDF") : QStringLiteral("CSV"));
-        ChildOutcome child;
-        {
-            const LockedFolder lock(scratch.path(), locked);
-            QVERIFY(lock.isLocked());
-            child = lock.run([&] {
-                ScriptedPrompt prompt;
-                prompt.answerFile(target);
-                export_(window, pdf);
-                return prompt.messages() == QStringList(expected) ? 0 : 2;
-            });
-        }
-        QCOMPARE(child.exitCode, 0);
-        QCOMPARE(fileBytes(target), QByteArray("older"));
+            = QStringLiteral("Can't open for writing file\n '%1' \n").arg(save.path)
+            + save.reason(QStringLiteral("Choose another folder in the %1 export's file dialog.")
+                              .arg(pdf ? QStringLiteral("PDF") : QStringLiteral("CSV")));
+        const auto exportTable = [&](ScriptedPrompt &prompt) {
+            prompt.answerFile(save.path);
+            export_(window, pdf);
+            return false;
+        };
+        QCOMPARE(save.run(exportTable, {expected}), 0);
+        QCOMPARE(save.bytes(), QByteArray("older"));
     }
 #endif
 
