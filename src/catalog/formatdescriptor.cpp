@@ -384,6 +384,6 @@ bool loadImportFormat(int formatIndex, FormatDescriptor &format)
         return true;
     restoreOverrideCursor();
     showCriticalError(QStringLiteral("Error in format file format number %1").arg(formatIndex),
-                      QString());
+                      formatListPath());
     return false;
 }

@@ -74,7 +74,7 @@ QByteArray shortBinary()
 const QString errorLine = QStringLiteral(" ----------------------  Error format  -----------------------");
 const QStringList brokenFormatMessages{
     QStringLiteral("bad format string: 'LAT(0,DD);\n'"),
-    QStringLiteral("Error in format file format number 4 ")};
+    QStringLiteral("Error in format file format number 4 LIST")};
 
 QString previewOf(const QByteArray &catalog, int format)
 {
@@ -228,6 +228,7 @@ private slots:
         dialog.show();
         dialog.importFormat->comboBox->setCurrentIndex(2);
         QVERIFY(select(dialog, path));
+        messages.replaceInStrings(QStringLiteral("LIST"), formatListPath());
         QCOMPARE(prompt.messages(), messages);
         QTextEdit *preview = dialog.importFormat->textEdit;
         if (format < 0) {

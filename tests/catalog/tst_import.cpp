@@ -3,6 +3,7 @@
 #include "csffixture.h"
 #include "filesizelimit.h"
 #include "formatfixture.h"
+#include "formatlist.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
 #include "unreadablefile.h"
@@ -234,11 +235,11 @@ private slots:
         QTest::newRow("folder") << "folder" << 1 << QStringList(folder);
         QTest::newRow("folder as binary catalog") << "folder" << 0 << QStringList(folder);
         QTest::newRow("no such format")
-            << "text" << 7 << QStringList("Error in format file format number 7 ");
+            << "text" << 7 << QStringList("Error in format file format number 7 LIST");
         QTest::newRow("broken format")
             << "text" << 2
             << QStringList({"bad format string: 'TIME 1\n'",
-                            "Error in format file format number 2 "});
+                            "Error in format file format number 2 LIST"});
     }
 
     void failuresKeepTheWorkingCatalog()
@@ -257,6 +258,7 @@ private slots:
         else if (input == QLatin1String("unreadable"))
             QVERIFY(Fixture::makeUnreadable(path));
         messages.replaceInStrings(QStringLiteral("INPUT"), path);
+        messages.replaceInStrings(QStringLiteral("LIST"), formatListPath());
 
         ScriptedPrompt prompt;
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

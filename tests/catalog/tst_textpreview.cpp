@@ -1,6 +1,7 @@
 #include "catalogio.h"
 #include "csffixture.h"
 #include "formatfixture.h"
+#include "formatlist.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
 #include "unreadablefile.h"
@@ -113,11 +114,11 @@ private slots:
             << QStringList("An reading error has occurred CATALOG\n" + Fixture::unreadableReason())
             << true;
         QTest::newRow("no such format")
-            << "catalog" << 5 << QStringList("Error in format file format number 5 ") << false;
+            << "catalog" << 5 << QStringList("Error in format file format number 5 LIST") << false;
         QTest::newRow("broken format")
             << "catalog" << 2
             << QStringList({"bad format string: 'LAT(0,DD);\n'",
-                            "Error in format file format number 2 "})
+                            "Error in format file format number 2 LIST"})
             << false;
     }
 
@@ -134,6 +135,7 @@ private slots:
         else if (file == QLatin1String("unreadable"))
             QVERIFY(Fixture::makeUnreadable(path));
         messages.replaceInStrings(QStringLiteral("CATALOG"), path);
+        messages.replaceInStrings(QStringLiteral("LIST"), formatListPath());
         ScriptedPrompt prompt;
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         QString shown;
