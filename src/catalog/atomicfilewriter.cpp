@@ -51,6 +51,13 @@ QString resolvedTarget(const QString &target, QString &refusal)
     return QString();
 }
 
+// Whether folder is this run's work folder, whose files live no longer than the run.
+bool isWorkFolder(const QString &folder)
+{
+    const QString workFolder = WorkFolder::path();
+    return !workFolder.isEmpty() && QDir(workFolder).absolutePath() == folder;
+}
+
 // How the folder of a replaced file is synced; empty for fsync itself.
 AtomicFileWriter::FolderSync &folderSyncInPlace()
 {
@@ -110,9 +117,8 @@ QString noTemporaryReason(const QString &target, int errorNumber, bool exists, W
                          .arg(QDir::toNativeSeparators(folder), qt_error_string(errorNumber),
                               info.fileName(),
                               exists ? QStringLiteral("changed") : QStringLiteral("created"));
-    const QString workFolder = WorkFolder::path();
     const QString way = wayOutText(wayOut);
-    if (!way.isEmpty() && (workFolder.isEmpty() || QDir(workFolder).absolutePath() != folder))
+    if (!way.isEmpty() && !isWorkFolder(folder))
         reason += QStringLiteral(".\n") + way;
     return reason;
 }
@@ -260,11 +266,15 @@ bool AtomicFileWriter::commit()
 
 // Until the folder is synced, a power cut may bring the old entry back however well the
 // file itself was synced. A folder that cannot be opened for reading (write-only) cannot
-// be synced: the rename stands as the system keeps it, as careful databases do.
+// be synced: the rename stands as the system keeps it, as careful databases do. The work
+// folder is not synced: its files do not outlive the run, and a task that had replaced its
+// catalog must not be told that it failed.
 bool AtomicFileWriter::syncFolder()
 {
     const QFileInfo target(targetPath);
     const QString folder = target.absolutePath();
+    if (isWorkFolder(folder))
+        return true;
     const int folderDescriptor = ::open(QFile::encodeName(folder).constData(),
                                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderDescriptor < 0)

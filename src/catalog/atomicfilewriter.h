@@ -7,8 +7,9 @@
 // target. A target the user may not write, or one that is not a regular file (a device,
 // a FIFO), is refused too; the replacement keeps the target's mode bits. A symbolic link
 // is written through to the file at the end of its chain; a link that leads nowhere or
-// into a loop is refused. Once the new file has its name, its folder is synced too, so
-// that the rename itself survives a power cut.
+// into a loop is refused. Once the new file has its name, its folder is synced too (the
+// work folder excepted, whose files do not outlive the run), so that the rename itself
+// survives a power cut.
 
 #include "wayout.h"
 
@@ -36,8 +37,9 @@ public:
     bool writeAt(qint64 offset, const char *data, qint64 size);
     // Brings the data to the disk, closes the file, renames it over the target and syncs
     // the target's folder; false (and the target untouched) when a write, the sync, the
-    // close or the rename failed. False too when the folder's sync fails: the new file is
-    // in place then, but the old one may come back after a power cut.
+    // close or the rename failed. False too when the sync of a folder outside the work
+    // folder fails: the new file is in place then, but the old one may come back after a
+    // power cut.
     bool commit();
     // Drops the temporary file; the target stays as it was.
     void discard();

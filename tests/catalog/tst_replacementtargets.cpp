@@ -1,7 +1,8 @@
 // Where a replaced file lands and how long its replacement lasts: a save through a chain of
 // symbolic links writes the file at the chain's end and leaves every link a link; a link
 // that leads to no file, or into a loop, is refused by name; once the new file has its
-// name, its folder is synced, and a failed sync is reported with its reason.
+// name, its folder is synced (the work folder excepted), and a failed sync is reported
+// with its reason.
 
 #include "catalogio.h"
 #include "csffixture.h"
@@ -9,6 +10,7 @@
 #include "formatfixture.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,6 +214,28 @@ private slots:
         QVERIFY(Fixture::readBytes(target) != QByteArray("old"));
         QCOMPARE(entries(scratch->path()),
                  QStringList({QStringLiteral("source.csf"), QStringLiteral("target.csf")}));
+    }
+
+    // The work folder is not synced: its files do not outlive the run, and a task whose
+    // result is in place must not be told that it failed.
+    void theWorkFolderIsNotSynced()
+    {
+        const QString work = file(QStringLiteral("work"));
+        QVERIFY(QDir().mkpath(work));
+        WorkFolder::setPath(work);
+        int syncs = 0;
+        const FolderSyncSeam seam([&](int) {
+            ++syncs;
+            return EIO;
+        });
+        ScriptedPrompt prompt;
+        const bool copied = run(Copy, file(QStringLiteral("source.csf")), WorkFolder::openBinPath());
+        WorkFolder::setPath(QString());
+        QVERIFY(copied);
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(syncs, 0);
+        QCOMPARE(Fixture::readBytes(work + QStringLiteral("/openbin")),
+                 Fixture::readBytes(file(QStringLiteral("source.csf"))));
     }
 };
 
