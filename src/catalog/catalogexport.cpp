@@ -7,6 +7,7 @@
 #include "overridecursor.h"
 #include "passprogress.h"
 #include "prompt.h"
+#include "regularfile.h"
 #include "workfolder.h"
 #include "workingcatalogfile.h"
 
@@ -30,7 +31,7 @@ class ExportOutput
 {
 public:
     ExportOutput(const QString &name, int recordBound)
-        : writer(name), buffer(size_t(outputBlockBytes + recordBound)),
+        : writer(name, WayOut::CatalogExport), buffer(size_t(outputBlockBytes + recordBound)),
           bound(recordBound)
     {
         next = buffer.data();
@@ -128,8 +129,9 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
 
     const std::unique_ptr<QFile> file(WorkingCatalogFile::make(catalogPath));
     QFile &input = *file;
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(cannotOpenInput(), catalogPath);
+    QString reason;
+    if (!RegularFile::open(input, QIODevice::ReadOnly | QIODevice::Unbuffered, reason))
+        return fail(cannotOpenInput(), withReason(catalogPath, reason));
     // The header: the record count for the formats that carry it. A file too short for a
     // whole header holds no record.
     char headerBytes[sizeof(CatalogHeader)];

@@ -66,9 +66,13 @@ public:
     // Previews of a catalog to import, each line led by a line end: up to three records of
     // a text catalog in import format formatIndex (from 1, section formatIndex + 1 of the
     // format description file), or the first two records of a 20-byte binary catalog.
-    // False when the file does not fit the format.
-    bool previewTextCatalog(const QString &fileName, int formatIndex, QString &text) const;
-    bool previewShortBinaryCatalog(const QString &fileName, QString &text) const;
+    // False when the file does not fit the format. False too, after a message with the
+    // system's reason, when the file does not open or cannot be read: fileFailed, when
+    // given, tells that case, in which no format previews the file.
+    bool previewTextCatalog(const QString &fileName, int formatIndex, QString &text,
+                            bool *fileFailed = nullptr) const;
+    bool previewShortBinaryCatalog(const QString &fileName, QString &text,
+                                   bool *fileFailed = nullptr) const;
     // Imports a 20-byte binary catalog (formatIndex 0 or less) or a text catalog in import
     // format formatIndex into the working catalog, which is replaced only once the whole
     // import has succeeded. Restores the caller's override cursor before any message.

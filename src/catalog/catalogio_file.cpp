@@ -26,15 +26,25 @@ constexpr qint64 copyBlockSize = qint64(4) << 20;
 
 // Reads the first 8 bytes; a file too short to hold them is not a standard catalog. A
 // negative record count is refused like a wrong indicator: the table would show such a
-// catalog as empty while the file holds records.
-bool hasStandardHeader(QFile &file)
+// catalog as empty while the file holds records. False after the message, which tells a
+// read error (with the system's reason) from a file of another format; the caller's wait
+// cursor is taken back before it where restoreCursor asks for it.
+bool hasStandardHeader(QFile &file, const QString &fileName, bool restoreCursor)
 {
     char bytes[8];
     const qint64 got = file.read(bytes, sizeof bytes);
-    if (got != qint64(sizeof bytes))
-        return false;
-    const CatalogHeader header = CatalogHeader::fromBytes(bytes, got);
-    return header.isStandard() && header.count >= 0;
+    if (got == qint64(sizeof bytes)) {
+        const CatalogHeader header = CatalogHeader::fromBytes(bytes, got);
+        if (header.isStandard() && header.count >= 0)
+            return true;
+    }
+    if (restoreCursor)
+        restoreOverrideCursor();
+    if (got < 0)
+        showCriticalError(readingError(), withReason(fileName, file.errorString()));
+    else
+        showCriticalError(notStandardCatalog(fileName), QString());
+    return false;
 }
 
 enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
@@ -43,11 +53,12 @@ enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
 // which replaces the old one only when every byte has arrived; a copy onto its own source
 // reads the old file to its end before the new one takes its name. reason: the system's
 // word on a failed open or write of the target; failedRecord: after a failed read, the
-// record (from 1) that holds the first byte not read.
+// record (from 1) that holds the first byte not read. The copies that reach a user's file
+// are the catalog's saves; the others write work files.
 CopyFailure copyToFile(QFile &source, const QString &target, QString &reason,
                        qint64 &failedRecord)
 {
-    AtomicFileWriter out(target);
+    AtomicFileWriter out(target, WayOut::CatalogSave);
     const auto outputFailed = [&](CopyFailure failure) {
         reason = out.errorString();
         return failure;
@@ -97,40 +108,21 @@ void reportCopyFailure(CopyFailure failure, const QString &source, const QString
     }
 }
 
-// Opens a catalog file for reading; false after the message under shownName, which tells
-// why a file that is not a regular file was refused.
-bool openInput(QFile &file, QIODevice::OpenMode mode, const QString &shownName,
-               bool restoreCursor)
-{
-    if (!RegularFile::checkInput(file.fileName(), shownName))
-        return false;
-    if (file.open(mode))
-        return true;
-    if (restoreCursor)
-        restoreOverrideCursor();
-    showCriticalError(cannotOpenInput(), shownName);
-    return false;
-}
-
 } // namespace
 
 bool CatalogIO::isStandardCatalog(const QString &fileName) const
 {
     QFile file(fileName);
-    if (!openInput(file, QIODevice::ReadOnly, fileName, false))
+    if (!RegularFile::openInput(file, QIODevice::ReadOnly, fileName, false))
         return false;
-    if (!hasStandardHeader(file)) {
-        showCriticalError(notStandardCatalog(fileName), QString());
-        return false;
-    }
-    return true;
+    return hasStandardHeader(file, fileName, false);
 }
 
 bool CatalogIO::readCatalogEnds(const QString &fileName, CatalogEnds &ends) const
 {
     ends = CatalogEnds();
     QFile file(WorkFolder::catalogPath(fileName));
-    if (!openInput(file, QIODevice::ReadOnly, fileName, false))
+    if (!RegularFile::openInput(file, QIODevice::ReadOnly, fileName, false))
         return false;
     // The header and the first record in one read; nothing past the end of the file is
     // read, and what the file does not hold stays zero.
@@ -173,20 +165,18 @@ bool CatalogIO::readCatalogInfo(const QString &fileName, qint32 &count, CatalogR
 bool CatalogIO::openCatalogFile(const QString &fileName) const
 {
     QFile source(fileName);
-    if (!openInput(source, QIODevice::ReadOnly | QIODevice::Unbuffered, fileName, true))
+    if (!RegularFile::openInput(source, QIODevice::ReadOnly | QIODevice::Unbuffered, fileName))
         return false;
-    if (!hasStandardHeader(source)) {
-        restoreOverrideCursor();
-        showCriticalError(notStandardCatalog(fileName), QString());
+    if (!hasStandardHeader(source, fileName, true))
         return false;
-    }
     return copyOpenCatalog(source, WorkFolder::openBinPath());
 }
 
 bool CatalogIO::copyCatalogFile(const QString &source, const QString &target) const
 {
     QFile input(source);
-    if (!openInput(input, QIODevice::ReadOnly | QIODevice::Unbuffered, source, false))
+    if (!RegularFile::openInput(input, QIODevice::ReadOnly | QIODevice::Unbuffered, source,
+                                  false))
         return false;
     QString reason;
     qint64 failedRecord = 0;

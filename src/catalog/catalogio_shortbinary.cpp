@@ -66,10 +66,11 @@ public:
         return true;
     }
 
-    void headerWriteError(const QString &, QString &message, QString &name) const override
+    void headerWriteError(const QString &outputName, QString &message,
+                          QString &name) const override
     {
         message = writingCountError();
-        name.clear();
+        name = outputName;
     }
 
     int recordBytesBound() const override { return shortRecordSize; }

@@ -161,7 +161,7 @@ private slots:
             << "negative.csf" << false
             << QStringList("Opened file 'FILE' is not a standard binary catalog file. Bad Format. ");
         QTest::newRow("missing file") << "none.csf" << false
-                                      << QStringList("cannot open input file FILE");
+                                      << QStringList("cannot open input file FILE\nNo such file or directory");
         QTest::newRow("cancelled") << "" << false << QStringList();
     }
 

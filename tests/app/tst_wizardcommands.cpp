@@ -370,7 +370,7 @@ private slots:
         for (bool newProject : {true, false}) {
             const char *command = newProject ? "New" : "Edit";
             QTest::addRow("%s: the catalog is gone", command)
-                << newProject << "gone" << "cannot open input file %1";
+                << newProject << "gone" << "cannot open input file %1\nNo such file or directory";
             QTest::addRow("%s: the project start catalog is not written", command)
                 << newProject << "no project start catalog"
                 << "cannot open output file %1\nNo such file or directory";

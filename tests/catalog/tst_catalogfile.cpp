@@ -4,6 +4,7 @@
 #include "formatfixture.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 #include "workfolder.h"
 
 #include <QDir>
@@ -46,6 +47,8 @@ QByteArray recordBytes(const QVector<CatalogRecord> &records)
 bool writeInput(const QString &kind, const QString &path)
 {
     Fixture::CsfOptions options;
+    if (kind == QLatin1String("unreadable"))
+        return Fixture::makeUnreadable(path);
     if (kind == QLatin1String("complete"))
         return Fixture::writeCsf(path, threeRecords);
     if (kind == QLatin1String("one record"))
@@ -121,7 +124,7 @@ private:
     static void addAcceptanceRows()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("refusal");  // "", "input", "folder" or "format"
+        QTest::addColumn<QString>("refusal");  // "", "input", "folder", "format" or "read"
         QTest::newRow("complete") << "complete" << "";
         QTest::newRow("count larger than the file") << "count larger than the file" << "";
         QTest::newRow("count smaller than the file") << "count smaller than the file" << "";
@@ -138,12 +141,18 @@ private:
         QTest::newRow("text catalog") << "text catalog" << "format";
         QTest::newRow("missing") << "missing" << "input";
         QTest::newRow("directory") << "directory" << "folder";
+        // A read error is no format's fault: it is told as what it is, with its reason.
+        QTest::newRow("unreadable") << "unreadable" << "read";
     }
 
     static QStringList refusalMessages(const QString &refusal, const QString &path)
     {
         if (refusal == QLatin1String("input"))
-            return {QStringLiteral("cannot open input file ") + path};
+            return {QStringLiteral("cannot open input file ") + path
+                    + QStringLiteral("\nNo such file or directory")};
+        if (refusal == QLatin1String("read"))
+            return {QStringLiteral("An reading error has occurred ") + path + QLatin1Char('\n')
+                    + Fixture::unreadableReason()};
         if (refusal == QLatin1String("folder"))
             return {QStringLiteral("cannot open input file ") + path
                     + QStringLiteral("\nNot a regular file: a folder")};
@@ -302,9 +311,13 @@ private slots:
         qint32 count = -1;
         CatalogRecord first = threeRecords.at(0);
         CatalogRecord last = threeRecords.at(0);
-        // No working catalog yet: the message names the catalog as the caller did.
+        // No working catalog yet: the message names the catalog as the caller did, the
+        // working catalog's own path for an empty name, and the system's reason.
         QVERIFY(!io.readCatalogInfo(name, count, first, last));
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + name));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("cannot open input file ")
+                             + (name.isEmpty() ? WorkFolder::openBinPath() : name)
+                             + QStringLiteral("\nNo such file or directory")));
         QCOMPARE(count, 0);
         QVERIFY(first == CatalogRecord() && last == CatalogRecord());
 
@@ -370,7 +383,8 @@ private slots:
         QTest::addColumn<QString>("reason");   // on a line of its own, when there is one
         const QString folder = QStringLiteral("Not a regular file: a folder");
         QTest::newRow("source missing") << "missing.csf" << "target.csf"
-                                        << "cannot open input file" << false << QString();
+                                        << "cannot open input file" << false
+                                        << "No such file or directory";
         QTest::newRow("source is a folder") << "folder" << "target.csf"
                                             << "cannot open input file" << false << folder;
         QTest::newRow("target folder missing")

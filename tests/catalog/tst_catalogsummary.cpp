@@ -128,7 +128,8 @@ private slots:
         const QString path = scratch->filePath(QStringLiteral("gone.csf"));
         ScriptedPrompt prompt;
         QCOMPARE(summary(kind, path), QStringLiteral("cannot open input catalog file"));
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + path));
+        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + path
+                                                + QStringLiteral("\nNo such file or directory")));
     }
 };
 

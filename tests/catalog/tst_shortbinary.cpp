@@ -1,9 +1,11 @@
 #include "calendar.h"
 #include "catalogio.h"
 #include "csffixture.h"
+#include "filesizelimit.h"
 #include "formatfixture.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 #include "workfolder.h"
 
 #include <QTest>
@@ -166,11 +168,23 @@ private slots:
         QVERIFY(!CatalogIO().previewShortBinaryCatalog(empty, text));
         QVERIFY(!CatalogIO().previewShortBinaryCatalog(app.path(), text));
         const QString missing = app.file(QStringLiteral("missing.dat"));
-        QVERIFY(!CatalogIO().previewShortBinaryCatalog(missing, text));
+        bool fileFailed = false;
+        QVERIFY(!CatalogIO().previewShortBinaryCatalog(missing, text, &fileFailed));
+        QVERIFY(fileFailed);
+        // A read error is told as one, not taken for a file of another format.
+        const QString unreadable = app.file(QStringLiteral("unreadable.dat"));
+        QVERIFY(Fixture::makeUnreadable(unreadable));
+        fileFailed = false;
+        QVERIFY(!CatalogIO().previewShortBinaryCatalog(unreadable, text, &fileFailed));
+        QVERIFY(fileFailed);
+        QVERIFY(!CatalogIO().previewShortBinaryCatalog(empty, text, &fileFailed));
+        QVERIFY(!fileFailed);
         QCOMPARE(prompt.messages(),
                  QStringList({"cannot open input file " + app.path()
                                   + "\nNot a regular file: a folder",
-                              "cannot open input file " + missing}));
+                              "cannot open input file " + missing + "\nNo such file or directory",
+                              "An reading error has occurred " + unreadable + '\n'
+                                  + Fixture::unreadableReason()}));
     }
 
     void exportWritesHeaderAndRecords()
@@ -238,10 +252,19 @@ private slots:
         QVERIFY(Fixture::writeCsf(WorkFolder::openBinPath(), {example()}));
         const QString nowhere = app.file(QStringLiteral("no/such/folder/out.dat"));
         QVERIFY(!CatalogIO().exportShortBinary(nowhere));
-        QCOMPARE(prompt.messages(),
-                 QStringList({"cannot open input file " + WorkFolder::openBinPath(),
-                              "cannot open temporary output file " + nowhere
-                                  + "\nNo such file or directory"}));
+        QStringList expected{"cannot open input file " + WorkFolder::openBinPath()
+                                 + "\nNo such file or directory",
+                             "cannot open temporary output file " + nowhere
+                                 + "\nNo such file or directory"};
+#ifdef Q_OS_UNIX
+        // The header's block count that does not fit names the file it was written to.
+        {
+            FileSizeLimit full(10);
+            QVERIFY(!CatalogIO().exportShortBinary(out));
+        }
+        expected << "An writing error has occurred (catalog size) " + out + "\nFile too large";
+#endif
+        QCOMPARE(prompt.messages(), expected);
         QCOMPARE(Fixture::readBytes(out), QByteArray("old content"));
     }
 };

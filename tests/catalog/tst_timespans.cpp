@@ -207,7 +207,8 @@ private slots:
         CatalogIO io;
         QVERIFY(!(firstMissing ? io.collectTimeSpans(missing, present)
                                : io.collectTimeSpans(present, missing)));
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + missing));
+        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + missing
+                                                + QStringLiteral("\nNo such file or directory")));
     }
 };
 

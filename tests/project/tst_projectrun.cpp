@@ -322,7 +322,8 @@ private slots:
         QCOMPARE(prompt.pending(), 0);
         if (startCatalogGone)
             QCOMPARE(prompt.messages(),
-                     QStringList{QStringLiteral("cannot open input file ") + rw->projectBinPath});
+                     QStringList{QStringLiteral("cannot open input file ") + rw->projectBinPath
+                                 + QStringLiteral("\nNo such file or directory")});
         else if (setup == ConvertNothing)
             QCOMPARE(prompt.messages(), QStringList{nothingToDo});
         else
@@ -384,7 +385,8 @@ private slots:
 
         QCOMPARE(prompt.pending(), 0);
         QCOMPARE(prompt.messages().last(),
-                 QStringLiteral("cannot open input file ") + rw->projectBinPath);
+                 QStringLiteral("cannot open input file ") + rw->projectBinPath
+                     + QStringLiteral("\nNo such file or directory"));
         const QString finished = setup == ConvertNothing ? rangeStep() + opening(convert)
                                                          : convertStep();
         QCOMPARE(rw.messages(), rw.runHeader() + finished);
@@ -767,7 +769,7 @@ private slots:
 
         // The dialog drops the add-in when the run makes it, and the step has none to merge.
         QCOMPARE(prompt.messages(),
-                 QStringList({QStringLiteral("cannot open input file ") + missing,
+                 QStringList({QStringLiteral("cannot open input file ") + missing + QStringLiteral("\nNo such file or directory"),
                               QStringLiteral("Files to merge section:\nPush button \"Browse\" to "
                                              "browse catalogs for merge action ")}));
         QCOMPARE(rw.messages(),
@@ -884,7 +886,8 @@ private slots:
         prompt.answer(QMessageBox::Ok);
         QVERIFY(rw.table()->buildProject());
         QCOMPARE(prompt.messages(),
-                 QStringList{QStringLiteral("cannot open input file ") + rw.catalogPath});
+                 QStringList{QStringLiteral("cannot open input file ") + rw.catalogPath
+                             + QStringLiteral("\nNo such file or directory")});
         const QString header = QStringLiteral("Build Project Messages:\n\nProject File: ")
             + rw.projectPath + QStringLiteral("\n\ncannot open input catalog file");
         QCOMPARE(rw.messages(), header + rangeStep());

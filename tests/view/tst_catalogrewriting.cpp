@@ -195,7 +195,7 @@ private slots:
         QTest::addColumn<qint64>("limit");
         QTest::addColumn<QString>("shown");
         QTest::newRow("no new file in the work folder") << "files" << qint64(0)
-            << "cannot open temporary output file ";   // and the working catalog's path
+            << "cannot open temporary output file ";
         QTest::newRow("full disk at the count") << "size" << qint64(2)
                                                 << "An writing error has occurred (catalog size) ";
         QTest::newRow("full disk at the indicator") << "size" << qint64(6)
@@ -212,9 +212,11 @@ private slots:
         QFETCH(qint64, limit);
         QFETCH(QString, shown);
         EditWindow view(unsortedCatalog);
-        // The system's reason follows on a line of its own.
+        // Every failure names the working catalog; the system's reason follows on a line
+        // of its own.
+        shown += WorkFolder::openBinPath();
         if (failure == QLatin1String("files"))
-            shown += WorkFolder::openBinPath() + QStringLiteral("\nToo many open files");
+            shown += QStringLiteral("\nToo many open files");
         if (failure == QLatin1String("size"))
             shown += QStringLiteral("\nFile too large");
         if (failure == QLatin1String("entry"))

@@ -241,7 +241,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         const qint64 head = 32 + 2500 * 32;
         QTest::newRow("no new file in the work folder") << "files" << qint64(0)
-            << "cannot open temporary output file ";   // and the working catalog's path
+            << "cannot open temporary output file ";
         QTest::newRow("full disk at the header") << "size" << qint64(16)
                                                  << "An writing error has occurred (rec 1) ";
         QTest::newRow("full disk in the head") << "size" << qint64(32 + 32000 + 1000)
@@ -262,9 +262,11 @@ private slots:
         QFETCH(qint64, limit);
         QFETCH(QString, shown);
         EditWindow view(records(3000));
-        // The system's reason follows on a line of its own.
+        // Every failure names the working catalog; the system's reason follows on a line
+        // of its own.
+        shown += WorkFolder::openBinPath();
         if (failure == QLatin1String("files"))
-            shown += WorkFolder::openBinPath() + QStringLiteral("\nToo many open files");
+            shown += QStringLiteral("\nToo many open files");
         if (failure == QLatin1String("size"))
             shown += QStringLiteral("\nFile too large");
         QVERIFY(view.activate());

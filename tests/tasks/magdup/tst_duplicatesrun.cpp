@@ -706,7 +706,8 @@ private slots:
         } else {
             QVERIFY(!ran);
         }
-        QCOMPARE(prompt.messages().last(), QStringLiteral("An expected eof catalog has occurred "));
+        QCOMPARE(prompt.messages().last(),
+                 QStringLiteral("An expected eof catalog has occurred ") + WorkFolder::openBinPath());
         QCOMPARE(prompt.shown.last().icon, QMessageBox::Critical);
         QCOMPARE(tool->textLabel->text(), QStringLiteral("An expected eof catalog has occurred"));
         QCOMPARE(tool->textLabel->palette().color(QPalette::Active, QPalette::WindowText),

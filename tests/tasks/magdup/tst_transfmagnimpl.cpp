@@ -725,7 +725,8 @@ private slots:
         }
         QVERIFY(!converted);
         QCOMPARE(prompt.messages().last(),
-                 QStringLiteral("An writing buffer error has occurred (rec 31) \nFile too large"));
+                 QStringLiteral("An writing buffer error has occurred (rec 31) ")
+                     + WorkFolder::openBinPath() + QStringLiteral("\nFile too large"));
         QCOMPARE(prompt.shown.last().icon, QMessageBox::Critical);
         QCOMPARE(tw.messages(), mode == TaskMode::Tool ? header : QString());
         QCOMPARE(workingBytes(), before);

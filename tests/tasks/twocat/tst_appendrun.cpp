@@ -163,7 +163,7 @@ private slots:
         w.clearPanes();
         d->textLabel->clear();
         QVERIFY(!d->runTask());
-        QCOMPARE(prompt.messages().last(), "cannot open input file " + b);
+        QCOMPARE(prompt.messages().last(), "cannot open input file " + b + "\nNo such file or directory");
         QVERIFY(!d->buttonOk->isEnabled());
         QCOMPARE(w.corrections(), correctionsAB.left(correctionsAB.indexOf("\"b.csf\"")));
         QVERIFY(w.messages().isEmpty());
