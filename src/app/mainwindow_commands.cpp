@@ -37,7 +37,7 @@ void MainWindow::connectCatalogTableActions()
 
 void MainWindow::runTableCommand(void (CatTable::*command)())
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return;
     CatTable *table = viewCatalog->table;
     (table->*command)();
@@ -107,7 +107,7 @@ void MainWindow::zoomout()
 
 void MainWindow::viewinfo()
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return;
     const QString text = viewCatalog->table->catalogInfo();
     if (text.isEmpty())
@@ -120,7 +120,7 @@ void MainWindow::viewsave() { }
 void MainWindow::viewcancel() { }
 bool MainWindow::startToolCommand(const QString &taskName)
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return false;
     showActionStatus(taskName);
     return true;
@@ -204,7 +204,7 @@ void MainWindow::sort()
 }
 void MainWindow::drawHist()
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return;
     HistogramSettings dialog(appSettings, this, curFile);
     placeHistogramWindow(dialog);

@@ -81,4 +81,23 @@ inline QString writingExportRecordError(qint64 recordNumber)
 }
 inline QString unexpectedEndError() { return QStringLiteral("An expected eof catalog has occurred"); }
 
+// A catalog whose header counts other than the whole records it holds; %1 the file name.
+inline QString headerCountDisagrees(const QString &fileName, qint64 records, qint64 counted)
+{
+    return QStringLiteral("Catalog file '%1' holds %2 records, not the %3 its header counts; "
+                          "saving writes the right count.")
+        .arg(fileName)
+        .arg(records)
+        .arg(counted);
+}
+// The same of a 20-byte binary catalog, whose block count counts its header block too.
+inline QString blockCountDisagrees(const QString &fileName, qint64 records, qint64 counted)
+{
+    return QStringLiteral("20-byte binary catalog '%1' holds %2 records, not the %3 its block "
+                          "count gives.")
+        .arg(fileName)
+        .arg(records)
+        .arg(counted);
+}
+
 } // namespace CatalogFileMessage

@@ -6,6 +6,7 @@
 #include "atomicfilewriter.h"
 #include "catalogfilemessages.h"
 #include "catalogheader.h"
+#include "dictionary.h"
 #include "overridecursor.h"
 #include "prompt.h"
 #include "regularfile.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace CatalogFileMessage;
@@ -25,15 +27,22 @@ constexpr qint64 copyBlockSize = qint64(4) << 20;
 
 // Reads the first 8 bytes; a file too short to hold them is not a standard catalog. A
 // negative record count is refused like a wrong indicator: the table would show such a
-// catalog as empty while the file holds records.
-bool hasStandardHeader(QFile &file)
+// catalog as empty while the file holds records. count gets the header's record count.
+bool hasStandardHeader(QFile &file, qint32 &count)
 {
     char bytes[8];
     const qint64 got = file.read(bytes, sizeof bytes);
     if (got != qint64(sizeof bytes))
         return false;
     const CatalogHeader header = CatalogHeader::fromBytes(bytes, got);
+    count = header.count;
     return header.isStandard() && header.count >= 0;
+}
+
+bool hasStandardHeader(QFile &file)
+{
+    qint32 count = 0;
+    return hasStandardHeader(file, count);
 }
 
 enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
@@ -41,8 +50,10 @@ enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
 // Copies `source` from its current position to its end into a complete new `target`,
 // which replaces the old one only when every byte has arrived; a copy onto its own source
 // reads the old file to its end before the new one takes its name. reason: the system's
-// word on a failed open or write of the target.
-CopyFailure copyToFile(QFile &source, const QString &target, QString &reason)
+// word on a failed open or write of the target. A recordCount, when given, takes the place
+// of the first 4 bytes copied (the header's count of a standard catalog).
+CopyFailure copyToFile(QFile &source, const QString &target, QString &reason,
+                       const qint32 *recordCount = nullptr)
 {
     AtomicFileWriter out(target);
     const auto outputFailed = [&](CopyFailure failure) {
@@ -68,6 +79,9 @@ CopyFailure copyToFile(QFile &source, const QString &target, QString &reason)
     }
     if (copied < expected)
         return CopyFailure::ReadFailed;
+    if (recordCount && !out.writeAt(0, reinterpret_cast<const char *>(recordCount),
+                                    sizeof *recordCount))
+        return outputFailed(CopyFailure::WriteFailed);
     return out.commit() ? CopyFailure::None : outputFailed(CopyFailure::WriteFailed);
 }
 
@@ -167,12 +181,22 @@ bool CatalogIO::openCatalogFile(const QString &fileName) const
     QFile source(fileName);
     if (!openInput(source, QIODevice::ReadOnly | QIODevice::Unbuffered, fileName, true))
         return false;
-    if (!hasStandardHeader(source)) {
+    qint32 counted = 0;
+    if (!hasStandardHeader(source, counted)) {
         restoreOverrideCursor();
         showCriticalError(notStandardCatalog(fileName), QString());
         return false;
     }
-    return copyOpenCatalog(source, WorkFolder::openBinPath());
+    // The records the file holds are the catalog: the working catalog's header counts
+    // them, so that every reader of it and the next save agree, and the user hears of a
+    // header that counted otherwise.
+    const qint64 records = CatalogHeader::recordsInFile(source.size());
+    if (records == counted)
+        return copyOpenCatalog(source, WorkFolder::openBinPath());
+    restoreOverrideCursor();
+    Prompt::warning(nullptr, appTitle(), headerCountDisagrees(fileName, records, counted));
+    const qint32 count = qint32(qMin<qint64>(records, std::numeric_limits<qint32>::max()));
+    return copyOpenCatalog(source, WorkFolder::openBinPath(), &count);
 }
 
 bool CatalogIO::copyCatalogFile(const QString &source, const QString &target) const
@@ -186,11 +210,12 @@ bool CatalogIO::copyCatalogFile(const QString &source, const QString &target) co
     return failure == CopyFailure::None;
 }
 
-bool CatalogIO::copyOpenCatalog(QFile &source, const QString &target) const
+bool CatalogIO::copyOpenCatalog(QFile &source, const QString &target,
+                                const qint32 *recordCount) const
 {
     source.unsetError();
     QString reason;
-    const CopyFailure failure = source.seek(0) ? copyToFile(source, target, reason)
+    const CopyFailure failure = source.seek(0) ? copyToFile(source, target, reason, recordCount)
                                                : CopyFailure::ReadFailed;
     if (failure == CopyFailure::None)
         return true;

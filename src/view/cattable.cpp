@@ -34,6 +34,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 CatTable *CatTable::current = nullptr;
@@ -47,22 +48,13 @@ int settingValue(const PropertyIntSpinValue *value, const QString &fallback)
     return (value ? value->value : fallback).toInt(nullptr, 10);
 }
 
-// Reads the header's record count into count: 0 when the file is too short to hold one,
-// and a negative count in a damaged header counts as an empty catalog. False (reported)
-// when the read failed.
-bool readHeaderCount(QFile &file, int &count)
+// Without rows read there is nothing to page through; an attached catalog sets the
+// buttons from its segment.
+void disablePaging(ViewCatalogImpl &view)
 {
-    qint32 stored = 0;
-    qint64 got = -1;
-    if (file.seek(0))
-        got = file.read(reinterpret_cast<char *>(&stored), sizeof stored);
-    if (got < 0) {
-        restoreOverrideCursor();
-        showCriticalError(CatalogFileMessage::readingError(), file.fileName());
-        return false;
-    }
-    count = got == qint64(sizeof stored) ? qMax<qint32>(0, stored) : 0;
-    return true;
+    for (QToolButton *button : {view.toolButtonHome, view.toolButtonEnd, view.toolButtonUp,
+                                view.toolButtonDown})
+        button->setEnabled(false);
 }
 
 } // namespace
@@ -144,7 +136,7 @@ bool CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
     releaseCatalog();
     correctionsHeaderPending = true;
     useRangeLimits = false;
-    catalogLost = false;
+    catalogUnread = false;
 
     dropOpenEditor();
     model->removeRows(0, model->rowCount());
@@ -188,10 +180,13 @@ bool CatTable::openAndCheckCatalog()
         return false;
     }
     catalogStream = file;
+    // The records the file holds are the catalog, whatever its header counts; a trailing
+    // piece shorter than a record is no record.
     recordsInFile = CatalogHeader::recordsInFile(file->size());
+    recordCount = int(qMin<qint64>(recordsInFile, std::numeric_limits<int>::max()));
 
     bool errorsCut = false;
-    if (!readHeaderCount(*file, recordCount) || !indexCatalog(errorsCut)) {
+    if (!indexCatalog(errorsCut)) {
         dropCatalogStream();
         return false;
     }
@@ -235,8 +230,6 @@ bool CatTable::indexCatalog(bool &errorsCut)
 
 bool CatTable::loadSegment()
 {
-    if (catalogStream && !readHeaderCount(*catalogStream, recordCount))
-        return false;
     clearSegment();
     if (recordCount < segmentSize)
         segmentSize = recordCount;
@@ -281,27 +274,50 @@ bool CatTable::reload()
 
 bool CatTable::reloadCatalog()
 {
-    if (catalogLost)
+    if (!view->catalogOpen)
         return false;
-    // openAndCheckCatalog sets the wait cursor of its own: one level, which a read error
-    // takes back before it is shown.
-    if (openAndCheckCatalog()) {
-        WaitCursor waitCursor;
-        if (showReloadedSegment())
-            return true;
-    }
-    loseCatalog();
-    return false;
+    if (readWorkingCatalog())
+        return true;
+    keepUnreadCatalog();
+    return offerToReadAgain();
 }
 
-bool CatTable::reattachCatalog()
+bool CatTable::readWorkingCatalog()
 {
-    catalogLost = false;
-    if (!reload())
+    // openAndCheckCatalog sets the wait cursor of its own: one level, which a read error
+    // takes back before it is shown.
+    if (!openAndCheckCatalog())
         return false;
-    if (!view->catalogOpen)
+    WaitCursor waitCursor;
+    if (!showReloadedSegment())
+        return false;
+    if (catalogUnread) {
+        catalogUnread = false;
         showAttached();
+    }
     return true;
+}
+
+bool CatTable::readAgainIfUnread()
+{
+    return !catalogUnread || reloadCatalog();
+}
+
+bool CatTable::offerToReadAgain()
+{
+    // A project run asks nothing: a step whose catalog stays unread fails the run.
+    while (catalogUnread && !projectRunning) {
+        const QMessageBox::StandardButton answer =
+            Prompt::warning(this, appTitle(), CatalogViewMessage::readAgainQuestion(),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                            QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+        if (readWorkingCatalog())
+            return true;
+        keepUnreadCatalog();
+    }
+    return !catalogUnread;
 }
 
 bool CatTable::showReloadedSegment()
@@ -351,6 +367,13 @@ void CatTable::releaseCatalog()
 
 void CatTable::closeCatalog()
 {
+    showEmptyRows();
+    catalogUnread = false;
+    setCatalogOpen(false);
+}
+
+void CatTable::showEmptyRows()
+{
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     dropOpenEditor();
@@ -361,19 +384,14 @@ void CatTable::closeCatalog()
     model->insertRows(0, segmentSize);
     fitRowHeights();
     resizeColumns(horizontalHeader());
-    setCatalogOpen(false);
+    disablePaging(*view);
 }
 
 void CatTable::setCatalogOpen(bool open)
 {
     view->catalogOpen = open;
-    // Without a catalog there is nothing to page through; an attached one sets the buttons
-    // from its segment.
-    if (!open) {
-        for (QToolButton *button : {view->toolButtonHome, view->toolButtonEnd, view->toolButtonUp,
-                                    view->toolButtonDown})
-            button->setEnabled(false);
-    }
+    if (!open)
+        disablePaging(*view);
     emit catalogOpenChanged(open);
 }
 
@@ -381,7 +399,8 @@ void CatTable::moveSegment(const SegmentPaging::Move &move)
 {
     segmentStart = move.start;
     if (move.load && !loadSegment()) {
-        loseCatalog();
+        keepUnreadCatalog();
+        offerToReadAgain();
         return;
     }
     selectRecordRow(move.selectLastRow ? segmentSize - 1 : move.selectRow);
