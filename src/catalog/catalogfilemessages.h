@@ -81,23 +81,28 @@ inline QString writingExportRecordError(qint64 recordNumber)
 }
 inline QString unexpectedEndError() { return QStringLiteral("An expected eof catalog has occurred"); }
 
-// A catalog whose header counts other than the whole records it holds; %1 the file name.
+// A catalog file (of the kind named) that holds other than the records its count says.
+inline QString recordCountDisagrees(const QString &kind, const QString &fileName, qint64 records,
+                                    qint64 counted, const QString &counter)
+{
+    return QStringLiteral("%1 '%2' holds %3 records, not the %4 %5")
+        .arg(kind, fileName)
+        .arg(records)
+        .arg(counted)
+        .arg(counter);
+}
+// A standard catalog whose header counts other than the whole records it holds.
 inline QString headerCountDisagrees(const QString &fileName, qint64 records, qint64 counted)
 {
-    return QStringLiteral("Catalog file '%1' holds %2 records, not the %3 its header counts; "
-                          "saving writes the right count.")
-        .arg(fileName)
-        .arg(records)
-        .arg(counted);
+    return recordCountDisagrees(QStringLiteral("Catalog file"), fileName, records, counted,
+                                QStringLiteral("its header counts; saving writes the right count."));
 }
-// The same of a 20-byte binary catalog, whose block count counts its header block too.
+// A 20-byte binary catalog whose block count (its header block counted too) gives other
+// than the records it holds.
 inline QString blockCountDisagrees(const QString &fileName, qint64 records, qint64 counted)
 {
-    return QStringLiteral("20-byte binary catalog '%1' holds %2 records, not the %3 its block "
-                          "count gives.")
-        .arg(fileName)
-        .arg(records)
-        .arg(counted);
+    return recordCountDisagrees(QStringLiteral("20-byte binary catalog"), fileName, records,
+                                counted, QStringLiteral("its block count gives."));
 }
 
 } // namespace CatalogFileMessage

@@ -95,6 +95,19 @@ public:
     CatTable *table = nullptr;
 };
 
+// After a read error the table holds nothing of what it read: no stream, index, error
+// entries or cells, nothing to page or select, and no wait cursor is left.
+void verifyNothingReadIsHeld(const ViewFixture &view)
+{
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!view.table->catalogStream);
+    QVERIFY(view.table->timeIndex.empty());
+    QVERIFY(view.table->checkErrors.isEmpty());
+    QVERIFY(view.table->model->cells.isEmpty());
+    QCOMPARE(view.buttons(), QStringLiteral("----"));
+    QCOMPARE(view.table->selectionMode(), QAbstractItemView::NoSelection);
+}
+
 } // namespace
 
 class TestCatTable : public QObject
@@ -414,16 +427,10 @@ private slots:
         }
         QCOMPARE(prompt.messages(), QStringList{shown + working});
         QCOMPARE(prompt.shown.first().icon, QMessageBox::Critical);
-        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(lost.count(), 1);
         QVERIFY(!view.table->catalogUnread);
         QVERIFY(!view.view->catalogOpen);
-        QVERIFY(!view.table->catalogStream);
-        QVERIFY(view.table->timeIndex.empty());
-        QVERIFY(view.table->checkErrors.isEmpty());
-        QVERIFY(view.table->model->cells.isEmpty());
-        QCOMPARE(view.buttons(), QStringLiteral("----"));
-        QCOMPARE(view.table->selectionMode(), QAbstractItemView::NoSelection);
+        verifyNothingReadIsHeld(view);
 
         // Nothing reads or writes the catalog that was not attached: no sort, no reload.
         if (failAt < 0)
@@ -511,16 +518,10 @@ private slots:
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.defaultButton, QMessageBox::Yes);
         QCOMPARE(question.escapeButton, QMessageBox::No);
-        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(lost.count(), 0);
         QVERIFY(view.table->catalogUnread);
         QVERIFY(view.view->catalogOpen);
-        QVERIFY(!view.table->catalogStream);
-        QVERIFY(view.table->timeIndex.empty());
-        QVERIFY(view.table->checkErrors.isEmpty());
-        QVERIFY(view.table->model->cells.isEmpty());
-        QCOMPARE(view.buttons(), QStringLiteral("----"));
-        QCOMPARE(view.table->selectionMode(), QAbstractItemView::NoSelection);
+        verifyNothingReadIsHeld(view);
 
         // Nothing is written from what was read: no sort; the working catalog is as it was.
         if (failAt < 0)
