@@ -251,7 +251,7 @@ bool CatTable::loadSegment()
     CatalogIO io;
     for (int row = 0; row < filled; ++row)
         model->setRecordRow(row, segmentStart + row + 1, io.recordToText(records[size_t(row)]));
-    // Rows past the end of a short file show no record and carry no number.
+    // Rows past the end of a file that shrank show no record and carry no number.
     for (int row = filled; row < segmentSize; ++row)
         model->setHeaderData(row, Qt::Vertical, QString());
 
@@ -461,7 +461,7 @@ bool CatTable::showRecordRow(int number)
         segmentStart = 0;
         return selectAmongRows(rows - 1);
     }
-    // An inserted row, or a row past the end of a short file, carries no number: the
+    // An inserted row, or a row past the end of a file that shrank, carries no number: the
     // segment's first number is that of the first row that carries one.
     int firstNumber = -1;
     for (int row = 0; row < rows && firstNumber < 1; ++row)
@@ -525,7 +525,7 @@ QString CatTable::catalogInfo()
     CatalogRecord first;
     CatalogRecord last;
     endRecords(first, last);
-    // The segment's last row that holds a record: rows past the end of a short file
+    // The segment's last row that holds a record: rows past the end of a file that shrank
     // hold none.
     int lastRow = rows - 1;
     while (lastRow > 0 && !rowHoldsRecord(lastRow))

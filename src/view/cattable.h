@@ -338,7 +338,8 @@ private:
     // Puts the segment where a reload keeps it, loads it and selects its first row; false
     // after a read error.
     bool showReloadedSegment();
-    // A row built from a record or inserted; a row past the end of a short file holds none.
+    // A row built from a record or inserted; a row past the end of a file that shrank
+    // since it was opened holds none.
     bool rowHoldsRecord(int row) const;
     // After the working catalog was replaced: opens the new one, runs its checks and shows
     // the segment again; when it cannot be opened or read whole, it stays unread and the

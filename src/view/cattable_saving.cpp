@@ -71,7 +71,7 @@ bool CatTable::saveSegment()
     if (!catalogStream)
         return false;
     WaitCursor waitCursor;
-    // The rows that hold a record, in row order; rows past the end of a short file hold
+    // The rows that hold a record, in row order; rows past the end of a file that shrank hold
     // none and are not written.
     std::vector<CatalogRecord> rows;
     std::vector<int> rowNumbers;
