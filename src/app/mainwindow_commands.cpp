@@ -6,6 +6,7 @@
 #include "cattable.h"
 #include "dictionary.h"
 #include "helpopener.h"
+#include "histogramcontrol.h"
 #include "histogramsettings.h"
 #include "prompt.h"
 #include "storedgeometry.h"
@@ -207,6 +208,10 @@ void MainWindow::drawHist()
     if (!catalogReadable())
         return;
     HistogramSettings dialog(appSettings, this, curFile);
+    // The catalog could not be read whole: the read error has been shown, and no histogram
+    // of a part of it is.
+    if (!dialog.control->catalogScanned)
+        return;
     placeHistogramWindow(dialog);
     Prompt::runDialog(&dialog);
     // Kept however the dialog ended.

@@ -3,15 +3,17 @@
 #include "atomicfilewriter.h"
 #include "catalogfilemessages.h"
 #include "catalogheader.h"
+#include "catalogrecordreader.h"
 #include "overridecursor.h"
 #include "passprogress.h"
 #include "prompt.h"
-#include "recordblockreader.h"
 #include "workfolder.h"
+#include "workingcatalogfile.h"
 
 #include <QFile>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace CatalogFileMessage;
@@ -124,7 +126,8 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
     if (!output.open())
         return outputFailed(cannotOpenTemporaryOutput());
 
-    QFile input(catalogPath);
+    const std::unique_ptr<QFile> file(WorkingCatalogFile::make(catalogPath));
+    QFile &input = *file;
     if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(cannotOpenInput(), catalogPath);
     // The header: the record count for the formats that carry it. A file too short for a
@@ -146,13 +149,13 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
         return fail(message, withReason(name, output.errorString()));
     }
 
-    RecordBlockReader reader(input, int(recordSize));
+    CatalogRecordReader reader(input, catalogPath);
     qint64 done = 0;
     const char *block = nullptr;
     for (;;) {
         const qint64 count = reader.next(block);
-        if (count < 0)
-            return fail(readingExportRecordError(done + 1), catalogPath);
+        if (reader.failed())
+            return fail(readingRecordError(reader.failedRecord()), catalogPath);
         if (count == 0)
             break;
         for (qint64 i = 0; i < count; ++i) {
@@ -176,7 +179,7 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
     // A catalog that ends before or after the records it held at the start (it changed
     // while it was read) would leave an output that disagrees with its own header.
     if (done != info.records)
-        return fail(readingExportRecordError(qMin(done, info.records) + 1), catalogPath);
+        return fail(readingRecordError(qMin(done, info.records) + 1), catalogPath);
     if (!output.flush())
         return outputFailed(writingExportRecordError(output.failedRecord()));
     if (!output.commit())

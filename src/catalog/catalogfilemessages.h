@@ -44,6 +44,7 @@ inline QString writingHeaderError(qint64 recordNumber)
 {
     return QStringLiteral("An writing error has occurred (rec %1)").arg(recordNumber);
 }
+// A record (from 1) that a pass over a catalog could not read; shown with the catalog's name.
 inline QString readingRecordError(qint64 recordNumber)
 {
     return QStringLiteral("An reading error has occurred (rec %1)").arg(recordNumber);
@@ -69,12 +70,8 @@ inline QString writingRowError(qint64 row)
     return QStringLiteral("An writing  buffer error has occurred (row %1)").arg(row);
 }
 
-// The exports report the record (from 1) whose read or write failed with these, and the
-// name of the catalog or of the output file.
-inline QString readingExportRecordError(qint64 recordNumber)
-{
-    return QStringLiteral("An reading error has occurred (#%1)").arg(recordNumber);
-}
+// The exports report the record (from 1) whose write failed with this, and the name of
+// the output file.
 inline QString writingExportRecordError(qint64 recordNumber)
 {
     return QStringLiteral("An writing error has occurred (#%1)").arg(recordNumber);

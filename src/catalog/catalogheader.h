@@ -23,6 +23,14 @@ struct CatalogHeader {
     {
         return qint64(sizeof(CatalogHeader)) + index * qint64(sizeof(CatalogRecord));
     }
+    // The number (from 1) of the record that holds byte `offset` of a file; the header
+    // counts with the first record.
+    static constexpr qint64 recordAt(qint64 offset)
+    {
+        return offset < qint64(sizeof(CatalogHeader))
+            ? 1
+            : (offset - qint64(sizeof(CatalogHeader))) / qint64(sizeof(CatalogRecord)) + 1;
+    }
     // The whole records that a file of `fileSize` bytes holds behind its header; a
     // trailing partial record does not count.
     static constexpr qint64 recordsInFile(qint64 fileSize)

@@ -6,6 +6,7 @@
 #include "atomicfilewriter.h"
 #include "catalogfilemessages.h"
 #include "catalogheader.h"
+#include "catalogrecordreader.h"
 #include "dictionary.h"
 #include "overridecursor.h"
 #include "prompt.h"
@@ -50,10 +51,11 @@ enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
 // Copies `source` from its current position to its end into a complete new `target`,
 // which replaces the old one only when every byte has arrived; a copy onto its own source
 // reads the old file to its end before the new one takes its name. reason: the system's
-// word on a failed open or write of the target. A recordCount, when given, takes the place
-// of the first 4 bytes copied (the header's count of a standard catalog).
+// word on a failed open or write of the target; failedRecord: after a failed read, the
+// record (from 1) that holds the first byte not read. A recordCount, when given, takes the
+// place of the first 4 bytes copied (the header's count of a standard catalog).
 CopyFailure copyToFile(QFile &source, const QString &target, QString &reason,
-                       const qint32 *recordCount = nullptr)
+                       qint64 &failedRecord, const qint32 *recordCount = nullptr)
 {
     AtomicFileWriter out(target);
     const auto outputFailed = [&](CopyFailure failure) {
@@ -64,13 +66,18 @@ CopyFailure copyToFile(QFile &source, const QString &target, QString &reason,
         return outputFailed(CopyFailure::TargetNotOpened);
     // A source that ends before the length it had at the start (it shrank while it was
     // read) gives no copy.
-    const qint64 expected = source.size() - source.pos();
+    const qint64 start = source.pos();
+    const qint64 expected = source.size() - start;
     qint64 copied = 0;
+    const auto readFailed = [&] {
+        failedRecord = CatalogHeader::recordAt(start + copied);
+        return CopyFailure::ReadFailed;
+    };
     std::vector<char> block(static_cast<size_t>(copyBlockSize));
     for (;;) {
         const qint64 got = source.read(block.data(), copyBlockSize);
         if (got < 0)
-            return CopyFailure::ReadFailed;
+            return readFailed();
         if (got == 0)
             break;
         if (!out.write(block.data(), got))
@@ -78,7 +85,7 @@ CopyFailure copyToFile(QFile &source, const QString &target, QString &reason,
         copied += got;
     }
     if (copied < expected)
-        return CopyFailure::ReadFailed;
+        return readFailed();
     if (recordCount && !out.writeAt(0, reinterpret_cast<const char *>(recordCount),
                                     sizeof *recordCount))
         return outputFailed(CopyFailure::WriteFailed);
@@ -86,14 +93,14 @@ CopyFailure copyToFile(QFile &source, const QString &target, QString &reason,
 }
 
 void reportCopyFailure(CopyFailure failure, const QString &source, const QString &target,
-                       const QString &reason)
+                       const QString &reason, qint64 failedRecord)
 {
     switch (failure) {
     case CopyFailure::TargetNotOpened:
         showCriticalError(cannotOpenOutput(), withReason(target, reason));
         break;
     case CopyFailure::ReadFailed:
-        showCriticalError(readingError(), source);
+        CatalogRecordReader::reportFailure(failedRecord, source);
         break;
     case CopyFailure::WriteFailed:
         showCriticalError(writingError(), withReason(target, reason));
@@ -205,8 +212,9 @@ bool CatalogIO::copyCatalogFile(const QString &source, const QString &target) co
     if (!openInput(input, QIODevice::ReadOnly | QIODevice::Unbuffered, source, false))
         return false;
     QString reason;
-    const CopyFailure failure = copyToFile(input, target, reason);
-    reportCopyFailure(failure, source, target, reason);
+    qint64 failedRecord = 0;
+    const CopyFailure failure = copyToFile(input, target, reason, failedRecord);
+    reportCopyFailure(failure, source, target, reason, failedRecord);
     return failure == CopyFailure::None;
 }
 
@@ -215,11 +223,13 @@ bool CatalogIO::copyOpenCatalog(QFile &source, const QString &target,
 {
     source.unsetError();
     QString reason;
-    const CopyFailure failure = source.seek(0) ? copyToFile(source, target, reason, recordCount)
-                                               : CopyFailure::ReadFailed;
+    qint64 failedRecord = 1;
+    const CopyFailure failure = source.seek(0)
+        ? copyToFile(source, target, reason, failedRecord, recordCount)
+        : CopyFailure::ReadFailed;
     if (failure == CopyFailure::None)
         return true;
     restoreOverrideCursor();
-    reportCopyFailure(failure, source.fileName(), target, reason);
+    reportCopyFailure(failure, source.fileName(), target, reason, failedRecord);
     return false;
 }

@@ -1,15 +1,10 @@
 #include "catalogpass.h"
 
-#include "catalogfilemessages.h"
-#include "catalogheader.h"
-#include "prompt.h"
-
 #include <QIODevice>
 
-CatalogPass::CatalogPass(QIODevice &stream) : stream(stream), position(stream.pos())
+CatalogPass::CatalogPass(QIODevice &stream)
+    : stream(stream), position(stream.pos()), reader(stream)
 {
-    if (stream.seek(qint64(sizeof(CatalogHeader))))
-        reader = std::make_unique<RecordBlockReader>(stream, int(sizeof(CatalogRecord)));
 }
 
 CatalogPass::~CatalogPass()
@@ -22,7 +17,6 @@ bool CatalogPass::finish(bool complete)
     stream.seek(position);
     waitCursor.restore();
     if (!complete)
-        showCriticalError(CatalogFileMessage::readingExportRecordError(done + 1),
-                          QStringLiteral("Curent Catalog"));
+        reader.reportFailure();
     return complete;
 }

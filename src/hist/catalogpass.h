@@ -2,15 +2,11 @@
 // One sequential pass over the records of the working catalog for the histograms: from the
 // first record behind the header to the last whole one, in large blocks, under the wait
 // cursor. The catalog view shares the stream, so its read position is given back at the
-// end. A read that fails before the end of the file ends the pass; the user is told the
-// number of the record that could not be read.
+// end. A read that fails before the end of the file fails the pass; the user is told the
+// record that could not be read.
 
-#include "catalogrecord.h"
+#include "catalogrecordreader.h"
 #include "overridecursor.h"
-#include "recordblockreader.h"
-
-#include <cstring>
-#include <memory>
 
 class QIODevice;
 
@@ -27,17 +23,7 @@ public:
     template <class Visit>
     bool run(Visit &&visit)
     {
-        const char *block = nullptr;
-        qint64 records = 0;
-        while (reader && (records = reader->next(block)) > 0) {
-            for (qint64 i = 0; i < records; ++i) {
-                CatalogRecord record;
-                std::memcpy(&record, block + i * qint64(sizeof record), sizeof record);
-                visit(record);
-            }
-            done += records;
-        }
-        return finish(reader && records == 0);
+        return finish(reader.forEach(visit));
     }
 
 private:
@@ -46,6 +32,5 @@ private:
     QIODevice &stream;
     const qint64 position;
     WaitCursor waitCursor;
-    std::unique_ptr<RecordBlockReader> reader;  // null when the first record cannot be reached
-    qint64 done = 0;
+    CatalogRecordReader reader;
 };

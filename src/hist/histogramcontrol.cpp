@@ -18,8 +18,11 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QSpinBox>
+#include <QVariant>
 #include <QWhatsThis>
 
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -139,7 +142,8 @@ HistogramControl::HistogramControl(SettingsParameters *settings, HistogramSettin
     connect(radioButtonMax, &QRadioButton::toggled, this, &HistogramControl::toggledButtonMaxOn);
 
     retranslateButtons();
-    scanCatalog();
+    // Without a catalog (a panel on its own) nothing could fail to be read.
+    catalogScanned = scanCatalog() || !catalogStream;
     initControls();
 }
 
@@ -319,6 +323,26 @@ void recordDrawnState(HistogramControl &p, int intensity)
 {
     visitDrawnState(p, [](auto &drawn, const auto &shown) { drawn = shown; });
     p.drawnIntensity = intensity;
+}
+
+// The drawn state as it stands, and putting it back: a rebuild that fails leaves the
+// data and the state it was drawn in.
+QVariantList savedDrawnState(HistogramControl &p)
+{
+    QVariantList saved{p.drawnIntensity};
+    visitDrawnState(p, [&saved](const auto &drawn, const auto &) {
+        saved.append(QVariant::fromValue(drawn));
+    });
+    return saved;
+}
+
+void restoreDrawnState(HistogramControl &p, const QVariantList &saved)
+{
+    int i = 0;
+    p.drawnIntensity = saved.value(i++).toInt();
+    visitDrawnState(p, [&saved, &i](auto &drawn, const auto &) {
+        drawn = saved.value(i++).value<std::decay_t<decltype(drawn)>>();
+    });
 }
 
 // The state before anything is drawn, which no state of the controls matches.
@@ -603,17 +627,25 @@ bool HistogramControl::CheckParametersForDraw()
     const int zParam = qMax(0, comboBoxZ->currentIndex());
     const int minMaxParam = HistogramParameter::Depth + qMax(0, comboBoxMinMax->currentIndex());
     // The data reads the drawn intensity and weight magnitude: they are recorded first.
+    const QVariantList drawnBefore = savedDrawnState(*this);
     recordDrawnState(*this, intensity);
+    auto grid = std::make_unique<HistogramGrid>(
+        spinBoxIntervalX->value(), minX, maxX, spinBoxIntervalY->value(), minY, maxY,
+        byList ? spinBoxIntervalZ->value() : 1, byList ? minZ : 0.0f, byList ? maxZ : 0.0f);
+    auto data = std::make_unique<HistogramData>(this, grid.get(), xParam, yParam, zParam,
+                                                minMaxParam);
+    if (!data->catalogRead) {
+        // The catalog could not be read whole (the message has been shown): the data and
+        // the view drawn before stay, and so does the state they were drawn in.
+        data.reset();
+        restoreDrawnState(*this, drawnBefore);
+        return false;
+    }
     delete histogramData;
     histogramData = nullptr;
     delete histogramGrid;
-    histogramGrid = nullptr;
-    histogramGrid = byList
-        ? new HistogramGrid(spinBoxIntervalX->value(), minX, maxX, spinBoxIntervalY->value(),
-                            minY, maxY, spinBoxIntervalZ->value(), minZ, maxZ)
-        : new HistogramGrid(spinBoxIntervalX->value(), minX, maxX, spinBoxIntervalY->value(),
-                            minY, maxY, 1, 0.0f, 0.0f);
-    histogramData = new HistogramData(this, histogramGrid, xParam, yParam, zParam, minMaxParam);
+    histogramGrid = grid.release();
+    histogramData = data.release();
     ++builds;
     return true;
 }

@@ -52,6 +52,9 @@ public:
     static constexpr int weightPage = 3;
     static constexpr int customRelation = 3;
 
+    // The scan at construction read the whole working catalog; after a read error (shown)
+    // the panel has nothing to draw.
+    bool catalogScanned = false;
     int drawnIntensity = 0;               // HistogramIntensity of the data built last
     QAction *whatsThisAction = nullptr;   // child of the panel
     HistogramSettings *owner;

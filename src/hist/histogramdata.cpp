@@ -185,7 +185,7 @@ void HistogramData::binCatalog(const Inputs &inputs, int xParam, int yParam, int
     };
 
     if (catalogStream)
-        CatalogPass(*catalogStream).run(binRecord);
+        catalogRead = CatalogPass(*catalogStream).run(binRecord);
 }
 
 void HistogramData::deriveItem(int i, int intensity)

@@ -31,8 +31,9 @@ public:
     // HistogramParameter numbers: xParam, yParam and zParam 0..7, minMaxParam 3..7. The grid
     // must have interval counts of at least 1, minX < maxX, minY < maxY, and minZ < maxZ
     // when it has more than one list item; it must outlive the data. A read that fails
-    // before the end of the catalog ends the pass with the records before it counted and
-    // shows a message. The stream's read position is given back afterwards.
+    // before the end of the catalog ends the pass and shows a message; catalogRead then
+    // tells that the data is no histogram of the catalog. The stream's read position is
+    // given back afterwards.
     HistogramData(const Inputs &inputs, HistogramGrid *grid, int xParam, int yParam,
                   int zParam, int minMaxParam);
     // The same with the inputs the panel holds for the drawing it builds the data for: the
@@ -61,6 +62,8 @@ public:
     QString xTitle;
     QString yTitle;
     QString zTitle;
+    // Every record was binned: the pass reached the end of the catalog.
+    bool catalogRead = true;
 
 private:
     void allocate(float start);

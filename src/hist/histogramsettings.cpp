@@ -32,7 +32,9 @@ HistogramSettings::HistogramSettings(SettingsParameters *settings, QWidget *main
     plotWindow = new MainWindowPlot(this);
     splitter->addWidget(control);
     splitter->addWidget(plotWindow);
-    control->GetSpectrogram();
+    // A catalog that could not be read whole is not drawn (the read error has been shown).
+    if (control->catalogScanned)
+        control->GetSpectrogram();
 
     hboxLayout = new QHBoxLayout;
     hboxLayout->setSpacing(6);

@@ -5,6 +5,7 @@
 #include "catalogfilemessages.h"
 #include "catalogheader.h"
 #include "catalogio.h"
+#include "catalogrecordreader.h"
 #include "catalogviewmessages.h"
 #include "dictionary.h"
 #include "mainwindow.h"
@@ -493,13 +494,14 @@ void CatTable::updateNavigationButtons()
     view->toolButtonDown->setEnabled(buttons.down);
 }
 
-CatalogRecord CatTable::recordAtOffset(qint64 offset)
+bool CatTable::readRecordAt(qint64 index, CatalogRecord &record)
 {
-    CatalogRecord record;
-    if (catalogStream && offset >= 0 && catalogStream->seek(offset)
-        && catalogStream->read(reinterpret_cast<char *>(&record), recordBytes) != recordBytes)
-        record = CatalogRecord();
-    return record;
+    if (catalogStream->seek(CatalogHeader::recordOffset(index))
+        && readUpTo(*catalogStream, reinterpret_cast<char *>(&record), recordBytes) == recordBytes)
+        return true;
+    record = CatalogRecord();
+    CatalogRecordReader::reportFailure(index + 1, catalogStream->fileName());
+    return false;
 }
 
 qint64 CatTable::endRecords(CatalogRecord &first, CatalogRecord &last)
@@ -510,8 +512,9 @@ qint64 CatTable::endRecords(CatalogRecord &first, CatalogRecord &last)
         CatalogHeader::recordsInFile(catalogStream ? catalogStream->size() : 0);
     if (records > 0) {
         catalogStream->unsetError();
-        first = recordAtOffset(CatalogHeader::recordOffset(0));
-        last = recordAtOffset(CatalogHeader::recordOffset(records - 1));
+        // The file holds both records: a read that does not deliver one is a read error.
+        if (!readRecordAt(0, first) || !readRecordAt(records - 1, last))
+            return -1;
     }
     return records;
 }
@@ -524,7 +527,8 @@ QString CatTable::catalogInfo()
     CatalogIO io;
     CatalogRecord first;
     CatalogRecord last;
-    endRecords(first, last);
+    if (endRecords(first, last) < 0)
+        return QString();
     // The segment's last row that holds a record: rows past the end of a file that shrank
     // hold none.
     int lastRow = rows - 1;

@@ -72,7 +72,8 @@ public:
     void closeCatalog();
     // The segment-size setting changed.
     void setSegmentSize(int size);
-    // The Info text: the catalog's end records and size and the segment's; empty without rows.
+    // The Info text: the catalog's end records and size and the segment's; empty without
+    // rows, and after a read error of the end records, which has been shown.
     QString catalogInfo();
 
     // Reading the working catalog again (the tasks, segment saving, sorting).
@@ -104,7 +105,9 @@ public:
     int recordNumberAt(int row);
     QString rowDateText(int row);
     void updateNavigationButtons();
-    void updateFindDialog(bool force);
+    // Tells the find dialog the span of the catalog's records; false after a read error,
+    // which has been shown (the dialog keeps what it showed).
+    bool updateFindDialog(bool force);
     void resizeColumns(QHeaderView *header);
     void fitRowHeights();
     // As wide as every column and the row numbers of the largest catalog, so that a window
@@ -378,10 +381,12 @@ private:
     void page(PagingRule rule);
     // Selects the whole row and makes it current.
     void selectRecordRow(int row);
-    // The record at a byte offset of the working catalog; zeros where the file has none.
-    CatalogRecord recordAtOffset(qint64 offset);
+    // Record index (from 0) of the working catalog; false, with zeros and the read error
+    // shown, when it cannot be read.
+    bool readRecordAt(qint64 index, CatalogRecord &record);
     // The first and the last whole record of the working catalog, whatever its header
-    // counts or trails (zeros where it has none); returns how many whole records it holds.
+    // counts or trails (zeros where it has none); returns how many whole records it holds,
+    // or -1 after a read error, which has been shown.
     qint64 endRecords(CatalogRecord &first, CatalogRecord &last);
 
     // The open numeric editor, if any: finished, its text committed as one recorded change

@@ -19,24 +19,33 @@ void CatTable::viewfind()
     }
     delete findDialog;
     findDialog = new FindRecord(this);
-    updateFindDialog(true);
+    // A span that could not be read is not offered to search in.
+    if (!updateFindDialog(true)) {
+        delete findDialog;
+        findDialog = nullptr;
+        return;
+    }
     findDialog->show();
 }
 
-void CatTable::updateFindDialog(bool force)
+bool CatTable::updateFindDialog(bool force)
 {
     if (!findDialog || (!force && findDialog->isHidden()))
-        return;
+        return true;
     // The span runs from the first record to the file's last whole one; a catalog without
     // records has none.
     CatalogRecord firstRecord;
     CatalogRecord lastRecord;
     QString first;
     QString last;
-    if (endRecords(firstRecord, lastRecord) > 0) {
+    const qint64 records = endRecords(firstRecord, lastRecord);
+    if (records < 0)
+        return false;
+    if (records > 0) {
         const CatalogIO io;
         first = io.recordTimeIso(firstRecord);
         last = io.recordTimeIso(lastRecord);
     }
     findDialog->setCatalogRange(first, last, recordCount);
+    return true;
 }

@@ -344,7 +344,7 @@ private slots:
         QVERIFY(!run(Operation(operation), source, target, &shrinking));
         QVERIFY(shrinking.cut);
         QCOMPARE(prompt.messages(),
-                 QStringList(QStringLiteral("An reading error has occurred (#50001) ") + source));
+                 QStringList(QStringLiteral("An reading error has occurred (rec 50001) ") + source));
         QCOMPARE(Fixture::readBytes(target), QByteArray("old export"));
         QCOMPARE(entries(scratch->path()),
                  QStringList({QStringLiteral("out.dat"), QStringLiteral("source.csf")}));

@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(data->cells[0][0][0], 32768.0f);
         QCOMPARE(data->cellMax, 32768.0f);
         QCOMPARE(prompt.messages(),
-                 QStringList(QStringLiteral("An reading error has occurred (#32769) Curent Catalog")));
+                 QStringList(QStringLiteral("An reading error has occurred (rec 32769) ")));
         QCOMPARE(prompt.shown.first().icon, QMessageBox::Critical);
     }
 

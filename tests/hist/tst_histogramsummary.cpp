@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(summary.maxTexts[P::Latitude], maxText);
         QCOMPARE(summary.minTexts[P::Years], QStringLiteral("2000/ 1/ 1  0: 0 (2000.000)"));
         QCOMPARE(prompt.messages(),
-                 QStringList(QStringLiteral("An reading error has occurred (#%1) Curent Catalog")
+                 QStringList(QStringLiteral("An reading error has occurred (rec %1) ")
                                  .arg(failingRecord)));
         LimitValues limits;
         summary.makeLimitValues(limits.values, limits.owned);

@@ -133,6 +133,11 @@ private:
     void progressChanged(int value) override;
     void statusChanged(const QString &text) override;
     void readFailed(const QString &message) override;
+    // A read failure shown under the normal cursor, the status line red.
+    void showReadFailure(const QString &message, const QString &name);
+    // The records of the working catalog for the walk, once per dialog; false after a
+    // read error, which has been shown.
+    bool loadCatalogRecords();
     void pairShown(const CatalogRecord &first, int firstNumber, const CatalogRecord &second,
                    int secondNumber, int proposedRow) override;
     void identificationClosed(const QString &text) override;

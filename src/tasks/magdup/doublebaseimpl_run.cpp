@@ -4,10 +4,12 @@
 
 #include "doublebaseimpl.h"
 
+#include "catalogfilemessages.h"
 #include "catalogio.h"
 #include "cattable.h"
 #include "correctiontab.h"
 #include "dictionary.h"
+#include "duplicatetexts.h"
 #include "magnitudefunction.h"
 #include "overridecursor.h"
 #include "parameternumber.h"
@@ -200,14 +202,10 @@ bool DoubleBaseImpl::runTask()
     } else if (walk.foundCount > 0) {
         walk.setIndex(*catalogIndex);
     }
-    // The working catalog cannot change while the dialog is open (OK closes it), so its
-    // records are read once and every later run walks them; only a rewrite that failed
-    // has let them go before.
-    if (!walk.recordsLoaded()) {
-        catalogFile = owner->catalogStream;
-        catalogFile->unsetError();
-        walk.loadRecords(*catalogFile);
-        catalogFile->unsetError();
+    if (!loadCatalogRecords()) {
+        buttonOk->setEnabled(false);
+        toolButtonSearch->setEnabled(false);
+        return false;
     }
     clearPairRows();
     progressBar->setRange(1, walk.size());
@@ -232,6 +230,27 @@ bool DoubleBaseImpl::runTask()
         toolButtonSearch->setEnabled(false);
     }
     return ok;
+}
+
+bool DoubleBaseImpl::loadCatalogRecords()
+{
+    // The working catalog cannot change while the dialog is open (OK closes it), so its
+    // records are read once and every later run walks them; only a rewrite that failed,
+    // or a read error, has let them go before.
+    if (walk.recordsLoaded())
+        return true;
+    catalogFile = owner->catalogStream;
+    catalogFile->unsetError();
+    const bool loaded = walk.loadRecords(*catalogFile);
+    catalogFile->unsetError();
+    if (loaded)
+        return true;
+    // Pairs among the records before the failure are no result.
+    const qint64 record = walk.failedRecord();
+    walk.releaseRecords();
+    textLabel->setText(DuplicateTexts::readErrorStatus());
+    showReadFailure(CatalogFileMessage::readingRecordError(record), catalogFile->fileName());
+    return false;
 }
 
 void DoubleBaseImpl::setUpWalk()
@@ -285,9 +304,14 @@ void DoubleBaseImpl::statusChanged(const QString &text) { textLabel->setText(tex
 
 void DoubleBaseImpl::readFailed(const QString &message)
 {
+    showReadFailure(message, QString());
+}
+
+void DoubleBaseImpl::showReadFailure(const QString &message, const QString &name)
+{
     if (stepCursor)
         stepCursor->restore();
-    showCriticalError(message, QString());
+    showCriticalError(message, name);
     QPalette palette = textLabel->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::WindowText, Qt::red);

@@ -70,10 +70,11 @@ void DuplicateWalk::setIndex(const std::vector<Entry> &entries)
     copyIndex(entries);
 }
 
-void DuplicateWalk::loadRecords(QIODevice &catalogDevice)
+bool DuplicateWalk::loadRecords(QIODevice &catalogDevice)
 {
     loadFailed = !CatalogRecordLoader::load(catalogDevice, catalog);
     loaded = true;
+    return !loadFailed;
 }
 
 void DuplicateWalk::releaseRecords()

@@ -46,10 +46,13 @@ public:
     // The working copy of an index (the catalog table's, or flat entries), in its order.
     void setIndex(const TimeIndex &index);
     void setIndex(const std::vector<Entry> &entries);
-    // Reads the catalog's records once. A record the device does not hold (a file cut
-    // short, a failed read) is reported when the walk reaches its entry.
-    void loadRecords(QIODevice &catalog);
+    // Reads the catalog's records once; false after a read error (failedRecord tells
+    // which record could not be read). A record the device does not hold (a file cut
+    // short) is reported when the walk reaches its entry.
+    bool loadRecords(QIODevice &catalog);
     bool recordsLoaded() const { return loaded; }
+    // The record (from 1) whose read failed in the last load; 0 when none failed.
+    qint64 failedRecord() const { return loadFailed ? qint64(catalog.size()) + 1 : 0; }
 
     // The run: the progress starts at 0 of entryCount, nothing found, the list empty.
     // Then the automatic removal runs to its end, or the interactive one shows its first

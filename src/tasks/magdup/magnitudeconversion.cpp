@@ -19,13 +19,6 @@ constexpr qint64 blockRecords = qint64(1) << 17;
 // The progress is told at every hundredth record position.
 constexpr qint64 progressStep = 100;
 
-// The number (from 1) of the record that holds byte `offset` of the file; the header
-// counts with the first record.
-qint64 recordNumberAt(qint64 offset)
-{
-    return offset < headerBytes ? 1 : (offset - headerBytes) / recordBytes + 1;
-}
-
 void setMagnitude(CatalogRecord &record, int output, qint16 value)
 {
     switch (output) {
@@ -66,7 +59,7 @@ bool MagnitudeConversion::convert(const TimeIndex &index,
     for (const auto &entry : index) {
         const qint64 k = entry.second;
         if (k < 0 || k >= whole)
-            return fail(readingRecordError(k + 1));
+            return fail(readingRecordError(k + 1), catalog.fileName());
         listed[size_t(k)] = true;
     }
 
@@ -74,7 +67,7 @@ bool MagnitudeConversion::convert(const TimeIndex &index,
     if (!out.open())
         return writeFailed(out, cannotOpenTemporaryOutput(), target);
     if (!catalog.seek(0))
-        return fail(readingRecordError(1));
+        return fail(readingRecordError(1), catalog.fileName());
 
     std::vector<char> buffer(size_t(headerBytes + blockRecords * recordBytes));
     qint64 offset = 0;
@@ -84,7 +77,8 @@ bool MagnitudeConversion::convert(const TimeIndex &index,
             qMin(size - offset, blockRecords * recordBytes + (offset == 0 ? headerBytes : 0));
         const qint64 got = catalog.read(buffer.data(), want);
         if (got != want)
-            return fail(readingRecordError(recordNumberAt(offset + qMax<qint64>(got, 0))));
+            return fail(readingRecordError(CatalogHeader::recordAt(offset + qMax<qint64>(got, 0))),
+                        catalog.fileName());
 
         const qint64 firstByte = qMax(offset, headerBytes);
         const qint64 first = (firstByte - headerBytes) / recordBytes;
@@ -102,7 +96,7 @@ bool MagnitudeConversion::convert(const TimeIndex &index,
                 progress(k + 1);
         }
         if (!out.write(buffer.data(), got))
-            return writeFailed(out, writingRecordError(recordNumberAt(out.written())));
+            return writeFailed(out, writingRecordError(CatalogHeader::recordAt(out.written())));
         offset += got;
     }
     if (!out.commit())

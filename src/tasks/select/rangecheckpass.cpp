@@ -1,8 +1,7 @@
 #include "rangecheckpass.h"
 
-#include "catalogheader.h"
+#include "catalogrecordreader.h"
 #include "passprogress.h"
-#include "recordblockreader.h"
 #include "recordcheck.h"
 
 #include <QIODevice>
@@ -21,12 +20,9 @@ Counts run(QIODevice &catalog, const RecordCheck &check, PassProgress *progress)
         counts.headerCount = qMax<qint32>(0, headerCount);
     if (progress && !progress->advance(0, counts.headerCount))
         return counts;
-    if (!catalog.seek(sizeof(CatalogHeader)))
-        return counts;
 
-    RecordBlockReader reader(catalog, int(sizeof(CatalogRecord)));
+    CatalogRecordReader reader(catalog);
     const char *block = nullptr;
-    // A read error ends the pass as the end of the file does.
     for (qint64 records; (records = reader.next(block)) > 0;) {
         for (qint64 i = 0; i < records; ++i) {
             CatalogRecord record;
@@ -38,8 +34,9 @@ Counts run(QIODevice &catalog, const RecordCheck &check, PassProgress *progress)
         }
         counts.recordsRead += records;
         if (progress && !progress->advance(counts.recordsRead, counts.headerCount))
-            break;
+            return counts;
     }
+    counts.failedRecord = reader.failedRecord();
     return counts;
 }
 

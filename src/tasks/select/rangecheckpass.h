@@ -2,7 +2,7 @@
 // The range check's pass over the working catalog: counts the records that the record
 // check finds faulty and their faulty values, as many as the check would list for each,
 // without making their texts. It reads the header's record count, then the records behind
-// the header in large blocks until the first read that does not deliver a whole record.
+// the header in large blocks to the last whole one; a read error fails the pass.
 
 #include <QtGlobal>
 
@@ -17,6 +17,7 @@ struct Counts {
     qint64 recordsRead = 0;     // whole records checked
     qint64 faultyRecords = 0;   // records with at least one fault
     qint64 faultyValues = 0;    // their faults, as entries of the record check
+    qint64 failedRecord = 0;    // the record (from 1) that could not be read; 0 when none
 };
 
 // The progress hears (0, headerCount) before the first record and the records checked

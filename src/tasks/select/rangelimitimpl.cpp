@@ -1,5 +1,6 @@
 #include "rangelimitimpl.h"
 
+#include "catalogrecordreader.h"
 #include "cattable.h"
 #include "dictionary.h"
 #include "intervalchecks.h"
@@ -178,9 +179,16 @@ bool RangeLimitImpl::runTask()
     repaint();
     qint64 recordsRead = 0;
     qint64 faultyValues = 0;
+    qint64 failedRecord = 0;
     {
         WaitCursor waitCursor;
-        checkCatalog(recordsRead, faultyValues);
+        failedRecord = checkCatalog(recordsRead, faultyValues);
+    }
+    // Counts of the records before a read error are no result.
+    if (failedRecord > 0) {
+        okButton->setEnabled(false);
+        CatalogRecordReader::reportFailure(failedRecord, catalogFile->fileName());
+        return false;
     }
 
     QString result = faultyRecords == 0
@@ -199,21 +207,24 @@ bool RangeLimitImpl::runTask()
     return true;
 }
 
-void RangeLimitImpl::checkCatalog(qint64 &recordsRead, qint64 &faultyValues)
+qint64 RangeLimitImpl::checkCatalog(qint64 &recordsRead, qint64 &faultyValues)
 {
     faultyRecords = 0;
     catalogFile = owner ? owner->catalogStream : nullptr;
     if (!catalogFile)
-        return;
+        return 0;
     catalogFile->unsetError();
     BarProgress progress(progressBar);
     const RangeCheckPass::Counts counts =
         RangeCheckPass::run(*catalogFile, owner->recordCheck(), &progress);
     catalogFile->unsetError();
+    if (counts.failedRecord > 0)
+        return counts.failedRecord;
     progressBar->setValue(counts.headerCount);
     faultyRecords = int(counts.faultyRecords);
     recordsRead = counts.recordsRead;
     faultyValues = counts.faultyValues;
+    return 0;
 }
 
 bool RangeLimitImpl::checkParameters()
@@ -241,7 +252,9 @@ void RangeLimitImpl::storeToProject()
 bool RangeLimitImpl::runInProject()
 {
     const bool ok = runTask();
-    reloadOwner();
+    // A check that could not read the catalog changed nothing to show.
+    if (ok)
+        reloadOwner();
     done(1);
     return ok;
 }

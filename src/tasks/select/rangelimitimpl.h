@@ -47,8 +47,9 @@ private:
     // The description built anew, then the question unless the project run asks none;
     // false on No.
     bool describeAndConfirm();
-    // Runs the pass over the owner's working catalog, showing its progress.
-    void checkCatalog(qint64 &recordsRead, qint64 &faultyValues);
+    // Runs the pass over the owner's working catalog, showing its progress: the record
+    // (from 1) that could not be read, 0 when the pass reached the end of the catalog.
+    qint64 checkCatalog(qint64 &recordsRead, qint64 &faultyValues);
     // After OK or a project step: the table checks its catalog again, with the Errors tab in
     // front when this run found faulty records.
     void reloadOwner();

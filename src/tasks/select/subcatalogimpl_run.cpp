@@ -4,7 +4,7 @@
 
 #include "subcatalogimpl.h"
 
-#include "catalogfilemessages.h"
+#include "catalogrecordreader.h"
 #include "cattable.h"
 #include "dictionary.h"
 #include "progressthrottle.h"
@@ -205,7 +205,7 @@ bool SubCatalogImpl::filterRecords()
         *catalogFile, *timeIndex, conditions, tests, [&throttle](int value) { throttle.set(value); });
     indexPosition = timeIndex->end();
     if (!result.ok()) {
-        showCriticalError(CatalogFileMessage::readingRecordError(result.failedRecord), QString());
+        CatalogRecordReader::reportFailure(result.failedRecord, catalogFile->fileName());
         // The file is as it was: the table reads it again, whole.
         owner->reload();
         okButton->setEnabled(false);
@@ -245,7 +245,8 @@ bool SubCatalogImpl::runInProject()
 {
     const bool ran = runTask();
     stopTimer();
-    if (!finishSelection()) {
+    // A step that did not run to its end has no output catalog to tell.
+    if (!ran || !finishSelection()) {
         done(1);
         return false;
     }
@@ -255,7 +256,7 @@ bool SubCatalogImpl::runInProject()
     writeProtocol(taskEndMarker() + taskName() + QStringLiteral(" ***\n"));
     done(1);
     // Later tasks would run on a catalog that is not the selection.
-    return ran && !nothingSelected;
+    return !nothingSelected;
 }
 
 void SubCatalogImpl::accept()

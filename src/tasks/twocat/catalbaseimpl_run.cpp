@@ -165,13 +165,18 @@ bool CatalBaseImpl::runTask()
 bool CatalBaseImpl::makeWorkCopies()
 {
     const CatalogIO io;
-    const QString working = WorkFolder::openBinPath();
+    // The working catalog is read through the catalog table's stream, as every task reads
+    // it.
+    const auto copyWorking = [&](const QString &target) {
+        return owner ? owner->saveCatalogAs(target)
+                     : io.copyCatalogFile(WorkFolder::openBinPath(), target);
+    };
     if (notRun) {
         initialCopyPath = WorkFolder::filePath(tempMergeBinFileName());
-        if (!io.copyCatalogFile(working, initialCopyPath))
+        if (!copyWorking(initialCopyPath))
             return false;
         firstCatalogPath = WorkFolder::filePath(secondBinFileName());
-        if (!io.copyCatalogFile(working, firstCatalogPath))
+        if (!copyWorking(firstCatalogPath))
             return false;
     } else if (!io.copyCatalogFile(initialCopyPath, firstCatalogPath)) {
         return false;

@@ -5,6 +5,7 @@
 #include "catalogheader.h"
 #include "catalogio.h"
 #include "calendar.h"
+#include "catalogrecordreader.h"
 #include "recordblockreader.h"
 #include "regularfile.h"
 #include "substitutefeedback.h"
@@ -47,18 +48,16 @@ bool readRecord(QFile &file, qint64 index, CatalogRecord &record)
                   recordSize);
 }
 
-// The first n records of `file` in file order, into `positions`; false when fewer could be
-// read.
-bool scanTimes(QFile &file, qint64 n, SpanPositions &positions)
+// The first n records of `file` in file order, into `positions`: 0, or the record (from 1)
+// that could not be read.
+qint64 scanTimes(QFile &file, qint64 n, SpanPositions &positions)
 {
-    if (!file.seek(CatalogHeader::recordOffset(0)))
-        return false;
-    RecordBlockReader reader(file, int(recordSize));
+    CatalogRecordReader reader(file);
     while (positions.records() < n) {
         const char *block = nullptr;
         const qint64 got = reader.next(block);
         if (got <= 0)
-            return false;
+            return reader.failed() ? reader.failedRecord() : reader.recordsRead() + 1;
         const qint64 wanted = qMin(got, n - positions.records());
         for (qint64 i = 0; i < wanted; ++i) {
             CatalogRecord record;
@@ -66,7 +65,7 @@ bool scanTimes(QFile &file, qint64 n, SpanPositions &positions)
             positions.add(recordTimeKey(record));
         }
     }
-    return true;
+    return 0;
 }
 
 // The protocol text of an add-in: its summary line and what it did to the catalog in
@@ -157,8 +156,9 @@ bool CatalogSubstitution::makePlan(SubstituteMode spansMode, QFile &progress, QF
     }
     CatalogRecord first;
     CatalogRecord last;
-    if (!readRecord(addIn, 0, first) || !readRecord(addIn, m - 1, last)) {
-        reportAfterCursor(readingError(), addIn.fileName());
+    const qint64 unread = !readRecord(addIn, 0, first) ? 1 : !readRecord(addIn, m - 1, last) ? m : 0;
+    if (unread > 0) {
+        reportAfterCursor(readingRecordError(unread), addIn.fileName());
         return false;
     }
     // The span runs from the add-in's earlier end to its later one, also where the add-in is
@@ -166,8 +166,8 @@ bool CatalogSubstitution::makePlan(SubstituteMode spansMode, QFile &progress, QF
     const TimeKey firstTime = recordTimeKey(first);
     const TimeKey lastTime = recordTimeKey(last);
     SpanPositions positions(qMin(firstTime, lastTime), qMax(firstTime, lastTime));
-    if (!scanTimes(progress, n, positions)) {
-        feedback.showError(readingError(), progress.fileName());
+    if (const qint64 failedRecord = scanTimes(progress, n, positions)) {
+        reportAfterCursor(readingRecordError(failedRecord), progress.fileName());
         return false;
     }
     lastPlan = SubstitutePlan::make(spansMode, n, m, positions);

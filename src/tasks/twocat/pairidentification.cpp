@@ -85,17 +85,14 @@ bool PairIdentification::loadCatalogs()
         && loadCatalogs(first, second);
 }
 
-bool PairIdentification::loadCatalog(QIODevice &device, bool isFirst,
+bool PairIdentification::loadCatalog(QIODevice &device, const QString &path,
                                      std::vector<CatalogRecord> &records)
 {
     if (CatalogRecordLoader::load(device, records))
         return true;
-    const qint64 number = qint64(records.size()) + 1;
-    observer->criticalError(
-        QStringLiteral("An reading error of %1 catalog has occurred (rec %2)")
-            .arg(isFirst ? QStringLiteral("first") : QStringLiteral("second"),
-                 QString::number(number)),
-        QString());
+    // The records hold those before the one that could not be read.
+    observer->criticalError(CatalogFileMessage::readingRecordError(qint64(records.size()) + 1),
+                            path);
     observer->statusChanged(DuplicateTexts::readErrorStatus());
     return false;
 }
@@ -107,7 +104,8 @@ bool PairIdentification::loadCatalogs(QIODevice &first, QIODevice &second)
     hasIndicator = first.seek(0) && first.read(head, sizeof head) == qint64(sizeof head);
     if (hasIndicator)
         std::copy(head + 4, head + 8, indicatorBytes);
-    if (!loadCatalog(first, true, firstRecords) || !loadCatalog(second, false, secondRecords))
+    if (!loadCatalog(first, firstCatalogPath, firstRecords)
+        || !loadCatalog(second, secondCatalogPath, secondRecords))
         return false;
     buildIndex();
     return true;

@@ -104,7 +104,7 @@ public:
 
 private:
     bool open(QIODevice &device, const QString &path);
-    bool loadCatalog(QIODevice &device, bool isFirst, std::vector<CatalogRecord> &records);
+    bool loadCatalog(QIODevice &device, const QString &path, std::vector<CatalogRecord> &records);
     void buildIndex();
     int searchPairs();
     void recordPair();

@@ -202,10 +202,10 @@ private slots:
                                                 << "An writing buffer error has occurred (rec 31)"
                                                 << false << "File too large";
         QTest::newRow("index past the end") << "index 400"
-                                            << "An reading error has occurred (rec 401)" << false
+                                            << "An reading error has occurred (rec 401)" << true
                                             << QString();
         QTest::newRow("unreadable stream") << "writeonly"
-                                           << "An reading error has occurred (rec 1)" << false
+                                           << "An reading error has occurred (rec 1)" << true
                                            << QString();
         QTest::newRow("no new file") << "files" << "cannot open temporary output file" << true
                                      << "Too many open files";

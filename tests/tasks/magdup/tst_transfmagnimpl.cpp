@@ -811,7 +811,7 @@ private slots:
             const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
             QVERIFY(!window->save());
             QCOMPARE(prompt.messages(),
-                     QStringList{QStringLiteral("An reading error has occurred ")
+                     QStringList{QStringLiteral("An reading error has occurred (rec 1) ")
                                  + WorkFolder::openBinPath()});
             QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saving canceled"));
             QCOMPARE(Fixture::readBytes(tw.catalogPath), original);

@@ -369,7 +369,8 @@ private slots:
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Yes);
         QVERIFY(!d->runTask());
-        QVERIFY(prompt.messages().contains(QStringLiteral("An reading error has occurred (rec 151) ")));
+        QVERIFY(prompt.messages().contains(QStringLiteral("An reading error has occurred (rec 151) ")
+                                           + sw.window->openBinPath));
         QVERIFY(!d->okButton->isEnabled());
         QCOMPARE(sw.table()->timeIndex.size(), size_t(150));
         QCOMPARE(sw.messages(), header);

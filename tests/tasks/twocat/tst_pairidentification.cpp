@@ -509,7 +509,8 @@ private slots:
         recorder.messages.clear();
         QVERIFY(!pairs.identifyPairs(first, second));
         QCOMPARE(recorder.messages,
-                 QStringList{QStringLiteral("An reading error of second catalog has occurred (rec 3) ")});
+                 QStringList{QStringLiteral("An reading error has occurred (rec 3) ")
+                             + pairs.secondCatalogPath});
         QCOMPARE(recorder.statuses.last(), QStringLiteral("An reading error catalog has occurred"));
 
         QBuffer tiny;

@@ -1,7 +1,9 @@
 #pragma once
-// The file object through which the catalog table opens the working catalog. Tests put a
-// maker of their own in place (a file whose reads fail, say) to show what the table does
-// when the working catalog cannot be read; the program itself never does.
+// The file object through which the working catalog is opened for a pass over it: the
+// catalog table's stream, which the tasks, the histograms and the find and Info commands
+// read, and the exports. Tests put a maker of their own in place (a file whose reads fail,
+// say) to show what a pass does when the working catalog cannot be read; the program
+// itself never does.
 
 #include <QString>
 
