@@ -29,6 +29,9 @@ ExportUser::ExportUser(MainWindow *mainWindow) : QDialog(nullptr), mainWindow(ma
     setFont(mainWindow->font());
     setupUi(this);
     setWindowTitle(tr("Select TEXT output"));
+    // The field shows the file Browse chose (which asked before replacing one); a typed
+    // name would not be the file written.
+    lineEditFileName->setReadOnly(true);
     connect(toolButtonBrowse, &QAbstractButton::clicked, this, &ExportUser::browse);
     connect(buttonOk, &QAbstractButton::clicked, this, &ExportUser::accept);
     connect(buttonHelp, &QAbstractButton::clicked, this, &ExportUser::btnHelp);

@@ -10,7 +10,10 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QListView>
+#include <QLocale>
 #include <QTreeView>
 
 namespace {
@@ -22,6 +25,29 @@ QString startFolder()
 {
     return MainWindow::instance ? MainWindow::instance->importUserDirectory : QString();
 }
+
+// The widest size texts the file list writes, one for each unit.
+QStringList widestSizeTexts()
+{
+    const QLocale locale = QLocale::system();
+    QStringList texts;
+    for (const qint64 below : {Q_INT64_C(1) << 10, Q_INT64_C(1) << 20, Q_INT64_C(1) << 30,
+                               Q_INT64_C(1) << 40, Q_INT64_C(1) << 50})
+        texts << locale.formattedDataSize(below - 1);
+    return texts;
+}
+
+// The file list's sizes, types and dates show whole, however the folder's entries read,
+// and the list has room for the names beside the sizes.
+void showColumnsWhole(QTreeView *view)
+{
+    QHeaderView *header = view->header();
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    view->setMinimumWidth(header->sectionSize(0)
+                          + WidgetFit::widthForItems(view, widestSizeTexts()));
+}
+
 } // namespace
 
 MyOpenFileDialog::MyOpenFileDialog(ImportFormatSetDialogs *owner)
@@ -39,6 +65,14 @@ MyOpenFileDialog::MyOpenFileDialog(ImportFormatSetDialogs *owner)
                 &MyOpenFileDialog::changedSelection);
         // However small the import dialog, the list shows several files to choose from.
         view->setMinimumHeight(WidgetFit::heightForRows(view, shownFileRows));
+        showColumnsWhole(view);
+    }
+    if (auto *places = findChild<QListView *>(QStringLiteral("sidebar"))) {
+        // The places beside the list (the computer, the home folder) are named whole.
+        QStringList names;
+        for (int row = 0; row < places->model()->rowCount(places->rootIndex()); ++row)
+            names << places->model()->index(row, 0, places->rootIndex()).data().toString();
+        places->setMinimumWidth(WidgetFit::widthForItems(places, names));
     }
 }
 

@@ -81,6 +81,26 @@ int widthForItems(const QAbstractItemView *view, const QStringList &texts)
     return 2 * view->frameWidth() + widest + scrollBarExtent(view);
 }
 
+int widthForSections(const QTableView *table)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    const QHeaderView *rows = table->verticalHeader();
+    // The table keeps its own measure of a column protected; the view's is public.
+    const QAbstractItemView *view = table;
+    int width = 2 * table->frameWidth() + scrollBarExtent(table)
+        + (rows->isHidden() ? 0 : rows->sizeHint().width());
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section))
+            continue;
+        const bool stretches = header->sectionResizeMode(section) == QHeaderView::Stretch
+            || (header->stretchLastSection() && section == header->count() - 1);
+        width += stretches ? std::max(header->sectionSizeHint(section),
+                                      view->sizeHintForColumn(section))
+                           : header->sectionSize(section);
+    }
+    return width;
+}
+
 int lineEditWidth(const QLineEdit *edit, const QString &text)
 {
     // As the edit measures its own size hint, with the text in place of its usual width.

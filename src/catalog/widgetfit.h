@@ -8,6 +8,7 @@ class QAbstractItemView;
 class QLineEdit;
 class QString;
 class QStringList;
+class QTableView;
 
 namespace WidgetFit {
 
@@ -23,6 +24,10 @@ int widthForColumn(const QAbstractItemView *view, int column);
 // The outer width of view when every one of texts, as an item with a small icon, shows
 // whole beside a vertical scroll bar.
 int widthForItems(const QAbstractItemView *view, const QStringList &texts);
+// The outer width of table when every column shows whole beside the row header and a
+// vertical scroll bar: each column at its section's size, a stretching one at least as
+// wide as its title and its items.
+int widthForSections(const QTableView *table);
 // The outer width of edit when it shows text whole, the text cursor after it included.
 int lineEditWidth(const QLineEdit *edit, const QString &text);
 

@@ -74,6 +74,7 @@ ProjectRun::End ProjectRun::execute()
     createDialogs();
     createProgressDialog();
     const End end = runSteps();
+    closeProgressDialog();
     switch (end) {
     case End::Complete:
         finishComplete();
@@ -201,11 +202,16 @@ void ProjectRun::writeTaskOpening(const QString &taskName)
     messages->ensureCursorVisible();
 }
 
+void ProjectRun::closeProgressDialog()
+{
+    // A reset also stops the dialog's own timer, which would otherwise show it again once
+    // its minimum duration has passed since a value at the range's start.
+    progress->reset();
+    progress->hide();
+}
+
 void ProjectRun::finishComplete()
 {
-    // At its maximum the progress dialog resets and closes itself; an empty run leaves it
-    // open at 0 of 0 until Cancel.
-    progress->setValue(doneCount);
     markTasksExecuted(true);
     messages->repaint();
     messages->ensureCursorVisible();

@@ -58,6 +58,9 @@ private:
     // Runs the steps in order until one fails, the catalog a step left cannot be read
     // back, or Cancel is seen before one.
     End runSteps();
+    // Nothing runs any more, however the run ended: the dialog that said so goes, before
+    // the end's own messages.
+    void closeProgressDialog();
     // The opening line of a task's block in the Messages pane.
     void writeTaskOpening(const QString &taskName);
     void finishComplete();

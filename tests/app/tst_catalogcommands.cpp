@@ -51,8 +51,9 @@ private slots:
         window->setCurrentFile(file(QStringLiteral("before.csf")));
         window->setProjectActionsEnabled(true);
         markProject();
+        // A kept size the dialog can take: wider than the names, sizes and places need.
         window->openFileDialogPos = QPoint(30, 40);
-        window->openFileDialogSize = QSize(650, 520);
+        window->openFileDialogSize = QSize(750, 520);
         {
             ImportFormatSetDialogs sample(window);
             sample.splitter->setSizes({300, 120});
@@ -70,7 +71,7 @@ private slots:
         QCOMPARE(prompt.shown[0].kind, ScriptedPrompt::Shown::Dialog);
         QCOMPARE(prompt.shown[0].title, QStringLiteral("Choose a catalog and it's format"));
         QCOMPARE(shownState, window->splitterImportFileState);
-        QCOMPARE(shownGeometry, QRect(QPoint(30, 40), QSize(650, 520)));
+        QCOMPARE(shownGeometry, QRect(QPoint(30, 40), QSize(750, 520)));
         QCOMPARE(Fixture::readCsfRecords(window->openBinPath).size(), 4);
         QCOMPARE(shownTitle(window), QStringLiteral("unnamed  - Zemlar Panel"));
         QVERIFY(window->curFile.isEmpty());
@@ -89,7 +90,7 @@ private slots:
     {
         window->setCurrentFile(file(QStringLiteral("before.csf")));
         markProject();
-        window->openFileDialogSize = QSize(650, 520);
+        window->openFileDialogSize = QSize(750, 520);
         ScriptedPrompt prompt;
         prompt.answerDialog(importScript(QString(), -1));
         window->newFile();
@@ -98,7 +99,7 @@ private slots:
         QVERIFY(!projectIsNew());
         QVERIFY(!QFileInfo::exists(window->openBinPath));
         // The geometry is kept however the dialog ended.
-        QCOMPARE(window->openFileDialogSize, QSize(650, 520));
+        QCOMPARE(window->openFileDialogSize, QSize(750, 520));
     }
 
     // A kept splitter state that claims an enormous number of panes (the splitter tried to

@@ -4,6 +4,7 @@
 #include "formlayout.h"
 #include "helpwindow.h"
 #include "numberedit.h"
+#include "polygonimpl.h"
 #include "profileimpl.h"
 #include "propertystringlistvalue.h"
 #include "projectactionpage.h"
@@ -12,11 +13,13 @@
 #include "repairpro.h"
 #include "resources.h"
 #include "subcatalogimpl.h"
+#include "tableminmax.h"
 #include "testregistry.h"
 #include "transfmagnimpl.h"
 #include "viewcatalogimpl.h"
 
 #include <QHeaderView>
+#include <QListView>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -57,20 +60,49 @@ void checkRows(const QAbstractItemView *view, int rows, Clipped &clipped)
     }
 }
 
+// Whether the item at index has the room its delegate asks for.
+bool textShownWhole(const QAbstractItemView *view, const QModelIndex &index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    return view->visualRect(index).width() >= view->itemDelegate()->sizeHint(option, index).width();
+}
+
 // Whether every item of view (of a tree, its items at every level) shows its text whole.
 void checkItemTexts(const QAbstractItemView *view, const QModelIndex &parent, Clipped &clipped)
 {
     const QAbstractItemModel *model = view->model();
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
-        QStyleOptionViewItem option;
-        option.initFrom(view);
-        option.font = view->font();
-        const int needed = view->itemDelegate()->sizeHint(option, index).width();
-        if (view->visualRect(index).width() < needed)
+        if (!textShownWhole(view, index))
             clipped << QStringLiteral("%1: \"%2\" elided")
                            .arg(view->objectName(), index.data().toString());
         checkItemTexts(view, index, clipped);
+    }
+}
+
+// Whether the column of view lies whole in its viewport: its title, and the text of every
+// item in it.
+void checkColumn(const QAbstractItemView *view, const QHeaderView *header, int column,
+                 Clipped &clipped)
+{
+    const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+    const QString name = view->objectName().isEmpty()
+        ? QString::fromLatin1(view->metaObject()->className())
+        : view->objectName();
+    const int left = header->sectionViewportPosition(column);
+    const int width = header->sectionSize(column);
+    if (left < 0 || left + width > view->viewport()->width())
+        clipped << QStringLiteral("%1: column \"%2\" outside the view").arg(name, title);
+    if (width < header->sectionSizeHint(column))
+        clipped << QStringLiteral("%1: title \"%2\" cut").arg(name, title);
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, column, view->rootIndex());
+        if (!textShownWhole(view, index))
+            clipped << QStringLiteral("%1: \"%2\" elided").arg(name,
+                                                               index.data().toString());
     }
 }
 
@@ -280,6 +312,73 @@ class TestDialogContents : public QObject
         });
     }
 
+    // The polygon editor of Select, on vertices with the widest coordinates: every column
+    // of its table whole, beside the row numbers.
+    Q_INVOKABLE QStringList polygonColumns()
+    {
+        ProjectParameters *project = window->projectParameters;
+        project->polygonLatitudes->setList({QStringLiteral("-89.999"), QStringLiteral("89.999"),
+                                            QStringLiteral("-45.5")});
+        project->polygonLongitudes->setList({QStringLiteral("-179.999"),
+                                             QStringLiteral("179.999"), QStringLiteral("0")});
+        window->sample();
+        SubCatalogImpl *dialog = window->viewCatalog->table->subcatalogDialog;
+        if (!dialog || !dialog->isVisible())
+            return {QStringLiteral("no selection dialog")};
+        dialog->radioButtonPolygon->click();
+        dialog->toolButtonSetPolygon->click();
+        PolygonImpl *editor = dialog->polygonDialog;
+        if (!editor || !editor->isVisible())
+            return {QStringLiteral("no polygon editor")};
+        settle(editor);
+        Clipped clipped;
+        for (int column = 0; column < editor->table->horizontalHeader()->count(); ++column)
+            checkColumn(editor->table, editor->table->horizontalHeader(), column, clipped);
+        return clipped;
+    }
+
+    // Import, in a folder of catalogs of every size unit: the file list shows the names
+    // beside the sizes, each size whole, the types and dates whole where they are
+    // scrolled to, and the places beside it named whole.
+    Q_INVOKABLE QStringList importFileSizes()
+    {
+        const QString folder = fixture->file(QStringLiteral("sizes"));
+        QDir().mkpath(folder);
+        const QList<qint64> sizes{1023, 4096, 1234567, 11800000, 123456789, 1000000000};
+        for (int i = 0; i < sizes.size(); ++i) {
+            QFile file(folder + QStringLiteral("/catalog%1.txt").arg(i));
+            if (!file.open(QIODevice::WriteOnly) || !file.resize(sizes.at(i)))
+                return {QStringLiteral("no fixture file")};
+        }
+        window->importUserDirectory = folder;
+        return shownDialog(&MainWindow::newFile, [&sizes](QDialog &shown) {
+            auto &dialog = static_cast<ImportFormatSetDialogs &>(shown);
+            auto *files = dialog.fileDialog->findChild<QTreeView *>();
+            const auto read = [&] {
+                const QModelIndex last = files->model()->index(sizes.size() - 1, 1, files->rootIndex());
+                return files->model()->rowCount(files->rootIndex()) == sizes.size()
+                    && !last.data().toString().isEmpty();
+            };
+            if (!QTest::qWaitFor(read, 10000))
+                return Clipped{QStringLiteral("the folder was not read")};
+            settle(&dialog);
+            Clipped clipped;
+            QHeaderView *header = files->header();
+            for (int column = 0; column < 2; ++column)
+                checkColumn(files, header, column, clipped);
+            for (int column = 2; column < header->count(); ++column) {
+                files->scrollTo(files->model()->index(0, column, files->rootIndex()));
+                settle(&dialog);
+                checkColumn(files, header, column, clipped);
+            }
+            if (auto *places = dialog.fileDialog->findChild<QListView *>(QStringLiteral("sidebar")))
+                checkItemTexts(places, places->rootIndex(), clipped);
+            else
+                clipped << QStringLiteral("no places list");
+            return clipped;
+        });
+    }
+
     // Check ranges of the Tools menu: each limit edit shows the widest number it takes
     // ("-180.000" among them).
     Q_INVOKABLE QStringList rangeLimits()
@@ -339,6 +438,8 @@ private slots:
         QTest::newRow("selection: coefficient edits") << QByteArray("selectionCoefficients");
         QTest::newRow("wizard: task lists and conversion page") << QByteArray("wizardPages");
         QTest::newRow("import: file list") << QByteArray("importFiles");
+        QTest::newRow("import: file sizes and places") << QByteArray("importFileSizes");
+        QTest::newRow("polygon editor: vertex columns") << QByteArray("polygonColumns");
         QTest::newRow("help: tool bar") << QByteArray("helpToolBar");
         QTest::newRow("range check: limit edits") << QByteArray("rangeLimits");
     }

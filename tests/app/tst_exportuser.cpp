@@ -6,6 +6,7 @@
 #include "testregistry.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
@@ -234,6 +235,31 @@ private slots:
         dialog.buttonOk->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // The file-name field only shows the file Browse chose: typing changes nothing, and the
+    // question and the result name the file the field shows.
+    void fileNameFieldShowsTheChoice()
+    {
+        ExportUser dialog(window);
+        dialog.show();
+        ScriptedPrompt prompt;
+        browse(dialog, prompt, fixture->file(QStringLiteral("expuser.txt")));
+        dialog.lineEditFileName->setFocus();
+        QTest::keyClick(dialog.lineEditFileName, Qt::Key_End);
+        QTest::keyClicks(dialog.lineEditFileName, QStringLiteral("_TYPED"));
+        QTest::keyClick(dialog.lineEditFileName, Qt::Key_Backspace);
+        QCOMPARE(dialog.lineEditFileName->text(), QStringLiteral("expuser.txt"));
+
+        dialog.checkBoxYear->click();
+        prompt.clear();
+        prompt.answer(QMessageBox::Yes);
+        dialog.buttonOk->click();
+        QCOMPARE(prompt.messages(),
+                 QStringList{QStringLiteral("Do you want to output - \n\nyear\n\ninto the file\n%1 ?")
+                                 .arg(fixture->file(QStringLiteral("expuser.txt")))});
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QFileInfo(dialog.fileName).fileName(), dialog.lineEditFileName->text());
     }
 
     void escapeStaysCancelAndCloseReject_data()

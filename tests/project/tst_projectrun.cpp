@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <map>
@@ -111,6 +112,18 @@ QString progressShown(int count, int value, const QString &task)
         .arg(count)
         .arg(value)
         .arg(task);
+}
+
+// A run's progress dialog, closed at its end, stays closed: no timer of its own is left to
+// show it again once its minimum duration has passed.
+void verifyProgressStaysClosed(const RunWindow &rw)
+{
+    const QProgressDialog *dialog = rw.progress();
+    if (!dialog)
+        return;
+    QVERIFY(!dialog->isVisible());
+    for (const QTimer *timer : dialog->findChildren<QTimer *>())
+        QVERIFY(!timer->isActive());
 }
 
 // The M1 values of the working catalog.
@@ -237,8 +250,8 @@ private slots:
     }
 
     // Each way a run can end, through the Execute project command: the protocol panes, the
-    // panel's colour, the window title and flags, the status line, the progress dialog and
-    // the working catalog.
+    // panel's colour, the window title and flags, the status line, the progress dialog (it
+    // closes, however the run ends) and the working catalog.
     void ends_data()
     {
         QTest::addColumn<QStringList>("tasks");
@@ -259,7 +272,7 @@ private slots:
             << QStringList{convert, selectTask, range} << int(SelectNothing) << 0 << false
             << convertStep() + QStringLiteral("\n") + opening(selectTask) + selectNothingBlock
                 + failedLine(selectTask)
-            << failedLine(selectTask) << progressShown(3, 1, selectTask) << false << startM1;
+            << failedLine(selectTask) << QStringLiteral("hidden") << false << startM1;
         QTest::newRow("cancelled between tasks")
             << two << int(ConvertM1) << 1 << false << convertStep() + cancelLine << cancelLine
             << QStringLiteral("hidden") << false << startM1;
@@ -269,9 +282,9 @@ private slots:
         QTest::newRow("aborted at the start")
             << two << int(ConvertM1) << 0 << true << QString() << QString()
             << QStringLiteral("none") << false << startM1;
-        QTest::newRow("empty task list: open at 0 of 0 until Cancel")
+        QTest::newRow("empty task list")
             << QStringList() << int(ConvertM1) << 0 << false << QString() << QString()
-            << progressShown(0, 0, QString()) << true << startM1;
+            << QStringLiteral("hidden") << true << startM1;
     }
 
     void ends()
@@ -337,14 +350,7 @@ private slots:
             QCOMPARE(rw.startBytes(), start);
         QVERIFY(!rw->projectRunning && !rw.table()->projectRunning);
 
-        // A dialog left open closes with its Cancel button, and that changes nothing else.
-        if (progress.startsWith(QStringLiteral("shown"))) {
-            const QString protocol = rw.messages();
-            rw.progress()->findChild<QPushButton *>()->click();
-            QCOMPARE(rw.progressState(), QStringLiteral("hidden"));
-            QCOMPARE(rw.messages(), protocol);
-            QCOMPARE(rw.tasksBlue(), complete);
-        }
+        verifyProgressStaysClosed(rw);
     }
 
     // A run that stops cannot copy the project start catalog back: the copy's message, and
@@ -441,6 +447,10 @@ private slots:
         QCOMPARE(rw.statusMessage(), stopped);
         QVERIFY(!rw.tasksBlue());
         QVERIFY(!rw->projectRunning);
+        // The start catalog's failure stops the run before it has a progress dialog.
+        QCOMPARE(rw.progressState(),
+                 firstFailing == 1 ? QStringLiteral("none") : QStringLiteral("hidden"));
+        verifyProgressStaysClosed(rw);
         const QString failed = firstFailing == 2 ? convert : range;
         const QString steps = firstFailing == 2 ? convertStep() : convertStep() + rangeStep();
         if (!restored && !readAgain) {
@@ -775,7 +785,8 @@ private slots:
                  rw.runHeader() + convertStep() + opening(merge) + failedLine(merge));
         QCOMPARE(rw.corrections(), rw.runHeader() + failedLine(merge));
         QCOMPARE(workingM1(), startM1);
-        QCOMPARE(rw.progressState(), progressShown(2, 1, merge));
+        QCOMPARE(rw.progressState(), QStringLiteral("hidden"));
+        verifyProgressStaysClosed(rw);
         QVERIFY(!rw.tasksBlue());
         QCOMPARE(shownTitle(rw.operator->()), namedTitle);
         QCOMPARE(rw.statusMessage(), stopped);
@@ -866,6 +877,8 @@ private slots:
                                              "browse Reference Catalog Name ")}));
         QCOMPARE(rw.messages(), rw.runHeader() + opening(compare) + failedLine(compare));
         QCOMPARE(rw.corrections(), rw.runHeader() + failedLine(compare));
+        QCOMPARE(rw.progressState(), QStringLiteral("hidden"));
+        verifyProgressStaysClosed(rw);
         QCOMPARE(workingM1(), startM1);
         QVERIFY(!rw.tasksBlue());
         QCOMPARE(shownTitle(rw.operator->()), namedTitle);

@@ -10,8 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -78,21 +81,25 @@ bool PairReference::identifyPairs()
     referenceKeys.clear();
     firstStream.clear();
     secondStream.clear();
-    current = timeMap.begin();
-    candidate = current == timeMap.end() ? timeMap.end() : std::next(current);
-    while (current != timeMap.end() || candidate != timeMap.end()) {
-        const int result = searchPairs();
-        if (result == 3) {
-            if (current->second < 0)
-                recordPairSwapped();
-            else
-                recordPair();
+    std::vector<Candidate> candidates;
+    if (!findCandidates(candidates))
+        return false;
+    // Closest first; the candidates were gathered in map order of the earlier, then of
+    // the later record, which a stable sort keeps among equal distances.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate &a, const Candidate &b) { return a.hundredths < b.hundredths; });
+    std::set<int> taken;
+    std::map<int, Candidate> chosen;  // by the earlier record's place
+    for (const Candidate &c : candidates) {
+        if (taken.count(c.earlier) || taken.count(c.later))
             continue;
-        }
-        if (result == 1 || result == 2)
-            return false;
-        break;
+        taken.insert(c.earlier);
+        taken.insert(c.later);
+        chosen.emplace(c.earlier, c);
     }
+    for (const auto &pair : chosen)
+        recordPair(pair.second.first, pair.second.second);
+    stepCount = n;
     progress = n - 1;
     QString summary = pairsFound == 0
         ? QStringLiteral("Duplicates have not found.Identification complited")
@@ -102,64 +109,68 @@ bool PairReference::identifyPairs()
     return true;
 }
 
-int PairReference::searchPairs()
+// Every pair of entries from different catalogs within the limits whose magnitudes match;
+// each entry's followers are scanned until the first beyond the window.
+bool PairReference::findCandidates(std::vector<Candidate> &candidates)
 {
-    for (;;) {
-        if (current == timeMap.end())
-            return 4;
-        int code = readRecord(current, firstRecord, firstValues);
-        if (code)
-            return code;
+    CatalogRecord firstRecord, secondRecord;
+    float firstValues[7], secondValues[7];
+    int earlier = 0;
+    for (auto a = timeMap.begin(); a != timeMap.end(); ++a, ++earlier) {
+        if (readRecord(a, firstRecord, firstValues))
+            return false;
         qint64 m1;
         qint32 h1;
-        splitTimeKey(current->first, m1, h1);
-        while (candidate != timeMap.end()) {
-            code = readRecord(candidate, secondRecord, secondValues);
-            if (code)
-                return code;
+        splitTimeKey(a->first, m1, h1);
+        int later = earlier + 1;
+        for (auto b = std::next(a); b != timeMap.end(); ++b, ++later) {
+            if (readRecord(b, secondRecord, secondValues))
+                return false;
             qint64 m2;
             qint32 h2;
-            splitTimeKey(candidate->first, m2, h2);
+            splitTimeKey(b->first, m2, h2);
             const float dt = LiteralProximity::timeDistance(m1, h1, m2, h2);
             if (!LiteralProximity::inWindow(limits, dt))
                 break;
-            if (LiteralProximity::close(limits, dt, firstValues, secondValues)) {
-                criterion->setRecords(firstValues[3], firstValues[4], firstValues[5],
-                                      firstValues[6], secondValues[3], secondValues[4],
-                                      secondValues[5], secondValues[6]);
-                criterion->match();
-                if (criterion->matched && ((current->second < 0) != (candidate->second < 0))) {
-                    ++pairsFound;
-                    if (pairsFound <= stopLimit)
-                        listDuplicates();
-                    if (pairsFound == stopLimit)
-                        duplicatesText +=
-                            QStringLiteral("Stop info: number of doubles more than %1 ... \n")
-                                .arg(stopLimit);
-                    return 3;
-                }
-            }
-            ++candidate;
-            if (++stepCount % 100 == 0)
-                progress = stepCount;
+            if ((a->second < 0) == (b->second < 0)
+                || !LiteralProximity::close(limits, dt, firstValues, secondValues))
+                continue;
+            criterion->setRecords(firstValues[3], firstValues[4], firstValues[5], firstValues[6],
+                                  secondValues[3], secondValues[4], secondValues[5],
+                                  secondValues[6]);
+            criterion->match();
+            if (criterion->matched)
+                candidates.push_back({std::llabs((m2 - m1) * 6000 + (h2 - h1)), earlier, later, a, b});
         }
-        ++current;
-        candidate = current == timeMap.end() ? timeMap.end() : std::next(current);
-        if (++stepCount % 100 == 0)
-            progress = stepCount;
     }
+    return true;
 }
 
-void PairReference::listDuplicates()
+// Numbers and lists a pair, keys its members and takes the second catalog's member out
+// of the time map.
+void PairReference::recordPair(TimeMap::iterator earlier, TimeMap::iterator later)
 {
-    const bool currentFirst = current->second >= 0;
-    const int firstNumber = currentFirst ? current->second + 1 : candidate->second + 1;
-    const int secondNumber = currentFirst ? -candidate->second : -current->second;
-    const CatalogRecord &first = currentFirst ? firstRecord : secondRecord;
-    const CatalogRecord &second = currentFirst ? secondRecord : firstRecord;
-    duplicatesText += QStringLiteral("%1 :>  1:  %2 -  ").arg(pairsFound).arg(firstNumber)
+    const TimeMap::iterator firstMember = earlier->second >= 0 ? earlier : later;
+    const TimeMap::iterator secondMember = earlier->second >= 0 ? later : earlier;
+    ++pairsFound;
+    if (pairsFound <= stopLimit)
+        listDuplicates(firstMember, secondMember);
+    if (pairsFound == stopLimit)
+        duplicatesText +=
+            QStringLiteral("Stop info: number of doubles more than %1 ... \n").arg(stopLimit);
+    insertKeys(firstMember, secondMember);
+    timeMap.erase(secondMember);
+}
+
+void PairReference::listDuplicates(TimeMap::iterator firstMember, TimeMap::iterator secondMember)
+{
+    CatalogRecord first, second;
+    float values[7];
+    readRecord(firstMember, first, values);
+    readRecord(secondMember, second, values);
+    duplicatesText += QStringLiteral("%1 :>  1:  %2 -  ").arg(pairsFound).arg(firstMember->second + 1)
         + CatalogIO::recordToTextByArg(first) + QStringLiteral("\n");
-    duplicatesText += QStringLiteral("%1 :>  2:  %2 -  ").arg(pairsFound).arg(secondNumber)
+    duplicatesText += QStringLiteral("%1 :>  2:  %2 -  ").arg(pairsFound).arg(-secondMember->second)
         + CatalogIO::recordToTextByArg(second) + QStringLiteral("\n\n");
 }
 
@@ -172,24 +183,6 @@ void PairReference::insertKeys(TimeMap::iterator firstMember, TimeMap::iterator 
     if (compareMode == 3 || compareMode == 4)
         referenceKeys.insert({{secondMember->first, perRecord ? -secondMember->second : 0},
                               secondMember->second});
-}
-
-void PairReference::recordPair()
-{
-    insertKeys(current, candidate);
-    const TimeMap::iterator next = std::next(candidate);
-    timeMap.erase(candidate);
-    candidate = next;
-}
-
-void PairReference::recordPairSwapped()
-{
-    insertKeys(candidate, current);
-    const TimeMap::iterator next = std::next(current);
-    timeMap.erase(current);
-    current = next;
-    if (current == candidate)
-        ++candidate;
 }
 
 void PairReference::writeIntersection()

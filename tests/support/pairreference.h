@@ -1,8 +1,9 @@
 #pragma once
 // Pair identification and the result writers written the plain way, as the reference for
-// PairIdentification and PairResultWriter: an ordered multimap as the time index,
-// iterators that persist between searches, one seek and one read per record compared,
-// and writers that seek and read each record again. Both catalogs are opened for reading
+// PairIdentification and PairResultWriter: an ordered multimap as the time index, every
+// candidate pair of the whole index gathered first and then taken closest in time first
+// (ties by the map order of the earlier, then of the later record), one seek and one read
+// per record compared, and writers that seek and read each record again. Both catalogs are opened for reading
 // only. The key maps hold one entry per paired record, or, as an option, one entry per
 // time key (the first record paired under it), which gives the same results wherever
 // the keys are unique within each catalog.
@@ -15,6 +16,7 @@
 
 #include <fstream>
 #include <map>
+#include <vector>
 
 class FindDupFunc;
 
@@ -54,12 +56,20 @@ public:
     int progress = 0;
 
 private:
-    int searchPairs();
+    // A candidate: its time distance in hundredths and its two entries, in map order.
+    struct Candidate {
+        qint64 hundredths;
+        int earlier;  // places in map order
+        int later;
+        TimeMap::iterator first;
+        TimeMap::iterator second;
+    };
+
+    bool findCandidates(std::vector<Candidate> &candidates);
     int readRecord(TimeMap::iterator entry, CatalogRecord &record, float *values);
-    void recordPair();
-    void recordPairSwapped();
+    void recordPair(TimeMap::iterator earlier, TimeMap::iterator later);
     void insertKeys(TimeMap::iterator firstMember, TimeMap::iterator secondMember);
-    void listDuplicates();
+    void listDuplicates(TimeMap::iterator firstMember, TimeMap::iterator secondMember);
     void takeOutInitialKeys();
     void writeOneCatalogResult(TimeMap &entries);
     void writeResult(TimeMap &entries, bool twoCatalogs, int mode);
@@ -68,10 +78,6 @@ private:
     KeyMaps keyMaps;
     std::ifstream firstStream;
     std::ifstream secondStream;
-    TimeMap::iterator current;
-    TimeMap::iterator candidate;
-    CatalogRecord firstRecord, secondRecord;
-    float firstValues[7] = {}, secondValues[7] = {};
 };
 
 namespace PairRun {

@@ -116,16 +116,19 @@ MagnitudeFunction::taskFormParts(const QString &text)
     return texts;
 }
 
-void MagnitudeFunction::readEntries(const std::vector<int> &priority,
-                                    const std::vector<QString> &functions,
-                                    std::vector<int> &entries, std::vector<float> &threshold,
-                                    std::vector<float> &slope, std::vector<float> &intercept,
-                                    std::vector<float> &below)
+namespace {
+
+template <class Number, class Read>
+void readEntriesAs(const std::vector<int> &priority, const std::vector<QString> &functions,
+                   std::vector<int> &entries, std::vector<Number> &threshold,
+                   std::vector<Number> &slope, std::vector<Number> &intercept,
+                   std::vector<Number> &below, Read read)
 {
-    std::vector<float> *const coefficients[CoefficientCount] = {&threshold, &slope, &intercept,
-                                                                &below};
+    using namespace MagnitudeFunction;
+    std::vector<Number> *const coefficients[CoefficientCount] = {&threshold, &slope, &intercept,
+                                                                 &below};
     entries.clear();
-    for (std::vector<float> *coefficient : coefficients)
+    for (std::vector<Number> *coefficient : coefficients)
         coefficient->clear();
     for (std::size_t i = 0; i < priority.size(); ++i) {
         if (priority[i] < 0 || priority[i] >= magnitudeCount)
@@ -134,8 +137,30 @@ void MagnitudeFunction::readEntries(const std::vector<int> &priority,
         const std::array<QString, CoefficientCount> parts =
             taskFormParts(i < functions.size() ? functions[i] : QString());
         for (int c = 0; c < CoefficientCount; ++c)
-            coefficients[c]->push_back(ParameterNumber::read(parts[c]));
+            coefficients[c]->push_back(read(parts[c]));
     }
+}
+
+} // namespace
+
+void MagnitudeFunction::readEntries(const std::vector<int> &priority,
+                                    const std::vector<QString> &functions,
+                                    std::vector<int> &entries, std::vector<float> &threshold,
+                                    std::vector<float> &slope, std::vector<float> &intercept,
+                                    std::vector<float> &below)
+{
+    readEntriesAs(priority, functions, entries, threshold, slope, intercept, below,
+                  ParameterNumber::read);
+}
+
+void MagnitudeFunction::readEntries(const std::vector<int> &priority,
+                                    const std::vector<QString> &functions,
+                                    std::vector<int> &entries, std::vector<Exact> &threshold,
+                                    std::vector<Exact> &slope, std::vector<Exact> &intercept,
+                                    std::vector<Exact> &below)
+{
+    readEntriesAs(priority, functions, entries, threshold, slope, intercept, below,
+                  ExactDecimal::read);
 }
 
 std::vector<int> MagnitudeFunction::validPriority(const std::vector<int> &priority)

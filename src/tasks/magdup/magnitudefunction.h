@@ -5,6 +5,7 @@
 // the four coefficients of one function. The selection, the conversion, the duplicate
 // criteria and the merge evaluate and read their functions only through this header.
 
+#include "exactdecimal.h"
 #include "propertytransformfunction.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ constexpr int magnitudeCount = 4;
 enum Coefficient { Threshold, Slope, Intercept, Below, CoefficientCount };
 
 // f(m). Real is the precision of the tolerance test and of the linear branch: the
-// conversion evaluates in long double, the criteria in float.
+// criteria and the selection evaluate in float (the conversion exactly: exactValue).
 template <class Real>
 inline Real value(float m, float threshold, float slope, float intercept, float below,
                   float tolerance)
@@ -32,6 +33,21 @@ inline Real value(float m, float threshold, float slope, float intercept, float 
     if (m > threshold || std::fabs(Real(m) - Real(threshold)) < Real(tolerance))
         return Real(slope) * Real(m) + Real(intercept);
     return Real(below);
+}
+
+// The exact form of f, for the conversion, which stores its results: the coefficients as
+// typed and the threshold tolerance in ExactDecimal units, the magnitude in the record's
+// hundredths. f comes out in hundredths of a unit, where slope * m and the intercept are
+// whole numbers: nothing is rounded. The threshold test is the one above, on these exact
+// values.
+using Exact = ExactDecimal::Exact;
+inline Exact exactValue(int hundredths, Exact threshold, Exact slope, Exact intercept,
+                        Exact below, Exact tolerance)
+{
+    const Exact distance = Exact(hundredths) * (ExactDecimal::unit / 100) - threshold;
+    if (distance > 0 || (distance < 0 ? -distance : distance) < tolerance)
+        return slope * hundredths + intercept * 100;
+    return below * 100;
 }
 
 // The task form of four coefficient texts, each inserted as it stands.
@@ -89,6 +105,11 @@ void readEntries(const std::vector<int> &priority, const std::vector<QString> &f
                  std::vector<int> &entries, std::vector<float> &threshold,
                  std::vector<float> &slope, std::vector<float> &intercept,
                  std::vector<float> &below);
+// The same with each part read exactly (ExactDecimal::read).
+void readEntries(const std::vector<int> &priority, const std::vector<QString> &functions,
+                 std::vector<int> &entries, std::vector<Exact> &threshold,
+                 std::vector<Exact> &slope, std::vector<Exact> &intercept,
+                 std::vector<Exact> &below);
 
 // A magnitude of 0 means the record does not give it: a given magnitude is at least the
 // tolerance in size. No conversion, function test or pair match takes a magnitude that

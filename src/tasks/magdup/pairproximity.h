@@ -32,18 +32,35 @@ struct SplitTime {
         splitTimeKey(key, t.minutes, t.hundredths);
         return t;
     }
+
+    // The time in hundredths of a second from the origin of the keys, in 64 bits (keys far
+    // outside the calendar give a large value rather than an overflow).
+    qint64 total() const { return minutes * 6000 + hundredths; }
 };
 
 namespace PairProximity {
 
-// The distance is counted in whole hundredths of a second in 64 bits (keys far outside
-// the calendar give a large distance rather than an overflow) and rounded to single
-// precision once.
+// The distance is counted in whole hundredths of a second, exact, so that equal
+// distances compare equal.
+inline qint64 hundredthsApart(qint64 first, qint64 second)
+{
+    return second < first ? first - second : second - first;
+}
+
+inline qint64 hundredthsApart(const SplitTime &first, const SplitTime &second)
+{
+    return hundredthsApart(first.total(), second.total());
+}
+
+// The distance in seconds, rounded to single precision once, as the limits are tested.
+inline float seconds(qint64 hundredths)
+{
+    return float(double(hundredths) / 100.0);
+}
+
 inline float timeDistance(const SplitTime &first, const SplitTime &second)
 {
-    const qint64 hundredths =
-        (second.minutes - first.minutes) * 6000 + (second.hundredths - first.hundredths);
-    return float(double(hundredths < 0 ? -hundredths : hundredths) / 100.0);
+    return seconds(hundredthsApart(first, second));
 }
 
 // The scan of one record's followers goes on while the distance stays below the time
@@ -57,6 +74,34 @@ inline bool withinWindow(float dt, qint32 deltaTime)
 inline bool withinLimit(float difference, float limit)
 {
     return difference < limit || std::fabs(difference - limit) < valueEpsilon();
+}
+
+// The first distance in hundredths of a second that fails a test on the distance in
+// seconds, for a test that passes up to some distance and fails beyond it (the seconds
+// never fall as the hundredths grow); guess is a distance near that point.
+template <class Test>
+qint64 firstFailing(qint64 guess, Test passes)
+{
+    qint64 end = qMax<qint64>(0, guess);
+    while (end > 0 && !passes(seconds(end - 1)))
+        --end;
+    while (passes(seconds(end)))
+        ++end;
+    return end;
+}
+
+// The window and the time test on the distance in hundredths: a distance passes when it
+// is below the value these give.
+inline qint64 windowEnd(qint32 deltaTime)
+{
+    return firstFailing((qint64(deltaTime) + 60) * 100,
+                        [deltaTime](float dt) { return withinWindow(dt, deltaTime); });
+}
+
+inline qint64 timeLimitEnd(qint32 deltaTime)
+{
+    return firstFailing(qint64(deltaTime) * 100,
+                        [deltaTime](float dt) { return withinLimit(dt, float(deltaTime)); });
 }
 
 // The longitude difference the short way round. Up to 180 degrees it is the plain float

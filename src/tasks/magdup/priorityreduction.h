@@ -2,9 +2,9 @@
 // How the magnitude criteria reduce the values of the entries of a priority list to one
 // value: the first given entry, the greatest, the least, or a mean. Entries are counted by
 // their position i (0 to count - 1); `given(i)` says whether an entry takes part and
-// `value(i)` gives its value: a float, or a long double, which a reduction keeps in single
-// precision between entries. Inline templates, so a criterion run once per record or pair
-// calls no function per magnitude.
+// `value(i)` gives its value, which a reduction keeps in the type of its result between
+// entries (single precision for the criteria, exact for the conversion). Inline templates,
+// so a criterion run once per record or pair calls no function per magnitude.
 //
 // The forms over a list of magnitude indices at the end (every entry taking part, value
 // by magnitude index) serve the removal criteria, which compare the magnitudes themselves.
@@ -29,8 +29,8 @@ inline int firstGiven(int count, Given given)
 // The value of the given entries that no later one beats by `better` (std::greater for
 // the greatest, std::less for the least); on equality the earlier one stays. False, and
 // `kept` unchanged, when no entry is given.
-template <class Given, class Value, class Better>
-inline bool extremeOfGiven(int count, Given given, Value value, Better better, float &kept)
+template <class Given, class Value, class Better, class Kept>
+inline bool extremeOfGiven(int count, Given given, Value value, Better better, Kept &kept)
 {
     bool found = false;
     for (int i = 0; i < count; ++i) {
@@ -38,10 +38,25 @@ inline bool extremeOfGiven(int count, Given given, Value value, Better better, f
             continue;
         const auto v = value(i);
         if (!found || better(v, kept))
-            kept = float(v);
+            kept = Kept(v);
         found = true;
     }
     return found;
+}
+
+// Adds the values of the given entries to `sum`, held in its own type between entries;
+// the number of entries added.
+template <class Given, class Value, class Sum>
+inline int sumOfGiven(int count, Given given, Value value, Sum &sum)
+{
+    int counted = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!given(i))
+            continue;
+        sum = Sum(sum + value(i));
+        ++counted;
+    }
+    return counted;
 }
 
 // The four reductions as function objects, for a criterion that runs the one its
@@ -49,28 +64,28 @@ inline bool extremeOfGiven(int count, Given given, Value value, Better better, f
 // entry, the greatest, the least, and the mean. Each returns false, and leaves `kept`
 // unchanged, when no entry is given.
 struct First {
-    template <class Given, class Value>
-    bool operator()(int count, Given given, Value value, float &kept) const
+    template <class Given, class Value, class Kept>
+    bool operator()(int count, Given given, Value value, Kept &kept) const
     {
         const int i = firstGiven(count, given);
         if (i < 0)
             return false;
-        kept = float(value(i));
+        kept = Kept(value(i));
         return true;
     }
 };
 
 struct Maximum {
-    template <class Given, class Value>
-    bool operator()(int count, Given given, Value value, float &kept) const
+    template <class Given, class Value, class Kept>
+    bool operator()(int count, Given given, Value value, Kept &kept) const
     {
         return extremeOfGiven(count, given, value, std::greater<>(), kept);
     }
 };
 
 struct Minimum {
-    template <class Given, class Value>
-    bool operator()(int count, Given given, Value value, float &kept) const
+    template <class Given, class Value, class Kept>
+    bool operator()(int count, Given given, Value value, Kept &kept) const
     {
         return extremeOfGiven(count, given, value, std::less<>(), kept);
     }
@@ -83,13 +98,7 @@ struct Mean {
     bool operator()(int count, Given given, Value value, float &mean) const
     {
         float sum = 0.0f;
-        int counted = 0;
-        for (int i = 0; i < count; ++i) {
-            if (!given(i))
-                continue;
-            sum = float(sum + value(i));
-            ++counted;
-        }
+        const int counted = sumOfGiven(count, given, value, sum);
         if (counted == 0)
             return false;
         mean = sum / float(counted);

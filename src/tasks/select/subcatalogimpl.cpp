@@ -304,7 +304,8 @@ void SubCatalogImpl::readCatalogLimits()
     CatalogRecord first;
     CatalogRecord last;
     const CatalogIO io;
-    if (recordCount > 0 && io.readCatalogInfo(QString(), count, first, last)) {
+    datesFromRecords = recordCount > 0 && io.readCatalogInfo(QString(), count, first, last);
+    if (datesFromRecords) {
         autoDateMin = io.recordTimeIso(first);
         autoDateMax = io.recordTimeIso(last);
     } else {
@@ -315,6 +316,7 @@ void SubCatalogImpl::readCatalogLimits()
 
 void SubCatalogImpl::setFallbackLimits()
 {
+    datesFromRecords = false;
     autoDateMin = paramSubcatalogDateMinAuto();
     autoDateMax = paramSubcatalogDateMaxAuto();
     autoNumberMax = paramSubcatalogNumberMaxAuto().toInt();
@@ -323,8 +325,15 @@ void SubCatalogImpl::setFallbackLimits()
 
 void SubCatalogImpl::showCatalogLimits()
 {
-    labelDateBegin->setText(boundLabel(autoDateMin));
-    labelDateEnd->setText(boundLabel(autoDateMax));
+    if (datesFromRecords) {
+        labelDateBegin->setText(boundLabel(autoDateMin));
+        labelDateEnd->setText(boundLabel(autoDateMax));
+    } else {
+        // No record to name (the wizard, an empty catalog): the dates the editors take,
+        // as they have them.
+        labelDateBegin->setText(dateTimeEditMin->minimumDateTime().toString(dateDisplayFormat));
+        labelDateEnd->setText(dateTimeEditMax->maximumDateTime().toString(dateDisplayFormat));
+    }
     labelNumberBegin->setText(QString::number(autoNumberMin));
     labelNumberEnd->setText(QString::number(autoNumberMax));
     spinBoxNumberMin->setRange(autoNumberMin, autoNumberMax);

@@ -74,7 +74,8 @@ public:
     // or, without a catalog, the fallback bounds of the dictionary.
     void readCatalogLimits();
     void setFallbackLimits();
-    // Shows the "auto" bounds beside the editors and limits the editors to them.
+    // Shows the "auto" bounds beside the editors (the dates only where they are the
+    // catalog's records) and limits the number editors to them.
     void showCatalogLimits();
     void setProgress(int value);
 
@@ -85,6 +86,8 @@ public:
     QList<QCheckBox *> conditionBoxes;
     QString autoDateMin;
     QString autoDateMax;
+    // The "auto" dates are the first and last record's, not the dictionary's fallback.
+    bool datesFromRecords = false;
     // What a date editor was last given from its stored text. While it shows just that, the
     // text is what it stands for: it is stored back as it was, and "auto" is the catalog's
     // own first or last record, whatever the editor can show of it.

@@ -10,6 +10,7 @@
 #include "propertymodel.h"
 #include "propertystringlistvalue.h"
 #include "tablelineeditor.h"
+#include "widgetfit.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -100,9 +101,18 @@ void TableMinMax::commitOpenEditor()
 void TableMinMax::setupHeader()
 {
     const QFontMetrics metrics(font());
-    horizontalHeader()->resizeSection(0, metrics.horizontalAdvance(fieldLatitudeMask()));
-    horizontalHeader()->resizeSection(1, metrics.horizontalAdvance(fieldLongitudeMask()));
-    horizontalHeader()->setStretchLastSection(true);
+    QHeaderView *header = horizontalHeader();
+    // Each coordinate column as wide as its mask, and as its cells need with their margins.
+    header->resizeSection(0, std::max(metrics.horizontalAdvance(fieldLatitudeMask()),
+                                      sizeHintForColumn(0)));
+    header->resizeSection(1, std::max(metrics.horizontalAdvance(fieldLongitudeMask()),
+                                      sizeHintForColumn(1)));
+    // A stretching section never gets narrower than it was before: "#" starts at its title.
+    header->setStretchLastSection(false);
+    header->resizeSection(2, header->sectionSizeHint(2));
+    header->setStretchLastSection(true);
+    // However small the editor, every column shows whole.
+    setMinimumWidth(WidgetFit::widthForSections(this));
 }
 
 void TableMinMax::resizeRows() { resizeRowsToContents(); }

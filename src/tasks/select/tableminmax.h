@@ -30,7 +30,8 @@ public:
     // A cell editor still open puts its text into its cell.
     void commitOpenEditor();
 
-    // The latitude and longitude columns as wide as their widest texts, "#" to the end.
+    // The latitude and longitude columns as wide as their widest texts, "#" to the end;
+    // the table is never narrower than its columns.
     void setupHeader();
     void resizeRows();
     void createActions();

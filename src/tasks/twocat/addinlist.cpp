@@ -10,7 +10,8 @@
 
 AddInList::AddInList(QWidget *dialog, QListWidget *list, QStringList &files,
                      QString &lastDirectory, const CatalogChoice::InfoPanel &panel)
-    : dialog(dialog), list(list), files(files), lastDirectory(lastDirectory), panel(panel)
+    : dialog(dialog), list(list), files(files), lastDirectory(lastDirectory), panel(panel),
+      captions(panel.texts())
 {
 }
 
@@ -60,6 +61,7 @@ void AddInList::clear()
 {
     files.clear();
     list->clear();
+    panel.showTexts(captions);
 }
 
 void AddInList::remove()
@@ -70,8 +72,11 @@ void AddInList::remove()
     delete list->takeItem(row);
     if (row < files.size())
         files.removeAt(row);
-    if (list->count() == 0)
+    if (list->count() == 0) {
+        // No catalog left to show: the panel must not go on naming the one removed.
+        panel.showTexts(captions);
         return;
+    }
     // The row that moved into the removed one's place, or the new last row.
     const int next = std::min(row, list->count() - 1);
     list->setCurrentRow(next);

@@ -2,8 +2,9 @@
 // The list of add-in catalogs of a two-catalog dialog (merge, substitute). Row i of the
 // list widget shows the file name of entry i of the dialog's paths; Insert, Browse,
 // Delete, Up and Down change both alike, every path taken in is a standard binary catalog,
-// and the info panel shows the catalog that a row names. The dialog keeps the paths and
-// the start folder of its file dialogs; the list works on them in place.
+// and the info panel shows the catalog that a row names, or its bare captions while the
+// list is empty. The dialog keeps the paths and the start folder of its file dialogs; the
+// list works on them in place.
 
 #include "catalogchoice.h"
 
@@ -24,7 +25,7 @@ public:
     // Browse: the chosen catalogs replace the list, unless none of them is one.
     void browse();
     // Delete: removes the current row; the row that takes its place (or the new last row)
-    // becomes current and is shown. Deleting the only row leaves the panel as it was.
+    // becomes current and is shown. Deleting the only row leaves the panel's captions.
     void remove();
     // Up and Down: the current row moves one place and stays current; at the end it
     // cannot pass, the order stays and no row is current.
@@ -37,7 +38,7 @@ public:
     // message) and returns them. When any is left, they fill the list, the first is shown
     // and current, and its folder becomes the start folder; otherwise nothing changes.
     QStringList setFiles(QStringList files);
-    // An empty list; the panel keeps its texts.
+    // An empty list, and the panel's captions.
     void clear();
 
 private:
@@ -49,4 +50,6 @@ private:
     QStringList &files;
     QString &lastDirectory;
     CatalogChoice::InfoPanel panel;
+    // The panel's texts as the form gave them: what it shows while no catalog is listed.
+    QStringList captions;
 };

@@ -71,3 +71,15 @@ void CatalogChoice::InfoPanel::showOpenCatalog() const
 {
     show(TaskDialog::openCatalogFile(), WorkFolder::openBinPath());
 }
+
+QStringList CatalogChoice::InfoPanel::texts() const
+{
+    return {name->text(), records->text(), first->text(), last->text()};
+}
+
+void CatalogChoice::InfoPanel::showTexts(const QStringList &texts) const
+{
+    const QList<QLabel *> labels{name, records, first, last};
+    for (int i = 0; i < labels.size() && i < texts.size(); ++i)
+        labels.at(i)->setText(texts.at(i));
+}

@@ -46,6 +46,9 @@ struct InfoPanel {
     // and end records of the working catalog, which tasks run since the file was read may
     // have changed.
     void showOpenCatalog() const;
+    // The four labels' texts (name, records, first, last), and the same put back.
+    QStringList texts() const;
+    void showTexts(const QStringList &texts) const;
 };
 
 } // namespace CatalogChoice

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -135,16 +137,13 @@ void PairIdentification::release()
     std::vector<Entry>().swap(index);
     std::vector<char>().swap(removed);
     std::vector<char>().swap(keyedFlags);
-    links = EntryLinks();
 }
 
 void PairIdentification::walk()
 {
     pairsFound = 0;
     stepCount = 0;
-    searchResult = 0;
     duplicatesText.clear();
-    links.reset(index.size());
     removed.assign(index.size(), 0);
     keyedFlags.assign(index.size(), 0);
     const int n = int(index.size());
@@ -152,17 +151,7 @@ void PairIdentification::walk()
     progress.reset();
     observer->statusChanged(QStringLiteral("Reference catalog Name: ")
                             + QFileInfo(secondCatalogPath).fileName());
-    current = links.first();
-    candidate = after(current);
-    while (current != end() || candidate != end()) {
-        searchResult = searchPairs();
-        if (searchResult != PairFound)
-            break;
-        if (index[std::size_t(current)].reference < 0)
-            recordPairSwapped();
-        else
-            recordPair();
-    }
+    searchPairs();
     progress.set(n - 1);
     progress.flush();
     const QString summary = DuplicateTexts::closing(pairsFound);
@@ -179,58 +168,117 @@ void PairIdentification::step()
         progress.set(stepCount);
 }
 
-int PairIdentification::searchPairs()
+// The candidates are gathered entry by entry in index order. A group of them is settled
+// as soon as none of its entries can meet a later candidate: every later candidate joins
+// entries at or beyond the sweep, so once no candidate of the group reaches the sweep,
+// the group's pairs depend on the group alone. Groups follow each other in index order,
+// and so do the pairs they list.
+void PairIdentification::searchPairs()
 {
-    for (;;) {
-        if (current == end())
-            return Finished;
-        const Entry &c = index[std::size_t(current)];
-        const SplitTime firstTime = SplitTime::of(c.key);
-        const bool currentFirst = c.reference >= 0;
-        float firstValues[7];
-        bool decoded = false;
-        while (candidate != end()) {
-            const Entry &d = index[std::size_t(candidate)];
-            const float dt = PairProximity::timeDistance(firstTime, SplitTime::of(d.key));
-            if (!PairProximity::withinWindow(dt, limits.deltaTime))
-                break;
-            // Records of one catalog never pair, so they are not measured.
-            if ((d.reference >= 0) != currentFirst) {
-                if (!decoded)
-                    RecordValues::decode(record(c.reference), firstValues);
-                decoded = true;
-                float secondValues[7];
-                RecordValues::decode(record(d.reference), secondValues);
-                if (PairProximity::closeEnough(limits, dt, firstValues, secondValues)) {
-                    PairProximity::setMagnitudes(*criterion, firstValues, secondValues);
-                    criterion->match();
-                    if (criterion->matched) {
-                        ++pairsFound;
-                        firstRecord = record(c.reference);
-                        secondRecord = record(d.reference);
-                        if (pairsFound <= stopLimit) {
-                            if (currentFirst)
-                                listDuplicates(current, candidate);
-                            else
-                                listDuplicates(candidate, current);
-                        }
-                        if (pairsFound == stopLimit)
-                            duplicatesText += DuplicateTexts::stopInfo(stopLimit);
-                        return PairFound;
-                    }
-                }
-            }
-            candidate = after(candidate);
-            step();
-        }
-        // No partner for this entry: the next one is compared with its followers.
-        current = after(current);
-        candidate = after(current);
+    Sweep sweep;
+    sweep.times.resize(index.size());
+    for (std::size_t i = 0; i < index.size(); ++i)
+        sweep.times[i] = SplitTime::of(index[i].key).total();
+    sweep.windowEnd = PairProximity::windowEnd(limits.deltaTime);
+    sweep.timeLimitEnd = PairProximity::timeLimitEnd(limits.deltaTime);
+    std::vector<char> taken(index.size(), 0);
+    std::vector<Candidate> group;
+    qint32 reach = -1;  // the last entry a candidate of the group joins
+    for (qint32 entry = 0; entry < qint32(index.size()); ++entry) {
+        if (reach < entry && !group.empty())
+            choosePairs(group, taken);
+        reach = std::max(reach, addCandidates(entry, sweep, group));
         step();
     }
+    choosePairs(group, taken);
 }
 
-void PairIdentification::listDuplicates(int firstMember, int secondMember)
+// Adds the candidates of an entry with the entries that follow it within the window; gives
+// the last entry joined (-1 when none).
+qint32 PairIdentification::addCandidates(qint32 entry, const Sweep &sweep,
+                                         std::vector<Candidate> &group) const
+{
+    const Entry &c = index[std::size_t(entry)];
+    const qint64 time = sweep.times[std::size_t(entry)];
+    const bool entryFirst = c.reference >= 0;
+    float values[7];
+    RecordValues::decode(record(c.reference), values);
+    qint32 last = -1;
+    for (qint32 follower = entry + 1; follower < qint32(index.size()); ++follower) {
+        const Entry &d = index[std::size_t(follower)];
+        const qint64 hundredths =
+            PairProximity::hundredthsApart(time, sweep.times[std::size_t(follower)]);
+        if (hundredths >= sweep.windowEnd)
+            break;
+        // Records of one catalog never pair, and records beyond the time limit fail the
+        // first proximity test, so neither is decoded.
+        if ((d.reference >= 0) == entryFirst || hundredths >= sweep.timeLimitEnd)
+            continue;
+        // Most of the others lie too far north or south: the latitude turns them away
+        // before the rest is decoded.
+        const CatalogRecord &r = record(d.reference);
+        if (!PairProximity::withinLimit(std::fabs(RecordValues::latitude(r) - values[0]),
+                                        limits.deltaLatitude))
+            continue;
+        float followerValues[7];
+        RecordValues::decode(r, followerValues);
+        const float dt = PairProximity::seconds(hundredths);
+        if (!PairProximity::closeEnough(limits, dt, values, followerValues))
+            continue;
+        PairProximity::setMagnitudes(*criterion, values, followerValues);
+        criterion->match();
+        if (criterion->matched) {
+            group.push_back({hundredths, entry, follower});
+            last = follower;
+        }
+    }
+    return last;
+}
+
+// Closest in time first; at equal distances the earlier record first, then the later.
+// Each record is taken once. The pairs taken are recorded in order of their earlier
+// record, and the group is emptied.
+void PairIdentification::choosePairs(std::vector<Candidate> &group, std::vector<char> &taken)
+{
+    const auto closer = [](const Candidate &a, const Candidate &b) {
+        return std::tie(a.hundredths, a.earlier, a.later)
+            < std::tie(b.hundredths, b.earlier, b.later);
+    };
+    std::sort(group.begin(), group.end(), closer);
+    // The pairs taken move to the front of the group.
+    std::size_t pairs = 0;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const Candidate c = group[i];
+        if (taken[std::size_t(c.earlier)] || taken[std::size_t(c.later)])
+            continue;
+        taken[std::size_t(c.earlier)] = taken[std::size_t(c.later)] = 1;
+        group[pairs++] = c;
+    }
+    group.resize(pairs);
+    std::sort(group.begin(), group.end(),
+              [](const Candidate &a, const Candidate &b) { return a.earlier < b.earlier; });
+    for (const Candidate &c : group)
+        recordPair(c.earlier, c.later);
+    group.clear();
+}
+
+void PairIdentification::recordPair(qint32 earlier, qint32 later)
+{
+    const bool earlierFirst = index[std::size_t(earlier)].reference >= 0;
+    const qint32 firstMember = earlierFirst ? earlier : later;
+    const qint32 secondMember = earlierFirst ? later : earlier;
+    ++pairsFound;
+    firstRecord = record(index[std::size_t(earlier)].reference);
+    secondRecord = record(index[std::size_t(later)].reference);
+    if (pairsFound <= stopLimit)
+        listDuplicates(firstMember, secondMember);
+    if (pairsFound == stopLimit)
+        duplicatesText += DuplicateTexts::stopInfo(stopLimit);
+    markKeys(firstMember, secondMember);
+    removed[std::size_t(secondMember)] = 1;
+}
+
+void PairIdentification::listDuplicates(qint32 firstMember, qint32 secondMember)
 {
     const CatalogIO io;
     const qint32 first = index[std::size_t(firstMember)].reference;
@@ -243,37 +291,12 @@ void PairIdentification::listDuplicates(int firstMember, int secondMember)
                                io.recordToText(record(second)));
 }
 
-void PairIdentification::markKeys(int firstMember, int secondMember)
+void PairIdentification::markKeys(qint32 firstMember, qint32 secondMember)
 {
     if (compareMode >= Intersection && compareMode <= Nonequivalence)
         keyedFlags[std::size_t(firstMember)] = 1;
     if (compareMode == Equivalence || compareMode == Nonequivalence)
         keyedFlags[std::size_t(secondMember)] = 1;
-}
-
-void PairIdentification::erase(int entry)
-{
-    links.erase(entry);
-    removed[std::size_t(entry)] = 1;
-}
-
-void PairIdentification::recordPair()
-{
-    markKeys(current, candidate);
-    const int following = after(candidate);
-    erase(candidate);
-    candidate = following;
-}
-
-void PairIdentification::recordPairSwapped()
-{
-    markKeys(candidate, current);
-    const int following = after(current);
-    erase(current);
-    current = following;
-    // The candidate stays on the partner unless the two meet.
-    if (current == candidate)
-        candidate = after(candidate);
 }
 
 std::vector<PairIdentification::Entry>

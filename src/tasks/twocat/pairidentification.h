@@ -1,18 +1,22 @@
 #pragma once
 // Finds the records of two catalogs that describe the same earthquake, for the merge and
 // the comparison of catalogs. Both catalogs are read once into memory; their time keys
-// form one index (first catalog, then second, ordered by key with ties in that order),
-// which is walked with a sliding time window. A candidate pair lies within the proximity
-// limits, its magnitudes satisfy the match criterion, and it joins records of different
-// catalogs. The second catalog's member of a pair leaves the index, so it pairs once;
-// the first catalog's member stays and may pair again.
+// form one index in time order: by key, and at equal keys the first catalog's records
+// before the second's, each catalog in file order. A candidate pair joins records of
+// different catalogs that lie within the time window and the proximity limits and whose
+// magnitudes satisfy the match criterion.
+//
+// Each record belongs to one pair at most. Of all candidate pairs the one closest in time
+// is taken first; at equal time distances the pair whose earlier record comes first in
+// the index, then the one whose later record does; a record taken is not taken again.
+// The pairs are numbered and listed in index order of their earlier record. The second
+// catalog's member of a pair leaves the index.
 //
 // What the walk leaves (the index, the paired records) is what the result writers
 // (PairResultWriter) write. Nothing here touches a widget: progress, status, messages and
 // protocol texts go to a PairObserver.
 
 #include "catalogrecord.h"
-#include "entrylinks.h"
 #include "pairproximity.h"
 #include "progressthrottle.h"
 
@@ -30,8 +34,6 @@ public:
     // 0 merge; the comparisons keep their intersection, difference, equivalence or
     // nonequivalence.
     enum Mode { Merge = 0, Intersection = 1, Difference = 2, Equivalence = 3, Nonequivalence = 4 };
-    // Results of searchPairs.
-    enum Search { ReadError = 1, UnexpectedEnd = 2, PairFound = 3, Finished = 4 };
 
     // An index entry. A reference r >= 0 is record r (from 0) of the first catalog; r < 0
     // is record number -r (from 1) of the second.
@@ -68,10 +70,9 @@ public:
 
     // Results of the last identification.
     int pairsFound = 0;
-    int stepCount = 0;
-    int searchResult = 0;
+    int stepCount = 0;  // index entries swept, for the progress bar
     QString duplicatesText;
-    CatalogRecord firstRecord;   // the records of the last pair
+    CatalogRecord firstRecord;   // the records of the last pair, the earlier one first
     CatalogRecord secondRecord;
 
     // Every entry of both catalogs, in index order.
@@ -103,18 +104,31 @@ public:
     PairObserver &reporter() const { return *observer; }
 
 private:
+    // A candidate pair: two index positions, the earlier first, and their time distance.
+    struct Candidate {
+        qint64 hundredths;
+        qint32 earlier;
+        qint32 later;
+    };
+
+    // Each entry's time in hundredths of a second, and the distances in hundredths from
+    // which the window and the time test fail.
+    struct Sweep {
+        std::vector<qint64> times;
+        qint64 windowEnd = 0;
+        qint64 timeLimitEnd = 0;
+    };
+
     bool open(QIODevice &device, const QString &path);
     bool loadCatalog(QIODevice &device, const QString &path, std::vector<CatalogRecord> &records);
     void buildIndex();
-    int searchPairs();
-    void recordPair();
-    void recordPairSwapped();
-    void markKeys(int firstMember, int secondMember);
-    void listDuplicates(int firstMember, int secondMember);
+    void searchPairs();
+    qint32 addCandidates(qint32 entry, const Sweep &sweep, std::vector<Candidate> &group) const;
+    void choosePairs(std::vector<Candidate> &group, std::vector<char> &taken);
+    void recordPair(qint32 earlier, qint32 later);
+    void markKeys(qint32 firstMember, qint32 secondMember);
+    void listDuplicates(qint32 firstMember, qint32 secondMember);
     void step();
-    void erase(int entry);
-    int end() const { return links.end(); }
-    int after(int entry) const { return links.after(entry); }
     std::vector<Entry> select(bool (PairIdentification::*keep)(std::size_t) const) const;
     bool initialKeyed(std::size_t i) const { return index[i].reference >= 0 && keyed(i); }
     bool referenceKeyed(std::size_t i) const { return index[i].reference < 0 && keyed(i); }
@@ -128,9 +142,6 @@ private:
     bool hasIndicator = false;
 
     std::vector<Entry> index;
-    EntryLinks links;              // the entries still in the index
-    std::vector<char> removed;
+    std::vector<char> removed;     // the second catalog's members of pairs
     std::vector<char> keyedFlags;
-    int current = 0;
-    int candidate = 0;
 };

@@ -3,6 +3,7 @@
 #include "allocationcount.h"
 #include "correctiontab.h"
 #include "dictionary.h"
+#include "elidinglabel.h"
 #include "duplicatesfixture.h"
 #include "filesizelimit.h"
 #include "formatfixture.h"
@@ -19,9 +20,11 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstring>
@@ -443,6 +446,48 @@ private slots:
         QCOMPARE(corrections(tw),
                  taskHeader + heading + description + closed + list + "\n" + close);
         QCOMPARE(workingRecords(), kept);
+    }
+
+    // Stepping through the pairs keeps the dialog's size, so Next stays under the pointer:
+    // a pair's line wider than the dialog is cut with "..." and its tool tip gives it whole.
+    void steppingKeepsTheSize()
+    {
+        TaskWindow tw(twoPairs());
+        ScriptedPrompt prompt;
+        ToolDialog tool(tw, {"24=1"});
+        QVERIFY(start(tool.dialog, prompt));
+        // The smallest size the dialog takes with its pair table shown.
+        tool->resize(tool->minimumSizeHint());
+        QCoreApplication::processEvents();
+        const QSize size = tool->size();
+        const QPoint next = tool->toolButtonSearch->mapTo(tool.dialog, QPoint());
+        ElidingLabel *status = tool->textLabel;
+        const QString firstLine = status->text();
+        QVERIFY(firstLine.startsWith(QStringLiteral("Found so far: 1 ")));
+        QCOMPARE(status->shownText(), firstLine);
+
+        // A line twice as long as a pair's, as large record numbers and magnitude
+        // names make it.
+        const QString wide = firstLine + QLatin1Char(' ') + firstLine;
+        QVERIFY(status->fontMetrics().horizontalAdvance(wide) > size.width());
+        status->setText(wide);
+        QCoreApplication::processEvents();
+        QCOMPARE(tool->size(), size);
+        QVERIFY(status->shownText().endsWith(QChar(0x2026)));
+        QVERIFY(wide.startsWith(status->shownText().chopped(1)));
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), status->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(status, &tip);
+        QCOMPARE(QToolTip::text(), wide);
+
+        tool->toolButtonSearch->click();
+        QCoreApplication::processEvents();
+        QVERIFY(status->text().startsWith(QStringLiteral("Found so far: 2 ")));
+        QCOMPARE(tool->size(), size);
+        QCOMPARE(tool->toolButtonSearch->mapTo(tool.dialog, QPoint()), next);
+        // A line that fits is shown whole and needs no tool tip.
+        QCOMPARE(status->shownText(), status->text());
+        QCoreApplication::sendEvent(status, &tip);
+        QTRY_VERIFY(QToolTip::text().isEmpty());
     }
 
     // A switch to Automatic after the first pair takes OK back until the next run. The

@@ -40,6 +40,48 @@ private slots:
         QCOMPARE(float(value<long double>(m, threshold, 1.0f, 0.5f, 0.0f, tolerance)), expected);
     }
 
+    // The conversion's threshold test on the exact values: the magnitude's hundredths
+    // against the threshold as typed, with the tolerance of 5e-5 held exactly too.
+    void exactThresholdTest_data()
+    {
+        QTest::addColumn<int>("m");   // hundredths
+        QTest::addColumn<QString>("threshold");
+        QTest::addColumn<bool>("linear");
+
+        QTest::newRow("at the threshold") << 400 << "4.0" << true;
+        QTest::newRow("0.01 under") << 399 << "4.00" << false;
+        QTest::newRow("above") << 500 << "4" << true;
+        QTest::newRow("4e-5 under") << 450 << "4.50004" << true;
+        QTest::newRow("5e-5 under") << 450 << "4.50005" << false;
+        // In float the threshold lies 5.007e-5 above 4.5 and the test failed.
+        QTest::newRow("4.9999e-5 under") << 450 << "4.500049999" << true;
+        QTest::newRow("negative threshold") << -50 << "-1.0" << true;
+        QTest::newRow("under a negative threshold") << -101 << "-1.0" << false;
+    }
+    void exactThresholdTest()
+    {
+        QFETCH(int, m);
+        QFETCH(QString, threshold);
+        QFETCH(bool, linear);
+        // slope 1, intercept 0.5, below -2, in hundredths of a unit
+        const auto read = ExactDecimal::read;
+        const MagnitudeFunction::Exact f = MagnitudeFunction::exactValue(
+            m, read(threshold), read(QStringLiteral("1")), read(QStringLiteral("0.5")),
+            read(QStringLiteral("-2")), read(QStringLiteral("5e-5")));
+        const MagnitudeFunction::Exact hundredth = ExactDecimal::unit;
+        QVERIFY(f % hundredth == 0);
+        QCOMPARE(int(f / hundredth), linear ? m + 50 : -200);
+    }
+
+    // The linear branch is exact: 0.85 * 6.90 + 1.03 is 6.895, not a float next to it.
+    void exactValueOfATie()
+    {
+        const auto read = ExactDecimal::read;
+        const MagnitudeFunction::Exact f = MagnitudeFunction::exactValue(
+            690, 0, read(QStringLiteral("0.85")), read(QStringLiteral("1.03")), 0, 0);
+        QVERIFY(2 * f == 1379 * ExactDecimal::unit);
+    }
+
     // The long double branch keeps what the float branch rounds away: 0.01 * 0.5 - 10 is
     // just below -9.995 in long double and just above it in float.
     void precision()
@@ -117,6 +159,28 @@ private slots:
             entries, threshold, slope, intercept, below);
         QCOMPARE(entries, (std::vector<int>{3, 0}));
         QCOMPARE(slope, (std::vector<float>{3, 5}));
+    }
+
+    // The conversion reads the same entries, each part exactly.
+    void readEntriesExact()
+    {
+        std::vector<int> entries;
+        std::vector<MagnitudeFunction::Exact> threshold, slope, intercept, below;
+        MagnitudeFunction::readEntries({2, 5, 0}, {QStringLiteral("4.5@0.85@-1.03@1e-1"),
+                                                   QStringLiteral("1@1@1@1"),
+                                                   QStringLiteral("x@@0.005")},
+                                       entries, threshold, slope, intercept, below);
+        QCOMPARE(entries, (std::vector<int>{2, 0}));
+        const auto read = ExactDecimal::read;
+        const std::vector<MagnitudeFunction::Exact> thresholds{read("4.5"), 0};
+        const std::vector<MagnitudeFunction::Exact> slopes{read("0.85"), 0};
+        const std::vector<MagnitudeFunction::Exact> intercepts{read("-1.03"), read("0.005")};
+        const std::vector<MagnitudeFunction::Exact> belows{read("0.1"), 0};
+        QVERIFY(threshold == thresholds);
+        QVERIFY(slope == slopes);
+        QVERIFY(intercept == intercepts);
+        QVERIFY(below == belows);
+        QVERIFY(slope[0] == 85 * ExactDecimal::unit / 100);
     }
 
     // The task form of a project function is its last four parts as written.

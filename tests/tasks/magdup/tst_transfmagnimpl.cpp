@@ -175,6 +175,17 @@ QString functionLine(int m, const QString &a, const QString &b, const QString &t
         .arg(a, b, t, c);
 }
 
+// Results on a half hundredth, by every combination: M1 the priority value of
+// 0.85 * m1 + 1.03, M2 the maximum with 1.05 * m2 + 0.10, M3 the minimum with
+// 0.50 * m3 - 2.00, M4 the mean of m4 and m1.
+const QStringList tieOutputs{"0|1@0@0@0.85@1.03@0|1@1@0@1@0@0", "1|1@1@0@1.05@0.10@0|1@0@0@1@0@0",
+                             "2|1@2@0@0.50@-2.00@0|1@3@0@1@0@0", "3|1@3@0@1@0@0|1@0@0@1@0@0"};
+const QVector<CatalogRecord> tieRecords{withMagnitudes(30, 0, 690, 670, 167, 455),
+                                        withMagnitudes(31, 0, 460, 0, 0, 455)};
+// 6.895, 7.135, -1.165 and 5.725; then 4.94, 4.60, 4.55 and 4.575: each rounded away from
+// zero.
+const QVector<QVector<int>> tieMagnitudes{{690, 714, -117, 573}, {494, 460, 455, 458}};
+
 // The identity of a default row, whose threshold is the lowest magnitude a record holds.
 QString identityLine(int m)
 {
@@ -314,6 +325,23 @@ private slots:
             // The third record lacks M2: its M2 stays 0 and its M3 is the mean of the given M1
             // alone (the former rule wrote the intercept 1.03 and the mean with f(0), 2.25).
             << QVector<QVector<int>>{{490, 545, 485, 300}, {0, 486, 450, 0}, {490, 0, 450, 0}};
+
+        const QString one = QStringLiteral("1");
+        const QString zero = QStringLiteral("0");
+        QTest::newRow("results on a half hundredth")
+            << tieRecords << tieOutputs
+            << QStringLiteral("Initial catalog \"catalog.csf\" has 2 records from 2001/ 6/15 "
+                              "12:30: 0.00 to 2001/ 6/15 12:31: 0.00\n\n")
+                   + "Magnitude M1 equals to Priority Value {  f(m1), f(m2)  }\n"
+                   + functionLine(1, "0.85", "1.03", zero, zero) + functionLine(2, one, zero, zero, zero)
+                   + "\nMagnitude M2 equals to Maximum {  f(m2), f(m1)  }\n"
+                   + functionLine(2, "1.05", "0.10", zero, zero) + functionLine(1, one, zero, zero, zero)
+                   + "\nMagnitude M3 equals to Minimum {  f(m3), f(m4)  }\n"
+                   + functionLine(3, "0.50", "-2.00", zero, zero) + functionLine(4, one, zero, zero, zero)
+                   + "\nMagnitude M4 equals to Average {  f(m4), f(m1)  }\n"
+                   + functionLine(4, one, zero, zero, zero) + functionLine(1, one, zero, zero, zero)
+                   + "\n"
+            << tieMagnitudes;
     }
 
     void workedValuesEndToEnd()
@@ -660,6 +688,18 @@ private slots:
         // The table reopened the converted catalog.
         QCOMPARE(tw.table()->recordCount, 3);
         QCOMPARE(int(tw.table()->timeIndex.size()), 3);
+    }
+
+    // The project run's step stores results on a half hundredth as the Tools command does.
+    void projectRunRoundsTies()
+    {
+        TaskWindow tw(tieRecords);
+        ProjectParameters project;
+        ConversionFixture::setOutputs(project, tieOutputs);
+        TransfMagnImpl d(tw.table(), &project, TaskMode::ProjectRun);
+        ScriptedPrompt prompt;
+        QVERIFY(d.runInProject());
+        QCOMPARE(workingBytes(), catalogBytes(magnitudesReplaced(tieRecords, tieMagnitudes)));
     }
 
     // A failed write (a full disk) is reported with the record it struck and the run

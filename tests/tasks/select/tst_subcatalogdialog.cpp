@@ -155,7 +155,8 @@ private slots:
     }
 
     // What "auto" stands for: the first and last whole record and the number of whole
-    // records of the working catalog; without a catalog, the dictionary's fallback.
+    // records of the working catalog; without a catalog, the dictionary's fallback, and the
+    // date labels give the dates the editors take instead of naming records.
     void autoBounds_data()
     {
         QTest::addColumn<int>("records");
@@ -167,10 +168,13 @@ private slots:
         QTest::addColumn<QString>("dateMin");
         QTest::addColumn<QString>("dateMax");
 
-        const QStringList fallback = {"1752/09/14 00:00:00", "2020/01/01 00:00:00", "1", "1500000"};
+        // Without a record to name, the date labels give the dates the editors take.
+        const QString earliest = QStringLiteral("0100/01/01 00:00:00");
+        const QString latest = QStringLiteral("9999/12/31 23:59:59");
+        const QStringList fallback = {earliest, latest, "1", "1500000"};
         QTest::newRow("no record: the fallback dates, end number 0")
             << 0 << qint64(-1) << 0 << int(TaskMode::Tool)
-            << QStringList({"1752/09/14 00:00:00", "2020/01/01 00:00:00", "1", "0"}) << 1
+            << QStringList({earliest, latest, "1", "0"}) << 1
             << "1752-09-14T00:00:00" << "2020-01-01T00:00:00";
         QTest::newRow("one record") << 1 << qint64(-1) << 0 << int(TaskMode::Tool)
                                     << QStringList({"2001/01/01 00:00:30", "2001/01/01 00:00:30",

@@ -148,7 +148,8 @@ QStringList listRows(const Dialog &d)
 
 // The row operations of the add-in list, one per row: the list of `files` catalogs
 // browsed, the row `currentRow` made current, then the steps (d Delete, u Up, n Down);
-// afterwards the rows, the current row and the add-in the panel shows ("" for the first).
+// afterwards the rows, the current row and the add-in the panel shows ("" for the first;
+// with no row left, the form's captions).
 inline void addInListRows()
 {
     QTest::addColumn<int>("files");
@@ -160,7 +161,7 @@ inline void addInListRows()
     QTest::newRow("del the last") << 3 << "d" << 2 << QStringList{"a.csf", "b.csf"} << 1 << "b.csf";
     QTest::newRow("del the middle") << 3 << "d" << 1 << QStringList{"a.csf", "c.csf"} << 1 << "c.csf";
     QTest::newRow("del the first") << 3 << "d" << 0 << QStringList{"b.csf", "c.csf"} << 0 << "b.csf";
-    QTest::newRow("del the only") << 1 << "d" << 0 << QStringList{} << -1 << "";
+    QTest::newRow("del the only: the panel's captions") << 1 << "d" << 0 << QStringList{} << -1 << "";
     QTest::newRow("del twice") << 3 << "dd" << 1 << QStringList{"a.csf"} << 0 << "a.csf";
     QTest::newRow("del without a current row") << 3 << "d" << -1 << QStringList{"a.csf", "b.csf", "c.csf"} << -1 << "";
     QTest::newRow("up on the first, twice") << 3 << "uu" << 0 << QStringList{"a.csf", "b.csf", "c.csf"} << -1 << "";
@@ -185,6 +186,7 @@ void checkAddInListRow(Window &w, Make make)
     for (int i = 0; i < files; ++i)
         paths << w.catalog(names[i], {record(2005 + i, 1, 1, 0, 0, 0)});
     const auto d = make();
+    const QStringList captions = addInPanel(*d);
     ScriptedPrompt prompt;
     prompt.answerFiles(paths);
     d->toolButtonBrowse->click();
@@ -201,8 +203,12 @@ void checkAddInListRow(Window &w, Make make)
         expectedPaths << w.missing(row);
     QCOMPARE(d->addInFiles, expectedPaths);
     QCOMPARE(d->listWidget->currentRow(), rowAfter);
-    QCOMPARE(addInPanel(*d).first(),
-             QStringLiteral("Catalog: \"%1\"").arg(panelName.isEmpty() ? "a.csf" : panelName));
+    // An empty list names no catalog: the panel shows the form's captions.
+    if (rows.isEmpty())
+        QCOMPARE(addInPanel(*d), captions);
+    else
+        QCOMPARE(addInPanel(*d).first(),
+                 QStringLiteral("Catalog: \"%1\"").arg(panelName.isEmpty() ? "a.csf" : panelName));
     QVERIFY(prompt.messages().isEmpty());
 }
 

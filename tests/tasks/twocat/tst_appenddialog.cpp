@@ -202,22 +202,27 @@ private slots:
     }
 
     // Default, Project and Reset refill the list from the value's copies; Default leaves
-    // the add-in panel with its own captions.
+    // the add-in panel with its own captions, and a list left empty the form's.
     void refills_data()
     {
         QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("savedEmpty");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("panel");
         const QStringList defaultCaptions{"Catalog:", "Start Date:", "Finish Date:", "Records:"};
-        QTest::newRow("defaults") << "defaults" << QStringList() << defaultCaptions;
-        QTest::newRow("project") << "project" << QStringList{"b.csf"}
+        QTest::newRow("defaults") << "defaults" << false << QStringList() << defaultCaptions;
+        QTest::newRow("project") << "project" << false << QStringList{"b.csf"}
                                  << panelOf("b.csf", "2006/ 1/ 1  0: 0: 0.00", "2006/ 1/ 1  0: 0: 0.00", 1);
-        QTest::newRow("reset") << "reset" << QStringList{"a.csf", "b.csf"}
+        QTest::newRow("project, nothing saved")
+            << "project" << true << QStringList()
+            << QStringList{"Catalog:", "First record:", "Last  record:", "Records:"};
+        QTest::newRow("reset") << "reset" << false << QStringList{"a.csf", "b.csf"}
                                << panelOf("a.csf", "2005/ 1/ 1  0: 0: 0.00", "2005/ 1/ 1  0: 0: 0.00", 1);
     }
     void refills()
     {
         QFETCH(QString, slot);
+        QFETCH(bool, savedEmpty);
         QFETCH(QStringList, names);
         QFETCH(QStringList, panel);
         Window w;
@@ -225,7 +230,7 @@ private slots:
         const QString b = w.catalog("b.csf", {record(2006, 1, 1, 0, 0, 0)});
         const QString c = w.catalog("c.csf", {record(2007, 1, 1, 0, 0, 0)});
         PropertyStringListValue &list = *w.project->substituteAddInList;
-        list.savedValue = b;
+        list.savedValue = savedEmpty ? QString() : b;
         list.setList({a, b});
         list.saveAsInitial();
         list.setList({c});

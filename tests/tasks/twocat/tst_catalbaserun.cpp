@@ -381,8 +381,9 @@ private slots:
         QCOMPARE(bytes(d->firstCatalogPath), working);
     }
 
-    // Difference and Nonequivalence judge by the records: an initial record paired twice
-    // does not make the result empty while another has no equivalent.
+    // An initial record near two reference records pairs with its copy alone: the other
+    // reference record stays in Nonequivalence, and the result is not empty while an
+    // initial record has no equivalent.
     void emptinessByRecords()
     {
         Window w;
@@ -393,10 +394,12 @@ private slots:
             ScriptedPrompt prompt;
             prompt.answer(QMessageBox::Yes);
             QVERIFY(d->runTask());
-            QCOMPARE(d->pairsFound, 3);  // as many as the initial catalog has records
+            QCOMPARE(d->pairsFound, 2);
             QVERIFY(d->emptyResultText(true).isEmpty());
-            QCOMPARE(recordTimes(d->firstCatalogPath).first(),
-                     mode == 2 ? QStringLiteral("2004-1-3 12:30:4550 i0") : QStringLiteral("2004-1-3 12:30:4550 i1"));
+            QCOMPARE(recordTimes(d->firstCatalogPath),
+                     mode == 2 ? QStringList{QStringLiteral("2004-1-3 12:30:4550 i0")}
+                               : QStringList({QStringLiteral("2004-1-1 10:0:1000 i2"),
+                                              QStringLiteral("2004-1-3 12:30:4550 i1")}));
         }
     }
 

@@ -25,6 +25,8 @@
 #include <sys/stat.h>
 #endif
 
+Q_DECLARE_METATYPE(CatalogRecord)
+
 namespace {
 
 using Fixture::record;
@@ -317,28 +319,158 @@ private slots:
         QVERIFY(!QFile::exists(writer.resultPath()));
     }
 
-    // Records of one catalog never pair; a first-catalog record with three partners pairs
-    // three times, stands once among the keyed records, and all three partners go; a
-    // second-catalog record earlier than its partner pairs from its own side.
-    void pairing()
+    // A catalog against an identical copy of itself: every record pairs with its own copy,
+    // also in a burst of events seconds apart and across a minute boundary. Merge and
+    // Intersection give the catalog, Equivalence both copies, Difference and
+    // Nonequivalence nothing.
+    void identicalCopy_data()
     {
-        const CatalogRecord a = record(2004, 1, 1, 10, 0, 1000, 38000, 23000, 100, 400);
-        const QVector<CatalogRecord> first{a, NearDuplicates::moved(a, 100, 0, 0, 0, 0)};
-        const QVector<CatalogRecord> second{
-            NearDuplicates::moved(a, -500, 0, 0, 0, 0), NearDuplicates::moved(a, 500, 0, 0, 0, 0),
-            NearDuplicates::moved(a, 2000, 0, 0, 0, 0)};
+        QTest::addColumn<QVector<CatalogRecord>>("records");
+        QTest::addColumn<int>("mode");
+        const CatalogRecord a = record(2004, 1, 1, 10, 0, 5000, 38000, 23000, 100, 400);
+        const QVector<CatalogRecord> burst{
+            a, NearDuplicates::moved(a, 300, 2, 0, 0, 0), NearDuplicates::moved(a, 700, 0, 3, 0, 5),
+            NearDuplicates::moved(a, 950, 1, 1, 1, 0), NearDuplicates::moved(a, 1100, 0, 0, 0, 0),
+            NearDuplicates::moved(a, 360000, 0, 0, 0, 0)};
+        const QVector<CatalogRecord> sample = Fixture::readCsfRecords(
+            Fixture::testDataPath(QStringLiteral("../samples/scedc_socal_1994-01.csf")));
+        QVERIFY(sample.size() > 5000);
+        const char *modes[] = {"merge", "intersection", "difference", "equivalence", "nonequivalence"};
+        for (int mode = 0; mode <= 4; ++mode) {
+            QTest::addRow("burst, %s", modes[mode]) << burst << mode;
+            QTest::addRow("sample catalog, %s", modes[mode]) << sample << mode;
+        }
+    }
+    void identicalCopy()
+    {
+        QFETCH(QVector<CatalogRecord>, records);
+        QFETCH(int, mode);
         Recorder recorder;
         PairIdentification pairs(&recorder);
-        engineResult(first, second, Settings(), PairIdentification::Equivalence, recorder, &pairs);
+        const QString firstPath = firstCatalog(QStringLiteral("copy"), records);
+        const QByteArray original = fileBytes(firstPath);
+        const std::unique_ptr<FindDupFunc> criterion = FindDupFunc::create(0, {0, 1, 2, 3}, identity, 1.0f);
+        configure(pairs, Settings(), criterion.get(), mode, firstPath, secondCatalog(records));
+        QVERIFY(pairs.identifyPairs());
+        QCOMPARE(pairs.pairsFound, records.size());
+        PairResultWriter writer(pairs);
+        const bool empty = mode == PairIdentification::Difference
+            || mode == PairIdentification::Nonequivalence;
+        QCOMPARE(writer.recordCount(mode), empty ? 0 : qint64(records.size()) * (mode == 3 ? 2 : 1));
+        if (empty)
+            return;
+        PairRun::write(writer, mode);
+        QVERIFY(recorder.messages.isEmpty());
+        if (mode != PairIdentification::Equivalence) {
+            QCOMPARE(fileBytes(firstPath), original);
+            return;
+        }
+        // Each record, then its copy: at equal keys the open catalog's records come first.
+        QVector<CatalogRecord> expected;
+        for (int i = 0; i < records.size();) {
+            int j = i;
+            while (j < records.size() && recordTimeKey(records[j]) == recordTimeKey(records[i]))
+                ++j;
+            for (qint16 origin : {1, 2}) {
+                for (int k = i; k < j; ++k) {
+                    expected << records[k];
+                    expected.last().intensity = origin;
+                }
+            }
+            i = j;
+        }
+        QCOMPARE(Fixture::readCsfRecords(firstPath), expected);
+    }
+
+    // Each record takes one partner: of two add-in events near one record of the catalog
+    // in progress the closer in time pairs and the other is merged; at equal distances
+    // the pair whose earlier record comes first, then the one whose later record does.
+    // Records that lie between a pair's members are compared too.
+    void onePartner_data()
+    {
+        QTest::addColumn<QVector<CatalogRecord>>("first");
+        QTest::addColumn<QVector<CatalogRecord>>("second");
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<QVector<int>>("merged");  // the merge result, by reference
+        const CatalogRecord a = record(2004, 1, 1, 10, 0, 3000, 38000, 23000, 100, 400);
+        const auto at = [](const CatalogRecord &r, qint64 hundredths, int latitude = 0) {
+            return NearDuplicates::moved(r, hundredths, latitude, 0, 0, 0);
+        };
+        // One record of the catalog in progress, two add-in events near it.
+        const auto twoNearOne = [](const char *name, const CatalogRecord &r, const CatalogRecord &x,
+                                   const CatalogRecord &y, const QVector<int> &merged) {
+            QTest::newRow(name) << QVector<CatalogRecord>{r} << QVector<CatalogRecord>{x, y} << 1 << merged;
+        };
+        twoNearOne("the closer one after", a, at(a, -500), at(a, 300), {-1, 0});
+        twoNearOne("the closer one before", a, at(a, -300), at(a, 500), {0, -2});
+        twoNearOne("both after", a, at(a, 200), at(a, 700), {0, -2});
+        const CatalogRecord b = record(2004, 1, 1, 10, 0, 5900, 38000, 23000, 100, 400);
+        twoNearOne("across a minute boundary", b, at(b, -400), at(b, 200), {-1, 0});
+        twoNearOne("equal distances: the pair whose earlier record comes first", a, at(a, -300), at(a, 300), {0, -2});
+        twoNearOne("equal distances and earlier record: the pair whose later record comes first", a, at(a, 300, 1), at(a, 300), {0, -2});
+        // The add-in's X and Z, the catalog's B and A, in this order: X pairs with A, and B
+        // between them with Z.
+        QTest::newRow("records between the members of a pair")
+            << QVector<CatalogRecord>{at(a, 100, 500), at(a, 300)}
+            << QVector<CatalogRecord>{a, at(a, 200, 500)} << 2 << QVector<int>{0, 1};
+    }
+    void onePartner()
+    {
+        QFETCH(QVector<CatalogRecord>, first);
+        QFETCH(QVector<CatalogRecord>, second);
+        QFETCH(int, pairs);
+        QFETCH(QVector<int>, merged);
+        Recorder recorder;
+        PairIdentification identified(&recorder);
+        engineResult(first, second, Settings(), PairIdentification::Merge, recorder, &identified);
+        QCOMPARE(identified.pairsFound, pairs);
+        QVector<CatalogRecord> expected;
+        for (int reference : merged)
+            expected << (reference >= 0 ? first[reference] : second[-reference - 1]);
+        QCOMPARE(Fixture::readCsfRecords(identified.firstCatalogPath), expected);
+    }
+
+    // The pairs are numbered and listed in time order of their earlier record, whatever
+    // order they were taken in, the open catalog's member first; the stop line follows
+    // the last pair listed.
+    void listing_data()
+    {
+        QTest::addColumn<int>("stopLimit");
+        QTest::addColumn<QString>("text");
+        const QString pair1 = QStringLiteral("1 :>  1:  1 -  2004 1 1 10 0 0 38 23 10 4 0 0 0 0\n"
+                                             "1 :>  2:  2 -  2004 1 1 10 0 5 38 23 10 4 0 0 0 0\n\n");
+        const QString pair2 = QStringLiteral("2 :>  1:  2 -  2004 1 1 10 0 3 39 23 10 4 0 0 0 0\n"
+                                             "2 :>  2:  1 -  2004 1 1 10 0 3 39 23 10 4 0 0 0 0\n\n");
+        const QString pair3 = QStringLiteral("3 :>  1:  3 -  2004 1 1 10 0 20 40 23 10 4 0 0 0 0\n"
+                                             "3 :>  2:  3 -  2004 1 1 10 0 18 40 23 10 4 0 0 0 0\n\n");
+        QTest::newRow("all listed") << 250 << pair1 + pair2 + pair3;
+        QTest::newRow("stop limit 1")
+            << 1 << pair1 + QStringLiteral("Stop info: number of doubles more than 1 ... \n");
+        QTest::newRow("stop limit 2")
+            << 2 << pair1 + pair2 + QStringLiteral("Stop info: number of doubles more than 2 ... \n");
+    }
+    void listing()
+    {
+        QFETCH(int, stopLimit);
+        QFETCH(QString, text);
+        // The second pair is the closest in time and is taken first; the third has the
+        // add-in's record first.
+        const QVector<CatalogRecord> first{record(2004, 1, 1, 10, 0, 0, 38000, 23000, 100, 400),
+                                           record(2004, 1, 1, 10, 0, 300, 39000, 23000, 100, 400),
+                                           record(2004, 1, 1, 10, 0, 2000, 40000, 23000, 100, 400)};
+        const QVector<CatalogRecord> second{record(2004, 1, 1, 10, 0, 300, 39000, 23000, 100, 400),
+                                            record(2004, 1, 1, 10, 0, 500, 38000, 23000, 100, 400),
+                                            record(2004, 1, 1, 10, 0, 1800, 40000, 23000, 100, 400)};
+        Settings settings;
+        settings.stopLimit = stopLimit;
+        Recorder recorder;
+        PairIdentification pairs(&recorder);
+        engineResult(first, second, settings, PairIdentification::Equivalence, recorder, &pairs);
         QCOMPARE(pairs.pairsFound, 3);
-        QCOMPARE(int(pairs.initialKeys().size()), 1);
-        QCOMPARE(int(pairs.referenceKeys().size()), 3);
-        QCOMPARE(int(pairs.timeMap().size()), 2);
-        QCOMPARE(recorder.corrections.first(),
-                 QStringLiteral("Found 3 duplicates. Identification complited.\n\nList of duplicates :\n\n"));
-        // The swapped pair lists the first catalog's member first.
-        QVERIFY(pairs.duplicatesText.startsWith(QStringLiteral("1 :>  1:  1 -  2004 1 1 10 0 10 38 23 10 4 0 0 0 0\n"
-                                                               "1 :>  2:  1 -  2004 1 1 10 0 5 38 23 10 4 0 0 0 0\n\n")));
+        QCOMPARE(pairs.duplicatesText, text);
+        QCOMPARE(recorder.corrections,
+                 QStringList({QStringLiteral("Found 3 duplicates. Identification complited.\n\nList of duplicates :\n\n"),
+                              text}));
     }
 
     // Pairs are measured by the true time distance, across minute boundaries too, and
