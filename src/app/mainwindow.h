@@ -101,8 +101,8 @@ public:
     // False when the working catalog could not be read whole (the table has said so and
     // closed).
     bool resetCatalogView(int mode);
-    // The catalog table lost the working catalog to a read error: the window holds no
-    // catalog any more. During a project run the run's end sees to it.
+    // The catalog table could not attach the working catalog for a read error: the window
+    // holds no catalog any more. During a project run the run's end sees to it.
     void forgetLostCatalog();
     void setCatalogActionsEnabled(bool enabled);
     // The commands that work on the open catalog follow the catalog view: on offer while it
@@ -535,8 +535,11 @@ private:
     QWidget *createCatalogView();
     void deleteCatalogView();
     bool catalogOpen() const;
-    // Runs a command of the catalog table while a catalog is open: the table's commands do
-    // nothing without a catalog.
+    // A catalog is open and read: one that a read error left unread is read again first
+    // (false, reported, when it still cannot be).
+    bool catalogReadable();
+    // Runs a command of the catalog table while a catalog is open and read: the table's
+    // commands do nothing without a catalog.
     void runTableCommand(void (CatTable::*command)());
     // A Tools command: the status line of taskName, then the table's launcher of the task;
     // nothing while no catalog is open.

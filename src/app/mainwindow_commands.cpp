@@ -38,7 +38,7 @@ void MainWindow::connectCatalogTableActions()
 
 void MainWindow::runTableCommand(void (CatTable::*command)())
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return;
     CatTable *table = viewCatalog->table;
     (table->*command)();
@@ -108,7 +108,7 @@ void MainWindow::zoomout()
 
 void MainWindow::viewinfo()
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return;
     const QString text = viewCatalog->table->catalogInfo();
     if (text.isEmpty())
@@ -121,7 +121,7 @@ void MainWindow::viewsave() { }
 void MainWindow::viewcancel() { }
 bool MainWindow::startToolCommand(const QString &taskName)
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return false;
     showActionStatus(taskName);
     return true;
@@ -205,7 +205,7 @@ void MainWindow::sort()
 }
 void MainWindow::drawHist()
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return;
     HistogramSettings dialog(appSettings, this, curFile);
     // The catalog could not be read whole: the read error has been shown, and no histogram

@@ -139,8 +139,7 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
     if (headerGot < 0)
         return fail(readingError(), catalogPath);
     ExportSource info;
-    info.countRead = headerGot >= qint64(sizeof info.headerCount);
-    info.headerCount = CatalogHeader::fromBytes(headerBytes, headerGot).count;
+    info.countRead = headerGot >= qint64(sizeof(CatalogHeader::count));
     info.records = CatalogHeader::recordsInFile(input.size());
 
     QByteArray header;
@@ -179,10 +178,10 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
         }
     }
 
-    // A catalog that ends before the records it held at the start (it shrank while it was
-    // read) would leave an output that disagrees with its own header.
-    if (done < info.records)
-        return fail(readingRecordError(done + 1), catalogPath);
+    // A catalog that ends before or after the records it held at the start (it changed
+    // while it was read) would leave an output that disagrees with its own header.
+    if (done != info.records)
+        return fail(readingRecordError(qMin(done, info.records) + 1), catalogPath);
     if (!output.flush())
         return outputFailed(writingExportRecordError(output.failedRecord()));
     if (!output.commit())

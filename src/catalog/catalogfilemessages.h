@@ -78,4 +78,28 @@ inline QString writingExportRecordError(qint64 recordNumber)
 }
 inline QString unexpectedEndError() { return QStringLiteral("An expected eof catalog has occurred"); }
 
+// A catalog file (of the kind named) that holds other than the records its count says.
+inline QString recordCountDisagrees(const QString &kind, const QString &fileName, qint64 records,
+                                    qint64 counted, const QString &counter)
+{
+    return QStringLiteral("%1 '%2' holds %3 records, not the %4 %5")
+        .arg(kind, fileName)
+        .arg(records)
+        .arg(counted)
+        .arg(counter);
+}
+// A standard catalog whose header counts other than the whole records it holds.
+inline QString headerCountDisagrees(const QString &fileName, qint64 records, qint64 counted)
+{
+    return recordCountDisagrees(QStringLiteral("Catalog file"), fileName, records, counted,
+                                QStringLiteral("its header counts; saving writes the right count."));
+}
+// A 20-byte binary catalog whose block count (its header block counted too) gives other
+// than the records it holds.
+inline QString blockCountDisagrees(const QString &fileName, qint64 records, qint64 counted)
+{
+    return recordCountDisagrees(QStringLiteral("20-byte binary catalog"), fileName, records,
+                                counted, QStringLiteral("its block count gives."));
+}
+
 } // namespace CatalogFileMessage

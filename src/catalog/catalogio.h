@@ -53,15 +53,18 @@ public:
     };
     bool readCatalogEnds(const QString &fileName, CatalogEnds &ends) const;
     // Checks the header as isStandardCatalog does and copies the file, byte for byte, onto the working
-    // catalog, which is replaced only once the copy is complete. Restores the caller's
-    // override cursor before any message.
+    // catalog, which is replaced only once the copy is complete. A header that counts
+    // other than the whole records the file holds is reported, and the copy's header
+    // counts the records. Restores the caller's override cursor before any message.
     bool openCatalogFile(const QString &fileName) const;
     // Copies any file byte for byte onto target, which is replaced only once the copy is
     // complete; on failure the target keeps its old content.
     bool copyCatalogFile(const QString &source, const QString &target) const;
-    // The same from a file already open for reading, from its first byte to its end.
-    // Restores the caller's override cursor before any message.
-    bool copyOpenCatalog(QFile &source, const QString &target) const;
+    // The same from a file already open for reading, from its first byte to its end; a
+    // recordCount, when given, is written as the copy's header count. Restores the
+    // caller's override cursor before any message.
+    bool copyOpenCatalog(QFile &source, const QString &target,
+                         const qint32 *recordCount = nullptr) const;
 
     // Previews of a catalog to import, each line led by a line end: up to three records of
     // a text catalog in import format formatIndex (from 1, section formatIndex + 1 of the

@@ -7,6 +7,7 @@
 #include "catalogfilemessages.h"
 #include "catalogheader.h"
 #include "catalogrecordreader.h"
+#include "dictionary.h"
 #include "overridecursor.h"
 #include "prompt.h"
 #include "regularfile.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace CatalogFileMessage;
@@ -28,13 +30,15 @@ constexpr qint64 copyBlockSize = qint64(4) << 20;
 // negative record count is refused like a wrong indicator: the table would show such a
 // catalog as empty while the file holds records. False after the message, which tells a
 // read error (with the system's reason) from a file of another format; the caller's wait
-// cursor is taken back before it where restoreCursor asks for it.
-bool hasStandardHeader(QFile &file, const QString &fileName, bool restoreCursor)
+// cursor is taken back before it where restoreCursor asks for it. count gets the header's
+// record count.
+bool hasStandardHeader(QFile &file, const QString &fileName, bool restoreCursor, qint32 &count)
 {
     char bytes[8];
     const qint64 got = file.read(bytes, sizeof bytes);
     if (got == qint64(sizeof bytes)) {
         const CatalogHeader header = CatalogHeader::fromBytes(bytes, got);
+        count = header.count;
         if (header.isStandard() && header.count >= 0)
             return true;
     }
@@ -47,16 +51,23 @@ bool hasStandardHeader(QFile &file, const QString &fileName, bool restoreCursor)
     return false;
 }
 
+bool hasStandardHeader(QFile &file, const QString &fileName, bool restoreCursor)
+{
+    qint32 count = 0;
+    return hasStandardHeader(file, fileName, restoreCursor, count);
+}
+
 enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
 
 // Copies `source` from its current position to its end into a complete new `target`,
 // which replaces the old one only when every byte has arrived; a copy onto its own source
 // reads the old file to its end before the new one takes its name. reason: the system's
 // word on a failed open or write of the target; failedRecord: after a failed read, the
-// record (from 1) that holds the first byte not read. The copies that reach a user's file
-// are the catalog's saves; the others write work files.
+// record (from 1) that holds the first byte not read. A recordCount, when given, takes the
+// place of the first 4 bytes copied (the header's count of a standard catalog). The copies
+// that reach a user's file are the catalog's saves; the others write work files.
 CopyFailure copyToFile(QFile &source, const QString &target, QString &reason,
-                       qint64 &failedRecord)
+                       qint64 &failedRecord, const qint32 *recordCount = nullptr)
 {
     AtomicFileWriter out(target, WayOut::CatalogSave);
     const auto outputFailed = [&](CopyFailure failure) {
@@ -87,6 +98,9 @@ CopyFailure copyToFile(QFile &source, const QString &target, QString &reason,
     }
     if (copied < expected)
         return readFailed();
+    if (recordCount && !out.writeAt(0, reinterpret_cast<const char *>(recordCount),
+                                    sizeof *recordCount))
+        return outputFailed(CopyFailure::WriteFailed);
     return out.commit() ? CopyFailure::None : outputFailed(CopyFailure::WriteFailed);
 }
 
@@ -167,9 +181,19 @@ bool CatalogIO::openCatalogFile(const QString &fileName) const
     QFile source(fileName);
     if (!RegularFile::openInput(source, QIODevice::ReadOnly | QIODevice::Unbuffered, fileName))
         return false;
-    if (!hasStandardHeader(source, fileName, true))
+    qint32 counted = 0;
+    if (!hasStandardHeader(source, fileName, true, counted))
         return false;
-    return copyOpenCatalog(source, WorkFolder::openBinPath());
+    // The records the file holds are the catalog: the working catalog's header counts
+    // them, so that every reader of it and the next save agree, and the user hears of a
+    // header that counted otherwise.
+    const qint64 records = CatalogHeader::recordsInFile(source.size());
+    if (records == counted)
+        return copyOpenCatalog(source, WorkFolder::openBinPath());
+    restoreOverrideCursor();
+    Prompt::warning(nullptr, appTitle(), headerCountDisagrees(fileName, records, counted));
+    const qint32 count = qint32(qMin<qint64>(records, std::numeric_limits<qint32>::max()));
+    return copyOpenCatalog(source, WorkFolder::openBinPath(), &count);
 }
 
 bool CatalogIO::copyCatalogFile(const QString &source, const QString &target) const
@@ -185,13 +209,14 @@ bool CatalogIO::copyCatalogFile(const QString &source, const QString &target) co
     return failure == CopyFailure::None;
 }
 
-bool CatalogIO::copyOpenCatalog(QFile &source, const QString &target) const
+bool CatalogIO::copyOpenCatalog(QFile &source, const QString &target,
+                                const qint32 *recordCount) const
 {
     source.unsetError();
     QString reason;
     qint64 failedRecord = 1;
     const CopyFailure failure = source.seek(0)
-        ? copyToFile(source, target, reason, failedRecord)
+        ? copyToFile(source, target, reason, failedRecord, recordCount)
         : CopyFailure::ReadFailed;
     if (failure == CopyFailure::None)
         return true;

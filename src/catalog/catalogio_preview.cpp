@@ -14,6 +14,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -81,6 +82,15 @@ bool readWhole(QFile &file, char *data, qint64 size, bool *fileFailed)
     return got == size;
 }
 
+// A 20-byte binary catalog's shape: whole 20-byte blocks, and a header block whose 16
+// reserved bytes are zero, which no text catalog has.
+bool looksLikeShortBinary(const char *header, qint64 fileSize)
+{
+    const bool reservedZero = std::all_of(header + sizeof(qint32), header + shortRecordSize,
+                                          [](char byte) { return byte == 0; });
+    return reservedZero && fileSize % shortRecordSize == 0;
+}
+
 } // namespace
 
 bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QString &text,
@@ -136,13 +146,22 @@ bool CatalogIO::previewShortBinaryCatalog(const QString &fileName, QString &text
     qint32 blocks = 0;
     std::memcpy(&blocks, header, sizeof blocks);
     const quint32 count = quint32(blocks) - 1u;
+    const QString checkTitle = QStringLiteral("Check 20byte-binary format");
     if (count == 0) {
-        Prompt::critical(nullptr, QStringLiteral("Check 20byte-binary format"),
-                         QStringLiteral("Number of catalog records equal zero"), QMessageBox::Ok);
+        Prompt::critical(nullptr, checkTitle, QStringLiteral("Number of catalog records equal zero"),
+                         QMessageBox::Ok);
         return false;
     }
-    if (file.size() != qint64(count) * shortRecordSize + shortRecordSize)
+    if (file.size() != qint64(count) * shortRecordSize + shortRecordSize) {
+        // Only a file made like one (20-byte blocks, the header's reserved bytes zero) is
+        // told why; a text catalog tried as this format first fails quietly.
+        if (looksLikeShortBinary(header, file.size()))
+            Prompt::critical(nullptr, checkTitle,
+                             CatalogFileMessage::blockCountDisagrees(
+                                 fileName, file.size() / shortRecordSize - 1, qint64(blocks) - 1),
+                             QMessageBox::Ok);
         return false;
+    }
 
     QString preview = QStringLiteral("\n  -------- Number of Records: %1  -------- ").arg(count);
     for (quint32 i = 1; i <= count && i <= quint32(shortPreviewRecords); ++i) {

@@ -65,7 +65,8 @@ public:
 
     // Attaches the working catalog just written: mode 0 checks every record (after an
     // import), mode 1 only the order (after opening a catalog file). False (reported) when
-    // it cannot be opened or read whole: the table is then closed.
+    // it cannot be opened or read whole: the table is then closed (the file it came from
+    // is still whole; nothing of the user's work is in the working catalog yet).
     bool setCatalog(ProjectParameters *project, SettingsParameters *settings, int mode);
     // An empty table after File > Close.
     void closeCatalog();
@@ -80,12 +81,16 @@ public:
     // Re-reads the segment-size setting, then reloadCatalog.
     bool reload();
     // Reopens, re-indexes and re-checks the working catalog and loads the segment again.
-    // False (reported) when it cannot be opened or read whole: the table then closes and
-    // reloads nothing more until a catalog is attached or reattachCatalog.
+    // False (reported) when it cannot be opened or read whole: the catalog then stays
+    // attached but unread (catalogUnread) and the user is offered to read it again (not
+    // during a project run). A closed table reads nothing.
     bool reloadCatalog();
-    // After the working catalog was put back whole (a project run returning to its start
-    // catalog): reload, and show the view again where a read error had closed it.
-    bool reattachCatalog();
+    // Before a command that needs the catalog read: true at once while it is, otherwise
+    // after it has been read again (false, reported, when it still cannot be).
+    bool readAgainIfUnread();
+    // Asks whether to read the unread working catalog again, and does, until it has been
+    // read or the user says no; true when it has been read.
+    bool offerToReadAgain();
     // False (reported) when the working catalog cannot be opened or read to its end; no
     // stream, index or error entries are left then.
     bool openAndCheckCatalog();
@@ -143,12 +148,12 @@ public:
     // Before anything leaves the segment: commits an open editor and, when the segment
     // holds edits, asks whether to save them (Yes), drop them (No) or stay (Cancel). True
     // when the caller may go on: nothing to save, saved, or dropped; not when the catalog
-    // could not be read again after dropping them (the table is then closed).
+    // could not be read again afterwards (it then stays unread).
     bool maybeSaveSegment();
     // Writes the rows of the segment into the working catalog in place of the records
     // they were loaded from, logs the corrections and reloads the table. False (reported)
     // when the working catalog could not be replaced (it is then as it was, and so are
-    // the edits) or not opened again afterwards (the table is then closed).
+    // the edits) or not read again afterwards (it then stays unread, marked modified).
     bool saveSegment();
     // The record that a row's displayed texts stand for.
     CatalogRecord rowToRecord(int row);
@@ -166,22 +171,22 @@ public:
     // Rewriting and copying the working catalog.
 
     // Writes exactly the records of the time index, in its order, as the new working
-    // catalog and reloads the table. False (reported) when the working catalog could not
-    // be replaced (it is then as it was, and so are the index and the error entries) or
-    // not opened again (the table is then closed). The subcatalog selection and the
-    // duplicate removal write their results through it.
+    // catalog and reloads the table. False (reported) when the
+    // working catalog could not be replaced (it is then as it was, and so are the index and
+    // the error entries); true once it was, also where it cannot be read back (the table
+    // then keeps it unread and has said so). The subcatalog selection and the duplicate
+    // removal write their results through it.
     bool sortCatalog();
     // The Sort by time command: the segment's edits first, then a catalog that is not in
     // time order is sorted and marked modified.
     void saveAndSort();
     // Copies the working catalog, byte for byte, onto fileName, which is replaced only by
-    // a complete copy. False (reported) when nothing was written.
+    // a complete copy; also while it is unread. False (reported) when nothing was written.
     bool saveCatalogAs(const QString &fileName);
     // Puts a complete catalog file of the work folder (a two-catalog task's result) in
-    // place of the working catalog in one rename and reloads the table on it. When the
-    // rename fails ("An writing error has occurred" has been shown) the working catalog
-    // stays as it was, the table reloads it and the result is false; so it is when the
-    // new catalog cannot be opened (the table is then closed).
+    // place of the working catalog in one rename and reloads the table on it. When the rename fails ("An writing error has occurred" has been
+    // shown) the working catalog stays as it was, the table reloads it and the result is
+    // false. A new catalog that cannot be read back stays unread (as in sortCatalog).
     bool installCatalog(const QString &resultPath);
 
     // Deletes the task dialogs and the find dialog the table holds (also before the
@@ -260,7 +265,8 @@ public:
     int segmentSize = 0;      // rows of the view segment, at most recordCount once loaded
     int columnCount;
     int segmentStart = 0;     // record index of the first row
-    int recordCount = 0;      // the working catalog's header count
+    // The whole records the working catalog holds, whatever its header counts.
+    int recordCount = 0;
     PropertyModel *model = nullptr;
     PropertyDelegate *delegate = nullptr;
     QItemSelectionModel *selection = nullptr;
@@ -280,10 +286,12 @@ public:
     int correctionLineLimit = 0;
     QProgressDialog *progressDialog = nullptr;    // of the last project run; owned
     bool projectRunning = false;
-    // A read error closed the table: the catalog it showed could not be read whole.
-    bool catalogLost = false;
-    // The whole records the working catalog held when it was opened: fewer than
-    // recordCount in a short file, whose rows past the end hold no record.
+    // The attached catalog could not be read again: the table holds no stream, index or
+    // rows, and nothing may be written from what it read; the working catalog stays as it
+    // is, named and marked as before, so Save, Save As and the close questions keep it.
+    bool catalogUnread = false;
+    // The whole records the working catalog held when it was opened (recordCount in full
+    // width).
     qint64 recordsInFile = 0;
 
 public slots:
@@ -303,8 +311,8 @@ signals:
     // The view holds an open catalog from now on, or no longer: sent when a catalog is
     // attached and when the table is closed.
     void catalogOpenChanged(bool open);
-    // The working catalog could not be read whole and the table closed (the read error
-    // has been shown).
+    // The working catalog could not be read whole when it was attached and the table
+    // closed (the read error has been shown).
     void workingCatalogLost();
     // A Tools command did not open its dialog: reason is what the refusal said, empty when
     // the user kept the segment's edits.
@@ -333,18 +341,28 @@ private:
     // Puts the segment where a reload keeps it, loads it and selects its first row; false
     // after a read error.
     bool showReloadedSegment();
-    // A row built from a record or inserted; a row past the end of a short file holds none.
+    // A row built from a record or inserted; a row past the end of a file that shrank
+    // since it was opened holds none.
     bool rowHoldsRecord(int row) const;
     // After the working catalog was replaced: opens the new one, runs its checks and shows
-    // the segment again; when it cannot be opened or read whole, the table closes and the
+    // the segment again; when it cannot be opened or read whole, it stays unread and the
     // result is false.
     bool reopenReplacedCatalog();
     // Lets go of what the table read from the working catalog: its stream, the time index
     // and the error entries.
     void dropCatalogStream();
-    // The working catalog cannot be opened or read whole: the table lets go of it and
-    // closes, and says so.
+    // Opens, indexes and checks the working catalog and shows the segment again, as
+    // attached; false after a read error (reported).
+    bool readWorkingCatalog();
+    // The working catalog could not be attached: the table lets go of it and closes, and
+    // says so.
     void loseCatalog();
+    // A read error on the attached catalog: the table lets go of what it read and shows
+    // no rows, and the catalog stays attached, unread.
+    void keepUnreadCatalog();
+    // The rows of a table without a catalog: as many empty rows as the segment-size
+    // setting asks, no selection, no editing.
+    void showEmptyRows();
     // Brings the Errors tab to the front.
     void showErrorsTab() const;
     // The merge and the compare launcher (mode 0 or 1): one dialog for both.

@@ -10,12 +10,14 @@
 #include "prompt.h"
 #include "timeorderwriter.h"
 #include "workfolder.h"
+#include "workingcatalogfile.h"
 
 #include <QFile>
 #include <QStatusBar>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 bool CatTable::sortCatalog()
 {
@@ -31,10 +33,9 @@ bool CatTable::sortCatalog()
     }
     checkErrors.clear();
     waitCursor.restore();
-    if (!reopenReplacedCatalog())
-        return false;
     // Written in time order, also where record errors kept the order check from running.
-    setOrderJudged(true);
+    if (reopenReplacedCatalog())
+        setOrderJudged(true);
     return true;
 }
 
@@ -60,9 +61,17 @@ void CatTable::saveAndSort()
 bool CatTable::saveCatalogAs(const QString &fileName)
 {
     const CatalogIO io;
-    if (!catalogStream)
-        return io.copyCatalogFile(WorkFolder::openBinPath(), fileName);
-    return io.copyOpenCatalog(*catalogStream, fileName);
+    if (catalogStream)
+        return io.copyOpenCatalog(*catalogStream, fileName);
+    // Unread: the copy reads the working catalog afresh, and reports where it still cannot.
+    const QString path = WorkFolder::openBinPath();
+    std::unique_ptr<QFile> file(WorkingCatalogFile::make(path));
+    if (!file->open(QIODevice::ReadOnly | QIODevice::ExistingOnly)) {
+        restoreOverrideCursor();
+        showCriticalError(CatalogFileMessage::cannotOpenInput(), path);
+        return false;
+    }
+    return io.copyOpenCatalog(*file, fileName);
 }
 
 bool CatTable::installCatalog(const QString &resultPath)
@@ -79,8 +88,8 @@ bool CatTable::installCatalog(const QString &resultPath)
                           CatalogFileMessage::withReason(target, qt_error_string(errno)));
     // Either way the table reads the working catalog again: the result, or the one kept.
     segmentSize = segmentSizeSetting();
-    const bool reopened = reopenReplacedCatalog();
-    return renamed && reopened;
+    reopenReplacedCatalog();
+    return renamed;
 }
 
 bool CatTable::reopenReplacedCatalog()
@@ -105,11 +114,25 @@ void CatTable::loseCatalog()
     dropCatalogStream();
     recordsInFile = 0;
     setOrderUnknown();
-    catalogLost = true;
     clearSegment();
     closeCatalog();
     hideDialogs();
     if (MainWindow *window = MainWindow::instance)
         window->setCatalogActionsEnabled(false);
     emit workingCatalogLost();
+}
+
+void CatTable::keepUnreadCatalog()
+{
+    // No task, sort or segment save may write a catalog read in part back; the working
+    // catalog itself, with every change it holds, stays in the work folder for Save, Save
+    // As and another reading.
+    dropCatalogStream();
+    recordsInFile = 0;
+    recordCount = 0;
+    setOrderUnknown();
+    catalogUnread = true;
+    clearSegment();
+    showEmptyRows();
+    hideDialogs();
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -198,13 +199,20 @@ private slots:
     }
 
     // A refused file leaves the working catalog as it was; an accepted one becomes it,
-    // byte for byte (reserved and trailing bytes included).
+    // byte for byte (reserved and trailing bytes included), except that a header that
+    // counts other than the whole records the file holds is reported (with the normal
+    // cursor) and counts them in the working catalog.
     void openCatalogFile_data() { addAcceptanceRows(); }
 
     void openCatalogFile()
     {
         QFETCH(QString, kind);
         QFETCH(QString, refusal);
+        // The header's count where it disagrees with the three records the file holds.
+        const QMap<QString, int> disagreeing{{QStringLiteral("count larger than the file"), 5},
+                                             {QStringLiteral("count smaller than the file"), 1},
+                                             {QStringLiteral("count 0 with records"), 0}};
+        const bool disagrees = disagreeing.contains(kind);
         const QString path = scratchPath(QStringLiteral("input.csf"));
         QVERIFY(writeInput(kind, path));
         const QString working = WorkFolder::openBinPath();
@@ -216,12 +224,26 @@ private slots:
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         CatalogIO io;
         QCOMPARE(io.openCatalogFile(path), refusal.isEmpty());
-        QCOMPARE(prompt.messages(), refusalMessages(refusal, path));
-        if (refusal.isEmpty()) {
+        if (disagrees) {
+            QCOMPARE(prompt.messages(),
+                     QStringList{QStringLiteral("Catalog file '%1' holds 3 records, not the %2 "
+                                                "its header counts; saving writes the right "
+                                                "count.")
+                                     .arg(path)
+                                     .arg(disagreeing.value(kind))});
+            QCOMPARE(prompt.shown.first().icon, QMessageBox::Warning);
+            QCOMPARE(prompt.shown.first().title, QStringLiteral("Zemlar Panel"));
+            QByteArray counted = Fixture::readBytes(path);
+            counted.replace(0, 4, QByteArray("\x03\x00\x00\x00", 4));
+            QCOMPARE(Fixture::readBytes(working), counted);
+            QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        } else if (refusal.isEmpty()) {
+            QCOMPARE(prompt.messages(), QStringList());
             QCOMPARE(Fixture::readBytes(working), Fixture::readBytes(path));
             // The caller restores its own cursor after a success.
             QVERIFY(QGuiApplication::overrideCursor() != nullptr);
         } else {
+            QCOMPARE(prompt.messages(), refusalMessages(refusal, path));
             QCOMPARE(Fixture::readBytes(working), before);
             QVERIFY(QGuiApplication::overrideCursor() == nullptr);
         }

@@ -246,8 +246,9 @@ private slots:
     }
 
     // The new working catalog is complete, but the table cannot read it back: the read
-    // error is shown and the table closes, and the window holds no catalog that a Save or a
-    // task could take for whole.
+    // error is shown and the offer to read it again; declined, the table holds nothing read
+    // in part that a task could take for whole, and the window keeps the catalog under its
+    // name, modified, so that Save writes it whole once the error has passed.
     void replacedCatalogThatCannotBeReadBack()
     {
         QFETCH(bool, sort);
@@ -265,7 +266,8 @@ private slots:
                 QVERIFY(!view.table->maybeSaveSegment());
         }
         QStringList shown{QStringLiteral("An reading error has occurred (rec 4) ")
-                          + WorkFolder::openBinPath()};
+                              + WorkFolder::openBinPath(),
+                          CatalogViewMessage::readAgainQuestion()};
         if (!sort)
             shown.prepend(prompt.shown.first().text);
         QCOMPARE(prompt.messages(), shown);
@@ -273,14 +275,22 @@ private slots:
         if (!sort)
             written[0].depth = 125;
         QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(written));
-        QVERIFY(!view.window->viewCatalog->catalogOpen);
+        QVERIFY(view.window->viewCatalog->catalogOpen);
+        QVERIFY(view.table->catalogUnread);
         QVERIFY(view.table->timeIndex.empty());
-        QVERIFY(!view.window->catalogModified);
+        QVERIFY(view.window->catalogModified);
         QVERIFY(!view.window->segmentModified);
-        QVERIFY(view.window->curFile.isEmpty());
-        QVERIFY(!view.window->saveAct->isEnabled());
-        QVERIFY(!view.window->sortAct->isEnabled());
+        QCOMPARE(view.window->curFile, view.catalogPath);
+        QVERIFY(view.window->saveAct->isEnabled());
+        QVERIFY(view.window->sortAct->isEnabled());
         QVERIFY(!QGuiApplication::overrideCursor());
+
+        // The error has passed: Save writes the catalog whole.
+        prompt.clear();
+        QVERIFY(view.window->save());
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(Fixture::readBytes(view.catalogPath), EditWindow::catalogBytes(written));
+        QVERIFY(!view.window->catalogModified);
     }
 
     void rewritesNeverWriteTheCatalogInPlace_data()

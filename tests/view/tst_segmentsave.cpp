@@ -318,17 +318,20 @@ private slots:
         Fixture::CsfOptions options;
         options.count = present + 15;
         options.trailingBytes = trailing;
+        ScriptedPrompt opening;   // the header's count is reported
         EditWindow view(list, 50, options);
+        QCOMPARE(opening.messages().size(), 1);
         QVERIFY(view.activate());
-        const int rows = qMin(50, present + 15);
+        // The records the file holds are the catalog: no row past them.
+        const int rows = qMin(50, present);
         QCOMPARE(view.model->rowCount(), rows);
         for (int row = 0; row < rows; ++row)
-            QCOMPARE(view.table->recordNumberAt(row), row < present ? row + 1 : -1);
-        const int lastRow = qMin(present, rows) - 1;
+            QCOMPARE(view.table->recordNumberAt(row), row + 1);
+        const int lastRow = rows - 1;
         CatalogIO io;
         QCOMPARE(view.table->catalogInfo(),
                  CatalogViewMessage::catalogInfoText(io.recordTimeText(list.first()),
-                                                     io.recordTimeText(list.last()), present + 15)
+                                                     io.recordTimeText(list.last()), present)
                      + "\n\n"
                      + CatalogViewMessage::segmentInfoText(view.table->rowDateText(0), 1,
                                                            view.table->rowDateText(lastRow),

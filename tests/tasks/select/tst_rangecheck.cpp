@@ -236,9 +236,12 @@ private slots:
         Fixture::CsfOptions options;
         options.count = count;
         options.trailingBytes = trailing;
-        TaskWindow tw(QVector<CatalogRecord>(), options);
-        ToolDialog tool(tw);
+        // A header that counts records the file does not hold is reported when it opens.
         ScriptedPrompt prompt;
+        TaskWindow tw(QVector<CatalogRecord>(), options);
+        QCOMPARE(prompt.messages().size(), count > 0 ? 1 : 0);
+        ToolDialog tool(tw);
+        prompt.clear();
         prompt.answer(QMessageBox::Yes);
         tool.dialog.pushButtonStart->click();
         const QString result = QStringLiteral(
