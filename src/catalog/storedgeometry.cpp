@@ -60,12 +60,14 @@ bool isWithinLimit(const QRect &rect)
     return rect.right() >= rect.left() && rect.bottom() >= rect.top();
 }
 
-// The window as QWidget::saveGeometry kept it.
+// The window as QWidget::saveGeometry kept it: its frame, where it goes when it is neither
+// maximized nor full screen, where it was without its frame, and whether it was maximized
+// or full screen.
 struct SavedWindow {
     QRect frame;
-    QRect normal;                 // where the window goes when it is neither maximized nor full screen
-    QRect geometry;               // the window without its frame as it was
-    Qt::WindowStates states;      // maximized, full screen
+    QRect normal;
+    QRect geometry;
+    Qt::WindowStates states;
 };
 
 std::optional<SavedWindow> savedWindow(const QByteArray &bytes)
@@ -140,11 +142,11 @@ QRect fittedAt(const QPoint &corner, const QSize &size, const QSize &least,
 class FitOnShow : public QObject
 {
 public:
-    FitOnShow(QWidget &window, const QMargins &margins)
-        : QObject(&window), window(window), placedAt(window.pos()), placedSize(window.size()),
-          margins(margins)
+    // Replaces the one of an earlier placing of the same window.
+    static void watch(QWidget &window, const QMargins &margins)
     {
-        window.installEventFilter(this);
+        delete window.findChild<QObject *>(name(), Qt::FindDirectChildrenOnly);
+        new FitOnShow(window, margins);
     }
 
 protected:
@@ -166,11 +168,28 @@ protected:
     }
 
 private:
+    FitOnShow(QWidget &window, const QMargins &margins)
+        : QObject(&window), window(window), placedAt(window.pos()), placedSize(window.size()),
+          margins(margins)
+    {
+        setObjectName(name());
+        window.installEventFilter(this);
+    }
+    static QString name() { return QStringLiteral("fitOnShow"); }
+
     QWidget &window;
     const QPoint placedAt;
     const QSize placedSize;
     const QMargins margins;
 };
+
+// The saved geometry a stored value holds; none where it is not one.
+QByteArray savedGeometryOf(const QVariant &value)
+{
+    if (value.userType() != QMetaType::QByteArray || !savedWindow(value.toByteArray()))
+        return QByteArray();
+    return value.toByteArray();
+}
 
 } // namespace
 
@@ -183,7 +202,7 @@ bool StoredGeometry::holdsGeometry(QSettings &store, const QString &group)
 {
     store.beginGroup(group);
     const bool usable
-        = isSavedGeometry(store.value(savedKey).toByteArray()) || isUsableSize(store.value(sizeKey));
+        = !savedGeometryOf(store.value(savedKey)).isEmpty() || isUsableSize(store.value(sizeKey));
     store.endGroup();
     return usable;
 }
@@ -197,8 +216,7 @@ StoredGeometry StoredGeometry::read(QSettings &store, const QString &group,
     const QVariant saved = store.value(savedKey);
     store.endGroup();
     StoredGeometry geometry = fromValues(pos, size, fallback);
-    if (saved.userType() == QMetaType::QByteArray && isSavedGeometry(saved.toByteArray()))
-        geometry.saved = saved.toByteArray();
+    geometry.saved = savedGeometryOf(saved);
     return geometry;
 }
 
@@ -238,8 +256,10 @@ void StoredGeometry::write(QSettings &store, const QString &group) const
     store.beginGroup(group);
     store.setValue(posKey, pos);
     store.setValue(sizeKey, size);
-    if (!saved.isEmpty())
+    if (isSavedGeometry(saved))
         store.setValue(savedKey, saved);
+    else
+        store.remove(savedKey);
     store.endGroup();
 }
 
@@ -269,7 +289,7 @@ void StoredGeometry::applyTo(QWidget &window) const
         window.setWindowState((window.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen))
                               | kept->states);
     }
-    new FitOnShow(window, margins);
+    FitOnShow::watch(window, margins);
 }
 
 QRect StoredGeometry::fittedFrame(const QRect &frame, const QRect &available,

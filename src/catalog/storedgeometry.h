@@ -49,13 +49,16 @@ struct StoredGeometry {
     static StoredGeometry of(const QWidget &window);
     // Writes the window's geometry (of) into group.
     static void write(QSettings &store, const QString &group, const QWidget &window);
-    // Writes this geometry into group; the saved bytes only where there are some.
+    // Writes this geometry into group; the saved bytes only where they are a saved geometry
+    // (a window never shown saves none), otherwise an earlier one is taken away, so that
+    // the position and size count.
     void write(QSettings &store, const QString &group) const;
     // Places a window that is not shown yet: where a window manager frames a window, one
     // that is already shown would be moved by its frame. The saved geometry is restored
     // as Qt restores it where its frame lies wholly on the screen; otherwise, and without
     // one, the window gets the size and its frame the position, first moved and shrunk
-    // with fittedFrame onto the screen under the frame's middle.
+    // with fittedFrame onto the screen under the frame's middle. A window that grows to
+    // its least size as it is laid out for showing is fitted once more before it shows.
     void applyTo(QWidget &window) const;
 
     // The frame moved, and shrunk where it is larger, so that it lies on available, but
