@@ -35,8 +35,10 @@ FindRecord::FindRecord(CatTable *table) : QDialog(nullptr), table(table)
     const QIcon find(QStringLiteral(":/images/find.png"));
     toolButtonTimeSearch->setIcon(find);
     toolButtonNimberSearch->setIcon(find);
-    if (const MainWindow *window = MainWindow::instance)
-        StoredGeometry{window->viewSegmentCatalogPos, window->viewSegmentCatalogSize}.applyTo(*this);
+    if (const MainWindow *window = MainWindow::instance) {
+        StoredGeometry{window->viewSegmentCatalogPos, window->viewSegmentCatalogSize}.applyTo(
+            *this);
+    }
     lastNumber = 1;
     lastDateTime = QDateTime();
     spinBoxNumber->setValue(lastNumber);

@@ -183,9 +183,14 @@ private slots:
         QTest::newRow("frame beyond the limit")
             << changed([limit](Saved &s) { s.frame.setBottom(limit + 1); }) << false;
         QTest::newRow("normal geometry far off")
-            << changed([](Saved &s) { s.normal.moveLeft(INT_MIN); }) << false;
+            << changed([](Saved &s) {
+                   s.normal = QRect(QPoint(INT_MIN, 30), QPoint(INT_MIN + 300, 230));
+               })
+            << false;
         QTest::newRow("extreme geometry")
-            << changed([](Saved &s) { s.geometry = QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)); })
+            << changed([](Saved &s) {
+                   s.geometry = QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX));
+               })
             << false;
         QTest::newRow("inverted frame")
             << changed([](Saved &s) { s.frame = QRect(QPoint(300, 300), QPoint(10, 10)); })
