@@ -10,6 +10,7 @@
 #include "prompt.h"
 #include "propertystringlistvalue.h"
 #include "propertystringvalue.h"
+#include "storedgeometry.h"
 #include "tasktable.h"
 #include "treeprofilemodel.h"
 #include "widgetfit.h"
@@ -46,10 +47,8 @@ RepairPro::RepairPro(MainWindow *mainWindow, ProjectParameters *project, const Q
     connect(okButton, &QPushButton::clicked, this, &RepairPro::accept);
     connect(helpButton, &QPushButton::clicked, this, &RepairPro::btnHelp);
 
-    if (mainWindow) {
-        resize(mainWindow->repairProjectSize);
-        move(mainWindow->repairProjectPos);
-    }
+    if (mainWindow)
+        StoredGeometry{mainWindow->repairProjectPos, mainWindow->repairProjectSize}.applyTo(*this);
     widenForPaths();
 }
 
