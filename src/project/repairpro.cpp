@@ -59,13 +59,14 @@ void RepairPro::widenForPaths()
     const ProfileTreeView *tree = profileList->view;
     const int treeWidth = WidgetFit::widthForColumn(tree, 0);
     const QRect screen = this->screen()->availableGeometry();
-    const int wanted
-        = std::min(sizeHint().width() - tree->sizeHint().width() + treeWidth, screen.width());
+    // The frame that the window manager adds counts against the screen's width too.
+    const QMargins frame = StoredGeometry::expectedFrameMargins(*this);
+    const int wanted = std::min(sizeHint().width() - tree->sizeHint().width() + treeWidth,
+                                screen.width() - frame.left() - frame.right());
     if (wanted <= width())
         return;
     resize(wanted, height());
-    if (x() + wanted > screen.x() + screen.width())
-        move(std::max(screen.x(), screen.x() + screen.width() - wanted), y());
+    move(StoredGeometry::fittedFrame(QRect(pos(), size().grownBy(frame)), screen).topLeft());
 }
 
 RepairPro::~RepairPro() = default;
