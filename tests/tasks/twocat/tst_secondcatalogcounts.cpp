@@ -61,6 +61,19 @@ QStringList panelOf(const QString &name, const QVector<CatalogRecord> &records)
             QStringLiteral("Records: %1").arg(records.size())};
 }
 
+// Rows of `column`, one per value, with a header that counts none, fewer and more than
+// the 5 records the catalog holds (column "headerCount").
+void addHeaderCountRows(const char *column, std::initializer_list<const char *> values)
+{
+    QTest::addColumn<QString>(column);
+    QTest::addColumn<int>("headerCount");
+    for (const char *value : values) {
+        QTest::addRow("%s, header counts none", value) << value << 0;
+        QTest::addRow("%s, header counts fewer", value) << value << 2;
+        QTest::addRow("%s, header counts more", value) << value << 600;
+    }
+}
+
 Fixture::CsfOptions counting(int headerCount)
 {
     Fixture::CsfOptions options;
@@ -80,16 +93,7 @@ class TestSecondCatalogCounts : public QObject
 {
     Q_OBJECT
 
-    static void addAddInRows()
-    {
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<int>("headerCount");
-        for (const char *route : {"insert", "browse", "project"}) {
-            QTest::addRow("%s, header counts none", route) << route << 0;
-            QTest::addRow("%s, header counts fewer", route) << route << 2;
-            QTest::addRow("%s, header counts more", route) << route << 600;
-        }
-    }
+    static void addAddInRows() { addHeaderCountRows("route", {"insert", "browse", "project"}); }
 
     // One row of addAddInRows on the dialog that make(w) builds (merge or substitute): the
     // add-in taken in by Insert, Browse or the project's list the dialog shows when it is
@@ -156,16 +160,7 @@ private slots:
                    [](const AppendImpl &d) { return d.progressCatalogPath; });
     }
 
-    void compareReference_data()
-    {
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<int>("headerCount");
-        for (const char *route : {"browse", "project"}) {
-            QTest::addRow("%s, header counts none", route) << route << 0;
-            QTest::addRow("%s, header counts fewer", route) << route << 3;
-            QTest::addRow("%s, header counts more", route) << route << 600;
-        }
-    }
+    void compareReference_data() { addHeaderCountRows("route", {"browse", "project"}); }
 
     // The reference: the warning once, its panel and summary count the 5 records it
     // holds, and the Intersection finds the open catalog's 3 records in it.
@@ -204,16 +199,7 @@ private slots:
         QCOMPARE(prompt.messages().size(), 2);
     }
 
-    void projectRun_data()
-    {
-        QTest::addColumn<QString>("task");
-        QTest::addColumn<int>("headerCount");
-        for (const char *task : {"merge", "compare", "substitute"}) {
-            QTest::addRow("%s, header counts none", task) << task << 0;
-            QTest::addRow("%s, header counts fewer", task) << task << 2;
-            QTest::addRow("%s, header counts more", task) << task << 600;
-        }
-    }
+    void projectRun_data() { addHeaderCountRows("task", {"merge", "compare", "substitute"}); }
 
     // A project run asks nothing: the header that disagrees is a line of the task's
     // protocol, written once when the task runs, before its own lines; the task reads all
