@@ -102,8 +102,9 @@ inline QString headerCountDisagrees(const QString &fileName, qint64 records, qin
 inline QString secondHeaderCountDisagrees(const QString &fileName, qint64 records,
                                           qint64 counted)
 {
-    return headerCountDisagrees(fileName, records, counted,
-                                QStringLiteral("all of them are read, and the file is left as it is."));
+    return headerCountDisagrees(
+        fileName, records, counted,
+        QStringLiteral("all of them are read, and the file is left as it is."));
 }
 // A 20-byte binary catalog whose block count (its header block counted too) gives other
 // than the records it holds.

@@ -219,7 +219,8 @@ private slots:
                                   catalogSpanning(20000, 30000), firstDisagrees ? whole : counted));
         ScriptedPrompt prompt;
         CatalogIO io;
-        QVERIFY(io.collectTimeSpans(path(QStringLiteral("first.csf")), path(QStringLiteral("second.csf"))));
+        QVERIFY(io.collectTimeSpans(path(QStringLiteral("first.csf")),
+                                    path(QStringLiteral("second.csf"))));
         QCOMPARE(tagsText(io.pointTags), QStringLiteral("+1 +3 -1 -3"));
         QCOMPARE(io.substituteMode, SubstituteMode::Append);
         QCOMPARE(io.firstCount, 3);

@@ -37,8 +37,9 @@ public:
     void showCurrent();
 
     // Keeps the catalogs of files that CatalogChoice::admitCatalog takes (each rejected
-    // one has shown its message) and returns them. When any is left, they fill the list, the first is shown
-    // and current, and its folder becomes the start folder; otherwise nothing changes.
+    // one has shown its message) and returns them. When any is left, they fill the list,
+    // the first is shown and current, and its folder becomes the start folder; otherwise
+    // nothing changes.
     QStringList setFiles(QStringList files);
     // An empty list, and the panel's captions.
     void clear();

@@ -46,7 +46,8 @@ struct InfoPanel {
 
     // Shows the catalog at path (an empty path: the working catalog, named "unnamed").
     // When the catalog cannot be opened or read (its message has been shown) the labels
-    // keep their texts; a catalog without records shows only the captions of its end records.
+    // keep their texts; a catalog without records shows only the captions of its end
+    // records.
     void show(const QString &path) const;
     // The same with the name of shownFile and the count and end records of catalogFile.
     void show(const QString &shownFile, const QString &catalogFile) const;

@@ -130,7 +130,8 @@ class TestSecondCatalogCounts : public QObject
 
         prompt.answer(QMessageBox::Yes);
         QVERIFY(d->runTask());
-        QVERIFY(d->description.contains(QStringLiteral("1: ") + listedSummary("a.csf", addInRecords())));
+        QVERIFY(d->description.contains(QStringLiteral("1: ")
+                                        + listedSummary("a.csf", addInRecords())));
         QCOMPARE(Fixture::readCsfRecords(resultPath(*d)), initialRecords() + addInRecords());
         QCOMPARE(prompt.messages().size(), 2);  // and the question
 
@@ -302,7 +303,8 @@ private slots:
         using namespace SubstituteFixture;
         SubstituteFolders folders;
         QVERIFY(folders.isValid());
-        QVERIFY(Fixture::writeCsf(folders.progressPath, catalogAt(QStringLiteral("01:00 02:00 03:00"), progressMark)));
+        QVERIFY(Fixture::writeCsf(folders.progressPath,
+                                  catalogAt(QStringLiteral("01:00 02:00 03:00"), progressMark)));
         const QString addIn = folders.path(QStringLiteral("unreadable.csf"));
         if (!Fixture::makeUnreadable(addIn))
             QSKIP("no file that opens but cannot be read on this system");
