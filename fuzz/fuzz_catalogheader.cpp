@@ -42,11 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(io.isStandardCatalog(path) == standard);
     require(prompt.messages == (standard ? 0 : 1));
 
+    // The count is the whole records the file holds, whatever its header says.
     qint32 count = -1;
     CatalogRecord first, last;
     require(io.readCatalogInfo(path, count, first, last));
-    require(count == (size >= 4 ? header.count : 0));
     const qint64 records = CatalogHeader::recordsInFile(qint64(size));
+    require(count == records);
     require(first == (records > 0 ? recordAt(data, size, 32) : CatalogRecord()));
     require(last == (records > 0 ? recordAt(data, size, CatalogHeader::recordOffset(records - 1))
                                  : CatalogRecord()));

@@ -88,11 +88,23 @@ inline QString recordCountDisagrees(const QString &kind, const QString &fileName
         .arg(counted)
         .arg(counter);
 }
-// A standard catalog whose header counts other than the whole records it holds.
-inline QString headerCountDisagrees(const QString &fileName, qint64 records, qint64 counted)
+// A standard catalog whose header counts other than the whole records it holds, and what
+// becomes of that count: an opened catalog is saved with the right one.
+inline QString headerCountDisagrees(const QString &fileName, qint64 records, qint64 counted,
+                                    const QString &outcome
+                                    = QStringLiteral("saving writes the right count."))
 {
     return recordCountDisagrees(QStringLiteral("Catalog file"), fileName, records, counted,
-                                QStringLiteral("its header counts; saving writes the right count."));
+                                QStringLiteral("its header counts; ") + outcome);
+}
+// The same for a catalog that a task reads beside the open one (an add-in, a reference):
+// the task reads every record, and the file, which is the user's, stays as it is.
+inline QString secondHeaderCountDisagrees(const QString &fileName, qint64 records,
+                                          qint64 counted)
+{
+    return headerCountDisagrees(
+        fileName, records, counted,
+        QStringLiteral("all of them are read, and the file is left as it is."));
 }
 // A 20-byte binary catalog whose block count (its header block counted too) gives other
 // than the records it holds.

@@ -10,13 +10,13 @@
 #include "dictionary.h"
 #include "overridecursor.h"
 #include "prompt.h"
+#include "recordblockreader.h"
 #include "regularfile.h"
 #include "workfolder.h"
 
 #include <QFile>
 
 #include <cstring>
-#include <limits>
 #include <vector>
 
 using namespace CatalogFileMessage;
@@ -30,15 +30,17 @@ constexpr qint64 copyBlockSize = qint64(4) << 20;
 // negative record count is refused like a wrong indicator: the table would show such a
 // catalog as empty while the file holds records. False after the message, which tells a
 // read error (with the system's reason) from a file of another format; the caller's wait
-// cursor is taken back before it where restoreCursor asks for it. count gets the header's
-// record count.
-bool hasStandardHeader(QFile &file, const QString &fileName, bool restoreCursor, qint32 &count)
+// cursor is taken back before it where restoreCursor asks for it. counts gets the header's
+// record count and the whole records the file holds.
+bool hasStandardHeader(QFile &file, const QString &fileName, bool restoreCursor,
+                       CatalogIO::RecordCounts &counts)
 {
     char bytes[8];
     const qint64 got = file.read(bytes, sizeof bytes);
     if (got == qint64(sizeof bytes)) {
         const CatalogHeader header = CatalogHeader::fromBytes(bytes, got);
-        count = header.count;
+        counts.headerCount = header.count;
+        counts.records = CatalogHeader::recordsInFile(file.size());
         if (header.isStandard() && header.count >= 0)
             return true;
     }
@@ -49,12 +51,6 @@ bool hasStandardHeader(QFile &file, const QString &fileName, bool restoreCursor,
     else
         showCriticalError(notStandardCatalog(fileName), QString());
     return false;
-}
-
-bool hasStandardHeader(QFile &file, const QString &fileName, bool restoreCursor)
-{
-    qint32 count = 0;
-    return hasStandardHeader(file, fileName, restoreCursor, count);
 }
 
 enum class CopyFailure { None, TargetNotOpened, ReadFailed, WriteFailed };
@@ -124,12 +120,17 @@ void reportCopyFailure(CopyFailure failure, const QString &source, const QString
 
 } // namespace
 
-bool CatalogIO::isStandardCatalog(const QString &fileName) const
+bool CatalogIO::isStandardCatalog(const QString &fileName, RecordCounts *counts) const
 {
     QFile file(fileName);
     if (!RegularFile::openInput(file, QIODevice::ReadOnly, fileName, false))
         return false;
-    return hasStandardHeader(file, fileName, false);
+    RecordCounts read;
+    if (!hasStandardHeader(file, fileName, false, read))
+        return false;
+    if (counts)
+        *counts = read;
+    return true;
 }
 
 bool CatalogIO::readCatalogEnds(const QString &fileName, CatalogEnds &ends) const
@@ -138,30 +139,38 @@ bool CatalogIO::readCatalogEnds(const QString &fileName, CatalogEnds &ends) cons
     QFile file(WorkFolder::catalogPath(fileName));
     if (!RegularFile::openInput(file, QIODevice::ReadOnly, fileName, false))
         return false;
-    // The header and the first record in one read; nothing past the end of the file is
-    // read, and what the file does not hold stays zero.
+    return readCatalogEnds(file, fileName, ends);
+}
+
+bool CatalogIO::readCatalogEnds(QIODevice &file, const QString &name, CatalogEnds &ends)
+{
+    ends = CatalogEnds();
+    const auto unread = [&](qint64 record) {
+        ends.unreadRecord = record;
+        CatalogRecordReader::reportFailure(
+            record, name.isEmpty() ? CatalogRecordReader::nameOf(file) : name);
+        return false;
+    };
+    // The header and the first record in one read. A file that ends before the bytes its
+    // size promised, or fails, has an end record that cannot be read: zeros in its place
+    // would be shown as the time of a record.
+    const qint64 size = file.size();
     char head[sizeof(CatalogHeader) + sizeof(CatalogRecord)];
-    const qint64 got = file.read(head, sizeof head);
-    if (got >= qint64(sizeof ends.count))
-        ends.count = CatalogHeader::fromBytes(head, got).count;
-    if (got < qint64(sizeof head))
+    const qint64 got = file.seek(0) ? readUpTo(file, head, sizeof head) : -1;
+    if (got < qMin<qint64>(size, sizeof head))
+        return unread(1);
+    ends.headerCount = CatalogHeader::fromBytes(head, got).count;
+    ends.records = CatalogHeader::recordsInFile(size);
+    if (ends.records == 0)
         return true;
-    ends.recordsInFile = CatalogHeader::recordsInFile(file.size());
-    if (ends.recordsInFile < 1) {
-        ends.recordsInFile = 0;
-        return true;
-    }
     std::memcpy(&ends.first, head + sizeof(CatalogHeader), sizeof ends.first);
     ends.last = ends.first;
     // The last whole record: a trailing partial record is not a record.
-    if (ends.recordsInFile > 1) {
-        CatalogRecord last;
-        if (file.seek(CatalogHeader::recordOffset(ends.recordsInFile - 1))
-            && file.read(reinterpret_cast<char *>(&last), sizeof last) == qint64(sizeof last))
-            ends.last = last;
-        else
-            ends.last = CatalogRecord();
-    }
+    if (ends.records > 1
+        && !(file.seek(CatalogHeader::recordOffset(ends.records - 1))
+             && readUpTo(file, reinterpret_cast<char *>(&ends.last), sizeof ends.last)
+                 == qint64(sizeof ends.last)))
+        return unread(ends.records);
     return true;
 }
 
@@ -169,11 +178,11 @@ bool CatalogIO::readCatalogInfo(const QString &fileName, qint32 &count, CatalogR
                                 CatalogRecord &last) const
 {
     CatalogEnds ends;
-    const bool opened = readCatalogEnds(fileName, ends);
-    count = ends.count;
+    const bool read = readCatalogEnds(fileName, ends);
+    count = ends.recordCount();
     first = ends.first;
     last = ends.last;
-    return opened;
+    return read;
 }
 
 bool CatalogIO::openCatalogFile(const QString &fileName) const
@@ -181,18 +190,18 @@ bool CatalogIO::openCatalogFile(const QString &fileName) const
     QFile source(fileName);
     if (!RegularFile::openInput(source, QIODevice::ReadOnly | QIODevice::Unbuffered, fileName))
         return false;
-    qint32 counted = 0;
-    if (!hasStandardHeader(source, fileName, true, counted))
+    RecordCounts counts;
+    if (!hasStandardHeader(source, fileName, true, counts))
         return false;
     // The records the file holds are the catalog: the working catalog's header counts
     // them, so that every reader of it and the next save agree, and the user hears of a
     // header that counted otherwise.
-    const qint64 records = CatalogHeader::recordsInFile(source.size());
-    if (records == counted)
+    if (counts.agree())
         return copyOpenCatalog(source, WorkFolder::openBinPath());
     restoreOverrideCursor();
-    Prompt::warning(nullptr, appTitle(), headerCountDisagrees(fileName, records, counted));
-    const qint32 count = qint32(qMin<qint64>(records, std::numeric_limits<qint32>::max()));
+    Prompt::warning(nullptr, appTitle(),
+                    headerCountDisagrees(fileName, counts.records, counts.headerCount));
+    const qint32 count = counts.recordCount();
     return copyOpenCatalog(source, WorkFolder::openBinPath(), &count);
 }
 

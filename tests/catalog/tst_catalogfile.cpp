@@ -1,5 +1,6 @@
 #include "catalogio.h"
 #include "csffixture.h"
+#include "failingfile.h"
 #include "filesizelimit.h"
 #include "formatfixture.h"
 #include "scriptedprompt.h"
@@ -278,30 +279,34 @@ private slots:
         QVERIFY(prompt.shown.isEmpty());
     }
 
-    // Header count as stored, the first and the last whole record; zeros where the file
-    // holds no record, and nothing read past its end.
+    // The count is the whole records the file holds, whatever its header counts (told
+    // apart in the ends); the first and the last whole record; zeros where the file holds
+    // no record, and nothing read past its end.
     void readCatalogInfo_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("count");
+        QTest::addColumn<int>("headerCount");
         QTest::addColumn<int>("firstIndex");  // into threeRecords; -1: a zero record
         QTest::addColumn<int>("lastIndex");
-        QTest::newRow("complete") << "complete" << 3 << 0 << 2;
-        QTest::newRow("one record is first and last") << "one record" << 1 << 0 << 0;
-        QTest::newRow("count larger than the file") << "count larger than the file" << 5 << 0 << 2;
-        QTest::newRow("count smaller than the file") << "count smaller than the file" << 1 << 0 << 2;
-        QTest::newRow("trailing partial record") << "trailing partial record" << 3 << 0 << 2;
-        QTest::newRow("indicator not checked") << "wrong indicator" << 3 << 0 << 2;
-        QTest::newRow("header only") << "header only" << 0 << -1 << -1;
-        QTest::newRow("header and a partial record") << "header and a partial record" << 1 << -1 << -1;
-        QTest::newRow("count only") << "count only" << 3 << -1 << -1;
-        QTest::newRow("empty") << "empty" << 0 << -1 << -1;
+        QTest::newRow("complete") << "complete" << 3 << 3 << 0 << 2;
+        QTest::newRow("one record is first and last") << "one record" << 1 << 1 << 0 << 0;
+        QTest::newRow("count larger than the file") << "count larger than the file" << 3 << 5 << 0 << 2;
+        QTest::newRow("count smaller than the file") << "count smaller than the file" << 3 << 1 << 0 << 2;
+        QTest::newRow("count 0 with records") << "count 0 with records" << 3 << 0 << 0 << 2;
+        QTest::newRow("trailing partial record") << "trailing partial record" << 3 << 3 << 0 << 2;
+        QTest::newRow("indicator not checked") << "wrong indicator" << 3 << 3 << 0 << 2;
+        QTest::newRow("header only") << "header only" << 0 << 0 << -1 << -1;
+        QTest::newRow("header and a partial record") << "header and a partial record" << 0 << 1 << -1 << -1;
+        QTest::newRow("count only") << "count only" << 0 << 3 << -1 << -1;
+        QTest::newRow("empty") << "empty" << 0 << 0 << -1 << -1;
     }
 
     void readCatalogInfo()
     {
         QFETCH(QString, kind);
         QFETCH(int, count);
+        QFETCH(int, headerCount);
         QFETCH(int, firstIndex);
         QFETCH(int, lastIndex);
         const QString path = scratchPath(QStringLiteral("input.csf"));
@@ -315,7 +320,74 @@ private slots:
         QCOMPARE(readCount, count);
         QVERIFY(first == (firstIndex < 0 ? CatalogRecord() : threeRecords.at(firstIndex)));
         QVERIFY(last == (lastIndex < 0 ? CatalogRecord() : threeRecords.at(lastIndex)));
+
+        CatalogIO::CatalogEnds ends;
+        QVERIFY(io.readCatalogEnds(path, ends));
+        QCOMPARE(ends.records, qint64(count));
+        QCOMPARE(ends.headerCount, headerCount);
+        QCOMPARE(ends.agree(), count == headerCount);
+        QVERIFY(ends.first == first && ends.last == last);
         QVERIFY(prompt.shown.isEmpty());
+    }
+
+    // An end record that cannot be read is a read error that names the record and the
+    // file, not a record of zeros: the first (in the read of the header) or the last.
+    void readCatalogEndsReadError_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<qint64>("failAt");    // the byte from which reads fail
+        QTest::addColumn<int>("unreadRecord");
+        QTest::newRow("in the header") << 3 << qint64(5) << 1;
+        QTest::newRow("in the first record") << 3 << qint64(32 + 20) << 1;
+        QTest::newRow("in the last record") << 3 << qint64(32 + 2 * 32 + 7) << 3;
+        QTest::newRow("in the last of many") << 2000 << qint64(32 + 1999 * 32) << 2000;
+    }
+
+    void readCatalogEndsReadError()
+    {
+        QFETCH(int, records);
+        QFETCH(qint64, failAt);
+        QFETCH(int, unreadRecord);
+        const QString path = scratchPath(QStringLiteral("input.csf"));
+        QVector<CatalogRecord> written;
+        for (int i = 0; i < records; ++i)
+            written << threeRecords.at(i % 3);
+        QVERIFY(Fixture::writeCsf(path, written));
+        ScriptedPrompt prompt;
+        FailingFile file(path, failAt);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        CatalogIO::CatalogEnds ends;
+        QVERIFY(!CatalogIO::readCatalogEnds(file, QString(), ends));
+        QCOMPARE(ends.unreadRecord, qint64(unreadRecord));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("An reading error has occurred (rec %1) %2")
+                                 .arg(unreadRecord)
+                                 .arg(path)));
+        QCOMPARE(prompt.shown.first().icon, QMessageBox::Critical);
+
+        // Read whole, the same file gives its ends.
+        FailingFile whole(path, std::numeric_limits<qint64>::max());
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QVERIFY(CatalogIO::readCatalogEnds(whole, QStringLiteral("shown"), ends));
+        QCOMPARE(ends.records, qint64(records));
+        QVERIFY(ends.first == written.first() && ends.last == written.last());
+        QCOMPARE(prompt.messages().size(), 1);
+    }
+
+    // A file that opens but cannot be read: the read error, named as the caller named the
+    // file, and no count or records.
+    void readCatalogInfoOfFileThatCannotBeRead()
+    {
+        const QString path = scratchPath(QStringLiteral("unreadable.csf"));
+        if (!writeInput(QStringLiteral("unreadable"), path))
+            QSKIP("no file that opens but cannot be read on this system");
+        ScriptedPrompt prompt;
+        qint32 count = -1;
+        CatalogRecord first, last;
+        QVERIFY(!CatalogIO().readCatalogInfo(path, count, first, last));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("An reading error has occurred (rec 1) ") + path));
+        QCOMPARE(count, 0);
     }
 
     void readCatalogInfoOfWorkingCatalog_data()

@@ -887,6 +887,55 @@ private slots:
         QCOMPARE(rw.statusMessage(), stopped);
     }
 
+    // Catalogs named in the project whose headers count other than the records they hold:
+    // the run asks nothing. Its header counts the project catalog's records; each task that
+    // reads such an add-in says so once at the head of its block and reads all of it.
+    void catalogsCountedOtherwise_data()
+    {
+        QTest::addColumn<int>("headerCount");
+        QTest::newRow("none") << 0;
+        QTest::newRow("fewer") << 1;
+        QTest::newRow("more") << 600;
+    }
+
+    void catalogsCountedOtherwise()
+    {
+        QFETCH(int, headerCount);
+        Fixture::CsfOptions counted;
+        counted.count = headerCount;
+        // Two events the next day: the merge adds both, the substitution puts them in
+        // place of themselves.
+        const QVector<CatalogRecord> events{
+            Fixture::record(2001, 6, 16, 1, 0, 0, 41000, 21000, 100, 380),
+            Fixture::record(2001, 6, 16, 2, 0, 0, 41100, 21100, 100, 390)};
+        QString addIn;
+        RunWindow rw({merge, substitute}, [&](ProjectParameters &project) {
+            addIn = RunWindow::besideCatalog(project, QStringLiteral("addin.csf"));
+            QVERIFY(Fixture::writeCsf(addIn, events, counted));
+            project.mergeAddInList->setList({addIn});
+            project.substituteAddInList->setList({addIn});
+        });
+        // The project catalog's header has come to count otherwise since the project was
+        // opened.
+        QVERIFY(Fixture::writeCsf(rw.catalogPath, RunWindow::fourRecords(), counted));
+        ScriptedPrompt prompt;
+        QVERIFY(rw.table()->buildProject());
+        QVERIFY(prompt.shown.isEmpty());
+        const QString line = QStringLiteral("Catalog file '%1' holds 2 records, not the %2 its "
+                                            "header counts; all of them are read, and the file "
+                                            "is left as it is.\n")
+                                 .arg(addIn)
+                                 .arg(headerCount);
+        QVERIFY(rw.messages().startsWith(rw.runHeader() + opening(merge) + line
+                                         + QStringLiteral("Current catalog has ") + span));
+        QVERIFY(rw.messages().contains(opening(substitute) + line
+                                       + QStringLiteral("Current catalog has 6 records")));
+        QCOMPARE(rw.messages().count(line), 2);
+        QVERIFY(!rw.corrections().contains(line));
+        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).mid(4), events);
+        QCOMPARE(rw.table()->recordCount, 6);
+    }
+
     // The project catalog was deleted after the project was loaded: the header says so
     // and the run goes on from the project start catalog.
     void projectCatalogDeleted()
