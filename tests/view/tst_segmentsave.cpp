@@ -186,8 +186,8 @@ private slots:
         QCOMPARE(prompt.messages(), QStringList{question()});
         QCOMPARE(view.table->checkErrors.size(), count);
         QCOMPARE(view.table->checkErrors.mid(0, entries.size()), entries.toVector());
-        QCOMPARE(view.table->checkRecords, count > 0);
-        QCOMPARE(view.table->unsorted, count > 0);
+        QCOMPARE(view.table->checkState.recordFindings() == CatalogCheckState::Findings::Found, count > 0);
+        QCOMPARE(!view.table->checkState.inOrder(), count > 0);
         QCOMPARE(view.window->saveAct->isEnabled(), count == 0);
         if (count == 0)
             return;
@@ -201,8 +201,8 @@ private slots:
         prompt.answer(QMessageBox::Yes);
         QVERIFY(view.table->maybeSaveSegment());
         QVERIFY(view.table->checkErrors.isEmpty());
-        QVERIFY(!view.table->checkRecords);
-        QVERIFY(!view.table->unsorted);
+        QCOMPARE(view.table->checkState.recordFindings(), CatalogCheckState::Findings::None);
+        QVERIFY(view.table->checkState.inOrder());
         QVERIFY(view.window->saveAct->isEnabled());
     }
 
@@ -219,7 +219,7 @@ private slots:
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Yes);
         QVERIFY(view.table->maybeSaveSegment());
-        QVERIFY(view.table->checkRecords);
+        QCOMPARE(view.table->checkState.recordFindings(), CatalogCheckState::Findings::Found);
         prompt.clear();
         QVERIFY(view.table->refuseIfUnsorted());
         QCOMPARE(prompt.messages(), QStringList{checkOrderNotCheckedText() + QLatin1Char(' ')});
