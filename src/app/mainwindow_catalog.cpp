@@ -47,8 +47,7 @@ void MainWindow::newFile()
 
 void MainWindow::placeImportDialog(ImportFormatSetDialogs &dialog) const
 {
-    dialog.resize(openFileDialogSize);
-    dialog.move(openFileDialogPos);
+    StoredGeometry{openFileDialogPos, openFileDialogSize}.applyTo(dialog);
     // A missing or damaged state leaves the form's split.
     StoredGeometry::restoreSplitter(*dialog.splitter, splitterImportFileState);
 }

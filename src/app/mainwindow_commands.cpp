@@ -222,8 +222,7 @@ void MainWindow::drawHist()
 }
 void MainWindow::placeHistogramWindow(HistogramSettings &dialog) const
 {
-    dialog.resize(drawHistogramSize);
-    dialog.move(drawHistogramPos);
+    StoredGeometry{drawHistogramPos, drawHistogramSize}.applyTo(dialog);
     if (!StoredGeometry::restoreSplitter(*dialog.splitter, splitterPlotState)) {
         // Nothing (usable) stored: the panel at its working width (or the least its form
         // takes), the plots take the rest of the window as it will open.

@@ -608,8 +608,8 @@ private slots:
     {
         SubcatalogWindow sw(SubcatalogFixture::minuteRecords(10));
         MainWindow &window = *sw.window;
-        window.subCatalogSize = QSize(900, 700);
-        window.subCatalogPos = QPoint(60, 70);
+        window.subCatalogSize = QSize(700, 520);
+        window.subCatalogPos = QPoint(60, 40);
         QVERIFY(window.selectSubcatalogAct->isEnabled());
         window.selectSubcatalogAct->trigger();
         QPointer<SubCatalogImpl> first = sw.table()->subcatalogDialog;
@@ -618,8 +618,8 @@ private slots:
         QVERIFY(first->isModal());
         QCOMPARE(first->mode, int(TaskMode::Tool));
         QCOMPARE(first->projectParameters, window.projectParameters);
-        QCOMPARE(first->size(), QSize(900, 700));
-        QCOMPARE(first->pos(), QPoint(60, 70));
+        QCOMPARE(first->size(), QSize(700, 520));
+        QCOMPARE(first->pos(), QPoint(60, 40));
         QCOMPARE(sw.status(), QStringList({" Tools ", " Action: ", "Select subcatalog"}));
 
         first->close();

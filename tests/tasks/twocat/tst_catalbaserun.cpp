@@ -578,7 +578,7 @@ private slots:
         Window w;
         QVERIFY(w.main()->mergeAct->isEnabled() && w.main()->compareAct->isEnabled());
         w.main()->twoCatalogActionPos = QPoint(33, 44);
-        w.main()->twoCatalogActionSize = QSize(900, 700);
+        w.main()->twoCatalogActionSize = QSize(700, 500);
         ScriptedPrompt prompt;
         w.main()->compareAct->trigger();
         QPointer<CatalBaseImpl> compareDialog = w.table()->twoCatalogDialog;
@@ -591,7 +591,7 @@ private slots:
         QVERIFY(!compareDialog);
         CatalBaseImpl *mergeDialog = w.table()->twoCatalogDialog;
         QCOMPARE(mergeDialog->mode, 0);
-        QCOMPARE(mergeDialog->size(), QSize(900, 700));
+        QCOMPARE(mergeDialog->size(), QSize(700, 500));
         QCOMPARE(mergeDialog->pos(), QPoint(33, 44));
         QVERIFY(prompt.shown.isEmpty());
 
