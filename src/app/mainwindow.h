@@ -31,6 +31,7 @@
 #include <functional>
 
 class BottomWindow;
+class CatalogCheckState;
 class CatTable;
 class HelpWindow;
 class HistogramSettings;
@@ -105,6 +106,9 @@ public:
     // holds no catalog any more. During a project run the run's end sees to it.
     void forgetLostCatalog();
     void setCatalogActionsEnabled(bool enabled);
+    // The catalog actions as the checks of the catalog table allow: Save, Save As and Save
+    // All while it may be saved, the exports while it may be exported.
+    void followCheckState(const CatalogCheckState &state);
     // The commands that work on the open catalog follow the catalog view: on offer while it
     // holds a catalog, off at start-up and once it is closed.
     void setOpenCatalogActionsEnabled(bool enabled);

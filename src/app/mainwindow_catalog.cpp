@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "bottomwindow.h"
+#include "catalogcheckstate.h"
 #include "catalogio.h"
 #include "cattable.h"
 #include "correctiontab.h"
@@ -216,6 +217,14 @@ void MainWindow::setCatalogActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(catalogActions))
         setActionEnabled(action, enabled);
+}
+
+void MainWindow::followCheckState(const CatalogCheckState &state)
+{
+    for (QAction *action : qAsConst(catalogActions)) {
+        const bool exports = action == exportUserAct || exportFormatActs.contains(action);
+        setActionEnabled(action, exports ? state.canExport() : state.canSave());
+    }
 }
 
 void MainWindow::openFromCommandLine(const QString &fileName)

@@ -34,6 +34,7 @@ void MainWindow::connectCatalogTableActions()
     connect(table, &CatTable::catalogOpenChanged, this, &MainWindow::setOpenCatalogActionsEnabled);
     connect(table, &CatTable::workingCatalogLost, this, &MainWindow::forgetLostCatalog);
     connect(table, &CatTable::toolRefused, this, &MainWindow::showToolRefusal);
+    connect(table, &CatTable::checkStateChanged, this, &MainWindow::followCheckState);
 }
 
 void MainWindow::runTableCommand(void (CatTable::*command)())

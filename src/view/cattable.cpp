@@ -128,12 +128,8 @@ bool CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
     current = this;
 
     historyPosition = -1;
-    if (mode == 0)
-        checkRecords = true;
-    else if (mode == 1)
-        checkRecords = false;
-
-    setOrderUnknown();
+    // After an import every record is checked; after an open only the order.
+    checkState = CatalogCheckState::attached(mode == 0);
     releaseCatalog();
     correctionsHeaderPending = true;
     useRangeLimits = false;
@@ -164,9 +160,9 @@ void CatTable::showAttached()
 
 bool CatTable::openAndCheckCatalog()
 {
-    MainWindow *window = MainWindow::instance;
-    if (checkRecords && window && window->bottomWindow)
-        window->bottomWindow->showErrors();
+    const CatalogCheckState::Pass pass = checkState.nextPass();
+    if (pass != CatalogCheckState::Pass::None)
+        showErrorsTab();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
     // The error table reads the entries on every click: after a failed open none may lead
@@ -187,34 +183,46 @@ bool CatTable::openAndCheckCatalog()
     recordCount = int(qMin<qint64>(recordsInFile, std::numeric_limits<int>::max()));
 
     bool errorsCut = false;
-    if (!indexCatalog(errorsCut)) {
+    if (!indexCatalog(pass, errorsCut)) {
         dropCatalogStream();
         return false;
     }
-
-    if (checkErrors.isEmpty())
-        checkRecords = false;
-    else
-        showRecordCheckResult(errorsCut);
-    if (!checkRecords)
-        checkOrder();
-
+    finishChecks(pass, errorsCut);
     restoreOverrideCursor();
-    if (window)
-        window->setCatalogActionsEnabled(!checkRecords);
+    emit checkStateChanged(checkState);
     return true;
 }
 
-bool CatTable::indexCatalog(bool &errorsCut)
+void CatTable::finishChecks(CatalogCheckState::Pass pass, bool errorsCut)
+{
+    const bool found = !checkErrors.isEmpty();
+    checkState.passDone(pass, found);
+    if (!found) {
+        checkOrder();
+        return;
+    }
+    showRecordCheckResult(errorsCut);
+    // The records outside the range check's limits stay listed; the order is known all the
+    // same, for the tools. Records the program refuses keep the order check waiting.
+    if (pass == CatalogCheckState::Pass::RangeCheck)
+        judgeOrderQuietly();
+}
+
+bool CatTable::indexCatalog(CatalogCheckState::Pass pass, bool &errorsCut)
 {
     errorsCut = false;
     CatalogIndexer::Result result;
     if (catalogStream->seek(sizeof(CatalogHeader))) {
         CatalogIndexer::RecordCheck check;
-        if (checkRecords)
-            check = [recordCheck = recordCheck()](const CatalogRecord &record, int number) {
-                return recordCheck.entries(record, number);
+        // The record check judges the catalog by the field bounds, the program's own; the
+        // range check lists what lies outside the limits in force.
+        if (pass != CatalogCheckState::Pass::None) {
+            const RecordCheck inForce =
+                pass == CatalogCheckState::Pass::RecordCheck ? RecordCheck() : recordCheck();
+            check = [inForce](const CatalogRecord &record, int number) {
+                return inForce.entries(record, number);
             };
+        }
         result = CatalogIndexer::indexRecords(*catalogStream, timeIndex, check,
                                               errorPageSizeSetting(), checkErrors);
     } else {

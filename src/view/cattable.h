@@ -13,6 +13,7 @@
 // The task launchers and releaseDialogs live with the tasks (src/tasks), which the view
 // does not include.
 
+#include "catalogcheckstate.h"
 #include "catalogrecord.h"
 #include "editcommand.h"
 #include "recordcheck.h"
@@ -125,20 +126,16 @@ public:
     // The record check in force: the field bounds, or the range-check limits of the
     // project while useRangeLimits is set (read when the check is made).
     RecordCheck recordCheck() const;
-    // Judges the time order on the time index, shows the result and sets unsorted.
+    // Judges the time order on the time index and shows the result.
     void checkOrder();
-    // Judges the time order without showing it (the Errors tab keeps what it lists) and
-    // sets unsorted.
+    // Judges the time order without showing it (the Errors tab keeps what it lists).
     void judgeOrderQuietly();
     // The "Check order" command: the segment's edits first, then the order check.
     void saveAndCheckOrder();
     // True when a Tools command must not open its dialog: the user kept the segment's
     // edits, or the catalog may not be in time order (the Errors tab and a message tell
-    // why). Every refusal is sent as toolRefused.
+    // why, from checkState). Every refusal is sent as toolRefused.
     bool refuseIfUnsorted();
-    // Why the tools refuse a catalog that may not be in time order: its order is wrong, or
-    // record errors kept the order check from running.
-    QString orderRefusal() const;
     // Shows the record with this number (from 1) and marks `count` of its cells from
     // firstColumn on; a firstColumn of -1 marks none. The error table's click.
     void gotoErrorRecord(int number, int firstColumn, int count);
@@ -159,7 +156,9 @@ public:
     CatalogRecord rowToRecord(int row);
     // Before the reload after a segment save: when a saved record fails the record check,
     // the reload checks every record and lists the faulty ones, and the order counts as
-    // unknown (the tools wait), as after an import.
+    // unknown (the tools wait), as after an import. One that is only outside the range
+    // check's limits has the reload list the records outside them, as the range check's
+    // own reload does.
     void checkSavedRecords(const std::vector<CatalogRecord> &saved);
     // Writes the corrections log of a save into the Corrections tab and its summary into
     // the Messages tab, after the header once per attached catalog.
@@ -254,14 +253,9 @@ public:
     FindRecord *findDialog = nullptr;             // owned
     ProjectParameters *project = nullptr;         // not owned
     SettingsParameters *settings = nullptr;       // not owned
-    // On entry to openAndCheckCatalog: check every record; on return: record errors found.
-    bool checkRecords = false;
-    // The working catalog may not be in time order; the Tools commands refuse it then.
-    bool unsorted = true;
-    // The order of the working catalog has been judged (by the order check, or by a rewrite
-    // in time order) since it was last unknown: attached, lost, or saved with faulty
-    // records. Record errors keep the order check from running.
-    bool orderChecked = false;
+    // What the record, range and order checks know of the working catalog: the checks that
+    // the next reading runs, the catalog commands on offer and the Tools commands' refusal.
+    CatalogCheckState checkState;
     int segmentSize = 0;      // rows of the view segment, at most recordCount once loaded
     int columnCount;
     int segmentStart = 0;     // record index of the first row
@@ -317,6 +311,9 @@ signals:
     // A Tools command did not open its dialog: reason is what the refusal said, empty when
     // the user kept the segment's edits.
     void toolRefused(const QString &reason);
+    // A reading of the working catalog has run its checks: what they found decides which
+    // catalog commands are on offer.
+    void checkStateChanged(const CatalogCheckState &state);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -325,11 +322,6 @@ private:
     // gotoRecord without its message: false when the record was looked for among the rows
     // shown and none carries its number.
     bool showRecordRow(int number);
-    // The judged order: in time order or not.
-    void setOrderJudged(bool inOrder);
-    // The order is not known (a new catalog, or records the order check must wait for):
-    // the tools refuse the catalog until it is judged.
-    void setOrderUnknown();
     // Sets the view's flag of an open catalog and tells whoever follows it.
     void setCatalogOpen(bool open);
     // The segment-size, errors-page-size and corrections-page-size settings as integers.
@@ -368,10 +360,13 @@ private:
     // The merge and the compare launcher (mode 0 or 1): one dialog for both.
     void openTwoCatalogTool(int mode);
     // Reads the records of the open working catalog in one sequential pass into the time
-    // index and, while checkRecords is set, the record check's entries into checkErrors;
+    // index and, for a pass other than None, that check's entries into checkErrors;
     // errorsCut tells that the entries outgrew the errors page. False (reported) when a
     // read failed before the end.
-    bool indexCatalog(bool &errorsCut);
+    bool indexCatalog(CatalogCheckState::Pass pass, bool &errorsCut);
+    // After a reading has listed what its pass found (or nothing): the order check, shown
+    // unless the listing holds findings, and the catalog commands told.
+    void finishChecks(CatalogCheckState::Pass pass, bool errorsCut);
     // Shows the entries of a record check in the Errors tab.
     void showRecordCheckResult(bool truncated);
     // Puts the segment where a paging step says, loads it and selects the row.

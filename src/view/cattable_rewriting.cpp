@@ -35,7 +35,7 @@ bool CatTable::sortCatalog()
     waitCursor.restore();
     // Written in time order, also where record errors kept the order check from running.
     if (reopenReplacedCatalog())
-        setOrderJudged(true);
+        checkState.judgeOrder(true);
     return true;
 }
 
@@ -44,9 +44,9 @@ void CatTable::saveAndSort()
     if (!maybeSaveSegment())
         return;
     // Record errors kept the order check from running: a catalog in order is not rewritten.
-    if (!orderChecked && catalogStream)
+    if (!checkState.orderJudged() && catalogStream)
         judgeOrderQuietly();
-    if (!unsorted) {
+    if (checkState.inOrder()) {
         // Nothing to rewrite; the command still answers.
         if (MainWindow *window = MainWindow::instance)
             window->statusBar()->showMessage(tr("Catalog is already sorted by time"),
@@ -113,7 +113,7 @@ void CatTable::loseCatalog()
     // No task, sort or save may write a catalog read in part back.
     dropCatalogStream();
     recordsInFile = 0;
-    setOrderUnknown();
+    checkState.forgetOrder();
     clearSegment();
     closeCatalog();
     hideDialogs();
@@ -130,7 +130,7 @@ void CatTable::keepUnreadCatalog()
     dropCatalogStream();
     recordsInFile = 0;
     recordCount = 0;
-    setOrderUnknown();
+    checkState.forgetOrder();
     catalogUnread = true;
     clearSegment();
     showEmptyRows();

@@ -116,16 +116,17 @@ void CatTable::checkSavedRecords(const std::vector<CatalogRecord> &saved)
     // The rows were typed, pasted or cleared by hand: where one fails the record check, the
     // reload checks every record and lists the faulty ones, as after an import, and the
     // order stays unknown (the order check waits for sound records) with the tools held
-    // back until then.
-    const RecordCheck check = recordCheck();
-    const bool faulty = std::any_of(saved.begin(), saved.end(),
-                                    [&check](const CatalogRecord &record) {
-                                        return check.faults(record) != 0;
-                                    });
-    if (!faulty)
-        return;
-    checkRecords = true;
-    setOrderUnknown();
+    // back until then. One outside the range check's limits is no fault of the catalog:
+    // the reload lists the records outside them and holds nothing back.
+    const auto anyFails = [&saved](const RecordCheck &check) {
+        return std::any_of(saved.begin(), saved.end(), [&check](const CatalogRecord &record) {
+            return check.faults(record) != 0;
+        });
+    };
+    if (anyFails(RecordCheck()))
+        checkState.recordCheckDue();
+    else if (useRangeLimits && anyFails(recordCheck()))
+        checkState.rangeCheckDue();
 }
 
 void CatTable::logCorrections(QStringList &oldTexts, QStringList &rowTexts, QStringList &newTexts)

@@ -55,13 +55,13 @@ private slots:
     void sortKeepsFileOrderAmongEqualTimes()
     {
         EditWindow view(unsortedCatalog);
-        QVERIFY(view.table->unsorted);
+        QVERIFY(!view.table->checkState.inOrder());
         view.window->bottomWindow->tabWidget->setCurrentIndex(1);
         ScriptedPrompt prompt;
         view.window->sort();
         QVERIFY(prompt.shown.isEmpty());
         QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(sortedCatalog));
-        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->checkState.inOrder());
         QVERIFY(view.table->checkErrors.isEmpty());
         QVERIFY(view.window->catalogModified);
         QVERIFY(view.window->statusBar()->currentMessage().isEmpty());
@@ -99,7 +99,7 @@ private slots:
     {
         QFETCH(bool, modified);
         EditWindow view(sortedCatalog);
-        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->checkState.inOrder());
         view.window->catalogModified = modified;
         const quint64 before = inode(WorkFolder::openBinPath());
         const QByteArray bytes = EditWindow::workingBytes();
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(unsortedCatalog));
         QCOMPARE(view.text(1, FieldDepth), QStringLiteral("12"));
         QVERIFY(view.window->segmentModified);
-        QVERIFY(view.table->unsorted);
+        QVERIFY(!view.table->checkState.inOrder());
         QVERIFY(!view.window->catalogModified);
 
         // Yes saves the edit, then sorts the saved records.
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(EditWindow::workingBytes(), before);
         QVERIFY(view.table->timeIndex == index);
         QCOMPARE(view.table->checkErrors, errors);
-        QVERIFY(view.table->unsorted);
+        QVERIFY(!view.table->checkState.inOrder());
         QVERIFY(!view.window->catalogModified);
         QCOMPARE(EditWindow::workFiles(), files);
         QVERIFY(!QGuiApplication::overrideCursor());

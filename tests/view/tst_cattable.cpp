@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(view.table->segmentStart, 0);
         QCOMPARE(view.rows(), rows);
         QCOMPARE(int(view.table->timeIndex.size()), records);
-        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->checkState.inOrder());
         QVERIFY(view.table->catalogStream);
         QCOMPARE(view.buttons(), buttons);
         QCOMPARE(view.table->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -343,11 +343,11 @@ private slots:
         const TimeKey ka = recordTimeKey(a), kb = recordTimeKey(b), kc = recordTimeKey(c);
         QCOMPARE(entries, (QList<QPair<TimeKey, int>>{{ka, 1}, {ka, 3}, {ka, 5}, {kb, 2}, {kb, 4},
                                                        {kc, 0}}));
-        QVERIFY(view.table->unsorted);
+        QVERIFY(!view.table->checkState.inOrder());
 
         QVERIFY(view.write({a, a, b, b, b, c}));
         view.table->reload();
-        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->checkState.inOrder());
         QCOMPARE(view.table->timeIndex.begin()->second, 0);
         QCOMPARE(std::prev(view.table->timeIndex.end())->second, 5);
     }
@@ -708,7 +708,7 @@ private slots:
         QVERIFY(prompt.shown.isEmpty());
         QCOMPARE(view.table->recordCount, count);
         QCOMPARE(int(view.table->timeIndex.size()), count);
-        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->checkState.inOrder());
         QCOMPARE(std::prev(view.table->timeIndex.end())->second, count - 1);
         view.table->ButtonEnd();
         QCOMPARE(view.table->segmentStart, count - 50);

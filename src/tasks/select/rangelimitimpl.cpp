@@ -264,7 +264,7 @@ void RangeLimitImpl::reloadOwner()
     if (!owner)
         return;
     if (faultyRecords > 0)
-        owner->checkRecords = true;
+        owner->checkState.rangeCheckDue();
     owner->reload();
 }
 

@@ -384,7 +384,7 @@ private slots:
 
         // Out of time order: refused, the dialog of before kept.
         ScriptedPrompt prompt;
-        w.table()->unsorted = true;
+        w.table()->checkState.judgeOrder(false);
         window.substituteAct->trigger();
         QCOMPARE(prompt.messages(), QStringList{"Catalog is not sorted "});
         QCOMPARE(w.table()->substituteDialog, second.data());

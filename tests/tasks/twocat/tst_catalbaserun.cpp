@@ -595,7 +595,7 @@ private slots:
         QCOMPARE(mergeDialog->pos(), QPoint(33, 44));
         QVERIFY(prompt.shown.isEmpty());
 
-        w.table()->unsorted = true;
+        w.table()->checkState.judgeOrder(false);
         w.main()->compareAct->trigger();
         QCOMPARE(prompt.messages(), QStringList{"Catalog is not sorted "});
         QCOMPARE(w.table()->twoCatalogDialog, mergeDialog);
