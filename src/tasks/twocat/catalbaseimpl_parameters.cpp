@@ -124,8 +124,10 @@ void CatalBaseImpl::showParameters()
         // Checked as the merge's add-ins are: a reference that is no standard binary
         // catalog has shown its message and leaves none, so the task cannot run on it.
         const QString reference = project.compareReference->value;
-        secondCatalogPath
-            = reference.isEmpty() || CatalogIO().isStandardCatalog(reference) ? reference : QString();
+        secondCatalogPath = reference.isEmpty()
+                || CatalogChoice::admitCatalog(reference, countNotesOfRun())
+            ? reference
+            : QString();
         showSecondLabel();
     }
     setComboIndex(comboBoxMode, project.compareMode);

@@ -25,6 +25,8 @@
 
 #include <vector>
 
+class QFile;
+
 class FindDupFunc;
 class PairObserver;
 
@@ -119,7 +121,7 @@ private:
         qint64 timeLimitEnd = 0;
     };
 
-    bool open(QIODevice &device, const QString &path);
+    bool open(QFile &file);
     bool loadCatalog(QIODevice &device, const QString &path, std::vector<CatalogRecord> &records);
     void buildIndex();
     void searchPairs();

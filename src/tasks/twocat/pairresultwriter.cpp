@@ -106,13 +106,13 @@ bool PairResultWriter::write(Choice choice, Origin origin, bool markOrigin)
 
     const QString target = resultPath();
     AtomicFileWriter out(target);
-    const auto writeFailed = [&](const QString &message, const QString &name = QString()) {
-        return fail(message, withReason(name, out.errorString()));
+    const auto writeFailed = [&](const QString &message) {
+        return fail(message, withReason(target, out.errorString()));
     };
     if (!out.open())
-        return writeFailed(cannotOpenTemporaryOutput(), target);
+        return writeFailed(cannotOpenTemporaryOutput());
     if (!pairs.indicatorRead())
-        return fail(readingRecordError(1));
+        return fail(readingRecordError(1), pairs.firstCatalogPath);
 
     // The header (count, the first catalog's format indicator, zeros) and the records
     // leave in blocks; a failed block is traced to the byte where the write stopped.
@@ -157,7 +157,7 @@ bool PairResultWriter::write(Choice choice, Origin origin, bool markOrigin)
     if (!block.empty() && !flush())
         return false;
     if (!out.commit())
-        return writeFailed(writingError(), target);
+        return writeFailed(writingError());
     // The complete result takes the first catalog's place in one rename.
     if (std::rename(QFile::encodeName(target).constData(),
                     QFile::encodeName(pairs.firstCatalogPath).constData())

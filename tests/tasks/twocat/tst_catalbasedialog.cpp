@@ -173,7 +173,7 @@ private slots:
         d->toolButtonBrowse->click();
         QCOMPARE(prompt.messages(),
                  QStringList({QStringLiteral("Opened file '%1' is not a standard binary catalog file. Bad Format. ").arg(bad),
-                              "cannot open input file " + missing}));
+                              "cannot open input file " + missing + "\nNo such file or directory"}));
         QVERIFY(d->addInFiles.isEmpty());
         QCOMPARE(d->listWidget->count(), 0);
         QCOMPARE(addInPanel(*d), emptyPanel);
@@ -263,7 +263,8 @@ private slots:
         ScriptedPrompt prompt;
         QCOMPARE(show(w.missing("gone.csf")),
                  QStringList({"Catalog: \"empty.csf\"", "Records: 0", "First record: ", "Last  record: "}));
-        QCOMPARE(prompt.messages(), QStringList{"cannot open input file " + w.missing("gone.csf")});
+        QCOMPARE(prompt.messages(),
+                 QStringList{"cannot open input file " + w.missing("gone.csf") + "\nNo such file or directory"});
         QCOMPARE(show(QString()).mid(0, 2), QStringList({"Catalog: \"unnamed\"", "Records: 3"}));
     }
 
@@ -328,7 +329,8 @@ private slots:
 
         ScriptedPrompt prompt;
         const auto d = w.dialog(0);
-        QCOMPARE(prompt.messages(), QStringList{"cannot open input file " + w.missing("gone.csf")});
+        QCOMPARE(prompt.messages(),
+                 QStringList{"cannot open input file " + w.missing("gone.csf") + "\nNo such file or directory"});
         QCOMPARE(d->addInFiles, QStringList{a});
         QVERIFY(!d->checkBoxDeltaM2->isChecked());
         // A cleared row shows the magnitude and coefficients of the saved copy, the text the
