@@ -1,3 +1,4 @@
+#include "catalogheader.h"
 #include "histfixture.h"
 #include "histogramdata.h"
 #include "histogramparameter.h"
@@ -12,6 +13,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 Q_DECLARE_METATYPE(CatalogRecord)
@@ -30,7 +32,8 @@ struct Build {
 };
 
 std::unique_ptr<HistogramData> bin(QIODevice *catalog, HistogramGrid *grid, int x, int y, int z,
-                                   int minMax, const Build &build = Build())
+                                   int minMax, const Build &build = Build(),
+                                   HistogramData::Scope scope = HistogramData::Grid)
 {
     HistogramData::Inputs inputs;
     inputs.intensity = build.intensity;
@@ -38,7 +41,7 @@ std::unique_ptr<HistogramData> bin(QIODevice *catalog, HistogramGrid *grid, int 
     inputs.coefficientB = build.b;
     inputs.weightMagnitude = build.magnitude;
     inputs.catalogStream = catalog;
-    return std::make_unique<HistogramData>(inputs, grid, x, y, z, minMax);
+    return std::make_unique<HistogramData>(inputs, grid, x, y, z, minMax, scope);
 }
 
 // The cells of one item, row after row.
@@ -94,6 +97,41 @@ void compareWithReference(const HistogramData &data, const ReferenceHistogram &r
     const float theirs[4] = {ref.cellMin, ref.cellMax, ref.marginXMax, ref.marginYMax};
     QVERIFY(sameBits(mine, theirs, 4));
 }
+
+// The 1-D histogram of a build along X or Y, its maxima and the empty flags equal the
+// reference's, bit for bit.
+void compareAlongWithReference(const HistogramData &data, HistogramData::Scope along,
+                               const ReferenceHistogram &ref)
+{
+    const HistogramGrid &g = *data.grid;
+    const bool alongX = along == HistogramData::AlongX;
+    const std::size_t n = std::size_t(alongX ? g.intervalsX : g.intervalsY);
+    const std::vector<float> &refMargins = alongX ? ref.marginX : ref.marginY;
+    for (int i = 0; i < g.intervalsZ; ++i)
+        QVERIFY2(sameBits(alongX ? data.marginX[i] : data.marginY[i], &refMargins[std::size_t(i) * n], n),
+                 qPrintable(QStringLiteral("1-D values of item %1").arg(i)));
+    const std::size_t nz = std::size_t(g.intervalsZ);
+    QVERIFY(sameBits(alongX ? data.itemMarginXMax.data() : data.itemMarginYMax.data(),
+                     alongX ? ref.itemMarginXMax.data() : ref.itemMarginYMax.data(), nz));
+    QVERIFY(data.itemEmpty == ref.itemEmpty);
+    const float mine = alongX ? data.marginXMax : data.marginYMax;
+    const float theirs = alongX ? ref.marginXMax : ref.marginYMax;
+    QVERIFY(sameBits(&mine, &theirs, 1));
+}
+
+// A catalog that reports a size of 2^24 records and more, and holds a few.
+class LargeLookingCatalog : public HistFixture::FailingCatalog
+{
+public:
+    explicit LargeLookingCatalog(const QVector<CatalogRecord> &records)
+        : FailingCatalog(records, std::numeric_limits<qint64>::max())
+    {
+    }
+    qint64 size() const override
+    {
+        return qint64(sizeof(CatalogHeader)) + (qint64(1) << 24) * qint64(sizeof(CatalogRecord));
+    }
+};
 
 // A random record: dates over two decades, coordinates partly beyond the grids, depths and
 // magnitudes partly negative or missing.
@@ -340,9 +378,13 @@ private slots:
         const int other = parameter == P::Latitude ? P::Depth : P::Latitude;
         HistogramGrid grid(intervals, lower, upper, 1, -10000.0f, 10000.0f, 1, 0.0f, 0.0f);
         const auto data = bin(&catalog.file, &grid, parameter, other, P::Depth, P::Depth);
-        compareWithReference(*data, referenceBinning(catalog.path, grid, parameter, other,
-                                                     P::Depth, P::Depth, I::Frequencies, 1, 1,
-                                                     QStringLiteral("m1")));
+        const ReferenceHistogram ref = referenceBinning(catalog.path, grid, parameter, other,
+                                                        P::Depth, P::Depth, I::Frequencies, 1,
+                                                        1, QStringLiteral("m1"));
+        compareWithReference(*data, ref);
+        const auto alongX = bin(&catalog.file, &grid, parameter, other, P::Depth, P::Depth,
+                                Build(), HistogramData::AlongX);
+        compareAlongWithReference(*alongX, HistogramData::AlongX, ref);
     }
 
     // The sample catalog on M3 from 0 to 6.70 in intervals of 0.1: the magnitudes 1.30,
@@ -626,6 +668,87 @@ private slots:
                 QVERIFY(total(*data) > 0);
             }
         }
+    }
+
+    // A 1-D build holds the histogram along its axis: binned along that axis alone where
+    // that gives the grid's very values (counts of fewer than 2^24 records, maximums), on the
+    // grid otherwise (minimums, weighted sums, more records). Either way the values, their
+    // maxima and the empty flags are the reference's, bit for bit, "by List" too.
+    void alongOneAxis_data()
+    {
+        QTest::addColumn<int>("intensity");
+        QTest::addColumn<int>("along");
+        QTest::addColumn<int>("intervalsZ");
+        QTest::addColumn<int>("binned");  // the scope the build holds
+        const struct {
+            const char *name;
+            int intensity;
+            bool alone;
+        } kinds[] = {{"frequencies", I::Frequencies, true},
+                     {"maximums", I::Maximum, true},
+                     {"minimums", I::Minimum, false},
+                     {"weighted sums", I::WeightedSum, false}};
+        for (const auto &kind : kinds) {
+            for (int along : {int(HistogramData::AlongX), int(HistogramData::AlongY)}) {
+                for (int intervalsZ : {1, 6}) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1 along %2%3")
+                                                 .arg(QLatin1String(kind.name))
+                                                 .arg(along == HistogramData::AlongX ? "X" : "Y")
+                                                 .arg(intervalsZ > 1 ? ", by List" : "")))
+                        << kind.intensity << along << intervalsZ
+                        << (kind.alone ? along : int(HistogramData::Grid));
+                }
+            }
+        }
+    }
+    void alongOneAxis()
+    {
+        QFETCH(int, intensity);
+        QFETCH(int, along);
+        QFETCH(int, intervalsZ);
+        QFETCH(int, binned);
+        const auto scope = HistogramData::Scope(along);
+        QRandomGenerator random(quint32(intensity * 10 + along));
+        QVector<CatalogRecord> records;
+        for (int i = 0; i < 6000; ++i)
+            records << randomRecord(random);
+        HistFixture::Catalog catalog(records);
+        // Years along X, depths along Y (negative ones too), magnitudes m1 in the list.
+        HistogramGrid grid(41, 1993.25f, 2007.7f, 29, -1.0f, 600.0f, intervalsZ,
+                           intervalsZ > 1 ? 0.5f : 0.0f, intervalsZ > 1 ? 7.0f : 0.0f);
+        Build build{intensity, QStringLiteral("-2"), QStringLiteral("0.5"), QStringLiteral("m3")};
+        const auto data = bin(&catalog.file, &grid, P::Years, P::Depth, P::M1, P::M2, build, scope);
+        QCOMPARE(int(data->scope), binned);
+        QVERIFY(data->holds(scope));
+        QCOMPARE(data->holds(HistogramData::Grid), binned == HistogramData::Grid);
+        const ReferenceHistogram ref = referenceBinning(catalog.path, grid, P::Years, P::Depth,
+                                                        P::M1, P::M2, intensity, -2, 0.5,
+                                                        QStringLiteral("m3"));
+        compareAlongWithReference(*data, scope, ref);
+        if (binned == HistogramData::Grid) {
+            compareWithReference(*data, ref);
+        } else {
+            QVERIFY(!data->cells);
+            QVERIFY(!(scope == HistogramData::AlongX ? data->marginY : data->marginX));
+        }
+        QVERIFY(ref.marginXMax > 0);
+    }
+
+    // Counts of 2^24 records and more are no longer exact in floats: a 1-D build of counts
+    // is then binned on the grid, whose cells the 1-D values add up as ever.
+    void manyRecordsAreCountedOnTheGrid()
+    {
+        const QVector<CatalogRecord> records{at(500, 500), at(500, 1500), at(1500, 500)};
+        LargeLookingCatalog large(records);
+        HistogramGrid grid(2, 0.0f, 2.0f, 2, 0.0f, 2.0f, 1, 0.0f, 0.0f);
+        const auto counted = bin(&large, &grid, P::Longitude, P::Latitude, P::Depth, P::Depth,
+                                 Build(), HistogramData::AlongX);
+        QCOMPARE(counted->scope, HistogramData::Grid);
+        QCOMPARE(row(counted->marginX[0], 2), (QVector<float>{2, 1}));
+        HistFixture::Catalog small(records);
+        QCOMPARE(bin(&small.file, &grid, P::Longitude, P::Latitude, P::Depth, P::Depth, Build(),
+                     HistogramData::AlongX)->scope,
+                 HistogramData::AlongX);
     }
 
     // The catalog view goes on reading where it stood.
