@@ -7,6 +7,7 @@
 
 #include "catalogrecordreader.h"
 #include "overridecursor.h"
+#include "wideregisters.h"
 
 class QIODevice;
 
@@ -28,11 +29,6 @@ public:
     }
 
 private:
-    // Qt's and Qwt's drawing code leaves the upper halves of the AVX registers in use;
-    // until they are cleared, every SSE instruction of the pass carries a dependency on
-    // them, which makes a pass after a drawing about three times as slow on recent x86
-    // processors. Nothing is kept in them across this call.
-    static void releaseWideRegisters();
     bool finish(bool complete);
 
     QIODevice &stream;
