@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -304,6 +305,19 @@ QRect StoredGeometry::fittedFrame(const QRect &frame, const QRect &available,
                         clampedCoordinate(frame.top(), available.top(),
                                           qint64(available.bottom()) + 1 - size.height())),
                  size);
+}
+
+void StoredGeometry::keepOnScreen(QWidget &window)
+{
+    // The layout grows the window to its new least size now, not when the events come.
+    if (QLayout *layout = window.layout())
+        layout->activate();
+    QMargins margins = marginsBetween(window.frameGeometry(), window.geometry());
+    if (margins.isNull())
+        margins = expectedFrameMargins(window);
+    const QRect fitted = fittedAt(window.pos(), window.size(), leastSize(window), margins);
+    window.resize(fitted.size().shrunkBy(margins));
+    window.move(fitted.topLeft());
 }
 
 QMargins StoredGeometry::expectedFrameMargins(const QWidget &window)

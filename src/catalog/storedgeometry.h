@@ -66,6 +66,10 @@ struct StoredGeometry {
     // top-left corner on it, where the title bar and the menu begin.
     static QRect fittedFrame(const QRect &frame, const QRect &available,
                              const QSize &minimum = QSize());
+    // A shown window that has grown as it shows more, moved and shrunk with fittedFrame so
+    // that its whole frame stays on the screen under it: a dialog that grows downwards keeps
+    // its buttons on the screen.
+    static void keepOnScreen(QWidget &window);
     // What the window manager puts around the window: what it put around a shown window
     // of the program, or before any shows, a title bar and a border as the style draws them.
     static QMargins expectedFrameMargins(const QWidget &window);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariant>
+#include <QVBoxLayout>
 
 #include <climits>
 #include <functional>
@@ -387,6 +388,48 @@ private slots:
             QCOMPARE(frames.at(opening), frames.first());
             QCOMPARE(normals.at(opening), normals.first());
         }
+    }
+
+    // A shown window that grows as it shows more: its frame comes back onto the screen,
+    // moved and no smaller than it needs; one that still fits stays where it is.
+    void keepOnScreen_data()
+    {
+        QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<QSize>("grown");
+        QTest::newRow("grown past the bottom") << QPoint(100, 300) << QSize(300, 400);
+        QTest::newRow("grown past the right") << QPoint(600, 100) << QSize(400, 200);
+        QTest::newRow("still on the screen") << QPoint(100, 100) << QSize(300, 250);
+        QTest::newRow("grown beyond the screen") << QPoint(100, 300) << QSize(300, 5000);
+    }
+
+    void keepOnScreen()
+    {
+        QFETCH(QPoint, corner);
+        QFETCH(QSize, grown);
+        QDialog window;
+        QVBoxLayout layout(&window);
+        QWidget content;
+        content.setMinimumSize(150, 100);
+        layout.addWidget(&content);
+        window.move(corner);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        content.setMinimumSize(grown);
+        StoredGeometry::keepOnScreen(window);
+        const QRect frame = window.frameGeometry();
+        QVERIFY(window.width() >= grown.width() && window.height() >= grown.height());
+        if (frame.height() > available.height())
+            QCOMPARE(frame.top(), available.top());
+        else
+            QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                               .arg(frame.x())
+                                                               .arg(frame.y())
+                                                               .arg(frame.width())
+                                                               .arg(frame.height())));
+        if (QRect(corner, frame.size()).bottom() <= available.bottom()
+            && QRect(corner, frame.size()).right() <= available.right())
+            QCOMPARE(frame.topLeft(), corner);
     }
 
     // A splitter takes a stored state only when it is one the splitter could have saved;

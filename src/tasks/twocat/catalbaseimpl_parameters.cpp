@@ -128,7 +128,11 @@ void CatalBaseImpl::showParameters()
                 || CatalogChoice::admitCatalog(reference, countNotesOfRun())
             ? reference
             : QString();
-        showSecondLabel();
+        // The reference kept from an earlier run shows its summary, as one browsed for does.
+        if (taskMode == TaskMode::Tool && !secondCatalogPath.isEmpty())
+            showReference();
+        else
+            showSecondLabel();
     }
     setComboIndex(comboBoxMode, project.compareMode);
 

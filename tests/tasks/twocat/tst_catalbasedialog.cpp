@@ -245,6 +245,24 @@ private slots:
         QCOMPARE(d->lastDirectory, w.folderPath());
     }
 
+    // The reference catalog kept from an earlier run: the compare dialog of the Tools menu
+    // opens with its name and its info panel, as after a browse; the refills keep both.
+    void keptReferenceCatalog()
+    {
+        Window w;
+        const QString reference = w.catalog("kept ref.csf", {record(1999, 12, 31, 23, 59, 5999)});
+        w.project->compareReference->setValue(reference);
+        ScriptedPrompt prompt;
+        const auto d = w.dialog(1);
+        const QStringList shown{"Catalog: \"kept ref.csf\"", "First record: 1999/12/31 23:59:59.99",
+                                "Last  record: 1999/12/31 23:59:59.99", "Records: 1"};
+        QCOMPARE(d->labelSecond->text(), QStringLiteral("\"kept ref.csf\""));
+        QCOMPARE(referencePanel(*d), shown);
+        d->toolButtonReset->click();
+        QCOMPARE(referencePanel(*d), shown);
+        QCOMPARE(prompt.messages(), QStringList());
+    }
+
     // Info panels: a catalog without records names no record; one that cannot be read
     // leaves the panel as it was; the working catalog is "unnamed".
     void infoPanel()
