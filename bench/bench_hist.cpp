@@ -1,7 +1,7 @@
 // The histograms: binning the catalog file as the histogram panel does (the default 2-D
-// histogram, a histogram over years and depth, weighted sums, "by List" with 10 items), the
-// catalog summary the panel scans when it opens, and drawing the 2-D and 1-D plots
-// offscreen at 800 x 600.
+// histogram, a histogram over years and depth, weighted sums, "by List" with 10 items, the
+// 1-D histogram along longitude), the catalog summary the panel scans when it opens, and
+// drawing the 2-D and 1-D plots offscreen at 800 x 600.
 
 #include "bench.h"
 #include "benchsupport.h"
@@ -53,10 +53,12 @@ HistogramData::Inputs binningInputs(int intensity)
     return inputs;
 }
 
-void binCatalog(HistogramGrid grid, int xParam, int yParam, int zParam, int intensity)
+void binCatalog(HistogramGrid grid, int xParam, int yParam, int zParam, int intensity,
+                HistogramData::Scope scope = HistogramData::Grid)
 {
-    const HistogramData data(binningInputs(intensity), &grid, xParam, yParam, zParam, P::Depth);
-    Bench::consume(double(data.cellMax));
+    const HistogramData data(binningInputs(intensity), &grid, xParam, yParam, zParam, P::Depth,
+                             scope);
+    Bench::consume(double(data.cellMax + data.marginXMax));
     BenchSupport::reportMessages();
 }
 
@@ -113,13 +115,14 @@ void finishRendering(BenchContext &context)
     closeCatalog(context);
 }
 
-// A drawing with a rebuild, as a changed parameter makes it: bin, make the plot, render it.
+// A drawing with a rebuild, as a changed parameter makes it: bin what the plot shows, make
+// the plot, render it.
 template <class MakePlot>
-void drawWithRebuild(MakePlot makePlot)
+void drawWithRebuild(HistogramData::Scope scope, MakePlot makePlot)
 {
     HistogramGrid grid(lonLat);
     HistogramData data(binningInputs(HistogramIntensity::Frequencies), &grid, P::Longitude,
-                       P::Latitude, P::Depth, P::Depth);
+                       P::Latitude, P::Depth, P::Depth, scope);
     const FrequencyContext context;
     render(*makePlot(&context, &data));
 }
@@ -144,6 +147,11 @@ TREMLIST_BENCH("hist: bin by List, 10 depth items", [](BenchContext &) {
                P::Longitude, P::Latitude, P::Depth, HistogramIntensity::Frequencies);
 }, openCatalog, closeCatalog)
 
+TREMLIST_BENCH("hist: bin along longitude, 100 intervals (1-D)", [](BenchContext &) {
+    binCatalog(lonLat, P::Longitude, P::Latitude, P::Depth, HistogramIntensity::Frequencies,
+               HistogramData::AlongX);
+}, openCatalog, closeCatalog)
+
 TREMLIST_BENCH("hist: catalog summary scan", [](BenchContext &) {
     CatalogSummary summary;
     Bench::consume(summary.scan(catalog.get(), indexEnds) ? double(summary.scanMax[P::Depth]) : -1.0);
@@ -157,13 +165,13 @@ TREMLIST_BENCH("hist: render 2-D plot 100x100 at 800x600", [](BenchContext &) {
 }, prepareRendering, finishRendering)
 
 TREMLIST_BENCH("hist: 2-D draw with rebuild (bin, plot, render)", [](BenchContext &) {
-    drawWithRebuild([](const PlotContext *context, HistogramData *data) {
+    drawWithRebuild(HistogramData::Grid, [](const PlotContext *context, HistogramData *data) {
         return std::make_unique<Plot>(nullptr, context, data, ScaleMode::Logarithmic);
     });
 }, openCatalog, closeCatalog)
 
 TREMLIST_BENCH("hist: 1-D draw with rebuild (bin, plot, render)", [](BenchContext &) {
-    drawWithRebuild([](const PlotContext *context, HistogramData *data) {
+    drawWithRebuild(HistogramData::AlongX, [](const PlotContext *context, HistogramData *data) {
         return std::make_unique<HistPlot>(nullptr, context, data, 0, ScaleMode::Logarithmic);
     });
 }, openCatalog, closeCatalog)

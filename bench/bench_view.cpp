@@ -189,7 +189,7 @@ TREMLIST_BENCH("range check: pass over the working catalog", [](BenchContext &) 
 
 TREMLIST_BENCH("range check: OK's reload, out-of-range values listed", [](BenchContext &) {
     CatTable *table = bench->view->table;
-    table->checkRecords = true;
+    table->checkState.rangeCheckDue();
     table->reload();
     Bench::consume(double(table->checkErrors.size()));
     reportMessages();

@@ -7,6 +7,7 @@
 #include "catalogheader.h"
 #include "csffixture.h"
 #include "synthcatalog.h"
+#include "wideregisters.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -170,6 +171,8 @@ int main(int argc, char *argv[])
                 if (c.setup)
                     c.setup(context);
                 const double start = resetPeakMemory();
+                // A case that drew leaves the wide registers in use for the next one.
+                releaseWideRegisters();
                 QElapsedTimer timer;
                 timer.start();
                 c.run(context);

@@ -1,9 +1,10 @@
 // Text catalog lines under a loaded format: the first input byte picks one of a set of
 // formats that use every kind of picture, the rest is a text catalog. Parsing is
-// deterministic, leaves a line it refuses untouched, and a line that passes the check gives
-// a record.
+// deterministic, gives the records of the plain reference reader, leaves a line it refuses
+// untouched, and a line that passes the check gives a record.
 
 #include "formatdescriptor.h"
+#include "formatlinereference.h"
 #include "fuzzsupport.h"
 #include "textpiecereader.h"
 
@@ -29,6 +30,11 @@ const char *const formats[] = {
     "TIME(1,YYYY ddd HH mm SS);\nLAT(20,DDDDDDDDDDDD.dddddddddddd);\nDEP(46,DDDDDDDD.dd);\n"
     "M4(58,DDDDD.ddddd);\nINT(70,dDDDDDDDDDDDDDDDD);\n",
     "TIME(1,YYYY.yyyyyyyy);\nLAT(12,-DD.d);\nLON(18,-DDD.d);\nSKIP(1,);\nSKIP(40,ab);\n",
+    // More decimals than the scaling tables hold, and runs of digits longer than 18.
+    "TIME(1,YYYYYYYYYYYYYYYYYYYY MM DD HH mm SS.sssssssssssssssss);\n"
+    "LAT(60,DDDDDDDDDDDDDDDDDDDD.dddd);\nLON(86,DDD.ddddddddddddddddddddd);\n"
+    "DEP(112,DDDD.dddd);\nM1(122,D.ddd);\nM2(128,DD.dddddddddddddddddddd);\n"
+    "M3(152,DD);\nM4(156,D.d);\nINT(160,dDDDDDDDDDDDDDDDDDDDDDD);\n",
 };
 const int formatCount = int(sizeof formats / sizeof formats[0]);
 
@@ -69,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(result == 0 || result == 43);
         if (result == 0)
             require(record == untouched);
+        CatalogRecord reference = untouched;
+        require(referenceParseFormatLine(reference, line, format) == result);
+        require(reference == record);
         CatalogRecord again;
         require(parseFormatLine(again, line, format) == result);
         if (result != 0)

@@ -42,11 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(io.isStandardCatalog(path) == standard);
     require(prompt.messages == (standard ? 0 : 1));
 
+    // The count is the whole records the file holds, whatever its header says.
     qint32 count = -1;
     CatalogRecord first, last;
     require(io.readCatalogInfo(path, count, first, last));
-    require(count == (size >= 4 ? header.count : 0));
     const qint64 records = CatalogHeader::recordsInFile(qint64(size));
+    require(count == records);
     require(first == (records > 0 ? recordAt(data, size, 32) : CatalogRecord()));
     require(last == (records > 0 ? recordAt(data, size, CatalogHeader::recordOffset(records - 1))
                                  : CatalogRecord()));
@@ -63,10 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     prompt.messages = 0;
     require(io.openCatalogFile(path) == standard);
     if (standard) {
+        // The copy is the file, its header counting the whole records the file holds; a
+        // header that counted otherwise has been reported.
+        const bool counted = records == header.count;
+        require(prompt.messages == (counted ? 0 : 1));
         QFile working(WorkFolder::openBinPath());
         require(working.open(QIODevice::ReadOnly));
-        const QByteArray copied = working.readAll();
-        require(copied.size() == qint64(size) && std::memcmp(copied.constData(), data, size) == 0);
+        QByteArray expected(reinterpret_cast<const char *>(data), int(size));
+        const qint32 recordCount = qint32(records);
+        expected.replace(0, sizeof recordCount,
+                         QByteArray(reinterpret_cast<const char *>(&recordCount),
+                                    sizeof recordCount));
+        require(working.readAll() == expected);
     }
     return 0;
 }

@@ -47,8 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray list(reinterpret_cast<const char *>(data), int(size));
 
     QStringList titles;
+    QString why;
+    // Only a line too long to be read whole refuses the file.
     require(readFormatTitles(session.write(QStringLiteral("standardformat.list"), data, size),
-                             titles));
+                             titles, &why)
+            || why.startsWith(QLatin1String("line ")));
 
     for (int section = 1; section <= 4; ++section) {
         FormatDescriptor format;
@@ -59,9 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // A listed title means its section exists; an unlisted section at the end can
         // still exist without a title.
         if (section <= titles.size()) {
-            TextPieceReader probe(formatListPieceLength);
+            TextPieceReader probe = formatListReader();
             probe.setText(list.constData(), std::size_t(list.size()));
-            require(seekFormatSection(probe, section));
+            QString refusal;
+            require(seekFormatSection(probe, section, refusal));
         }
         if (!loaded)
             require(format.skipCount <= formatSkipRuleLimit);

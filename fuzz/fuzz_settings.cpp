@@ -24,7 +24,9 @@
 #include <QSettings>
 #include <QSplitter>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -85,6 +87,10 @@ std::vector<Key> makeKeys()
         add(Panel, QLatin1String(group) + QStringLiteral("/geometry/pos"), Point);
         add(Panel, QLatin1String(group) + QStringLiteral("/geometry/size"), Size);
     }
+    // The windows that keep their own saved geometry.
+    add(Panel, QStringLiteral("Quakeledger/geometry/window"), Bytes);
+    for (Store store : {Settings, Help})
+        add(store, QStringLiteral("Geometry/geometry/window"), Bytes);
     return keys;
 }
 
@@ -171,10 +177,25 @@ void storeInput(const uint8_t *data, size_t size)
     }
 }
 
-// A kept window position: on the desktop, or the default.
-void requirePlaced(const QPoint &pos, const QPoint &defaultPos)
+// A window placed from the store, not yet shown: unless maximized, its corner on the
+// screen and no larger than the screen, or than the least size the window takes.
+void requirePlaced(const QWidget &window)
 {
-    require(pos == defaultPos || StoredGeometry::desktop().contains(pos));
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect available = StoredGeometry::desktop();
+    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
+    require(available.contains(window.pos()));
+    require(window.width() <= std::max(available.width(), least.width())
+            && window.height() <= std::max(available.height(), least.height()));
+}
+
+// A kept position and size as read: within the bounds of what a store may give.
+void requireBounded(const QPoint &pos, const QSize &size)
+{
+    const int limit = storedExtentLimit();
+    require(std::abs(pos.x()) <= limit && std::abs(pos.y()) <= limit);
+    require(!size.isEmpty() && size.width() <= 2 * limit + 1 && size.height() <= 2 * limit + 1);
 }
 
 void requireSplitter(const QSplitter &splitter, Qt::Orientation orientation, int panes)
@@ -184,13 +205,15 @@ void requireSplitter(const QSplitter &splitter, Qt::Orientation orientation, int
         require(size >= 0);
 }
 
-// The main window, once, on a small catalog: the histogram window needs one open.
+// The main window, once, on a small catalog: the histogram window needs one open. Never
+// destroyed, as the application object is not: once a stored geometry has changed its
+// state (maximized or not) it has a native window, which cannot go after the toolkit.
 MainWindow &mainWindow()
 {
-    static std::unique_ptr<MainWindow> window;
+    static MainWindow *window = nullptr;
     if (!window) {
         setFormatTitles({QStringLiteral("dat - binary")});
-        window = std::make_unique<MainWindow>();
+        window = new MainWindow;
         CatalogHeader header;
         header.count = 2;
         header.indicator = CatalogHeader::formatIndicator;
@@ -212,11 +235,9 @@ void checkMainWindow(MainWindow &window)
     window.readSettings();
     window.updateRecentFileActions();
     window.updateRecentProjectFileActions();
-    requirePlaced(window.pos(), QPoint(200, 200));
+    requirePlaced(window);
     requireSplitter(*window.splitter, Qt::Horizontal, 2);
     requireSplitter(*window.splitterVert, Qt::Vertical, 2);
-    const QSize desktop = StoredGeometry::desktop().size();
-    // Every dialog's default size fits on the 800 x 600 offscreen desktop.
     const std::pair<QPoint, QSize> dialogs[] = {
         {window.doubleIdentificationPos, window.doubleIdentificationSize},
         {window.twoCatalogActionPos, window.twoCatalogActionSize},
@@ -232,10 +253,8 @@ void checkMainWindow(MainWindow &window)
         {window.checkRangeCatalogPos, window.checkRangeCatalogSize},
         {window.exportUserPos, window.exportUserSize},
     };
-    for (const auto &dialog : dialogs) {
-        requirePlaced(dialog.first, QPoint(100, 100));
-        require(!dialog.second.isEmpty() && dialog.second.boundedTo(desktop) == dialog.second);
-    }
+    for (const auto &dialog : dialogs)
+        requireBounded(dialog.first, dialog.second);
     for (const PropertyIntSpinValue *value : window.appSettings->values) {
         bool read = false;
         const int number = value->value.toInt(&read, 10);
@@ -255,11 +274,14 @@ void checkDialogs(MainWindow &window)
     window.placeImportDialog(import);
     requireSplitter(*import.splitter, importOrientation, importPanes);
 
+    requirePlaced(histogram);
+    requirePlaced(import);
+
     const SettingImpl settings(window.appSettings, &window);
-    requirePlaced(settings.pos(), QPoint(200, 200));
+    requirePlaced(settings);
 
     const HelpWindow help(QString(), nullptr);
-    requirePlaced(help.pos(), QPoint(200, 200));
+    requirePlaced(help);
     QStringList bookmarks = help.bookmarks;
     require(!bookmarks.contains(QString()) && bookmarks.removeDuplicates() == 0);
 }

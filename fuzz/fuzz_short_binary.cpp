@@ -1,5 +1,6 @@
 // The 20-byte binary catalog: the input is a whole file. The preview passes exactly when
-// the block count matches the length and is not 1; the import takes every whole block after
+// the block count matches the length and is not 1, and names a count that disagrees with
+// the length where the file is made like one (whole blocks, reserved bytes zero); the import takes every whole block after
 // the header whatever the count says; the export of what was imported gives a file of the
 // same records again.
 
@@ -8,6 +9,7 @@
 #include "fuzzsupport.h"
 #include "workfolder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -25,10 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const quint32 count = quint32(blocks) - 1u;
     const bool fits = size >= 20 && count != 0
         && qint64(size) == qint64(count) * shortRecordSize + shortRecordSize;
+    const bool shaped = size >= 20 && size % shortRecordSize == 0
+        && std::all_of(data + 4, data + shortRecordSize, [](uint8_t byte) { return byte == 0; });
+    const bool told = size >= 20 && (count == 0 || (!fits && shaped));
     QString text;
     session.prompt.messages = 0;
     require(io.previewShortBinaryCatalog(path, text) == fits);
-    require(session.prompt.messages == (size >= 20 && count == 0 ? 1 : 0));
+    require(session.prompt.messages == (told ? 1 : 0));
 
     require(io.importCatalog(path, 0));
     const qint64 records = size > 20 ? qint64(size - 20) / shortRecordSize : 0;

@@ -5,7 +5,6 @@
 #include "myopenfiledialog.h"
 #include "prompt.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 ImportFormat::ImportFormat(ImportFormatSetDialogs *owner) : owner(owner)
@@ -19,12 +18,13 @@ ImportFormat::ImportFormat(ImportFormatSetDialogs *owner) : owner(owner)
     connect(comboBox, &QComboBox::textActivated, this, &ImportFormat::textChangeComboBox);
 }
 
-bool ImportFormat::preview(const QString &file, int formatIndex, QString &text) const
+bool ImportFormat::preview(const QString &file, int formatIndex, QString &text,
+                           bool *fileFailed) const
 {
     text.clear();
     if (formatIndex <= 0)
-        return catalogIO.previewShortBinaryCatalog(file, text);
-    return catalogIO.previewTextCatalog(file, formatIndex, text);
+        return catalogIO.previewShortBinaryCatalog(file, text, fileFailed);
+    return catalogIO.previewTextCatalog(file, formatIndex, text, fileFailed);
 }
 
 bool ImportFormat::showResult(bool ok, const QString &text)
@@ -51,17 +51,16 @@ bool ImportFormat::showPreview(const QString &file, int formatIndex)
 
 bool ImportFormat::detectFormat(const QString &file)
 {
-    // A file that does not open fails every format alike: the first preview tells so, once.
-    QFile probe(file);
-    const bool opens = probe.open(QIODevice::ReadOnly);
-    probe.close();
+    // A file that does not open, or cannot be read, fails every format alike: the first
+    // preview that finds it out tells so, once.
     QString text;
     for (int i = 0; i < comboBox->count(); ++i) {
-        if (preview(file, i, text)) {
+        bool fileFailed = false;
+        if (preview(file, i, text, &fileFailed)) {
             comboBox->setCurrentIndex(i);
             return showResult(true, text);
         }
-        if (!opens)
+        if (fileFailed)
             break;
     }
     return showResult(false, QString());

@@ -28,7 +28,9 @@ public slots:
     virtual void textChangeComboBox(const QString &text);
 
 private:
-    bool preview(const QString &file, int formatIndex, QString &text) const;
+    // fileFailed: set when the file did not open or could not be read (after the message).
+    bool preview(const QString &file, int formatIndex, QString &text,
+                 bool *fileFailed = nullptr) const;
     // Shows a preview's text, or the error line when it failed.
     bool showResult(bool ok, const QString &text);
 

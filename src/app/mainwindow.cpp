@@ -169,6 +169,11 @@ bool MainWindow::catalogOpen() const
     return viewCatalog && viewCatalog->catalogOpen;
 }
 
+bool MainWindow::catalogReadable()
+{
+    return catalogOpen() && viewCatalog->table->readAgainIfUnread();
+}
+
 void MainWindow::showProjectTitle(const QString &title)
 {
     profileList->setProjectTitle(title);

@@ -31,6 +31,7 @@
 #include <functional>
 
 class BottomWindow;
+class CatalogCheckState;
 class CatTable;
 class HelpWindow;
 class HistogramSettings;
@@ -101,10 +102,13 @@ public:
     // False when the working catalog could not be read whole (the table has said so and
     // closed).
     bool resetCatalogView(int mode);
-    // The catalog table lost the working catalog to a read error: the window holds no
-    // catalog any more. During a project run the run's end sees to it.
+    // The catalog table could not attach the working catalog for a read error: the window
+    // holds no catalog any more. During a project run the run's end sees to it.
     void forgetLostCatalog();
     void setCatalogActionsEnabled(bool enabled);
+    // The catalog actions as the checks of the catalog table allow: Save, Save As and Save
+    // All while it may be saved, the exports while it may be exported.
+    void followCheckState(const CatalogCheckState &state);
     // The commands that work on the open catalog follow the catalog view: on offer while it
     // holds a catalog, off at start-up and once it is closed.
     void setOpenCatalogActionsEnabled(bool enabled);
@@ -535,8 +539,11 @@ private:
     QWidget *createCatalogView();
     void deleteCatalogView();
     bool catalogOpen() const;
-    // Runs a command of the catalog table while a catalog is open: the table's commands do
-    // nothing without a catalog.
+    // A catalog is open and read: one that a read error left unread is read again first
+    // (false, reported, when it still cannot be).
+    bool catalogReadable();
+    // Runs a command of the catalog table while a catalog is open and read: the table's
+    // commands do nothing without a catalog.
     void runTableCommand(void (CatTable::*command)());
     // A Tools command: the status line of taskName, then the table's launcher of the task;
     // nothing while no catalog is open.

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "bottomwindow.h"
+#include "catalogcheckstate.h"
 #include "catalogio.h"
 #include "cattable.h"
 #include "correctiontab.h"
@@ -46,8 +47,7 @@ void MainWindow::newFile()
 
 void MainWindow::placeImportDialog(ImportFormatSetDialogs &dialog) const
 {
-    dialog.resize(openFileDialogSize);
-    dialog.move(openFileDialogPos);
+    StoredGeometry{openFileDialogPos, openFileDialogSize}.applyTo(dialog);
     // A missing or damaged state leaves the form's split.
     StoredGeometry::restoreSplitter(*dialog.splitter, splitterImportFileState);
 }
@@ -217,6 +217,14 @@ void MainWindow::setCatalogActionsEnabled(bool enabled)
 {
     for (QAction *action : qAsConst(catalogActions))
         setActionEnabled(action, enabled);
+}
+
+void MainWindow::followCheckState(const CatalogCheckState &state)
+{
+    for (QAction *action : qAsConst(catalogActions)) {
+        const bool exports = action == exportUserAct || exportFormatActs.contains(action);
+        setActionEnabled(action, exports ? state.canExport() : state.canSave());
+    }
 }
 
 void MainWindow::openFromCommandLine(const QString &fileName)

@@ -34,11 +34,12 @@ void MainWindow::connectCatalogTableActions()
     connect(table, &CatTable::catalogOpenChanged, this, &MainWindow::setOpenCatalogActionsEnabled);
     connect(table, &CatTable::workingCatalogLost, this, &MainWindow::forgetLostCatalog);
     connect(table, &CatTable::toolRefused, this, &MainWindow::showToolRefusal);
+    connect(table, &CatTable::checkStateChanged, this, &MainWindow::followCheckState);
 }
 
 void MainWindow::runTableCommand(void (CatTable::*command)())
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return;
     CatTable *table = viewCatalog->table;
     (table->*command)();
@@ -108,7 +109,7 @@ void MainWindow::zoomout()
 
 void MainWindow::viewinfo()
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return;
     const QString text = viewCatalog->table->catalogInfo();
     if (text.isEmpty())
@@ -121,7 +122,7 @@ void MainWindow::viewsave() { }
 void MainWindow::viewcancel() { }
 bool MainWindow::startToolCommand(const QString &taskName)
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return false;
     showActionStatus(taskName);
     return true;
@@ -205,7 +206,7 @@ void MainWindow::sort()
 }
 void MainWindow::drawHist()
 {
-    if (!catalogOpen())
+    if (!catalogReadable())
         return;
     HistogramSettings dialog(appSettings, this, curFile);
     // The catalog could not be read whole: the read error has been shown, and no histogram
@@ -221,8 +222,7 @@ void MainWindow::drawHist()
 }
 void MainWindow::placeHistogramWindow(HistogramSettings &dialog) const
 {
-    dialog.resize(drawHistogramSize);
-    dialog.move(drawHistogramPos);
+    StoredGeometry{drawHistogramPos, drawHistogramSize}.applyTo(dialog);
     if (!StoredGeometry::restoreSplitter(*dialog.splitter, splitterPlotState)) {
         // Nothing (usable) stored: the panel at its working width (or the least its form
         // takes), the plots take the rest of the window as it will open.

@@ -6,6 +6,7 @@
 #include "dictionary.h"
 #include "exportuser.h"
 #include "prompt.h"
+#include "storedgeometry.h"
 #include "viewcatalogimpl.h"
 
 #include <QAction>
@@ -58,8 +59,7 @@ bool MainWindow::exportStandardFormat(const QByteArray &formatTitle)
 bool MainWindow::exportUserDefined()
 {
     ExportUser dialog(this);
-    dialog.resize(exportUserSize);
-    dialog.move(exportUserPos);
+    StoredGeometry{exportUserPos, exportUserSize}.applyTo(dialog);
     const bool accepted = Prompt::runDialog(&dialog) == QDialog::Accepted;
     exportUserPos = dialog.pos();
     exportUserSize = dialog.size();

@@ -69,7 +69,7 @@ bool MainWindow::changePageSize(PropertyIntSpinValue *setting, bool *changed)
 void MainWindow::applySegmentSize()
 {
     // Re-paging reloads the segment, which would drop edits not yet saved into the catalog.
-    if (!catalogOpen() || !maybeSaveViewSegment())
+    if (!catalogReadable() || !maybeSaveViewSegment())
         return;
     viewCatalog->table->setSegmentSize(appSettings->segmentSize->value.toInt(nullptr, 10));
 }

@@ -19,6 +19,7 @@
 #include "propertystringvalue.h"
 #include "prowizard.h"
 #include "repairpro.h"
+#include "storedgeometry.h"
 #include "tasktable.h"
 #include "viewcatalogimpl.h"
 
@@ -113,8 +114,7 @@ bool MainWindow::runProjectWizard(ProjectParameters *defaultProject, int mode,
                                   bool *defaultChosen)
 {
     ProWizard wizard(this, defaultProject, projectParameters, mode);
-    wizard.resize(projectWizardSize);
-    wizard.move(projectWizardPos);
+    StoredGeometry{projectWizardPos, projectWizardSize}.applyTo(wizard);
     showActionStatus(tr(" Project "),
                      mode == newProjectMode ? tr("Create new project") : tr("Edit project"));
     const bool accepted = Prompt::runDialog(&wizard) == QDialog::Accepted;

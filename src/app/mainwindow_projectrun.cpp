@@ -19,7 +19,7 @@ constexpr int runEndMessageTimeout = 1000;
 
 void MainWindow::buildProfile()
 {
-    if (projectRunning || !catalogOpen())
+    if (projectRunning || !catalogReadable())
         return;
     // The run overwrites the working catalog and the protocol: nothing unsaved goes unasked.
     // Segment edits the user gives up are dropped with their history here.
@@ -34,9 +34,8 @@ void MainWindow::buildProfile()
     statusBar()->showMessage(complete ? tr("Execute project done") : tr("Execute project stopped"),
                              runEndMessageTimeout);
     showProjectStatus();
-    // A read error closed the table and the run could not bring the catalog back.
-    if (viewCatalog->table->catalogLost)
-        forgetLostCatalog();
+    // The run asks nothing: a catalog it left unread is offered for reading again now.
+    viewCatalog->table->offerToReadAgain();
 }
 
 void MainWindow::holdForProjectRun()

@@ -5,6 +5,7 @@
 #include "dictionary.h"
 #include "previewimpl.h"
 #include "prompt.h"
+#include "storedgeometry.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -26,8 +27,7 @@ bool MainWindow::saveAsComment()
 void MainWindow::previewProtocol()
 {
     PreviewImpl preview(this);
-    preview.resize(protocolViewSize);
-    preview.move(protocolViewPos);
+    StoredGeometry{protocolViewPos, protocolViewSize}.applyTo(preview);
     Prompt::runDialog(&preview);
     // Saving from the preview names the protocol once the preview has closed.
     if (!preview.fileName.isEmpty())

@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -191,7 +190,6 @@ QList<MainWindow *> mainWindows()
 void MainWindow::readSettings()
 {
     QSettings store = openStore();
-    StoredGeometry::read(store, mainGroup, defaultWindowGeometry).applyTo(*this);
     store.beginGroup(mainGroup);
     bool sizeRead = false;
     int pointSize = store.value(fontSizeKey, defaultFontPointSize).toInt(&sizeRead);
@@ -199,14 +197,17 @@ void MainWindow::readSettings()
     if (!sizeRead || pointSize < smallestFontPointSize || pointSize > largestFontPointSize)
         pointSize = defaultFontPointSize;
     setFontPointSize(pointSize);
+    store.endGroup();
+    // After the font, which sets the widths of the table's columns and so the least size
+    // of the window; a stored geometry that cannot be used counts as none.
+    StoredGeometry::read(store, mainGroup, defaultWindowGeometry).applyTo(*this);
+    if (!StoredGeometry::holdsGeometry(store, mainGroup))
+        fitFirstStart();
     // A missing or damaged state leaves the splitter as built.
+    store.beginGroup(mainGroup);
     StoredGeometry::restoreSplitter(*splitter, store.value(splitterKey).toByteArray());
     StoredGeometry::restoreSplitter(*splitterVert, store.value(splitterVertKey).toByteArray());
     store.endGroup();
-    // After the font, which sets the widths of the table's columns; a stored size that
-    // cannot be used counts as none.
-    if (!StoredGeometry::holdsSize(store, mainGroup))
-        fitFirstStart();
 
     transferDialogGroups(*this, store, Transfer::Read);
     for (const FolderSetting &folder : folderSettings) {
@@ -240,11 +241,8 @@ void MainWindow::fitFirstStart()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The decorations a window manager adds are unknown until the window shows: allow a
-    // title bar above and a frame on the other sides.
-    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const QMargins frame(border, title + border, border, border);
+    // The decorations a window manager adds are unknown until the window shows.
+    const QMargins frame = StoredGeometry::expectedFrameMargins(*this);
     const QRect geometry
         = firstStartGeometry(firstStartSize(), screen->availableGeometry(), frame);
     if (geometry.isNull()) {

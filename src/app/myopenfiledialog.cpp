@@ -5,7 +5,6 @@
 #include "importformatsetdialogs.h"
 #include "mainwindow.h"
 #include "overridecursor.h"
-#include "regularfile.h"
 #include "widgetfit.h"
 
 #include <QComboBox>
@@ -96,13 +95,11 @@ void MyOpenFileDialog::accept()
     if (file.isEmpty())
         return;
     // A folder is entered, as the file dialog does; any other file that is not a regular
-    // file (a device, a FIFO) is refused with a message that names it.
+    // file (a device, a FIFO) is refused by the preview with a message that names it.
     if (QFileInfo(file).isDir()) {
         QFileDialog::accept();
         return;
     }
-    if (!RegularFile::checkInput(file))
-        return;
     ImportFormat *format = owner->importFormat;
     const int formatIndex = format->comboBox->currentIndex();
     if (!format->showPreview(file, formatIndex))

@@ -33,10 +33,10 @@ PreviewImpl::~PreviewImpl()
     delete helpWindow;
 }
 
-bool PreviewImpl::writeFile(const QString &name)
+bool PreviewImpl::writeFile(const QString &name, WayOut wayOut)
 {
     const QByteArray bytes = protocolFileBytes(textEdit->toPlainText());
-    AtomicFileWriter writer(name);
+    AtomicFileWriter writer(name, wayOut);
     const auto failed = [&](const QString &message) {
         showCriticalError(message, CatalogFileMessage::withReason(name, writer.errorString()));
         return false;
@@ -61,7 +61,7 @@ void PreviewImpl::save()
                                         window->saveUserProtocolDirectory,
                                         window->protocolFilter, protocolFileExtension());
     if (!name.isEmpty())
-        writeFile(name);
+        writeFile(name, WayOut::ProtocolPreview);
 }
 
 void PreviewImpl::btnHelp()

@@ -4,6 +4,7 @@
 // main window also makes one, unshown, to write a protocol file.
 
 #include "ui_previewprotocol.h"
+#include "wayout.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,8 +21,9 @@ public:
 
     // Writes the text as it stands now, the user's edits included, to name through the
     // atomic writer. On success fileName := name; on failure the user is told, an existing
-    // file keeps its content and false is returned.
-    bool writeFile(const QString &name);
+    // file keeps its content and false is returned. wayOut: the command in which the user
+    // chooses another folder when this one takes no temporary file.
+    bool writeFile(const QString &name, WayOut wayOut = WayOut::ProtocolSave);
 
     // The file this dialog last wrote; empty until it writes one.
     QString fileName;

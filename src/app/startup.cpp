@@ -54,10 +54,12 @@ void cleanStaleTempDirs()
 bool loadStandardFormatList()
 {
     QStringList titles;
+    QString why;
     // The import reads its sections with the same reader, so both always agree.
-    if (!readFormatTitles(formatListPath(), titles)) {
+    if (!readFormatTitles(formatListPath(), titles, &why)) {
         Prompt::critical(nullptr, appTitle(),
-                         QStringLiteral("Can't find file standardformat.list \n"), QMessageBox::Ok);
+                         QStringLiteral("Can't find file standardformat.list \n") + why,
+                         QMessageBox::Ok);
         return false;
     }
     setFormatTitles(titles);

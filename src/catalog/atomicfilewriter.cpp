@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,13 +22,47 @@ namespace {
 const QLatin1String temporaryPrefix(".tmp-");
 constexpr int temporaryDigits = 12;
 
-// A symbolic link is replaced through: the file it names gets the new content.
-QString resolvedTarget(const QString &target)
+// The file a write lands in: the target itself, or for a symbolic link the file at the end
+// of its chain, every level followed (the canonical path, as the system resolves it). A
+// link that leads to no file, or into a loop, gives no path; refusal then says why.
+QString resolvedTarget(const QString &target, QString &refusal)
 {
     if (target.isEmpty())
         return QString();
     const QFileInfo info(target);
-    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    char canonical[PATH_MAX];
+    if (::realpath(QFile::encodeName(info.absoluteFilePath()).constData(), canonical))
+        return QFile::decodeName(canonical);
+    const int resolveErrno = errno;
+    if (resolveErrno == ELOOP) {
+        refusal = QStringLiteral("Symbolic link in a loop: no file lies at its end");
+    } else if (resolveErrno == ENOENT) {
+        // The missing file that the chain ends in, for the message.
+        QString missing = info.symLinkTarget();
+        for (int level = 0; level < 40 && QFileInfo(missing).isSymLink(); ++level)
+            missing = QFileInfo(missing).symLinkTarget();
+        refusal = QStringLiteral("Symbolic link to a missing file: %1")
+                      .arg(QDir::toNativeSeparators(missing));
+    } else {
+        refusal = qt_error_string(resolveErrno);
+    }
+    return QString();
+}
+
+// Whether folder is this run's work folder, whose files live no longer than the run.
+bool isWorkFolder(const QString &folder)
+{
+    const QString workFolder = WorkFolder::path();
+    return !workFolder.isEmpty() && QDir(workFolder).absolutePath() == folder;
+}
+
+// How the folder of a replaced file is synced; empty for fsync itself.
+AtomicFileWriter::FolderSync &folderSyncInPlace()
+{
+    static AtomicFileWriter::FolderSync sync;
+    return sync;
 }
 
 QString temporaryName()
@@ -69,7 +105,7 @@ bool mayBeWritten(const QByteArray &path, const struct stat &status)
 // target in place instead could leave it cut short by a full disk or a killed run, so the
 // user is sent to another folder (a work file has no other); any other failure needs no
 // more than the system's word.
-QString noTemporaryReason(const QString &target, int errorNumber, bool exists)
+QString noTemporaryReason(const QString &target, int errorNumber, bool exists, WayOut wayOut)
 {
     const bool folderRefuses = errorNumber == EACCES || errorNumber == EPERM
         || errorNumber == EROFS || errorNumber == ENOSPC || errorNumber == EDQUOT;
@@ -81,15 +117,16 @@ QString noTemporaryReason(const QString &target, int errorNumber, bool exists)
                          .arg(QDir::toNativeSeparators(folder), qt_error_string(errorNumber),
                               info.fileName(),
                               exists ? QStringLiteral("changed") : QStringLiteral("created"));
-    const QString workFolder = WorkFolder::path();
-    if (workFolder.isEmpty() || QDir(workFolder).absolutePath() != folder)
-        reason += QStringLiteral(".\nUse Save As to save it in another folder.");
+    const QString way = wayOutText(wayOut);
+    if (!way.isEmpty() && !isWorkFolder(folder))
+        reason += QStringLiteral(".\n") + way;
     return reason;
 }
 
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(const QString &target) : targetPath(resolvedTarget(target))
+AtomicFileWriter::AtomicFileWriter(const QString &target, WayOut wayOut)
+    : targetPath(resolvedTarget(target, linkRefusal)), wayOut(wayOut)
 {
 }
 
@@ -117,6 +154,8 @@ bool AtomicFileWriter::open()
     failed = false;
     error.clear();
     end = 0;
+    if (!linkRefusal.isEmpty())
+        return fail(linkRefusal);
     if (targetPath.isEmpty())
         return fail(ENOENT);
     const QByteArray target = QFile::encodeName(targetPath);
@@ -134,7 +173,7 @@ bool AtomicFileWriter::open()
 
     int openErrno = 0;
     if (!openTemporary(QFileInfo(targetPath).absolutePath(), openErrno))
-        return fail(noTemporaryReason(targetPath, openErrno, exists));
+        return fail(noTemporaryReason(targetPath, openErrno, exists, wayOut));
     if (exists && ::fchmod(fd, status.st_mode & 07777) != 0) {
         const int chmodErrno = errno;
         discard();
@@ -222,7 +261,40 @@ bool AtomicFileWriter::commit()
         return fail(renameErrno);
     }
     temporaryPath.clear();
-    return true;
+    return syncFolder();
+}
+
+// Until the folder is synced, a power cut may bring the old entry back however well the
+// file itself was synced. A folder that cannot be opened for reading (write-only) cannot
+// be synced: the rename stands as the system keeps it, as careful databases do. The work
+// folder is not synced: its files do not outlive the run, and a task that had replaced its
+// catalog must not be told that it failed.
+bool AtomicFileWriter::syncFolder()
+{
+    const QFileInfo target(targetPath);
+    const QString folder = target.absolutePath();
+    if (isWorkFolder(folder))
+        return true;
+    const int folderDescriptor = ::open(QFile::encodeName(folder).constData(),
+                                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderDescriptor < 0)
+        return true;
+    const FolderSync &sync = folderSyncInPlace();
+    const int syncErrno = sync ? sync(folderDescriptor)
+                               : (::fsync(folderDescriptor) == 0 ? 0 : errno);
+    ::close(folderDescriptor);
+    // A file system that cannot sync a folder reports EINVAL, as for the file.
+    if (syncErrno == 0 || syncErrno == EINVAL)
+        return true;
+    return fail(QStringLiteral("cannot sync the folder %1: %2; the new %3 is in place, but the "
+                               "old one may come back after a power cut")
+                    .arg(QDir::toNativeSeparators(folder), qt_error_string(syncErrno),
+                         target.fileName()));
+}
+
+void AtomicFileWriter::setFolderSync(FolderSync sync)
+{
+    folderSyncInPlace() = std::move(sync);
 }
 
 void AtomicFileWriter::closeFile()

@@ -7,6 +7,7 @@
 #include "overridecursor.h"
 #include "passprogress.h"
 #include "prompt.h"
+#include "regularfile.h"
 #include "workfolder.h"
 #include "workingcatalogfile.h"
 
@@ -30,7 +31,7 @@ class ExportOutput
 {
 public:
     ExportOutput(const QString &name, int recordBound)
-        : writer(name), buffer(size_t(outputBlockBytes + recordBound)),
+        : writer(name, WayOut::CatalogExport), buffer(size_t(outputBlockBytes + recordBound)),
           bound(recordBound)
     {
         next = buffer.data();
@@ -128,8 +129,9 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
 
     const std::unique_ptr<QFile> file(WorkingCatalogFile::make(catalogPath));
     QFile &input = *file;
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(cannotOpenInput(), catalogPath);
+    QString reason;
+    if (!RegularFile::open(input, QIODevice::ReadOnly | QIODevice::Unbuffered, reason))
+        return fail(cannotOpenInput(), withReason(catalogPath, reason));
     // The header: the record count for the formats that carry it. A file too short for a
     // whole header holds no record.
     char headerBytes[sizeof(CatalogHeader)];
@@ -137,8 +139,7 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
     if (headerGot < 0)
         return fail(readingError(), catalogPath);
     ExportSource info;
-    info.countRead = headerGot >= qint64(sizeof info.headerCount);
-    info.headerCount = CatalogHeader::fromBytes(headerBytes, headerGot).count;
+    info.countRead = headerGot >= qint64(sizeof(CatalogHeader::count));
     info.records = CatalogHeader::recordsInFile(input.size());
 
     QByteArray header;
@@ -177,10 +178,10 @@ bool runCatalogExport(const ExportFormat &format, const QString &outputName,
         }
     }
 
-    // A catalog that ends before the records it held at the start (it shrank while it was
-    // read) would leave an output that disagrees with its own header.
-    if (done < info.records)
-        return fail(readingRecordError(done + 1), catalogPath);
+    // A catalog that ends before or after the records it held at the start (it changed
+    // while it was read) would leave an output that disagrees with its own header.
+    if (done != info.records)
+        return fail(readingRecordError(qMin(done, info.records) + 1), catalogPath);
     if (!output.flush())
         return outputFailed(writingExportRecordError(output.failedRecord()));
     if (!output.commit())

@@ -15,8 +15,7 @@ class PassProgress;
 // What an export knows of its catalog before the first record.
 struct ExportSource {
     bool countRead = false;  // false when the file is too short to hold a record count
-    qint32 headerCount = 0;  // the record count in the catalog's header
-    qint64 records = 0;      // the whole records behind the header
+    qint64 records = 0;      // the whole records behind the header, which are exported
 };
 
 // One export format: the bytes in front of the records and the bytes of one record.

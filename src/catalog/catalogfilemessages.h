@@ -78,4 +78,40 @@ inline QString writingExportRecordError(qint64 recordNumber)
 }
 inline QString unexpectedEndError() { return QStringLiteral("An expected eof catalog has occurred"); }
 
+// A catalog file (of the kind named) that holds other than the records its count says.
+inline QString recordCountDisagrees(const QString &kind, const QString &fileName, qint64 records,
+                                    qint64 counted, const QString &counter)
+{
+    return QStringLiteral("%1 '%2' holds %3 records, not the %4 %5")
+        .arg(kind, fileName)
+        .arg(records)
+        .arg(counted)
+        .arg(counter);
+}
+// A standard catalog whose header counts other than the whole records it holds, and what
+// becomes of that count: an opened catalog is saved with the right one.
+inline QString headerCountDisagrees(const QString &fileName, qint64 records, qint64 counted,
+                                    const QString &outcome
+                                    = QStringLiteral("saving writes the right count."))
+{
+    return recordCountDisagrees(QStringLiteral("Catalog file"), fileName, records, counted,
+                                QStringLiteral("its header counts; ") + outcome);
+}
+// The same for a catalog that a task reads beside the open one (an add-in, a reference):
+// the task reads every record, and the file, which is the user's, stays as it is.
+inline QString secondHeaderCountDisagrees(const QString &fileName, qint64 records,
+                                          qint64 counted)
+{
+    return headerCountDisagrees(
+        fileName, records, counted,
+        QStringLiteral("all of them are read, and the file is left as it is."));
+}
+// A 20-byte binary catalog whose block count (its header block counted too) gives other
+// than the records it holds.
+inline QString blockCountDisagrees(const QString &fileName, qint64 records, qint64 counted)
+{
+    return recordCountDisagrees(QStringLiteral("20-byte binary catalog"), fileName, records,
+                                counted, QStringLiteral("its block count gives."));
+}
+
 } // namespace CatalogFileMessage

@@ -60,7 +60,7 @@ public:
         if (!flush())
             return false;
         if (count > std::numeric_limits<qint32>::max()) {
-            report(writingCountError(), QString());
+            report(writingCountError(), workingPath);
             return false;
         }
         CatalogHeader header;
@@ -128,7 +128,8 @@ bool importShortBinary(QFile &input, ImportTarget &target)
     for (;;) {
         const qint64 n = reader.next(block);
         if (n < 0) {
-            ImportTarget::report(readingError(), input.fileName());
+            ImportTarget::report(readingError(),
+                                 withReason(input.fileName(), input.errorString()));
             return false;
         }
         if (n == 0)
@@ -153,7 +154,7 @@ bool importText(TextPieceReader &input, const QString &fileName, const FormatDes
             return false;
     }
     if (input.failed()) {
-        ImportTarget::report(readingError(), fileName);
+        ImportTarget::report(readingError(), withReason(fileName, input.errorString()));
         return false;
     }
     return true;
@@ -164,21 +165,17 @@ bool importText(TextPieceReader &input, const QString &fileName, const FormatDes
 bool CatalogIO::importCatalog(const QString &fileName, int formatIndex) const
 {
     // A device or a FIFO would never end (or never start): only a regular file is read.
-    if (!RegularFile::checkInput(fileName))
-        return false;
     if (formatIndex <= 0) {
         QFile input(fileName);
-        if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            ImportTarget::report(cannotOpenInput(), fileName);
+        if (!RegularFile::openInput(input, QIODevice::ReadOnly | QIODevice::Unbuffered))
             return false;
-        }
         ImportTarget target;
         return target.open() && importShortBinary(input, target) && target.finish();
     }
     TextPieceReader input(textCatalogPieceLength, TextPieceReader::defaultBlockSize,
                           TextPieceReader::LongLines::FirstPiece);
     if (!input.open(fileName)) {
-        ImportTarget::report(cannotOpenInput(), fileName);
+        ImportTarget::report(cannotOpenInput(), withReason(fileName, input.errorString()));
         return false;
     }
     FormatDescriptor format;

@@ -14,6 +14,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -58,19 +59,50 @@ QString shortRecordLine(quint32 number, int year, int month, int day, int hour, 
     return QString::fromLatin1(line, int(p - line));
 }
 
+// A file that does not open or cannot be read previews in no format: the message, with
+// the system's reason, after the caller's wait cursor; fileFailed tells the caller so.
+bool fileFailure(const QString &message, const QString &fileName, const QString &reason,
+                 bool *fileFailed)
+{
+    restoreOverrideCursor();
+    showCriticalError(message, CatalogFileMessage::withReason(fileName, reason));
+    if (fileFailed)
+        *fileFailed = true;
+    return false;
+}
+
+// A read of `size` bytes that did not deliver them; false, after the message, for a read
+// error.
+bool readWhole(QFile &file, char *data, qint64 size, bool *fileFailed)
+{
+    const qint64 got = file.read(data, size);
+    if (got < 0)
+        return fileFailure(CatalogFileMessage::readingError(), file.fileName(),
+                           file.errorString(), fileFailed);
+    return got == size;
+}
+
+// A 20-byte binary catalog's shape: whole 20-byte blocks, and a header block whose 16
+// reserved bytes are zero, which no text catalog has.
+bool looksLikeShortBinary(const char *header, qint64 fileSize)
+{
+    const bool reservedZero = std::all_of(header + sizeof(qint32), header + shortRecordSize,
+                                          [](char byte) { return byte == 0; });
+    return reservedZero && fileSize % shortRecordSize == 0;
+}
+
 } // namespace
 
-bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QString &text) const
+bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QString &text,
+                                   bool *fileFailed) const
 {
-    if (!RegularFile::checkInput(fileName))
-        return false;
+    if (fileFailed)
+        *fileFailed = false;
     TextPieceReader catalog(textCatalogPieceLength, 1 << 16,
                             TextPieceReader::LongLines::FirstPiece);
-    if (!catalog.open(fileName)) {
-        restoreOverrideCursor();
-        showCriticalError(CatalogFileMessage::cannotOpenInput(), fileName);
-        return false;
-    }
+    if (!catalog.open(fileName))
+        return fileFailure(CatalogFileMessage::cannotOpenInput(), fileName,
+                           catalog.errorString(), fileFailed);
     FormatDescriptor format;
     if (!loadImportFormat(formatIndex, format))
         return false;
@@ -92,37 +124,49 @@ bool CatalogIO::previewTextCatalog(const QString &fileName, int formatIndex, QSt
         if (shown >= textPreviewRecords)
             break;
     }
-    return !catalog.failed() && !text.isEmpty();
+    if (catalog.failed())
+        return fileFailure(CatalogFileMessage::readingError(), fileName, catalog.errorString(),
+                           fileFailed);
+    return !text.isEmpty();
 }
 
-bool CatalogIO::previewShortBinaryCatalog(const QString &fileName, QString &text) const
+bool CatalogIO::previewShortBinaryCatalog(const QString &fileName, QString &text,
+                                          bool *fileFailed) const
 {
-    if (!RegularFile::checkInput(fileName))
-        return false;
+    if (fileFailed)
+        *fileFailed = false;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showCriticalError(CatalogFileMessage::cannotOpenInput(), fileName);
-        return false;
-    }
+    QString reason;
+    if (!RegularFile::open(file, QIODevice::ReadOnly, reason))
+        return fileFailure(CatalogFileMessage::cannotOpenInput(), fileName, reason, fileFailed);
     text.clear();
     char header[shortRecordSize];
-    if (file.read(header, shortRecordSize) != shortRecordSize)
+    if (!readWhole(file, header, shortRecordSize, fileFailed))
         return false;
     qint32 blocks = 0;
     std::memcpy(&blocks, header, sizeof blocks);
     const quint32 count = quint32(blocks) - 1u;
+    const QString checkTitle = QStringLiteral("Check 20byte-binary format");
     if (count == 0) {
-        Prompt::critical(nullptr, QStringLiteral("Check 20byte-binary format"),
-                         QStringLiteral("Number of catalog records equal zero"), QMessageBox::Ok);
+        Prompt::critical(nullptr, checkTitle, QStringLiteral("Number of catalog records equal zero"),
+                         QMessageBox::Ok);
         return false;
     }
-    if (file.size() != qint64(count) * shortRecordSize + shortRecordSize)
+    if (file.size() != qint64(count) * shortRecordSize + shortRecordSize) {
+        // Only a file made like one (20-byte blocks, the header's reserved bytes zero) is
+        // told why; a text catalog tried as this format first fails quietly.
+        if (looksLikeShortBinary(header, file.size()))
+            Prompt::critical(nullptr, checkTitle,
+                             CatalogFileMessage::blockCountDisagrees(
+                                 fileName, file.size() / shortRecordSize - 1, qint64(blocks) - 1),
+                             QMessageBox::Ok);
         return false;
+    }
 
     QString preview = QStringLiteral("\n  -------- Number of Records: %1  -------- ").arg(count);
     for (quint32 i = 1; i <= count && i <= quint32(shortPreviewRecords); ++i) {
         ShortRecord r;
-        if (file.read(reinterpret_cast<char *>(&r), shortRecordSize) != shortRecordSize)
+        if (!readWhole(file, reinterpret_cast<char *>(&r), shortRecordSize, fileFailed))
             return false;
         qint16 year = 0, month = 0, day = 0, hour = 0, minute = 0;
         minutesToDate(r.minutes, year, month, day, hour, minute);

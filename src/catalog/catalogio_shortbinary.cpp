@@ -57,19 +57,21 @@ public:
     {
         if (!source.countRead)
             return false;
-        // The block count comes from the catalog's header, which keeps it equal to the
-        // records that follow.
+        // The block count counts the records written and the header block: the export
+        // writes every record the catalog holds or fails, whatever the catalog's header
+        // counts.
         const qint32 blocks = qint32(
-            qMin<qint64>(qint64(source.headerCount) + 1, std::numeric_limits<qint32>::max()));
+            qMin<qint64>(source.records + 1, std::numeric_limits<qint32>::max()));
         bytes = QByteArray(shortRecordSize, '\0');
         std::memcpy(bytes.data(), &blocks, sizeof blocks);
         return true;
     }
 
-    void headerWriteError(const QString &, QString &message, QString &name) const override
+    void headerWriteError(const QString &outputName, QString &message,
+                          QString &name) const override
     {
         message = writingCountError();
-        name.clear();
+        name = outputName;
     }
 
     int recordBytesBound() const override { return shortRecordSize; }

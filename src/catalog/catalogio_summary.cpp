@@ -1,5 +1,5 @@
-// One-line catalog summaries for the task protocols: the header's record count and the
-// times of the file's first and last records, without scanning the catalog.
+// One-line catalog summaries for the task protocols: the whole records the file holds and
+// the times of its first and last records, without scanning the catalog.
 
 #include "catalogio.h"
 
@@ -16,17 +16,18 @@ QString shownName(const QString &fileName)
     return strippedName(fileName);
 }
 
-// "has N records from <first> to <last>" and the line end, or the failure text.
+// "has N records from <first> to <last>" and the line end, or the failure text: a file
+// whose end records could not be read gives no times.
 QString summaryOf(const CatalogIO &io, const QString &fileName, const QString &lead,
                   const char *lineEnd)
 {
-    qint32 count = 0;
-    CatalogRecord first;
-    CatalogRecord last;
-    if (!io.readCatalogInfo(fileName, count, first, last))
-        return QStringLiteral("cannot open input catalog file");
-    return lead + QStringLiteral("has %1 records ").arg(count) + QLatin1String("from ")
-        + io.recordTimeText(first) + QLatin1String(" to ") + io.recordTimeText(last)
+    CatalogIO::CatalogEnds ends;
+    if (!io.readCatalogEnds(fileName, ends)) {
+        return ends.unreadRecord > 0 ? QStringLiteral("cannot read input catalog file")
+                                     : QStringLiteral("cannot open input catalog file");
+    }
+    return lead + QStringLiteral("has %1 records ").arg(ends.records) + QLatin1String("from ")
+        + io.recordTimeText(ends.first) + QLatin1String(" to ") + io.recordTimeText(ends.last)
         + QLatin1String(lineEnd);
 }
 

@@ -41,13 +41,14 @@ bool CatalogIO::collectTimeSpans(const QString &firstFileName, const QString &se
     CatalogEnds second;
     if (!readCatalogEnds(firstFileName, first) || !readCatalogEnds(secondFileName, second))
         return false;
-    firstCount = first.count;
-    secondCount = second.count;
+    // The records each file holds, whatever its header counts.
+    firstCount = first.recordCount();
+    secondCount = second.recordCount();
 
     // A catalog without records has no span and gives no points. The second catalog's
     // points go in first, so they stand for a time that both catalogs share.
-    const bool firstHasRecords = first.count > 0 && first.recordsInFile > 0;
-    const bool secondHasRecords = second.count > 0 && second.recordsInFile > 0;
+    const bool firstHasRecords = firstCount > 0;
+    const bool secondHasRecords = secondCount > 0;
     if (secondHasRecords) {
         timePoints.insert({recordTimeKey(second.first), -1});
         timePoints.insert({recordTimeKey(second.last), -secondCount});

@@ -323,20 +323,30 @@ void resetDescriptor(FormatDescriptor &format)
     format.marker = marker;
 }
 
+// A line too long to be read whole stops the loading with a message that names it.
 bool loadSection(TextPieceReader &list, int section, FormatDescriptor &format)
 {
-    if (!seekFormatSection(list, section))
-        return false;
+    QString refusal;
     int errors = 0;
-    std::string_view line;
-    while (list.next(line) && formatLineKind(line) != FormatLineKind::Separator) {
-        if (!readSectionLine(line, format)) {
-            ++errors;
-            reportFormatProblem(QStringLiteral("bad format string: '%1'")
-                                    .arg(QString::fromLocal8Bit(line.data(), int(line.size()))));
+    if (seekFormatSection(list, section, refusal)) {
+        std::string_view line;
+        while (nextFormatLine(list, line, refusal)
+               && formatLineKind(line) != FormatLineKind::Separator) {
+            if (!readSectionLine(line, format)) {
+                ++errors;
+                reportFormatProblem(
+                    QStringLiteral("bad format string: '%1'")
+                        .arg(QString::fromLocal8Bit(line.data(), int(line.size()))));
+            }
         }
+        computeMinLineLength(format);
+    } else if (refusal.isEmpty()) {
+        return false;
     }
-    computeMinLineLength(format);
+    if (!refusal.isEmpty()) {
+        reportFormatProblem(refusal);
+        return false;
+    }
     return errors == 0 && !list.failed();
 }
 
@@ -350,7 +360,7 @@ bool loadFormatDescription(int section, FormatDescriptor &format)
 bool loadFormatDescription(const QString &listPath, int section, FormatDescriptor &format)
 {
     resetDescriptor(format);
-    TextPieceReader list(formatListPieceLength, 1 << 16);
+    TextPieceReader list = formatListReader();
     if (!list.open(listPath)) {
         reportFormatProblem(QStringLiteral("can't find format catalog file %1")
                                 .arg(QDir::toNativeSeparators(listPath)));
@@ -362,7 +372,7 @@ bool loadFormatDescription(const QString &listPath, int section, FormatDescripto
 bool loadFormatDescriptionText(const QByteArray &list, int section, FormatDescriptor &format)
 {
     resetDescriptor(format);
-    TextPieceReader reader(formatListPieceLength);
+    TextPieceReader reader = formatListReader();
     reader.setText(list.constData(), std::size_t(list.size()));
     return loadSection(reader, section, format);
 }
@@ -374,6 +384,6 @@ bool loadImportFormat(int formatIndex, FormatDescriptor &format)
         return true;
     restoreOverrideCursor();
     showCriticalError(QStringLiteral("Error in format file format number %1").arg(formatIndex),
-                      QString());
+                      formatListPath());
     return false;
 }

@@ -84,8 +84,8 @@ bool loadFormatDescription(const QString &listPath, int section, FormatDescripto
 bool loadFormatDescriptionText(const QByteArray &list, int section, FormatDescriptor &format);
 // Import format formatIndex of the import dialog's list (from 1: section formatIndex + 1),
 // with `marker` set to the record marker. On failure the caller's override cursor is taken
-// back and "Error in format file format number <formatIndex>" follows the reports of the
-// bad lines; false.
+// back and "Error in format file format number <formatIndex>", with the format file's
+// path, follows the reports of the bad lines; false.
 bool loadImportFormat(int formatIndex, FormatDescriptor &format);
 
 // One line of a text catalog (as read, line end included) into record: returns

@@ -12,14 +12,15 @@ namespace FormatField {
 // The largest magnitude a field value keeps; larger digit strings saturate here.
 constexpr qint64 saturation = 2147483647;
 
+// A blank, or one of '\t', '\n', '\v', '\f' and '\r', which follow each other.
 inline bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    return c == ' ' || unsigned(c - '\t') <= unsigned('\r' - '\t');
 }
 
 inline bool isDigit(char c)
 {
-    return c >= '0' && c <= '9';
+    return unsigned(c - '0') <= 9u;
 }
 
 // The width characters from column, fewer at the end of the line, none beyond it.
@@ -27,7 +28,8 @@ inline std::string_view slice(std::string_view line, int column, int width)
 {
     if (width <= 0 || column < 0 || std::size_t(column) >= line.size())
         return {};
-    return line.substr(std::size_t(column), std::size_t(width));
+    const std::size_t rest = line.size() - std::size_t(column);
+    return {line.data() + column, std::size_t(width) < rest ? std::size_t(width) : rest};
 }
 
 // A line piece without the line end that ends it.
@@ -53,21 +55,49 @@ struct Number {
     qint64 value() const { return negative ? -magnitude : magnitude; }
 };
 
+// The value of a run of digits of any length, saturating.
+inline qint64 saturatedDigits(const char *p, const char *end)
+{
+    qint64 v = 0;
+    for (; p != end; ++p)
+        v = qMin(saturation, v * 10 + (*p - '0'));
+    return v;
+}
+
 inline Number readNumber(std::string_view text)
 {
     Number number;
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && isBlank(text[i]))
-        ++i;
-    if (i < n && (text[i] == '-' || text[i] == '+')) {
-        number.negative = text[i] == '-';
-        ++i;
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    // Catalog columns are padded with plain blanks; the other blanks and the sign are
+    // looked for only where a number does not start with its digits.
+    while (p != end && *p == ' ')
+        ++p;
+    const char *digits = p;
+    quint64 v = 0;
+    if (p != end) {
+        const unsigned first = unsigned(*p) - '0';
+        if (first <= 9) {
+            v = first;
+            ++p;
+        } else {
+            while (p != end && isBlank(*p))
+                ++p;
+            if (p != end && (*p == '-' || *p == '+')) {
+                number.negative = *p == '-';
+                ++p;
+            }
+            digits = p;
+        }
     }
-    qint64 v = 0;
-    for (; i < n && isDigit(text[i]); ++i)
-        v = qMin(saturation, v * 10 + (text[i] - '0'));
-    number.magnitude = v;
+    // Up to eighteen digits cannot overflow, so they are read without a test and the value
+    // saturates once; a longer run (leading zeros, or a value far beyond saturation) is
+    // read again, saturating digit by digit.
+    for (unsigned d; p != end && (d = unsigned(*p) - '0') <= 9; ++p)
+        v = v * 10 + d;
+    if (p - digits > 18)
+        v = quint64(saturatedDigits(digits, p));
+    number.magnitude = qint64(qMin(v, quint64(saturation)));
     return number;
 }
 

@@ -8,7 +8,6 @@
 #include "saturate.h"
 
 #include <cmath>
-#include <cstring>
 
 using namespace FormatField;
 
@@ -24,6 +23,49 @@ double powerOfTen(int exponent)
     return std::pow(10.0, exponent);
 }
 
+// The doubles nearest to 10 to the power -digits, as pow gives them, looked up instead of
+// computed for every line.
+double negativePowerOfTen(int digits)
+{
+    static const double table[] = {1e-0, 1e-1, 1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                   1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+    if (digits >= 0 && digits < int(sizeof table / sizeof table[0]))
+        return table[digits];
+    return std::pow(10.0, -digits);
+}
+
+// value / 10^decimals: the decimals of a field as a fraction. Every value of up to three
+// decimals is divided once, when the table is made, into the very double that the division
+// gives, so that a line is read without a division per field.
+class DecimalFractions
+{
+public:
+    DecimalFractions()
+    {
+        double *at = table;
+        for (int decimals = 0; decimals <= tabulated; ++decimals) {
+            start[decimals] = at;
+            for (int value = 0; value < counts[decimals]; ++value)
+                *at++ = double(value) / powerOfTen(decimals);
+        }
+    }
+
+    double operator()(qint64 value, int decimals) const
+    {
+        if (unsigned(decimals) <= unsigned(tabulated) && value < counts[decimals])
+            return start[decimals][value];
+        return double(value) / powerOfTen(decimals);
+    }
+
+private:
+    static constexpr int tabulated = 3;
+    static constexpr int counts[tabulated + 1] = {1, 10, 100, 1000};
+    const double *start[tabulated + 1] = {};
+    double table[1 + 10 + 100 + 1000] = {};
+};
+
+const DecimalFractions decimalFraction;
+
 // A double into an integer, toward zero, saturating far outside every field's range.
 qint64 truncated(double v)
 {
@@ -35,19 +77,19 @@ qint64 truncated(double v)
     return qint64(v);
 }
 
-Number field(std::string_view line, int column, int width)
+inline Number field(std::string_view line, int column, int width)
 {
     return readNumber(slice(line, column, width));
 }
 
-qint64 fieldValue(std::string_view line, int column, int width)
+inline qint64 fieldValue(std::string_view line, int column, int width)
 {
     return field(line, column, width).value();
 }
 
 // A coordinate in 1/scale degree. Degrees, minutes and seconds are read without their signs;
 // a '-' in any of them makes the whole coordinate negative, so -0.5 stays -0.5.
-qint64 readCoordinate(std::string_view line, const CoordinateFormat &c, int scale)
+inline qint64 readCoordinate(std::string_view line, const CoordinateFormat &c, int scale)
 {
     const Number sub = field(line, c.subColumn, c.subDigits);
     const Number fraction = field(line, c.fractionColumn, c.fractionDigits);
@@ -80,17 +122,17 @@ struct Scaled {
     bool negative;
 };
 
-Scaled readScaled(std::string_view line, int column, int digits, int decimalColumn,
-                  int decimals, int scale)
+inline Scaled readScaled(std::string_view line, int column, int digits, int decimalColumn,
+                         int decimals, int scale)
 {
     const Number whole = field(line, column, digits);
     const Number fraction = field(line, decimalColumn, decimals);
-    const double v = (double(whole.magnitude) + double(fraction.magnitude) / powerOfTen(decimals))
+    const double v = (double(whole.magnitude) + decimalFraction(fraction.magnitude, decimals))
         * scale;
     return {v, whole.negative || fraction.negative};
 }
 
-qint16 readDepth(std::string_view line, const FormatDescriptor &f)
+inline qint16 readDepth(std::string_view line, const FormatDescriptor &f)
 {
     const Scaled depth = readScaled(line, f.depthColumn, f.depthDigits, f.depthDecimalColumn,
                                     f.depthDecimals, fieldDepthScale());
@@ -98,7 +140,7 @@ qint16 readDepth(std::string_view line, const FormatDescriptor &f)
     return saturate16(depth.negative ? -tenths : tenths);
 }
 
-qint16 readMagnitude(std::string_view line, const FormatDescriptor &f, int m)
+inline qint16 readMagnitude(std::string_view line, const FormatDescriptor &f, int m)
 {
     const Scaled magnitude =
         readScaled(line, f.magnitudeColumn[m], f.magnitudeDigits[m],
@@ -139,15 +181,15 @@ qint16 readIntensity(std::string_view line, const FormatDescriptor &f)
     return 0;
 }
 
-bool skippedBy(std::string_view line, const FormatDescriptor &f, int rule)
+// The SKIP texts are a few characters: compared in place, without a library call.
+inline bool skippedBy(std::string_view line, const FormatDescriptor &f, int rule)
 {
     const int length = f.skipLength[rule];
     const int column = f.skipColumn[rule];
-    bool equal = true;
-    if (length > 0) {
-        equal = column >= 0 && std::size_t(column) + std::size_t(length) <= line.size()
-            && std::memcmp(line.data() + column, f.skipText[rule], std::size_t(length)) == 0;
-    }
+    bool equal = length <= 0
+        || (column >= 0 && std::size_t(column) + std::size_t(length) <= line.size());
+    for (int k = 0; equal && k < length; ++k)
+        equal = line[std::size_t(column + k)] == f.skipText[rule][k];
     return int(equal) == f.skipWhenEqual[rule];
 }
 
@@ -187,7 +229,7 @@ int parseFormatLine(CatalogRecord &record, std::string_view line, const FormatDe
         // The fraction of the second is rounded through single precision.
         const float fraction = float(
             double(fieldValue(line, f.secondFractionColumn, f.secondFractionDigits))
-            * std::pow(10.0, -f.secondFractionDigits));
+            * negativePowerOfTen(f.secondFractionDigits));
         const qint64 hundredths = qint64(fraction * float(fieldSecondScale()) + 0.5f);
         second = whole * fieldSecondScale() + hundredths;
     }

@@ -2,7 +2,6 @@
 
 #include "dictionary.h"
 #include "formatfield.h"
-#include "textpiecereader.h"
 
 #include <QDir>
 
@@ -24,6 +23,37 @@ const std::string_view separatorText()
 {
     static const QByteArray separator = formatListSeparator().toLatin1();
     return std::string_view(separator.constData(), std::size_t(separator.size()));
+}
+
+// The titles of the sections from the first on, the reader standing behind the first
+// separator; refusal names a line too long to read.
+void readSectionTitles(TextPieceReader &list, QStringList &titles, QString &refusal)
+{
+    // One entry per section; false marks a section that has no title line.
+    std::vector<bool> titled{false};
+    titles << QString();
+    std::string_view line;
+    while (nextFormatLine(list, line, refusal)) {
+        switch (formatLineKind(line)) {
+        case FormatLineKind::Separator:
+            titles << QString();
+            titled.push_back(false);
+            break;
+        case FormatLineKind::Title:
+            if (!titled.back()) {
+                const std::string_view text = FormatField::withoutLineEnd(line).substr(5);
+                titles.last() = QString::fromLocal8Bit(text.data(), int(text.size()));
+                titled.back() = true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    while (!titled.empty() && !titled.back()) {
+        titled.pop_back();
+        titles.removeLast();
+    }
 }
 
 } // namespace
@@ -63,13 +93,31 @@ QString formatListPath()
     return QDir::toNativeSeparators(appPath() + QStringLiteral("/ref/standardformat.list"));
 }
 
-bool seekFormatSection(TextPieceReader &list, int section)
+TextPieceReader formatListReader()
+{
+    return TextPieceReader(formatListLineLength, 1 << 16, TextPieceReader::LongLines::FirstPiece);
+}
+
+bool nextFormatLine(TextPieceReader &list, std::string_view &line, QString &refusal)
+{
+    if (!list.next(line))
+        return false;
+    if (!list.lastLineCut())
+        return true;
+    refusal = QStringLiteral("line %1 of the format description file is longer than %2 "
+                             "characters")
+                  .arg(list.piecesRead())
+                  .arg(formatListLineLength);
+    return false;
+}
+
+bool seekFormatSection(TextPieceReader &list, int section, QString &refusal)
 {
     if (section < 1)
         return false;
     std::string_view line;
     for (int separators = 0; separators < section;) {
-        if (!list.next(line))
+        if (!nextFormatLine(list, line, refusal))
             return false;
         if (formatLineKind(line) == FormatLineKind::Separator)
             ++separators;
@@ -77,42 +125,21 @@ bool seekFormatSection(TextPieceReader &list, int section)
     return true;
 }
 
-bool readFormatTitles(const QString &listPath, QStringList &titles)
+bool readFormatTitles(const QString &listPath, QStringList &titles, QString *why)
 {
     titles.clear();
-    TextPieceReader list(formatListPieceLength, 1 << 16);
+    TextPieceReader list = formatListReader();
+    QString refusal;
     if (!list.open(listPath))
-        return false;
-    if (!seekFormatSection(list, 1))
+        refusal = list.errorString();
+    else if (seekFormatSection(list, 1, refusal))
+        readSectionTitles(list, titles, refusal);
+    if (refusal.isEmpty() && list.failed())
+        refusal = list.errorString();
+    if (refusal.isEmpty())
         return true;
-    // One entry per section; false marks a section that has no title line.
-    std::vector<bool> titled{false};
-    titles << QString();
-    std::string_view line;
-    while (list.next(line)) {
-        switch (formatLineKind(line)) {
-        case FormatLineKind::Separator:
-            titles << QString();
-            titled.push_back(false);
-            break;
-        case FormatLineKind::Title:
-            if (!titled.back()) {
-                const std::string_view text = FormatField::withoutLineEnd(line).substr(5);
-                titles.last() = QString::fromLocal8Bit(text.data(), int(text.size()));
-                titled.back() = true;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    while (!titled.empty() && !titled.back()) {
-        titled.pop_back();
-        titles.removeLast();
-    }
-    if (list.failed()) {
-        titles.clear();
-        return false;
-    }
-    return true;
+    titles.clear();
+    if (why)
+        *why = refusal;
+    return false;
 }

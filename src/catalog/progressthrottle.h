@@ -3,6 +3,8 @@
 // values are passed on at most every `interval` milliseconds, and flush() passes on the
 // last value the pass reached, so the display always ends where the pass stopped.
 
+#include "wideregisters.h"
+
 #include <QElapsedTimer>
 
 #include <functional>
@@ -38,6 +40,8 @@ public:
         timer.restart();
         if (show)
             show(shown);
+        // The display may have drawn; the pass goes on at full speed.
+        releaseWideRegisters();
     }
 
 private:

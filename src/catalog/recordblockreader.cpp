@@ -1,5 +1,7 @@
 #include "recordblockreader.h"
 
+#include "wideregisters.h"
+
 #include <cstring>
 
 RecordBlockReader::RecordBlockReader(QIODevice &device, int recordSize, int recordsPerBlock)
@@ -46,5 +48,7 @@ qint64 RecordBlockReader::next(const char *&records)
         return -1;
     handed = count * recordSize;
     records = buffer.data();
+    // The caller works through the block next, whatever was drawn since the last one.
+    releaseWideRegisters();
     return count;
 }

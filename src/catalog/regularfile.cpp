@@ -4,8 +4,6 @@
 #include "overridecursor.h"
 #include "prompt.h"
 
-#include <QFile>
-
 #include <sys/stat.h>
 
 namespace {
@@ -44,14 +42,28 @@ QString refusal(const struct stat &status)
     return QStringLiteral("Not a regular file: ") + kindOf(status.st_mode);
 }
 
-bool checkInput(const QString &path, const QString &shownName)
+bool open(QFile &file, QIODevice::OpenMode mode, QString &reason)
 {
-    const QString why = refusal(path);
-    if (why.isEmpty())
+    reason = refusal(file.fileName());
+    if (!reason.isEmpty())
+        return false;
+    if (file.open(mode))
         return true;
-    restoreOverrideCursor();
-    showCriticalError(CatalogFileMessage::cannotOpenInput(),
-                      CatalogFileMessage::withReason(shownName.isEmpty() ? path : shownName, why));
+    reason = file.errorString();
+    return false;
+}
+
+bool openInput(QFile &file, QIODevice::OpenMode mode, const QString &shownName,
+               bool restoreCursor)
+{
+    QString reason;
+    if (open(file, mode, reason))
+        return true;
+    if (restoreCursor)
+        restoreOverrideCursor();
+    showCriticalError(
+        CatalogFileMessage::cannotOpenInput(),
+        CatalogFileMessage::withReason(shownName.isEmpty() ? file.fileName() : shownName, reason));
     return false;
 }
 

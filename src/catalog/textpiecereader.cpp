@@ -1,5 +1,7 @@
 #include "textpiecereader.h"
 
+#include "regularfile.h"
+
 #include <cstring>
 
 TextPieceReader::TextPieceReader(int maxPiece, int blockSize, LongLines longLines)
@@ -14,7 +16,9 @@ bool TextPieceReader::open(const QString &fileName)
     file.setFileName(fileName);
     readFailed = false;
     skipping = false;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    pieces = 0;
+    error.clear();
+    if (!RegularFile::open(file, QIODevice::ReadOnly | QIODevice::Unbuffered, error)) {
         pos = end = nullptr;
         atEnd = true;
         return false;
@@ -32,6 +36,7 @@ void TextPieceReader::setText(const char *text, std::size_t size)
     file.close();
     readFailed = false;
     skipping = false;
+    pieces = 0;
     buffer.assign(size + 2, '\0');
     if (size > 0)
         std::memcpy(buffer.data(), text, size);
@@ -50,6 +55,7 @@ void TextPieceReader::fill()
     const qint64 n = file.read(end, qint64(room));
     if (n < 0) {
         readFailed = true;
+        error = file.errorString();
         atEnd = true;
         return;
     }
@@ -59,6 +65,14 @@ void TextPieceReader::fill()
 }
 
 bool TextPieceReader::next(std::string_view &piece)
+{
+    if (!nextPiece(piece))
+        return false;
+    ++pieces;
+    return true;
+}
+
+bool TextPieceReader::nextPiece(std::string_view &piece)
 {
     if (skipping)
         skipRestOfLine();

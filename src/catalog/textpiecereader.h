@@ -31,7 +31,7 @@ public:
     TextPieceReader(const TextPieceReader &) = delete;
     TextPieceReader &operator=(const TextPieceReader &) = delete;
 
-    // Starts reading a file; false when it does not open.
+    // Starts reading a file; false when it does not open, or is not a regular file.
     bool open(const QString &fileName);
     // Starts reading a text in memory.
     void setText(const char *text, std::size_t size);
@@ -42,8 +42,17 @@ public:
 
     // True when a read error ended the input early.
     bool failed() const { return readFailed; }
+    // With LongLines::FirstPiece: true when the piece last handed on was only the first
+    // maxPiece bytes of a longer line.
+    bool lastLineCut() const { return skipping; }
+    // How many pieces have been handed on: with LongLines::FirstPiece, the number (from 1)
+    // of the line last handed on.
+    qint64 piecesRead() const { return pieces; }
+    // Why the file did not open, or why its read failed, in the system's words.
+    QString errorString() const { return error; }
 
 private:
+    bool nextPiece(std::string_view &piece);
     void fill();
     // Skips what is left of a line cut after its first piece, its line end included.
     void skipRestOfLine();
@@ -58,4 +67,6 @@ private:
     char *end = nullptr;
     bool atEnd = true;
     bool readFailed = false;
+    qint64 pieces = 0;
+    QString error;
 };

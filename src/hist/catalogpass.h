@@ -7,6 +7,7 @@
 
 #include "catalogrecordreader.h"
 #include "overridecursor.h"
+#include "wideregisters.h"
 
 class QIODevice;
 
@@ -23,6 +24,7 @@ public:
     template <class Visit>
     bool run(Visit &&visit)
     {
+        releaseWideRegisters();
         return finish(reader.forEach(visit));
     }
 

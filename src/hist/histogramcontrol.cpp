@@ -576,11 +576,11 @@ void HistogramControl::ChangedComboBoxMinMax(const QString &text)
         groupBoxMinMaxType->setTitle(tr("Maximum of ") + text);
 }
 
-bool HistogramControl::CheckParametersForDraw()
+bool HistogramControl::CheckParametersForDraw(HistogramData::Scope view)
 {
     settleEdits(bindings);
     const int intensity = chosenIntensity(*this);
-    if (drawnStateHolds(*this, intensity))
+    if (drawnStateHolds(*this, intensity) && histogramData && histogramData->holds(view))
         return true;
 
     axisNameX = comboBoxX->currentText();
@@ -633,7 +633,7 @@ bool HistogramControl::CheckParametersForDraw()
         spinBoxIntervalX->value(), minX, maxX, spinBoxIntervalY->value(), minY, maxY,
         byList ? spinBoxIntervalZ->value() : 1, byList ? minZ : 0.0f, byList ? maxZ : 0.0f);
     auto data = std::make_unique<HistogramData>(this, grid.get(), xParam, yParam, zParam,
-                                                minMaxParam);
+                                                minMaxParam, view);
     if (!data->catalogRead) {
         // The catalog could not be read whole (the message has been shown): the data and
         // the view drawn before stay, and so does the state they were drawn in.
@@ -678,7 +678,7 @@ void HistogramControl::SetTextQLineEdit(QLineEdit *lin, bool bold, QString color
 
 void HistogramControl::GetSpectrogram()
 {
-    if (!CheckParametersForDraw())
+    if (!CheckParametersForDraw(HistogramData::Grid))
         return;
     MainWindowPlot *plots = plotWindowOf(*this);
     if (!plots)
@@ -691,13 +691,13 @@ void HistogramControl::GetSpectrogram()
 
 void HistogramControl::GetHistogramX()
 {
-    if (CheckParametersForDraw())
+    if (CheckParametersForDraw(HistogramData::AlongX))
         showHistogram(*this, true);
 }
 
 void HistogramControl::GetHistogramY()
 {
-    if (CheckParametersForDraw())
+    if (CheckParametersForDraw(HistogramData::AlongY))
         showHistogram(*this, false);
 }
 

@@ -5,6 +5,7 @@
 // values each parameter offers on each axis, and the histogram data built last together
 // with the state of the controls it was built from.
 
+#include "histogramdata.h"
 #include "histogramparameter.h"
 #include "timeindex.h"
 #include "ui_histogramcontrolbase.h"
@@ -15,7 +16,6 @@
 
 #include <vector>
 
-class HistogramData;
 struct HistogramGrid;
 class HistogramSettings;
 class LineDocProperty;
@@ -138,7 +138,9 @@ private slots:
     void ChangedComboBoxY(const QString &text);
     void ChangedComboBoxZ(const QString &text);
     void ChangedComboBoxMinMax(const QString &text);
-    bool CheckParametersForDraw();
+    // Checks the parameters and, where the data built last does not hold what a drawing of
+    // `view` reads, builds it anew.
+    bool CheckParametersForDraw(HistogramData::Scope view);
     bool CheckQLineEdit(QLineEdit *linmin, float min, float max, QString name);
     void SetTextQLineEdit(QLineEdit *lin, bool bold, QString color);
     void DrawPrevImage();

@@ -1,16 +1,18 @@
 #include "histogramdata.h"
 
-#include "calendar.h"
-#include "catalogio.h"
+#include "catalogheader.h"
 #include "catalogpass.h"
 #include "dictionary.h"
+#include "histogramaxis.h"
 #include "histogramparameter.h"
+#include "recordvalues.h"
 
 #include <QIODevice>
 #include <QStringList>
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,6 +20,14 @@ namespace {
 // histograms: a cell still beyond 0.9 of the largest float after the pass was never reached.
 constexpr float largest = FLT_MAX;
 constexpr double unreachedBound = 0.9 * double(FLT_MAX);
+
+float largestOf(const float *values, int count)
+{
+    float most = -largest;
+    for (int k = 0; k < count; ++k)
+        most = qMax(most, values[k]);
+    return most;
+}
 
 // Sums saturate at the largest float: weighted sums of large coefficients would otherwise
 // turn into infinity, which no scale can show.
@@ -35,67 +45,124 @@ float coefficientValue(const QString &text)
     return ok && std::isfinite(value) ? value : 0.0f;
 }
 
-// The quantities of one record, in double precision, computed only when asked: the decimal
-// year costs a calendar conversion, the others a division.
-class RecordQuantities
+// What a record gives its cell, read from only the fields that need it: a count, the
+// min/max parameter's value (raised to 0) or the weight 10^(a + b*M).
+class CellUpdate
 {
 public:
-    explicit RecordQuantities(const CatalogRecord &record) : record(record)
+    CellUpdate(const HistogramData::Inputs &inputs, int minMaxParam)
+        : intensity(inputs.intensity), minMaxParam(minMaxParam),
+          a(double(coefficientValue(inputs.coefficientA))),
+          b(double(coefficientValue(inputs.coefficientB))),
+          weightMagnitude(magnitudeNames().split(QLatin1Char('@')).indexOf(inputs.weightMagnitude))
     {
-        static const CatalogIO io;
-        io.recordValues(record, values[HistogramParameter::Latitude],
-                        values[HistogramParameter::Longitude], values[HistogramParameter::Depth],
-                        values[HistogramParameter::M1], values[HistogramParameter::M2],
-                        values[HistogramParameter::M3], values[HistogramParameter::M4]);
+        if (intensity != HistogramIntensity::WeightedSum)
+            return;
+        // Without a weight magnitude every record weighs 10^a; with one, the weight of each
+        // stored magnitude is worked out once, when a record first has it.
+        if (weightMagnitude < 0)
+            fixedWeight = std::pow(10.0, a + b * 0.0);
+        else
+            weights.assign(std::size_t(1) << 16, std::numeric_limits<double>::quiet_NaN());
     }
 
-    double value(int parameter) const
+    void apply(float &cell, const CatalogRecord &record)
     {
-        if (parameter != HistogramParameter::Years)
-            return values[parameter];
-        float decimal = 0;
-        decimalYear(recordTimeKey(record), decimal);
-        return decimal;
+        switch (intensity) {
+        case HistogramIntensity::Frequencies:
+            cell += 1.0f;
+            break;
+        case HistogramIntensity::WeightedSum: {
+            const double sum = double(cell) + weight(record);
+            cell = sum > double(largest) ? largest : float(sum);
+            break;
+        }
+        case HistogramIntensity::Minimum:
+        case HistogramIntensity::Maximum: {
+            const float value = float(qMax(0.0, double(minMaxValue(record))));
+            if (intensity == HistogramIntensity::Minimum ? cell > value : value > cell)
+                cell = value;
+            break;
+        }
+        }
     }
 
 private:
-    const CatalogRecord &record;
-    float values[HistogramParameter::count] = {};
+    static qint16 magnitude(const CatalogRecord &record, int index)
+    {
+        const qint16 stored[] = {record.m1, record.m2, record.m3, record.m4};
+        return stored[index];
+    }
+
+    float minMaxValue(const CatalogRecord &record) const
+    {
+        if (minMaxParam == HistogramParameter::Depth)
+            return RecordValues::depth(record);
+        return RecordValues::magnitude(
+            magnitude(record, qBound(0, minMaxParam - HistogramParameter::M1, 3)));
+    }
+
+    double weight(const CatalogRecord &record)
+    {
+        if (weightMagnitude < 0)
+            return fixedWeight;
+        const qint16 stored = magnitude(record, weightMagnitude);
+        double &known = weights[std::size_t(quint16(stored))];
+        if (std::isnan(known))
+            known = std::pow(10.0, a + b * double(RecordValues::magnitude(stored)));
+        return known;
+    }
+
+    int intensity;
+    int minMaxParam;
+    double a;
+    double b;
+    int weightMagnitude;
+    double fixedWeight = 0;
+    // Indexed by the stored magnitude's 16 bits; NaN while no record had it.
+    std::vector<double> weights;
 };
 
-// The interval of value on an axis of n intervals from lower to upper, or -1 when the
-// value lies outside [lower, upper). The quotient comes first, then the floor, so a value
-// a little below the lower limit never lands in interval 0.
-inline int intervalIndex(double value, float lower, float upper, int n)
+// What a build can hold: the 1-D histogram binned along its own axis when that gives the
+// grid's very marginal values. It does for counts, exact in floats below 2^24 records
+// (a column's count is then the sum of its cells), and for maximums (the largest value
+// of a column is the largest of its cells). A minimum marginal leaves out the cells whose
+// smallest value is 0, and a weighted one adds up the cells' own float sums in their
+// order: both need the cells.
+HistogramData::Scope binnedScope(HistogramData::Scope wanted, const HistogramData::Inputs &inputs)
 {
-    const double index = std::floor((value - double(lower)) / (double(upper) - double(lower)) * n);
-    return index >= 0 && index < n ? int(index) : -1;
-}
-
-// The same on an axis whose last interval is closed: a value at the upper limit, within the
-// tolerance, counts in the last interval. The default limits of an axis are the data's own
-// minimum and maximum, so the largest value (the main shock on a magnitude axis) counts.
-inline int closedIntervalIndex(double value, float lower, float upper, int n, float tolerance)
-{
-    const int index = intervalIndex(value, lower, upper, n);
-    if (index < 0 && value >= double(lower) && std::fabs(value - double(upper)) < double(tolerance))
-        return n - 1;
-    return index;
+    if (wanted == HistogramData::Grid)
+        return wanted;
+    if (inputs.intensity == HistogramIntensity::Maximum)
+        return wanted;
+    constexpr qint64 exactCounts = qint64(1) << 24;
+    const QIODevice *stream = inputs.catalogStream;
+    const bool fewRecords = !stream
+        || (!stream->isSequential()
+            && stream->size() < qint64(sizeof(CatalogHeader)) + exactCounts * qint64(sizeof(CatalogRecord)));
+    return inputs.intensity == HistogramIntensity::Frequencies && fewRecords ? wanted
+                                                                             : HistogramData::Grid;
 }
 
 } // namespace
 
 HistogramData::HistogramData(const Inputs &inputs, HistogramGrid *grid, int xParam, int yParam,
-                             int zParam, int minMaxParam)
-    : catalogStream(inputs.catalogStream), grid(grid)
+                             int zParam, int minMaxParam, Scope wanted)
+    : catalogStream(inputs.catalogStream), grid(grid), scope(binnedScope(wanted, inputs))
 {
     const int intensity = inputs.intensity;
-    allocate(intensity == HistogramIntensity::Minimum   ? largest
+    // One axis alone holds counts and maximums, both starting at 0 (binnedScope).
+    allocate(scope != Grid                                 ? 0.0f
+             : intensity == HistogramIntensity::Minimum   ? largest
              : intensity == HistogramIntensity::Maximum ? -largest
                                                         : 0.0f);
     binCatalog(inputs, xParam, yParam, zParam, minMaxParam);
-    for (int item = 0; item < grid->intervalsZ; ++item)
-        deriveItem(item, intensity);
+    for (int item = 0; item < grid->intervalsZ; ++item) {
+        if (scope == Grid)
+            deriveItem(item, intensity);
+        else
+            deriveMarginMaxima(item);
+    }
     deriveExtremes();
     xTitle = HistogramParameter::title(xParam);
     yTitle = HistogramParameter::title(yParam);
@@ -109,23 +176,30 @@ void HistogramData::allocate(float start)
     const std::size_t nx = std::size_t(grid->intervalsX);
     const std::size_t ny = std::size_t(grid->intervalsY);
     const std::size_t nz = std::size_t(grid->intervalsZ);
-    cellValues.assign(nz * ny * nx, start);
-    marginXValues.assign(nz * nx, start);
-    marginYValues.assign(nz * ny, start);
-    cellRows.resize(nz * ny);
-    cellItems.resize(nz);
-    marginXRows.resize(nz);
-    marginYRows.resize(nz);
+    const bool holdsCells = scope == Grid;
+    const bool holdsX = scope != AlongY;
+    const bool holdsY = scope != AlongX;
+    cellValues.assign(holdsCells ? nz * ny * nx : 0, start);
+    marginXValues.assign(holdsX ? nz * nx : 0, start);
+    marginYValues.assign(holdsY ? nz * ny : 0, start);
+    cellRows.resize(holdsCells ? nz * ny : 0);
+    cellItems.resize(holdsCells ? nz : 0);
+    marginXRows.resize(holdsX ? nz : 0);
+    marginYRows.resize(holdsY ? nz : 0);
     for (std::size_t i = 0; i < nz; ++i) {
-        for (std::size_t j = 0; j < ny; ++j)
-            cellRows[i * ny + j] = cellValues.data() + (i * ny + j) * nx;
-        cellItems[i] = cellRows.data() + i * ny;
-        marginXRows[i] = marginXValues.data() + i * nx;
-        marginYRows[i] = marginYValues.data() + i * ny;
+        if (holdsCells) {
+            for (std::size_t j = 0; j < ny; ++j)
+                cellRows[i * ny + j] = cellValues.data() + (i * ny + j) * nx;
+            cellItems[i] = cellRows.data() + i * ny;
+        }
+        if (holdsX)
+            marginXRows[i] = marginXValues.data() + i * nx;
+        if (holdsY)
+            marginYRows[i] = marginYValues.data() + i * ny;
     }
-    cells = cellItems.data();
-    marginX = marginXRows.data();
-    marginY = marginYRows.data();
+    cells = holdsCells ? cellItems.data() : nullptr;
+    marginX = holdsX ? marginXRows.data() : nullptr;
+    marginY = holdsY ? marginYRows.data() : nullptr;
     itemCellMin.assign(nz, 0.0f);
     itemCellMax.assign(nz, 0.0f);
     itemMarginXMax.assign(nz, 0.0f);
@@ -136,56 +210,45 @@ void HistogramData::allocate(float start)
 void HistogramData::binCatalog(const Inputs &inputs, int xParam, int yParam, int zParam,
                                int minMaxParam)
 {
+    if (!catalogStream)
+        return;
     const HistogramGrid &g = *grid;
-    const int intensity = inputs.intensity;
-    const float a = coefficientValue(inputs.coefficientA);
-    const float b = coefficientValue(inputs.coefficientB);
-    const int weightMagnitude
-        = magnitudeNames().split(QLatin1Char('@')).indexOf(inputs.weightMagnitude);
-    const float tolerance = valueEpsilon();
+    // X and Y hold their upper limits in their last intervals: the default limits of an axis
+    // are the data's own minimum and maximum, so the largest value (the main shock on a
+    // magnitude axis) counts. A "by List" item holds [its lower edge, its upper).
+    HistogramAxis xAxis(xParam, g.minX, g.maxX, g.intervalsX, IntervalRule::ClosedTop);
+    HistogramAxis yAxis(yParam, g.minY, g.maxY, g.intervalsY, IntervalRule::ClosedTop);
+    HistogramAxis listAxis(zParam, g.minZ, g.maxZ, g.intervalsZ, IntervalRule::OpenTop);
+    const bool byList = g.intervalsZ != 1;
+    CellUpdate update(inputs, minMaxParam);
+    CatalogPass pass(*catalogStream);
 
-    // The per-record update: the record's cell, if it has one, takes its value.
-    const auto binRecord = [&](const CatalogRecord &record) {
-        const RecordQuantities quantities(record);
-        const int x =
-            closedIntervalIndex(quantities.value(xParam), g.minX, g.maxX, g.intervalsX, tolerance);
-        if (x < 0)
-            return;
-        const int y =
-            closedIntervalIndex(quantities.value(yParam), g.minY, g.maxY, g.intervalsY, tolerance);
-        if (y < 0)
-            return;
-        // A "by List" item keeps its own edges: each item holds [its lower edge, its upper).
-        int item = 0;
-        if (g.intervalsZ != 1) {
-            item = intervalIndex(quantities.value(zParam), g.minZ, g.maxZ, g.intervalsZ);
-            if (item < 0)
+    if (scope == Grid) {
+        catalogRead = pass.run([&](const CatalogRecord &record) {
+            const int x = xAxis.index(record);
+            if (x < 0)
                 return;
-        }
-        float &cell = cells[item][y][x];
-        switch (intensity) {
-        case HistogramIntensity::Frequencies:
-            cell += 1.0f;
-            break;
-        case HistogramIntensity::WeightedSum: {
-            const double m = weightMagnitude >= 0
-                ? quantities.value(HistogramParameter::M1 + weightMagnitude) : 0.0;
-            const double sum = double(cell) + std::pow(10.0, double(a) + double(b) * m);
-            cell = sum > double(largest) ? largest : float(sum);
-            break;
-        }
-        case HistogramIntensity::Minimum:
-        case HistogramIntensity::Maximum: {
-            const float value = float(qMax(0.0, quantities.value(minMaxParam)));
-            if (intensity == HistogramIntensity::Minimum ? cell > value : value > cell)
-                cell = value;
-            break;
-        }
-        }
-    };
-
-    if (catalogStream)
-        catalogRead = CatalogPass(*catalogStream).run(binRecord);
+            const int y = yAxis.index(record);
+            if (y < 0)
+                return;
+            const int item = byList ? listAxis.index(record) : 0;
+            if (item >= 0)
+                update.apply(cells[item][y][x], record);
+        });
+        return;
+    }
+    // Along one axis the other only bounds the records that count.
+    HistogramAxis &along = scope == AlongX ? xAxis : yAxis;
+    HistogramAxis &across = scope == AlongX ? yAxis : xAxis;
+    float **margins = scope == AlongX ? marginX : marginY;
+    catalogRead = pass.run([&](const CatalogRecord &record) {
+        const int k = along.index(record);
+        if (k < 0 || !across.contains(record))
+            return;
+        const int item = byList ? listAxis.index(record) : 0;
+        if (item >= 0)
+            update.apply(margins[item][k], record);
+    });
 }
 
 void HistogramData::deriveItem(int i, int intensity)
@@ -250,17 +313,22 @@ void HistogramData::deriveItem(int i, int intensity)
         break;
     }
 
-    float columnMax = -largest;
-    for (int k = 0; k < nx; ++k)
-        columnMax = qMax(columnMax, columns[k]);
-    float rowMax = -largest;
-    for (int j = 0; j < ny; ++j)
-        rowMax = qMax(rowMax, rows[j]);
-    itemMarginXMax[std::size_t(i)] = columnMax;
-    itemMarginYMax[std::size_t(i)] = rowMax;
+    itemMarginXMax[std::size_t(i)] = largestOf(columns, nx);
+    itemMarginYMax[std::size_t(i)] = largestOf(rows, ny);
     itemCellMin[std::size_t(i)] = low;
     itemCellMax[std::size_t(i)] = high;
     itemEmpty[std::size_t(i)] = low == 0.0f && high == 0.0f;
+}
+
+void HistogramData::deriveMarginMaxima(int i)
+{
+    const bool alongX = scope == AlongX;
+    const float most = alongX ? largestOf(marginX[i], grid->intervalsX)
+                              : largestOf(marginY[i], grid->intervalsY);
+    (alongX ? itemMarginXMax : itemMarginYMax)[std::size_t(i)] = most;
+    // Counts and maximums are never below 0: the item's cells would all hold 0 exactly
+    // where its largest 1-D value is 0.
+    itemEmpty[std::size_t(i)] = most == 0.0f;
 }
 
 void HistogramData::deriveExtremes()

@@ -22,7 +22,7 @@ HistogramData::Inputs panelInputs(const HistogramControl &panel)
 } // namespace
 
 HistogramData::HistogramData(HistogramControl *panel, HistogramGrid *grid, int xParam,
-                             int yParam, int zParam, int minMaxParam)
-    : HistogramData(panelInputs(*panel), grid, xParam, yParam, zParam, minMaxParam)
+                             int yParam, int zParam, int minMaxParam, Scope wanted)
+    : HistogramData(panelInputs(*panel), grid, xParam, yParam, zParam, minMaxParam, wanted)
 {
 }

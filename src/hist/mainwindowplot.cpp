@@ -19,10 +19,10 @@
 #include <qwt_plot_zoomer.h>
 
 #include <QApplication>
-#include <QFile>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QStatusBar>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -250,26 +250,26 @@ void MainWindowPlot::exportPDF()
                                                tr("PDF Documents (*.pdf)"));
     if (name.isEmpty())
         return;
-    // The printer writes the document into a folder of its own; the file then takes its
-    // name as every other file the program writes, complete or not at all.
-    QTemporaryDir scratch;
-    QByteArray bytes;
-    if (scratch.isValid()) {
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setOutputFileName(scratch.filePath(QStringLiteral("plot.pdf")));
-        printer.setCreator(QStringLiteral("Histogram PDF printer panel"));
-        QwtPlotRenderer().renderTo(plot, printer);
-        QFile written(printer.outputFileName());
-        if (written.open(QIODevice::ReadOnly))
-            bytes = written.readAll();
+    // The document is drawn in memory on the page of a default landscape PDF printer, then
+    // written as every other file the program writes, complete or not at all: a printer
+    // writing a file of its own would give no reason when that write fails.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&document);
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setResolution(printer.resolution());
+        pdf.setCreator(QStringLiteral("Histogram PDF printer panel"));
+        QwtPlotRenderer().renderTo(plot, pdf);
     }
-    if (!completePdf(bytes)) {
-        Prompt::warning(this, QString(), tr("Can't open for writing file\n '%1' ").arg(name));
+    if (!completePdf(document.data())) {
+        warnNotWritten(name, tr("The plot could not be drawn as a PDF document."));
         return;
     }
-    writeFile(name, bytes);
+    writeFile(name, document.data(), WayOut::HistogramPdf);
 }
 
 void MainWindowPlot::exportCSV(HistogramData *data)
@@ -307,16 +307,21 @@ void MainWindowPlot::exportCSV(HistogramData *data)
     csv.scaleMode = scaleMode;
     csv.created = clock();
     // The table is UTF-8, so any catalog name is written as it is.
-    writeFile(name, csv.text().toUtf8());
+    writeFile(name, csv.text().toUtf8(), WayOut::HistogramCsv);
 }
 
-bool MainWindowPlot::writeFile(const QString &name, const QByteArray &bytes)
+bool MainWindowPlot::writeFile(const QString &name, const QByteArray &bytes, WayOut wayOut)
 {
-    AtomicFileWriter writer(name);
+    AtomicFileWriter writer(name, wayOut);
     if (writer.open() && writer.write(bytes.constData(), bytes.size()) && writer.commit())
         return true;
+    warnNotWritten(name, writer.errorString());
+    return false;
+}
+
+void MainWindowPlot::warnNotWritten(const QString &name, const QString &reason)
+{
     Prompt::warning(this, QString(),
                     tr("Can't open for writing file\n '%1' ").arg(name) + QLatin1Char('\n')
-                        + writer.errorString());
-    return false;
+                        + reason);
 }

@@ -6,6 +6,7 @@
 
 #include "plotcontext.h"
 #include "scalemode.h"
+#include "wayout.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -78,5 +79,7 @@ private:
     void showPlot(QwtPlot *plot);
     void setHistogram(HistogramData *data, int axis, int scaleMode);
     // Writes bytes under name through a temporary file; warns and gives false when it fails.
-    bool writeFile(const QString &name, const QByteArray &bytes);
+    bool writeFile(const QString &name, const QByteArray &bytes, WayOut wayOut);
+    // The warning of an output that was not written, with why.
+    void warnNotWritten(const QString &name, const QString &reason);
 };

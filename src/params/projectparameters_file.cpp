@@ -77,7 +77,7 @@ bool ProjectParameters::save(const QString &fileName) const
     }
     // Until commit() the old file stays as it was; an uncommitted writer removes its
     // temporary file when it goes.
-    AtomicFileWriter file(fileName);
+    AtomicFileWriter file(fileName, WayOut::ProjectSave);
     if (!file.open()) {
         reportFailure(fileName, QStringLiteral("Cannot open file %1 for writing"),
                       file.errorString());
@@ -98,16 +98,11 @@ void ProjectParameters::writeValues(QDataStream &out) const
 
 bool ProjectParameters::load(const QString &fileName)
 {
-    const QString cannotOpen = QStringLiteral("Cannot open file %1 for reading");
     // A device or a FIFO under a project's name would never end or block the open.
-    const QString refusal = RegularFile::refusal(fileName);
-    if (!refusal.isEmpty()) {
-        reportFailure(fileName, cannotOpen, refusal);
-        return false;
-    }
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportIoError(file, cannotOpen);
+    QString reason;
+    if (!RegularFile::open(file, QIODevice::ReadOnly, reason)) {
+        reportFailure(fileName, QStringLiteral("Cannot open file %1 for reading"), reason);
         return false;
     }
     QDataStream in(&file);

@@ -68,7 +68,7 @@ ProjectRun::~ProjectRun()
 
 ProjectRun::End ProjectRun::execute()
 {
-    if (!tasksKnown() || !copyStartCatalog())
+    if (!tasksKnown() || !copyStartCatalog() || table.catalogUnread)
         return End::Aborted;
     writeHeader();
     createDialogs();
@@ -105,8 +105,10 @@ bool ProjectRun::tasksKnown() const
 
 bool ProjectRun::copyStartCatalog()
 {
-    return CatalogIO().copyCatalogFile(window.projectBinPath, window.openBinPath)
-        && table.reattachCatalog();
+    if (!CatalogIO().copyCatalogFile(window.projectBinPath, window.openBinPath))
+        return false;
+    table.reload();
+    return true;
 }
 
 void ProjectRun::writeHeader()
@@ -179,9 +181,9 @@ ProjectRun::End ProjectRun::runSteps()
         writeTaskOpening(name);
         progress->setLabelText(progressLabel(name));
         progress->setValue(doneCount);
-        // A step whose catalog could not be read back (the table said so and closed)
-        // fails as one that returned false.
-        if (!step.dialog->runInProject() || table.catalogLost) {
+        // A step whose catalog could not be read back (the table said so and keeps it
+        // unread) fails as one that returned false.
+        if (!step.dialog->runInProject() || table.catalogUnread) {
             failedTask = name;
             return End::Failed;
         }

@@ -26,7 +26,7 @@ public:
         Cancelled,  // Cancel was seen between two tasks: the same
         Aborted,    // the task list names an unknown task (nothing changed), or the project
                     // start catalog could not be copied (nothing changed) or not read back
-                    // (the table closed)
+                    // (the table keeps it unread)
     };
 
     ProjectRun(CatTable &table, MainWindow &window);
@@ -47,8 +47,8 @@ private:
     // others has been shown.
     bool tasksKnown() const;
     // Copies the project start catalog onto the working catalog; the table reads it again
-    // at once, since its open stream still names the file that was replaced, and shows it
-    // again where a read error had closed it. False when the copy or the read failed.
+    // at once, since its open stream still names the file that was replaced (a read error
+    // leaves it unread, or shows it again where one had). False when the copy failed.
     bool copyStartCatalog();
     // The Messages tab in front, both panes emptied, the run's header written into both.
     void writeHeader();

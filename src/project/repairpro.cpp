@@ -10,6 +10,7 @@
 #include "prompt.h"
 #include "propertystringlistvalue.h"
 #include "propertystringvalue.h"
+#include "storedgeometry.h"
 #include "tasktable.h"
 #include "treeprofilemodel.h"
 #include "widgetfit.h"
@@ -46,10 +47,8 @@ RepairPro::RepairPro(MainWindow *mainWindow, ProjectParameters *project, const Q
     connect(okButton, &QPushButton::clicked, this, &RepairPro::accept);
     connect(helpButton, &QPushButton::clicked, this, &RepairPro::btnHelp);
 
-    if (mainWindow) {
-        resize(mainWindow->repairProjectSize);
-        move(mainWindow->repairProjectPos);
-    }
+    if (mainWindow)
+        StoredGeometry{mainWindow->repairProjectPos, mainWindow->repairProjectSize}.applyTo(*this);
     widenForPaths();
 }
 
@@ -60,13 +59,14 @@ void RepairPro::widenForPaths()
     const ProfileTreeView *tree = profileList->view;
     const int treeWidth = WidgetFit::widthForColumn(tree, 0);
     const QRect screen = this->screen()->availableGeometry();
-    const int wanted
-        = std::min(sizeHint().width() - tree->sizeHint().width() + treeWidth, screen.width());
+    // The frame that the window manager adds counts against the screen's width too.
+    const QMargins frame = StoredGeometry::expectedFrameMargins(*this);
+    const int wanted = std::min(sizeHint().width() - tree->sizeHint().width() + treeWidth,
+                                screen.width() - frame.left() - frame.right());
     if (wanted <= width())
         return;
     resize(wanted, height());
-    if (x() + wanted > screen.x() + screen.width())
-        move(std::max(screen.x(), screen.x() + screen.width() - wanted), y());
+    move(StoredGeometry::fittedFrame(QRect(pos(), size().grownBy(frame)), screen).topLeft());
 }
 
 RepairPro::~RepairPro() = default;

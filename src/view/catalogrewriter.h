@@ -24,18 +24,20 @@ protected:
     // catalog: the working catalog, open for reading; target: its path.
     CatalogRewriter(QFile &catalog, const QString &target) : catalog(catalog), target(target) {}
 
-    // Keeps the failure to show; returns false for the caller to return.
+    // Keeps the failure to show; returns false for the caller to return. Without a name
+    // the message names the working catalog, which is read and replaced.
     bool fail(const QString &failure, const QString &failureName = QString())
     {
         message = failure;
-        name = failureName;
+        name = failureName.isEmpty() ? target : failureName;
         return false;
     }
     // The same for a failed open or write of out, with the system's reason below the name.
     bool writeFailed(const AtomicFileWriter &out, const QString &failure,
                      const QString &failureName = QString())
     {
-        return fail(failure, CatalogFileMessage::withReason(failureName, out.errorString()));
+        return fail(failure, CatalogFileMessage::withReason(
+                                 failureName.isEmpty() ? target : failureName, out.errorString()));
     }
 
     QFile &catalog;

@@ -64,6 +64,15 @@ inline QString saveWouldEmptyCatalog()
     return QStringLiteral("After saving catalog will not contain records.Save canceled.");
 }
 
+// After a read error on the attached catalog: what keeps the work, and the offer to read it
+// again.
+inline QString readAgainQuestion()
+{
+    return QStringLiteral("The catalog could not be read; it stays in the work folder with "
+                          "all changes, and Save or Save As copies it.\n"
+                          "Do you want to read it again?");
+}
+
 // The corrections log: its title, and the line that stands for it once the corrections
 // page is full (%1 is the page size).
 inline QString correctionsTitle() { return QStringLiteral("*** Catalog Correction Records ***"); }

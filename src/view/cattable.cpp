@@ -35,6 +35,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 CatTable *CatTable::current = nullptr;
@@ -48,22 +49,13 @@ int settingValue(const PropertyIntSpinValue *value, const QString &fallback)
     return (value ? value->value : fallback).toInt(nullptr, 10);
 }
 
-// Reads the header's record count into count: 0 when the file is too short to hold one,
-// and a negative count in a damaged header counts as an empty catalog. False (reported)
-// when the read failed.
-bool readHeaderCount(QFile &file, int &count)
+// Without rows read there is nothing to page through; an attached catalog sets the
+// buttons from its segment.
+void disablePaging(ViewCatalogImpl &view)
 {
-    qint32 stored = 0;
-    qint64 got = -1;
-    if (file.seek(0))
-        got = file.read(reinterpret_cast<char *>(&stored), sizeof stored);
-    if (got < 0) {
-        restoreOverrideCursor();
-        showCriticalError(CatalogFileMessage::readingError(), file.fileName());
-        return false;
-    }
-    count = got == qint64(sizeof stored) ? qMax<qint32>(0, stored) : 0;
-    return true;
+    for (QToolButton *button : {view.toolButtonHome, view.toolButtonEnd, view.toolButtonUp,
+                                view.toolButtonDown})
+        button->setEnabled(false);
 }
 
 } // namespace
@@ -136,16 +128,12 @@ bool CatTable::setCatalog(ProjectParameters *project, SettingsParameters *settin
     current = this;
 
     historyPosition = -1;
-    if (mode == 0)
-        checkRecords = true;
-    else if (mode == 1)
-        checkRecords = false;
-
-    setOrderUnknown();
+    // After an import every record is checked; after an open only the order.
+    checkState = CatalogCheckState::attached(mode == 0);
     releaseCatalog();
     correctionsHeaderPending = true;
     useRangeLimits = false;
-    catalogLost = false;
+    catalogUnread = false;
 
     dropOpenEditor();
     model->removeRows(0, model->rowCount());
@@ -172,9 +160,9 @@ void CatTable::showAttached()
 
 bool CatTable::openAndCheckCatalog()
 {
-    MainWindow *window = MainWindow::instance;
-    if (checkRecords && window && window->bottomWindow)
-        window->bottomWindow->showErrors();
+    const CatalogCheckState::Pass pass = checkState.nextPass();
+    if (pass != CatalogCheckState::Pass::None)
+        showErrorsTab();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
     // The error table reads the entries on every click: after a failed open none may lead
@@ -189,37 +177,52 @@ bool CatTable::openAndCheckCatalog()
         return false;
     }
     catalogStream = file;
+    // The records the file holds are the catalog, whatever its header counts; a trailing
+    // piece shorter than a record is no record.
     recordsInFile = CatalogHeader::recordsInFile(file->size());
+    recordCount = int(qMin<qint64>(recordsInFile, std::numeric_limits<int>::max()));
 
     bool errorsCut = false;
-    if (!readHeaderCount(*file, recordCount) || !indexCatalog(errorsCut)) {
+    if (!indexCatalog(pass, errorsCut)) {
         dropCatalogStream();
         return false;
     }
-
-    if (checkErrors.isEmpty())
-        checkRecords = false;
-    else
-        showRecordCheckResult(errorsCut);
-    if (!checkRecords)
-        checkOrder();
-
+    finishChecks(pass, errorsCut);
     restoreOverrideCursor();
-    if (window)
-        window->setCatalogActionsEnabled(!checkRecords);
+    emit checkStateChanged(checkState);
     return true;
 }
 
-bool CatTable::indexCatalog(bool &errorsCut)
+void CatTable::finishChecks(CatalogCheckState::Pass pass, bool errorsCut)
+{
+    const bool found = !checkErrors.isEmpty();
+    checkState.passDone(pass, found);
+    if (!found) {
+        checkOrder();
+        return;
+    }
+    showRecordCheckResult(errorsCut);
+    // The records outside the range check's limits stay listed; the order is known all the
+    // same, for the tools. Records the program refuses keep the order check waiting.
+    if (pass == CatalogCheckState::Pass::RangeCheck)
+        judgeOrderQuietly();
+}
+
+bool CatTable::indexCatalog(CatalogCheckState::Pass pass, bool &errorsCut)
 {
     errorsCut = false;
     CatalogIndexer::Result result;
     if (catalogStream->seek(sizeof(CatalogHeader))) {
         CatalogIndexer::RecordCheck check;
-        if (checkRecords)
-            check = [recordCheck = recordCheck()](const CatalogRecord &record, int number) {
-                return recordCheck.entries(record, number);
+        // The record check judges the catalog by the field bounds, the program's own; the
+        // range check lists what lies outside the limits in force.
+        if (pass != CatalogCheckState::Pass::None) {
+            const RecordCheck inForce =
+                pass == CatalogCheckState::Pass::RecordCheck ? RecordCheck() : recordCheck();
+            check = [inForce](const CatalogRecord &record, int number) {
+                return inForce.entries(record, number);
             };
+        }
         result = CatalogIndexer::indexRecords(*catalogStream, timeIndex, check,
                                               errorPageSizeSetting(), checkErrors);
     } else {
@@ -236,8 +239,6 @@ bool CatTable::indexCatalog(bool &errorsCut)
 
 bool CatTable::loadSegment()
 {
-    if (catalogStream && !readHeaderCount(*catalogStream, recordCount))
-        return false;
     clearSegment();
     if (recordCount < segmentSize)
         segmentSize = recordCount;
@@ -259,7 +260,7 @@ bool CatTable::loadSegment()
     CatalogIO io;
     for (int row = 0; row < filled; ++row)
         model->setRecordRow(row, segmentStart + row + 1, io.recordToText(records[size_t(row)]));
-    // Rows past the end of a short file show no record and carry no number.
+    // Rows past the end of a file that shrank show no record and carry no number.
     for (int row = filled; row < segmentSize; ++row)
         model->setHeaderData(row, Qt::Vertical, QString());
 
@@ -282,27 +283,50 @@ bool CatTable::reload()
 
 bool CatTable::reloadCatalog()
 {
-    if (catalogLost)
+    if (!view->catalogOpen)
         return false;
-    // openAndCheckCatalog sets the wait cursor of its own: one level, which a read error
-    // takes back before it is shown.
-    if (openAndCheckCatalog()) {
-        WaitCursor waitCursor;
-        if (showReloadedSegment())
-            return true;
-    }
-    loseCatalog();
-    return false;
+    if (readWorkingCatalog())
+        return true;
+    keepUnreadCatalog();
+    return offerToReadAgain();
 }
 
-bool CatTable::reattachCatalog()
+bool CatTable::readWorkingCatalog()
 {
-    catalogLost = false;
-    if (!reload())
+    // openAndCheckCatalog sets the wait cursor of its own: one level, which a read error
+    // takes back before it is shown.
+    if (!openAndCheckCatalog())
         return false;
-    if (!view->catalogOpen)
+    WaitCursor waitCursor;
+    if (!showReloadedSegment())
+        return false;
+    if (catalogUnread) {
+        catalogUnread = false;
         showAttached();
+    }
     return true;
+}
+
+bool CatTable::readAgainIfUnread()
+{
+    return !catalogUnread || reloadCatalog();
+}
+
+bool CatTable::offerToReadAgain()
+{
+    // A project run asks nothing: a step whose catalog stays unread fails the run.
+    while (catalogUnread && !projectRunning) {
+        const QMessageBox::StandardButton answer =
+            Prompt::warning(this, appTitle(), CatalogViewMessage::readAgainQuestion(),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                            QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+        if (readWorkingCatalog())
+            return true;
+        keepUnreadCatalog();
+    }
+    return !catalogUnread;
 }
 
 bool CatTable::showReloadedSegment()
@@ -352,6 +376,13 @@ void CatTable::releaseCatalog()
 
 void CatTable::closeCatalog()
 {
+    showEmptyRows();
+    catalogUnread = false;
+    setCatalogOpen(false);
+}
+
+void CatTable::showEmptyRows()
+{
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     dropOpenEditor();
@@ -362,19 +393,14 @@ void CatTable::closeCatalog()
     model->insertRows(0, segmentSize);
     fitRowHeights();
     resizeColumns(horizontalHeader());
-    setCatalogOpen(false);
+    disablePaging(*view);
 }
 
 void CatTable::setCatalogOpen(bool open)
 {
     view->catalogOpen = open;
-    // Without a catalog there is nothing to page through; an attached one sets the buttons
-    // from its segment.
-    if (!open) {
-        for (QToolButton *button : {view->toolButtonHome, view->toolButtonEnd, view->toolButtonUp,
-                                    view->toolButtonDown})
-            button->setEnabled(false);
-    }
+    if (!open)
+        disablePaging(*view);
     emit catalogOpenChanged(open);
 }
 
@@ -382,7 +408,8 @@ void CatTable::moveSegment(const SegmentPaging::Move &move)
 {
     segmentStart = move.start;
     if (move.load && !loadSegment()) {
-        loseCatalog();
+        keepUnreadCatalog();
+        offerToReadAgain();
         return;
     }
     selectRecordRow(move.selectLastRow ? segmentSize - 1 : move.selectRow);
@@ -443,7 +470,7 @@ bool CatTable::showRecordRow(int number)
         segmentStart = 0;
         return selectAmongRows(rows - 1);
     }
-    // An inserted row, or a row past the end of a short file, carries no number: the
+    // An inserted row, or a row past the end of a file that shrank, carries no number: the
     // segment's first number is that of the first row that carries one.
     int firstNumber = -1;
     for (int row = 0; row < rows && firstNumber < 1; ++row)
@@ -510,7 +537,7 @@ QString CatTable::catalogInfo()
     CatalogRecord last;
     if (endRecords(first, last) < 0)
         return QString();
-    // The segment's last row that holds a record: rows past the end of a short file
+    // The segment's last row that holds a record: rows past the end of a file that shrank
     // hold none.
     int lastRow = rows - 1;
     while (lastRow > 0 && !rowHoldsRecord(lastRow))

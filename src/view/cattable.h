@@ -13,6 +13,7 @@
 // The task launchers and releaseDialogs live with the tasks (src/tasks), which the view
 // does not include.
 
+#include "catalogcheckstate.h"
 #include "catalogrecord.h"
 #include "editcommand.h"
 #include "recordcheck.h"
@@ -65,7 +66,8 @@ public:
 
     // Attaches the working catalog just written: mode 0 checks every record (after an
     // import), mode 1 only the order (after opening a catalog file). False (reported) when
-    // it cannot be opened or read whole: the table is then closed.
+    // it cannot be opened or read whole: the table is then closed (the file it came from
+    // is still whole; nothing of the user's work is in the working catalog yet).
     bool setCatalog(ProjectParameters *project, SettingsParameters *settings, int mode);
     // An empty table after File > Close.
     void closeCatalog();
@@ -80,12 +82,16 @@ public:
     // Re-reads the segment-size setting, then reloadCatalog.
     bool reload();
     // Reopens, re-indexes and re-checks the working catalog and loads the segment again.
-    // False (reported) when it cannot be opened or read whole: the table then closes and
-    // reloads nothing more until a catalog is attached or reattachCatalog.
+    // False (reported) when it cannot be opened or read whole: the catalog then stays
+    // attached but unread (catalogUnread) and the user is offered to read it again (not
+    // during a project run). A closed table reads nothing.
     bool reloadCatalog();
-    // After the working catalog was put back whole (a project run returning to its start
-    // catalog): reload, and show the view again where a read error had closed it.
-    bool reattachCatalog();
+    // Before a command that needs the catalog read: true at once while it is, otherwise
+    // after it has been read again (false, reported, when it still cannot be).
+    bool readAgainIfUnread();
+    // Asks whether to read the unread working catalog again, and does, until it has been
+    // read or the user says no; true when it has been read.
+    bool offerToReadAgain();
     // False (reported) when the working catalog cannot be opened or read to its end; no
     // stream, index or error entries are left then.
     bool openAndCheckCatalog();
@@ -120,20 +126,16 @@ public:
     // The record check in force: the field bounds, or the range-check limits of the
     // project while useRangeLimits is set (read when the check is made).
     RecordCheck recordCheck() const;
-    // Judges the time order on the time index, shows the result and sets unsorted.
+    // Judges the time order on the time index and shows the result.
     void checkOrder();
-    // Judges the time order without showing it (the Errors tab keeps what it lists) and
-    // sets unsorted.
+    // Judges the time order without showing it (the Errors tab keeps what it lists).
     void judgeOrderQuietly();
     // The "Check order" command: the segment's edits first, then the order check.
     void saveAndCheckOrder();
     // True when a Tools command must not open its dialog: the user kept the segment's
     // edits, or the catalog may not be in time order (the Errors tab and a message tell
-    // why). Every refusal is sent as toolRefused.
+    // why, from checkState). Every refusal is sent as toolRefused.
     bool refuseIfUnsorted();
-    // Why the tools refuse a catalog that may not be in time order: its order is wrong, or
-    // record errors kept the order check from running.
-    QString orderRefusal() const;
     // Shows the record with this number (from 1) and marks `count` of its cells from
     // firstColumn on; a firstColumn of -1 marks none. The error table's click.
     void gotoErrorRecord(int number, int firstColumn, int count);
@@ -143,18 +145,20 @@ public:
     // Before anything leaves the segment: commits an open editor and, when the segment
     // holds edits, asks whether to save them (Yes), drop them (No) or stay (Cancel). True
     // when the caller may go on: nothing to save, saved, or dropped; not when the catalog
-    // could not be read again after dropping them (the table is then closed).
+    // could not be read again afterwards (it then stays unread).
     bool maybeSaveSegment();
     // Writes the rows of the segment into the working catalog in place of the records
     // they were loaded from, logs the corrections and reloads the table. False (reported)
     // when the working catalog could not be replaced (it is then as it was, and so are
-    // the edits) or not opened again afterwards (the table is then closed).
+    // the edits) or not read again afterwards (it then stays unread, marked modified).
     bool saveSegment();
     // The record that a row's displayed texts stand for.
     CatalogRecord rowToRecord(int row);
     // Before the reload after a segment save: when a saved record fails the record check,
     // the reload checks every record and lists the faulty ones, and the order counts as
-    // unknown (the tools wait), as after an import.
+    // unknown (the tools wait), as after an import. One that is only outside the range
+    // check's limits has the reload list the records outside them, as the range check's
+    // own reload does.
     void checkSavedRecords(const std::vector<CatalogRecord> &saved);
     // Writes the corrections log of a save into the Corrections tab and its summary into
     // the Messages tab, after the header once per attached catalog.
@@ -166,22 +170,22 @@ public:
     // Rewriting and copying the working catalog.
 
     // Writes exactly the records of the time index, in its order, as the new working
-    // catalog and reloads the table. False (reported) when the working catalog could not
-    // be replaced (it is then as it was, and so are the index and the error entries) or
-    // not opened again (the table is then closed). The subcatalog selection and the
-    // duplicate removal write their results through it.
+    // catalog and reloads the table. False (reported) when the
+    // working catalog could not be replaced (it is then as it was, and so are the index and
+    // the error entries); true once it was, also where it cannot be read back (the table
+    // then keeps it unread and has said so). The subcatalog selection and the duplicate
+    // removal write their results through it.
     bool sortCatalog();
     // The Sort by time command: the segment's edits first, then a catalog that is not in
     // time order is sorted and marked modified.
     void saveAndSort();
     // Copies the working catalog, byte for byte, onto fileName, which is replaced only by
-    // a complete copy. False (reported) when nothing was written.
+    // a complete copy; also while it is unread. False (reported) when nothing was written.
     bool saveCatalogAs(const QString &fileName);
     // Puts a complete catalog file of the work folder (a two-catalog task's result) in
-    // place of the working catalog in one rename and reloads the table on it. When the
-    // rename fails ("An writing error has occurred" has been shown) the working catalog
-    // stays as it was, the table reloads it and the result is false; so it is when the
-    // new catalog cannot be opened (the table is then closed).
+    // place of the working catalog in one rename and reloads the table on it. When the rename fails ("An writing error has occurred" has been
+    // shown) the working catalog stays as it was, the table reloads it and the result is
+    // false. A new catalog that cannot be read back stays unread (as in sortCatalog).
     bool installCatalog(const QString &resultPath);
 
     // Deletes the task dialogs and the find dialog the table holds (also before the
@@ -249,18 +253,14 @@ public:
     FindRecord *findDialog = nullptr;             // owned
     ProjectParameters *project = nullptr;         // not owned
     SettingsParameters *settings = nullptr;       // not owned
-    // On entry to openAndCheckCatalog: check every record; on return: record errors found.
-    bool checkRecords = false;
-    // The working catalog may not be in time order; the Tools commands refuse it then.
-    bool unsorted = true;
-    // The order of the working catalog has been judged (by the order check, or by a rewrite
-    // in time order) since it was last unknown: attached, lost, or saved with faulty
-    // records. Record errors keep the order check from running.
-    bool orderChecked = false;
+    // What the record, range and order checks know of the working catalog: the checks that
+    // the next reading runs, the catalog commands on offer and the Tools commands' refusal.
+    CatalogCheckState checkState;
     int segmentSize = 0;      // rows of the view segment, at most recordCount once loaded
     int columnCount;
     int segmentStart = 0;     // record index of the first row
-    int recordCount = 0;      // the working catalog's header count
+    // The whole records the working catalog holds, whatever its header counts.
+    int recordCount = 0;
     PropertyModel *model = nullptr;
     PropertyDelegate *delegate = nullptr;
     QItemSelectionModel *selection = nullptr;
@@ -280,10 +280,12 @@ public:
     int correctionLineLimit = 0;
     QProgressDialog *progressDialog = nullptr;    // of the last project run; owned
     bool projectRunning = false;
-    // A read error closed the table: the catalog it showed could not be read whole.
-    bool catalogLost = false;
-    // The whole records the working catalog held when it was opened: fewer than
-    // recordCount in a short file, whose rows past the end hold no record.
+    // The attached catalog could not be read again: the table holds no stream, index or
+    // rows, and nothing may be written from what it read; the working catalog stays as it
+    // is, named and marked as before, so Save, Save As and the close questions keep it.
+    bool catalogUnread = false;
+    // The whole records the working catalog held when it was opened (recordCount in full
+    // width).
     qint64 recordsInFile = 0;
 
 public slots:
@@ -303,12 +305,15 @@ signals:
     // The view holds an open catalog from now on, or no longer: sent when a catalog is
     // attached and when the table is closed.
     void catalogOpenChanged(bool open);
-    // The working catalog could not be read whole and the table closed (the read error
-    // has been shown).
+    // The working catalog could not be read whole when it was attached and the table
+    // closed (the read error has been shown).
     void workingCatalogLost();
     // A Tools command did not open its dialog: reason is what the refusal said, empty when
     // the user kept the segment's edits.
     void toolRefused(const QString &reason);
+    // A reading of the working catalog has run its checks: what they found decides which
+    // catalog commands are on offer.
+    void checkStateChanged(const CatalogCheckState &state);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -317,11 +322,6 @@ private:
     // gotoRecord without its message: false when the record was looked for among the rows
     // shown and none carries its number.
     bool showRecordRow(int number);
-    // The judged order: in time order or not.
-    void setOrderJudged(bool inOrder);
-    // The order is not known (a new catalog, or records the order check must wait for):
-    // the tools refuse the catalog until it is judged.
-    void setOrderUnknown();
     // Sets the view's flag of an open catalog and tells whoever follows it.
     void setCatalogOpen(bool open);
     // The segment-size, errors-page-size and corrections-page-size settings as integers.
@@ -333,27 +333,40 @@ private:
     // Puts the segment where a reload keeps it, loads it and selects its first row; false
     // after a read error.
     bool showReloadedSegment();
-    // A row built from a record or inserted; a row past the end of a short file holds none.
+    // A row built from a record or inserted; a row past the end of a file that shrank
+    // since it was opened holds none.
     bool rowHoldsRecord(int row) const;
     // After the working catalog was replaced: opens the new one, runs its checks and shows
-    // the segment again; when it cannot be opened or read whole, the table closes and the
+    // the segment again; when it cannot be opened or read whole, it stays unread and the
     // result is false.
     bool reopenReplacedCatalog();
     // Lets go of what the table read from the working catalog: its stream, the time index
     // and the error entries.
     void dropCatalogStream();
-    // The working catalog cannot be opened or read whole: the table lets go of it and
-    // closes, and says so.
+    // Opens, indexes and checks the working catalog and shows the segment again, as
+    // attached; false after a read error (reported).
+    bool readWorkingCatalog();
+    // The working catalog could not be attached: the table lets go of it and closes, and
+    // says so.
     void loseCatalog();
+    // A read error on the attached catalog: the table lets go of what it read and shows
+    // no rows, and the catalog stays attached, unread.
+    void keepUnreadCatalog();
+    // The rows of a table without a catalog: as many empty rows as the segment-size
+    // setting asks, no selection, no editing.
+    void showEmptyRows();
     // Brings the Errors tab to the front.
     void showErrorsTab() const;
     // The merge and the compare launcher (mode 0 or 1): one dialog for both.
     void openTwoCatalogTool(int mode);
     // Reads the records of the open working catalog in one sequential pass into the time
-    // index and, while checkRecords is set, the record check's entries into checkErrors;
+    // index and, for a pass other than None, that check's entries into checkErrors;
     // errorsCut tells that the entries outgrew the errors page. False (reported) when a
     // read failed before the end.
-    bool indexCatalog(bool &errorsCut);
+    bool indexCatalog(CatalogCheckState::Pass pass, bool &errorsCut);
+    // After a reading has listed what its pass found (or nothing): the order check, shown
+    // unless the listing holds findings, and the catalog commands told.
+    void finishChecks(CatalogCheckState::Pass pass, bool errorsCut);
     // Shows the entries of a record check in the Errors tab.
     void showRecordCheckResult(bool truncated);
     // Puts the segment where a paging step says, loads it and selects the row.

@@ -51,8 +51,8 @@ void CatTable::checkOrder()
 {
     const bool truncated = TimeOrderCheck::run(timeIndex, errorPageSizeSetting(), checkErrors);
     showCheckResult(checkErrors, checkResultKind(true, truncated));
-    setOrderJudged(checkErrors.isEmpty());
-    if (unsorted)
+    checkState.judgeOrder(checkErrors.isEmpty());
+    if (!checkState.inOrder())
         showErrorsTab();
 }
 
@@ -61,19 +61,7 @@ void CatTable::judgeOrderQuietly()
     // The first fault decides.
     QVector<QString> faults;
     TimeOrderCheck::run(timeIndex, 0, faults);
-    setOrderJudged(faults.isEmpty());
-}
-
-void CatTable::setOrderJudged(bool inOrder)
-{
-    unsorted = !inOrder;
-    orderChecked = true;
-}
-
-void CatTable::setOrderUnknown()
-{
-    unsorted = true;
-    orderChecked = false;
+    checkState.judgeOrder(faults.isEmpty());
 }
 
 void CatTable::showRecordCheckResult(bool truncated)
@@ -94,20 +82,13 @@ bool CatTable::refuseIfUnsorted()
         emit toolRefused(QString());
         return true;
     }
-    if (!unsorted)
+    const QString reason = checkState.toolsRefusal();
+    if (reason.isEmpty())
         return false;
-    const QString reason = orderRefusal();
     showErrorsTab();
     showCriticalError(reason, QString());
     emit toolRefused(reason);
     return true;
-}
-
-QString CatTable::orderRefusal() const
-{
-    // checkRecords still set: the last pass over the records found errors.
-    return !orderChecked && checkRecords ? checkOrderNotCheckedText()
-                                         : CatalogViewMessage::catalogNotSorted();
 }
 
 void CatTable::gotoErrorRecord(int number, int firstColumn, int count)

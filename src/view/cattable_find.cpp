@@ -11,7 +11,7 @@
 
 void CatTable::viewfind()
 {
-    if (!view->catalogOpen)
+    if (!view->catalogOpen || !readAgainIfUnread())
         return;
     if (findDialog && !findDialog->isHidden()) {
         findDialog->raise();

@@ -10,12 +10,14 @@
 #include "prompt.h"
 #include "timeorderwriter.h"
 #include "workfolder.h"
+#include "workingcatalogfile.h"
 
 #include <QFile>
 #include <QStatusBar>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 bool CatTable::sortCatalog()
 {
@@ -31,10 +33,9 @@ bool CatTable::sortCatalog()
     }
     checkErrors.clear();
     waitCursor.restore();
-    if (!reopenReplacedCatalog())
-        return false;
     // Written in time order, also where record errors kept the order check from running.
-    setOrderJudged(true);
+    if (reopenReplacedCatalog())
+        checkState.judgeOrder(true);
     return true;
 }
 
@@ -43,9 +44,9 @@ void CatTable::saveAndSort()
     if (!maybeSaveSegment())
         return;
     // Record errors kept the order check from running: a catalog in order is not rewritten.
-    if (!orderChecked && catalogStream)
+    if (!checkState.orderJudged() && catalogStream)
         judgeOrderQuietly();
-    if (!unsorted) {
+    if (checkState.inOrder()) {
         // Nothing to rewrite; the command still answers.
         if (MainWindow *window = MainWindow::instance)
             window->statusBar()->showMessage(tr("Catalog is already sorted by time"),
@@ -60,9 +61,17 @@ void CatTable::saveAndSort()
 bool CatTable::saveCatalogAs(const QString &fileName)
 {
     const CatalogIO io;
-    if (!catalogStream)
-        return io.copyCatalogFile(WorkFolder::openBinPath(), fileName);
-    return io.copyOpenCatalog(*catalogStream, fileName);
+    if (catalogStream)
+        return io.copyOpenCatalog(*catalogStream, fileName);
+    // Unread: the copy reads the working catalog afresh, and reports where it still cannot.
+    const QString path = WorkFolder::openBinPath();
+    std::unique_ptr<QFile> file(WorkingCatalogFile::make(path));
+    if (!file->open(QIODevice::ReadOnly | QIODevice::ExistingOnly)) {
+        restoreOverrideCursor();
+        showCriticalError(CatalogFileMessage::cannotOpenInput(), path);
+        return false;
+    }
+    return io.copyOpenCatalog(*file, fileName);
 }
 
 bool CatTable::installCatalog(const QString &resultPath)
@@ -79,8 +88,8 @@ bool CatTable::installCatalog(const QString &resultPath)
                           CatalogFileMessage::withReason(target, qt_error_string(errno)));
     // Either way the table reads the working catalog again: the result, or the one kept.
     segmentSize = segmentSizeSetting();
-    const bool reopened = reopenReplacedCatalog();
-    return renamed && reopened;
+    reopenReplacedCatalog();
+    return renamed;
 }
 
 bool CatTable::reopenReplacedCatalog()
@@ -104,12 +113,26 @@ void CatTable::loseCatalog()
     // No task, sort or save may write a catalog read in part back.
     dropCatalogStream();
     recordsInFile = 0;
-    setOrderUnknown();
-    catalogLost = true;
+    checkState.forgetOrder();
     clearSegment();
     closeCatalog();
     hideDialogs();
     if (MainWindow *window = MainWindow::instance)
         window->setCatalogActionsEnabled(false);
     emit workingCatalogLost();
+}
+
+void CatTable::keepUnreadCatalog()
+{
+    // No task, sort or segment save may write a catalog read in part back; the working
+    // catalog itself, with every change it holds, stays in the work folder for Save, Save
+    // As and another reading.
+    dropCatalogStream();
+    recordsInFile = 0;
+    recordCount = 0;
+    checkState.forgetOrder();
+    catalogUnread = true;
+    clearSegment();
+    showEmptyRows();
+    hideDialogs();
 }

@@ -48,8 +48,8 @@ bool CatTable::maybeSaveSegment()
     commitOpenEditor();
     if (!segmentModified())
         return true;
-    // Dropping the edits reads the catalog again; a catalog lost to a read error leaves
-    // the caller nothing to go on with.
+    // Dropping the edits reads the catalog again; a catalog left unread by a read error
+    // leaves the caller nothing to go on with.
     if (segmentSize == recordCount && model->rowCount() == 0) {
         showCriticalError(CatalogViewMessage::saveWouldEmptyCatalog(), QString());
         MainWindow::instance->segmentModified = false;
@@ -71,7 +71,7 @@ bool CatTable::saveSegment()
     if (!catalogStream)
         return false;
     WaitCursor waitCursor;
-    // The rows that hold a record, in row order; rows past the end of a short file hold
+    // The rows that hold a record, in row order; rows past the end of a file that shrank hold
     // none and are not written.
     std::vector<CatalogRecord> rows;
     std::vector<int> rowNumbers;
@@ -102,14 +102,13 @@ bool CatTable::saveSegment()
     logCorrections(oldTexts, rowTexts, newTexts);
     checkSavedRecords(rows);
     waitCursor.restore();
-    if (!reopenReplacedCatalog())
-        return false;
+    // The edits are in the working catalog now, whatever reading it back finds.
     if (MainWindow *window = MainWindow::instance) {
         window->segmentModified = false;
         window->catalogModified = true;
         window->protocolModified = true;
     }
-    return true;
+    return reopenReplacedCatalog();
 }
 
 void CatTable::checkSavedRecords(const std::vector<CatalogRecord> &saved)
@@ -117,16 +116,17 @@ void CatTable::checkSavedRecords(const std::vector<CatalogRecord> &saved)
     // The rows were typed, pasted or cleared by hand: where one fails the record check, the
     // reload checks every record and lists the faulty ones, as after an import, and the
     // order stays unknown (the order check waits for sound records) with the tools held
-    // back until then.
-    const RecordCheck check = recordCheck();
-    const bool faulty = std::any_of(saved.begin(), saved.end(),
-                                    [&check](const CatalogRecord &record) {
-                                        return check.faults(record) != 0;
-                                    });
-    if (!faulty)
-        return;
-    checkRecords = true;
-    setOrderUnknown();
+    // back until then. One outside the range check's limits is no fault of the catalog:
+    // the reload lists the records outside them and holds nothing back.
+    const auto anyFails = [&saved](const RecordCheck &check) {
+        return std::any_of(saved.begin(), saved.end(), [&check](const CatalogRecord &record) {
+            return check.faults(record) != 0;
+        });
+    };
+    if (anyFails(RecordCheck()))
+        checkState.recordCheckDue();
+    else if (useRangeLimits && anyFails(recordCheck()))
+        checkState.rangeCheckDue();
 }
 
 void CatTable::logCorrections(QStringList &oldTexts, QStringList &rowTexts, QStringList &newTexts)

@@ -3,6 +3,7 @@
 #include "calendar.h"
 #include "cattable.h"
 #include "mainwindow.h"
+#include "storedgeometry.h"
 
 #include <QCloseEvent>
 #include <QDateTimeEdit>
@@ -34,10 +35,9 @@ FindRecord::FindRecord(CatTable *table) : QDialog(nullptr), table(table)
     const QIcon find(QStringLiteral(":/images/find.png"));
     toolButtonTimeSearch->setIcon(find);
     toolButtonNimberSearch->setIcon(find);
-    if (MainWindow *window = MainWindow::instance) {
-        if (window->viewSegmentCatalogSize.isValid())
-            resize(window->viewSegmentCatalogSize);
-        move(window->viewSegmentCatalogPos);
+    if (const MainWindow *window = MainWindow::instance) {
+        StoredGeometry{window->viewSegmentCatalogPos, window->viewSegmentCatalogSize}.applyTo(
+            *this);
     }
     lastNumber = 1;
     lastDateTime = QDateTime();

@@ -1,8 +1,11 @@
 #include "bottomwindow.h"
+#include "catalogio.h"
+#include "cattable.h"
 #include "commandfixture.h"
 #include "correctiontab.h"
 #include "failingreads.h"
 #include "messagetab.h"
+#include "propertymodel.h"
 #include "splitterstate.h"
 #include "showntitle.h"
 #include "testregistry.h"
@@ -161,7 +164,7 @@ private slots:
             << "negative.csf" << false
             << QStringList("Opened file 'FILE' is not a standard binary catalog file. Bad Format. ");
         QTest::newRow("missing file") << "none.csf" << false
-                                      << QStringList("cannot open input file FILE");
+                                      << QStringList("cannot open input file FILE\nNo such file or directory");
         QTest::newRow("cancelled") << "" << false << QStringList();
     }
 
@@ -293,6 +296,66 @@ private slots:
         QVERIFY(prompt.shown.isEmpty());
         QCOMPARE(window->curFile, QFileInfo(path).absoluteFilePath());
         QCOMPARE(storedRecentFiles().value(0), QFileInfo(path).absoluteFilePath());
+    }
+
+    // A catalog file whose header counts other than the 20 records it holds: opening it
+    // says so once, naming both numbers, and from then on the records held are the count
+    // of the view, Info, a save and the 20-byte export, which its preview reads back.
+    void headerCountDisagreeingWithTheRecords_data()
+    {
+        QTest::addColumn<int>("counted");
+        QTest::newRow("fewer") << 12;
+        QTest::newRow("none") << 0;
+        QTest::newRow("more") << 30;
+    }
+
+    void headerCountDisagreeingWithTheRecords()
+    {
+        QFETCH(int, counted);
+        const QString path = file(QStringLiteral("counted.csf"));
+        Fixture::CsfOptions options;
+        options.count = counted;
+        QVERIFY(Fixture::writeCsf(path, sampleRecords(20), options));
+        const QByteArray source = Fixture::readBytes(path);
+        ScriptedPrompt prompt;
+        window->openFromCommandLine(path);
+        QCOMPARE(prompt.messages(),
+                 QStringList{QStringLiteral("Catalog file '%1' holds 20 records, not the %2 its "
+                                            "header counts; saving writes the right count.")
+                                 .arg(path)
+                                 .arg(counted)});
+        QCOMPARE(prompt.shown.first().icon, QMessageBox::Warning);
+        QVERIFY(window->viewCatalog->catalogOpen);
+        QCOMPARE(window->curFile, path);
+        QVERIFY(!window->catalogModified);
+        CatTable *table = window->viewCatalog->table;
+        QCOMPARE(table->recordCount, 20);
+        QCOMPARE(table->model->rowCount(), 20);
+        QCOMPARE(table->recordNumberAt(19), 20);
+        QVERIFY(table->catalogInfo().contains(QStringLiteral("\nCatalog size: 20\n")));
+        // Said once: reading the catalog again says nothing.
+        QVERIFY(table->reload());
+        QCOMPARE(prompt.messages().size(), 1);
+        QCOMPARE(Fixture::readBytes(path), source);
+
+        // The save writes the records with their count.
+        QByteArray counted20 = source;
+        counted20.replace(0, 4, QByteArray("\x14\x00\x00\x00", 4));
+        const QString saved = file(QStringLiteral("saved.csf"));
+        prompt.answerFile(saved);
+        QVERIFY(window->saveAs());
+        QCOMPARE(Fixture::readBytes(saved), counted20);
+
+        // The 20-byte export counts the blocks it wrote; its preview takes it.
+        const QString exported = file(QStringLiteral("exported.dat"));
+        QVERIFY(CatalogIO().exportShortBinary(exported));
+        const QByteArray bytes = Fixture::readBytes(exported);
+        QCOMPARE(bytes.size(), 21 * 20);
+        QCOMPARE(bytes.left(4).toHex(), QByteArray("15000000"));
+        QString preview;
+        QVERIFY(CatalogIO().previewShortBinaryCatalog(exported, preview));
+        QVERIFY(preview.startsWith(QStringLiteral("\n  -------- Number of Records: 20  ")));
+        QCOMPARE(prompt.messages().size(), 1);
     }
 
     // The working catalog cannot be read whole when the view attaches it: the read error is

@@ -46,8 +46,11 @@ ScriptedPrompt::DialogScript visit(Visit &seen, const QRect &geometry, const QLi
         seen.minimum = dialog.minimumSizeHint();
         seen.panelMinimum = dialog.control->minimumSizeHint().width();
         dialog.control->spinBoxIntervalX->setValue(45);
-        dialog.move(geometry.topLeft());
-        dialog.resize(geometry.size());
+        // No geometry: the window is left where it opened.
+        if (geometry.isValid()) {
+            dialog.move(geometry.topLeft());
+            dialog.resize(geometry.size());
+        }
         dialog.splitter->setSizes(sizes);
         seen.sizesLeft = dialog.splitter->sizes();
         dialog.findChild<QPushButton *>(QLatin1String(button))->click();
@@ -87,26 +90,29 @@ private slots:
         ScriptedPrompt prompt;
         Visit first;
         Visit second;
-        prompt.answerDialog(visit(first, QRect(40, 30, 1100, 700), {420, 660}, "pushButtonCancel"))
+        prompt.answerDialog(visit(first, QRect(), {420, 660}, "pushButtonCancel"))
             .answerDialog(visit(second, QRect(50, 60, 1150, 720), {450, 680}, "pushButtonOk"));
 
         window->drawHistAct->trigger();
         QCOMPARE(first.title, QStringLiteral("socal.csf - Draw Histogram Panel"));
         QVERIFY(first.drawn);
-        // The first opening: the default geometry (grown to what the dialog's layout needs),
-        // the panel 340 wide unless its form needs more.
-        QCOMPARE(first.geometry, QRect(QPoint(100, 100), QSize(600, 500).expandedTo(first.minimum)));
+        // The first opening: the default geometry grown to what the dialog's layout needs,
+        // the panel 340 wide unless its form needs more. The window needs more room than the
+        // test screen (800 x 600) has: it opens at the screen's corner, title bar first.
+        QVERIFY(first.minimum.width() > 800 && first.minimum.height() > 600);
+        QCOMPARE(first.geometry, QRect(QPoint(0, 0), QSize(600, 500).expandedTo(first.minimum)));
         QCOMPARE(first.sizes.value(0), qMax(window->histogramPanelWidth, first.panelMinimum));
-        QCOMPARE(window->drawHistogramPos, QPoint(40, 30));
-        QCOMPARE(window->drawHistogramSize, QSize(1100, 700));
+        QCOMPARE(QRect(window->drawHistogramPos, window->drawHistogramSize), first.geometry);
         // Cancel kept no interval count.
         QCOMPARE(window->appSettings->intervalsX->value, QStringLiteral("100"));
 
         window->drawHistAct->trigger();
-        QCOMPARE(second.geometry, QRect(40, 30, 1100, 700));
+        QCOMPARE(second.geometry, first.geometry);
+        // At its least size the window leaves the split no room to move; it comes back as
+        // it was left.
         QCOMPARE(second.sizes, first.sizesLeft);
-        QVERIFY(qAbs(second.sizes.value(0) - 420) <= 1);
-        QCOMPARE(window->drawHistogramSize, QSize(1150, 720));
+        QCOMPARE(QRect(window->drawHistogramPos, window->drawHistogramSize),
+                 QRect(50, 60, 1150, 720));
         QCOMPARE(window->appSettings->intervalsX->value, QStringLiteral("45"));
         QCOMPARE(prompt.pending(), 0);
         QCOMPARE(prompt.messages(), QStringList());

@@ -10,6 +10,7 @@
 #include "scriptedprompt.h"
 #include "freshsettings.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 #include "workfolder.h"
 
 #include <QComboBox>
@@ -73,7 +74,7 @@ QByteArray shortBinary()
 const QString errorLine = QStringLiteral(" ----------------------  Error format  -----------------------");
 const QStringList brokenFormatMessages{
     QStringLiteral("bad format string: 'LAT(0,DD);\n'"),
-    QStringLiteral("Error in format file format number 4 ")};
+    QStringLiteral("Error in format file format number 4 LIST")};
 
 QString previewOf(const QByteArray &catalog, int format)
 {
@@ -227,6 +228,7 @@ private slots:
         dialog.show();
         dialog.importFormat->comboBox->setCurrentIndex(2);
         QVERIFY(select(dialog, path));
+        messages.replaceInStrings(QStringLiteral("LIST"), formatListPath());
         QCOMPARE(prompt.messages(), messages);
         QTextEdit *preview = dialog.importFormat->textEdit;
         if (format < 0) {
@@ -241,20 +243,39 @@ private slots:
         }
     }
 
-    // A file that does not open is reported once, not once per format tried.
-    void detectionOfAFileThatDoesNotOpen()
+    void detectionOfAFileThatFails_data()
     {
-        const QString path = writeCatalog(QStringLiteral("catalog.txt"), plainLines(3));
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("message");  // PATH: the file
+        QTest::newRow("does not open")
+            << false << "cannot open input file PATH\nToo many open files";
+        QTest::newRow("cannot be read")
+            << true << "An reading error has occurred PATH\n" + Fixture::unreadableReason();
+    }
+
+    // A file that does not open, or whose read fails, is reported once, with the system's
+    // reason, not once per format tried nor taken for a file of no format.
+    void detectionOfAFileThatFails()
+    {
+        QFETCH(bool, opens);
+        QFETCH(QString, message);
+        QString path = writeCatalog(QStringLiteral("catalog.txt"), plainLines(3));
+        if (opens) {
+            path = QFileInfo(path).absolutePath() + QStringLiteral("/unreadable.txt");
+            QVERIFY(Fixture::makeUnreadable(path));
+        }
         ScriptedPrompt prompt;
         ImportFormatSetDialogs dialog(window.get());
         dialog.importFormat->comboBox->setCurrentIndex(2);
         bool found = true;
-        {
+        if (opens) {
+            found = dialog.importFormat->detectFormat(path);
+        } else {
             OpenFileLimit noFiles;
             found = dialog.importFormat->detectFormat(path);
         }
         QVERIFY(!found);
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + path));
+        QCOMPARE(prompt.messages(), QStringList(message.replace(QStringLiteral("PATH"), path)));
         QCOMPARE(dialog.importFormat->textEdit->toPlainText(), errorLine);
         QCOMPARE(dialog.importFormat->comboBox->currentIndex(), 2);
     }

@@ -5,11 +5,13 @@
 #include "cattable.h"
 #include "mainwindow.h"
 #include "propertyintspinvalue.h"
+#include "savedgeometry.h"
 #include "settingsparameters.h"
 #include "freshsettings.h"
 #include "scriptedprompt.h"
 #include "splitterstate.h"
 #include "showntitle.h"
+#include "storedgeometry.h"
 #include "testregistry.h"
 #include "viewcatalogimpl.h"
 
@@ -111,13 +113,15 @@ private slots:
     {
         MainWindow window;
         // The test screen (800 x 600) is too small for every column of the catalog table:
-        // the window shows maximized, and keeps the default geometry for when it is not.
+        // the window shows maximized, and keeps the default geometry (800 x 800 at 200, 200)
+        // for when it is not, put on the screen with the frame it will get.
+        const QRect available = window.screen()->availableGeometry();
         QVERIFY2(window.windowState() & Qt::WindowMaximized,
                  qPrintable(QStringLiteral("screen %1 x %2")
-                                .arg(window.screen()->availableGeometry().width())
-                                .arg(window.screen()->availableGeometry().height())));
-        QCOMPARE(window.size(), QSize(800, 800));
-        QCOMPARE(window.pos(), QPoint(200, 200));
+                                .arg(available.width())
+                                .arg(available.height())));
+        const QMargins frame = StoredGeometry::expectedFrameMargins(window);
+        QCOMPARE(QRect(window.pos(), window.size().grownBy(frame)), available);
         QCOMPARE(window.font().pointSize(), 10);
         for (const DialogRow &row : dialogRows) {
             QCOMPARE(window.*row.pos, QPoint(100, 100));
@@ -218,8 +222,10 @@ private slots:
             window.writeSettings();
         }
         MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.size(), QSize(640, 480));
-        QCOMPARE(window.pos(), QPoint(30, 40));
+        QCOMPARE(window.frameGeometry().topLeft(), QPoint(30, 40));
         QCOMPARE(window.font().pointSize(), 14);
         QCOMPARE(window.splitter->saveState(), splitterState);
         QCOMPARE(window.splitterVert->saveState(), splitterVertState);
@@ -236,6 +242,74 @@ private slots:
         QCOMPARE(window.appSettings->segmentSize->value, QStringLiteral("75"));
     }
 
+    // Closed and started again ten times, the window comes back where and as large as it
+    // was; a maximized one comes back maximized, and keeps the place it had before.
+    void restartsKeepTheGeometry_data()
+    {
+        QTest::addColumn<bool>("maximize");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximized") << true;
+    }
+
+    void restartsKeepTheGeometry()
+    {
+        QFETCH(bool, maximize);
+        QList<QRect> frames;
+        QList<QRect> normals;
+        for (int start = 0; start < 10; ++start) {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            if (start == 0) {
+                window.setWindowState(Qt::WindowNoState);
+                window.move(30, 20);
+                window.resize(700, 500);
+                QCoreApplication::processEvents();
+                if (maximize) {
+                    window.setWindowState(Qt::WindowMaximized);
+                    QTRY_COMPARE(window.frameGeometry(), window.screen()->availableGeometry());
+                }
+            }
+            QCOMPARE(bool(window.windowState() & Qt::WindowMaximized), maximize);
+            frames << window.frameGeometry();
+            normals << window.normalGeometry();
+            window.writeSettings();
+        }
+        for (int start = 1; start < 10; ++start) {
+            QCOMPARE(frames.at(start), frames.first());
+            QCOMPARE(normals.at(start), normals.first());
+        }
+    }
+
+    // A store that an earlier version of the program wrote holds the frame's position and
+    // the window's size alone: the window opens there, and keeps its saved geometry beside
+    // them from then on; the position and size are still written for earlier versions.
+    void earlierStoreCounts()
+    {
+        panelStore().setValue(QStringLiteral("Quakeledger/geometry/pos"), QPoint(30, 20));
+        panelStore().setValue(QStringLiteral("Quakeledger/geometry/size"), QSize(700, 500));
+        QRect first;
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(window.frameGeometry().topLeft(), QPoint(30, 20));
+            QCOMPARE(window.size(), QSize(700, 500));
+            first = window.frameGeometry();
+            window.writeSettings();
+        }
+        QVERIFY(StoredGeometry::isSavedGeometry(
+            panelStore().value(QStringLiteral("Quakeledger/geometry/window")).toByteArray()));
+        QCOMPARE(panelStore().value(QStringLiteral("Quakeledger/geometry/pos")).toPoint(),
+                 QPoint(30, 20));
+        QCOMPARE(panelStore().value(QStringLiteral("Quakeledger/geometry/size")).toSize(),
+                 QSize(700, 500));
+        MainWindow again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.frameGeometry(), first);
+    }
+
     // The groups and keys stand in the store as earlier versions of the program named
     // them, so their settings carry over.
     void storedKeys()
@@ -246,7 +320,8 @@ private slots:
         }
         QSettings store = panelStore();
         QStringList expected{"Quakeledger/font/PointSize", "Quakeledger/geometry/pos",
-                             "Quakeledger/geometry/size", "Quakeledger/geometry/splitter",
+                             "Quakeledger/geometry/size", "Quakeledger/geometry/window",
+                             "Quakeledger/geometry/splitter",
                              "Quakeledger/geometry/splitterVert",
                              "DrawHistogram/geometry/splitterPlot",
                              "MyOpenFileDialog/geometry/splitterImportFile"};
@@ -289,59 +364,58 @@ private slots:
 
     // A damaged layout in the store never keeps the program from starting: a splitter
     // state that is not one of the splitter's leaves the splitter as built (bytes that claim
-    // an enormous number of panes ended every start), and a position or size is put on the
-    // desktop (800 x 600 offscreen) or falls back to its default.
+    // an enormous number of panes ended every start), and a position or size that cannot
+    // be used gives the defaults. On the test screen (800 x 600) the defaults, a position
+    // off it and a size larger than it all come to the screen's area less the frame.
     void damagedStoredLayout_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QPoint>("pos");
-        QTest::addColumn<QSize>("size");
         using Fixture::SplitterState;
-        const QPoint p(200, 200);
-        const QSize s(800, 800);
         QTest::newRow("splitter: enormous pane count")
             << "Quakeledger/geometry/splitter"
-            << QVariant(SplitterState::enormousPaneCount(Qt::Horizontal).bytes()) << p << s;
+            << QVariant(SplitterState::enormousPaneCount(Qt::Horizontal).bytes());
         QTest::newRow("splitter: crosswise")
             << "Quakeledger/geometry/splitter"
-            << QVariant(SplitterState::crosswise(Qt::Horizontal).bytes()) << p << s;
+            << QVariant(SplitterState::crosswise(Qt::Horizontal).bytes());
         QTest::newRow("splitter: no state")
-            << "Quakeledger/geometry/splitter" << QVariant(QByteArray("no splitter state")) << p
-            << s;
+            << "Quakeledger/geometry/splitter" << QVariant(QByteArray("no splitter state"));
         QTest::newRow("bottom splitter: enormous pane count")
             << "Quakeledger/geometry/splitterVert"
-            << QVariant(SplitterState::enormousPaneCount(Qt::Vertical).bytes()) << p << s;
+            << QVariant(SplitterState::enormousPaneCount(Qt::Vertical).bytes());
         QTest::newRow("bottom splitter: a number")
-            << "Quakeledger/geometry/splitterVert" << QVariant(17) << p << s;
+            << "Quakeledger/geometry/splitterVert" << QVariant(17);
         QTest::newRow("position off the desktop")
-            << "Quakeledger/geometry/pos" << QVariant(QPoint(INT_MIN, INT_MAX)) << QPoint(0, 0)
-            << s;
+            << "Quakeledger/geometry/pos" << QVariant(QPoint(INT_MIN, INT_MAX));
         QTest::newRow("position as text")
-            << "Quakeledger/geometry/pos" << QVariant(QStringLiteral("@Point(1 2)")) << p << s;
+            << "Quakeledger/geometry/pos" << QVariant(QStringLiteral("@Point(1 2)"));
         QTest::newRow("enormous size")
-            << "Quakeledger/geometry/size" << QVariant(QSize(INT_MAX, INT_MAX)) << p
-            << QSize(800, 600);
-        QTest::newRow("empty size")
-            << "Quakeledger/geometry/size" << QVariant(QSize(0, 600)) << p << s;
+            << "Quakeledger/geometry/size" << QVariant(QSize(INT_MAX, INT_MAX));
+        QTest::newRow("empty size") << "Quakeledger/geometry/size" << QVariant(QSize(0, 600));
+        QTest::newRow("saved geometry damaged")
+            << "Quakeledger/geometry/window" << QVariant(QByteArray("\x01\xd9\xd0\xcb"));
+        QTest::newRow("saved geometry far off")
+            << "Quakeledger/geometry/window"
+            << QVariant(Fixture::SavedGeometry::framed(QPoint(-90000, 90000), QSize(640, 480),
+                                                       QMargins(1, 20, 1, 5))
+                            .bytes());
     }
 
     void damagedStoredLayout()
     {
         QFETCH(QString, key);
         QFETCH(QVariant, value);
-        QFETCH(QPoint, pos);
-        QFETCH(QSize, size);
         QByteArray builtSplitter, builtSplitterVert;
+        QRect builtGeometry;
         {
             MainWindow built;
             builtSplitter = built.splitter->saveState();
             builtSplitterVert = built.splitterVert->saveState();
+            builtGeometry = QRect(built.pos(), built.size());
         }
         panelStore().setValue(key, value);
         MainWindow window;
-        QCOMPARE(window.pos(), pos);
-        QCOMPARE(window.size(), size);
+        QCOMPARE(QRect(window.pos(), window.size()), builtGeometry);
         QCOMPARE(window.splitter->orientation(), Qt::Horizontal);
         QCOMPARE(window.splitter->saveState(), builtSplitter);
         QCOMPARE(window.splitterVert->saveState(), builtSplitterVert);
@@ -386,7 +460,8 @@ private slots:
                      QStringList(QStringLiteral("The settings in %1 could not be read. They were "
                                                 "set aside as %2, and the defaults are used.")
                                      .arg(fileName, kept)));
-            QCOMPARE(window.pos(), QPoint(200, 200));
+            // The defaults: too small a screen for the table's columns.
+            QVERIFY(window.windowState() & Qt::WindowMaximized);
             QCOMPARE(window.appSettings->segmentSize->value,
                      window.appSettings->segmentSize->defaultValue);
             window.resize(640, 480);
@@ -403,19 +478,22 @@ private slots:
     }
 
     // The dialogs' positions and sizes are checked as they are read, before any dialog
-    // takes them.
+    // takes them: values beyond the limit are brought back to it. Whether a dialog fits on
+    // the screen is settled where it opens.
     void damagedDialogGeometries()
     {
         for (const DialogRow &row : dialogRows) {
             const QString group = QLatin1String(row.group);
-            panelStore().setValue(group + QStringLiteral("/geometry/pos"), QPoint(-5000, 9000));
+            panelStore().setValue(group + QStringLiteral("/geometry/pos"),
+                                  QPoint(INT_MIN, INT_MAX));
             panelStore().setValue(group + QStringLiteral("/geometry/size"),
-                                  QSize(1000000, 1000000));
+                                  QSize(INT_MAX, 1000000));
         }
         MainWindow window;
+        const int limit = storedExtentLimit();
         for (const DialogRow &row : dialogRows) {
-            QCOMPARE(window.*row.pos, QPoint(0, 0));
-            QCOMPARE(window.*row.size, QSize(800, 600));
+            QCOMPARE(window.*row.pos, QPoint(-limit, limit));
+            QCOMPARE(window.*row.size, QSize(2 * limit + 1, 2 * limit + 1));
         }
     }
 

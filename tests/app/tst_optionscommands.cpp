@@ -7,6 +7,7 @@
 #include "settingimpl.h"
 #include "settingproperty.h"
 #include "settingsparameters.h"
+#include "storedgeometry.h"
 #include "testregistry.h"
 #include "treepropertymodel.h"
 #include "viewcatalogimpl.h"
@@ -191,7 +192,9 @@ private slots:
         QSettings store(appOrganizationName(), settingsApplicationName());
         QCOMPARE(store.value(QStringLiteral("/Geometry/geometry/pos")).toPoint(), QPoint(120, 90));
         QCOMPARE(store.value(QStringLiteral("/Geometry/geometry/size")).toSize(), QSize(520, 330));
-        QCOMPARE(store.allKeys().size(), 2);
+        QVERIFY(StoredGeometry::isSavedGeometry(
+            store.value(QStringLiteral("/Geometry/geometry/window")).toByteArray()));
+        QCOMPARE(store.allKeys().size(), 3);
         QCOMPARE(settings()->segmentSize->value, QStringLiteral("50"));
         QVERIFY(!repaged());
 

@@ -4,6 +4,7 @@
 #include "filesizelimit.h"
 #include "formatfixture.h"
 #include "formattitles.h"
+#include "lockedsave.h"
 #include "mainwindow.h"
 #include "messagetab.h"
 #include "projectparameters.h"
@@ -211,6 +212,22 @@ private slots:
         QSKIP("needs a file size limit");
 #endif
     }
+
+#ifdef Q_OS_UNIX
+    // A folder that takes no temporary file refuses the save before the file is touched;
+    // the message names Save project As as the way out. Root may create files anywhere, so
+    // the child that saves takes another user's identity then.
+    void lockedFolderNamesSaveProjectAs()
+    {
+        const LockedSave save(folder->path(), QStringLiteral("kept.pro"), "old");
+        const QString expected = QStringLiteral("Cannot open file %1 for writing: ").arg(save.path)
+            + save.reason(QStringLiteral("Use Save project As to save it in another folder."));
+        QCOMPARE(save.run([&](ScriptedPrompt &) { return window->saveProjectFile(save.path); },
+                          {expected}),
+                 0);
+        QCOMPARE(save.bytes(), QByteArray("old"));
+    }
+#endif
 
     void failedSaveIntoAMissingFolder()
     {

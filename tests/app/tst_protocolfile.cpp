@@ -8,6 +8,7 @@
 #include "freshsettings.h"
 #include "helpfixture.h"
 #include "helpwindow.h"
+#include "lockedsave.h"
 #include "mainwindow.h"
 #include "messagetab.h"
 #include "previewimpl.h"
@@ -439,6 +440,41 @@ private slots:
                            + QStringLiteral("\nNot a directory"));
         verifyUnchanged(file(QStringLiteral("good.protocol")), false);
     }
+
+#ifdef Q_OS_UNIX
+    void lockedFolderNamesTheWayOut_data()
+    {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::addColumn<QString>("wayOut");
+        QTest::newRow("Save protocol")
+            << false << "Use Save protocol As to save it in another folder.";
+        QTest::newRow("the preview's Save")
+            << true << "Choose another folder in the preview's Save dialog.";
+    }
+
+    // A folder that takes no temporary file refuses the save before the file is touched,
+    // and the message names the way out of the command in use. Root may create files
+    // anywhere, so the child that saves takes another user's identity then.
+    void lockedFolderNamesTheWayOut()
+    {
+        QFETCH(bool, fromPreview);
+        QFETCH(QString, wayOut);
+        const LockedSave save(folder->path(), QStringLiteral("report.protocol"),
+                              "an older protocol\n");
+        const auto saveProtocol = [&](ScriptedPrompt &prompt) {
+            if (!fromPreview)
+                return window->saveProtocolFile(save.path);
+            PreviewImpl preview(window.get());
+            prompt.answerFile(save.path);
+            preview.save();
+            return !preview.fileName.isEmpty();
+        };
+        QCOMPARE(save.run(saveProtocol, {QStringLiteral("cannot open output file ") + save.path
+                                         + QLatin1Char('\n') + save.reason(wayOut)}),
+                 0);
+        QCOMPARE(save.bytes(), QByteArray("an older protocol\n"));
+    }
+#endif
 
     // The preview opens where it was last and is remembered however it closed.
     void previewGeometry_data()

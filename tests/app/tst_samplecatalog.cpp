@@ -1,9 +1,17 @@
+#include "bottomwindow.h"
 #include "calendar.h"
 #include "catalogio.h"
-#include "csffixture.h"
+#include "cattable.h"
+#include "commandfixture.h"
+#include "comtable.h"
+#include "errormodel.h"
+#include "rangelimitimpl.h"
+#include "recordcheck.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -42,6 +50,36 @@ private slots:
             }));
             QVERIFY(prompt.shown.isEmpty());
         }
+    }
+
+    // A new user's first checks of the sample find nothing wrong: every record passes the
+    // record check (an import would refuse none), and Tools > Check ranges with its
+    // default ranges finds no record outside them.
+    void samplePassesTheChecks()
+    {
+        const QString path = Fixture::stagePath(QStringLiteral("samples/scedc_socal_1994-01.csf"));
+        const QVector<CatalogRecord> records = Fixture::readCsfRecords(path);
+        const RecordCheck check;
+        for (int i = 0; i < records.size(); ++i)
+            QCOMPARE(check.entries(records[i], i + 1), QStringList());
+
+        CommandFixture::Window fixture;
+        MainWindow *window = fixture.get();
+        window->openFromCommandLine(path);
+        window->checkerror();
+        RangeLimitImpl *dialog = window->viewCatalog->table->rangeDialog;
+        QVERIFY(dialog);
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Yes);
+        dialog->pushButtonStart->click();
+        QCOMPARE(dialog->textLabel->text(),
+                 QStringLiteral("Records out of range have not been found\n"
+                                "In total 5246 records have been checked.\n"));
+        dialog->okButton->click();
+        QCOMPARE(window->bottomWindow->comTable->model->index(0, 2).data().toString(),
+                 QStringLiteral("Default catalog check completed."));
+        QVERIFY(CommandFixture::Window::allEnabled(*window, window->catalogActions));
+        QCOMPARE(prompt.messages().size(), 1);
     }
 };
 

@@ -190,10 +190,28 @@ private slots:
         QVERIFY(exportFormats().isEmpty());
     }
 
-    void missingFormatListStopsTheStart()
+    void formatListThatCannotBeReadStopsTheStart_data()
     {
+        QTest::addColumn<QByteArray>("list");  // empty: no file at all
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing") << QByteArray() << "No such file or directory";
+        // A line that could only be cut is refused by its number, not read as a title.
+        QTest::newRow("a title too long")
+            << QByteArray("head\n--------------------------\nTITLE BIN - binary\n"
+                          "--------------------------\nTITLE ")
+                   + QByteArray(4091, 'x') + "\n"
+            << "line 5 of the format description file is longer than 4096 characters";
+    }
+
+    void formatListThatCannotBeReadStopsTheStart()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QString, why);
         QTemporaryDir root;
-        setAppPaths(root.path(), docPathOf(root.path()));
+        if (list.isEmpty())
+            setAppPaths(root.path(), docPathOf(root.path()));
+        else
+            QVERIFY(installFormatList(root, list));
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Ok);
         QVERIFY(!loadStandardFormatList());
@@ -201,7 +219,7 @@ private slots:
         const ScriptedPrompt::Shown &shown = prompt.shown.first();
         QCOMPARE(shown.icon, QMessageBox::Critical);
         QCOMPARE(shown.title, QStringLiteral("Zemlar Panel"));
-        QCOMPARE(shown.text, QStringLiteral("Can't find file standardformat.list \n"));
+        QCOMPARE(shown.text, QStringLiteral("Can't find file standardformat.list \n") + why);
         QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 

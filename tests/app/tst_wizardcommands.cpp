@@ -148,8 +148,8 @@ class TestWizardCommands : public QObject
         QVERIFY(window->saveCatalogFile(openCatalog));
         QCOMPARE(window->curFile, openCatalog);
 
-        window->projectWizardPos = QPoint(40, 30);
-        window->projectWizardSize = QSize(900, 950);
+        window->projectWizardPos = QPoint(40, 10);
+        window->projectWizardSize = QSize(700, 545);
         window->bottomWindow->messageTab->setPlainText(QStringLiteral("earlier messages\nline 2"));
         QTextCursor cursor = window->bottomWindow->messageTab->textCursor();
         cursor.setPosition(5);
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, newProject ? QStringLiteral("Project Wizard - New Project")
                                         : QStringLiteral("Project Wizard - Edit Project: c.csf"));
-        QCOMPARE(seen.geometry, QRect(QPoint(40, 30), QSize(900, 950)));
+        QCOMPARE(seen.geometry, QRect(QPoint(40, 10), QSize(700, 545)));
         QCOMPARE(seen.status,
                  QStringList({" Project ", " Action: ",
                               newProject ? "Create new project" : "Edit project"}));
@@ -283,7 +283,7 @@ private slots:
                  !window->unbuiltActions().contains(window->executeProjectAct));
         QCOMPARE(fixture->statusTexts(), QStringList({" Project ", " Ready ", ""}));
         QCOMPARE(QRect(window->projectWizardPos, window->projectWizardSize),
-                 newProject ? movedGeometry : QRect(QPoint(40, 30), QSize(900, 950)));
+                 newProject ? movedGeometry : QRect(QPoint(40, 10), QSize(700, 545)));
 
         verifySaveAsksForAName(keepsCurrent ? ownLatMin : defaultLatMin());
     }
@@ -359,7 +359,7 @@ private slots:
         verifyCatalogUnchanged(now, before);
         QCOMPARE(valueDump(*window->projectParameters), values);
         QCOMPARE(QRect(window->projectWizardPos, window->projectWizardSize),
-                 newProject ? movedGeometry : QRect(QPoint(40, 30), QSize(900, 950)));
+                 newProject ? movedGeometry : QRect(QPoint(40, 10), QSize(700, 545)));
     }
 
     void catalogFails_data()
@@ -370,7 +370,7 @@ private slots:
         for (bool newProject : {true, false}) {
             const char *command = newProject ? "New" : "Edit";
             QTest::addRow("%s: the catalog is gone", command)
-                << newProject << "gone" << "cannot open input file %1";
+                << newProject << "gone" << "cannot open input file %1\nNo such file or directory";
             QTest::addRow("%s: the project start catalog is not written", command)
                 << newProject << "no project start catalog"
                 << "cannot open output file %1\nNo such file or directory";

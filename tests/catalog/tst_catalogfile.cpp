@@ -1,14 +1,17 @@
 #include "catalogio.h"
 #include "csffixture.h"
+#include "failingfile.h"
 #include "filesizelimit.h"
 #include "formatfixture.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 #include "workfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +49,8 @@ QByteArray recordBytes(const QVector<CatalogRecord> &records)
 bool writeInput(const QString &kind, const QString &path)
 {
     Fixture::CsfOptions options;
+    if (kind == QLatin1String("unreadable"))
+        return Fixture::makeUnreadable(path);
     if (kind == QLatin1String("complete"))
         return Fixture::writeCsf(path, threeRecords);
     if (kind == QLatin1String("one record"))
@@ -121,7 +126,7 @@ private:
     static void addAcceptanceRows()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("refusal");  // "", "input", "folder" or "format"
+        QTest::addColumn<QString>("refusal");  // "", "input", "folder", "format" or "read"
         QTest::newRow("complete") << "complete" << "";
         QTest::newRow("count larger than the file") << "count larger than the file" << "";
         QTest::newRow("count smaller than the file") << "count smaller than the file" << "";
@@ -138,12 +143,18 @@ private:
         QTest::newRow("text catalog") << "text catalog" << "format";
         QTest::newRow("missing") << "missing" << "input";
         QTest::newRow("directory") << "directory" << "folder";
+        // A read error is no format's fault: it is told as what it is, with its reason.
+        QTest::newRow("unreadable") << "unreadable" << "read";
     }
 
     static QStringList refusalMessages(const QString &refusal, const QString &path)
     {
         if (refusal == QLatin1String("input"))
-            return {QStringLiteral("cannot open input file ") + path};
+            return {QStringLiteral("cannot open input file ") + path
+                    + QStringLiteral("\nNo such file or directory")};
+        if (refusal == QLatin1String("read"))
+            return {QStringLiteral("An reading error has occurred ") + path + QLatin1Char('\n')
+                    + Fixture::unreadableReason()};
         if (refusal == QLatin1String("folder"))
             return {QStringLiteral("cannot open input file ") + path
                     + QStringLiteral("\nNot a regular file: a folder")};
@@ -189,13 +200,20 @@ private slots:
     }
 
     // A refused file leaves the working catalog as it was; an accepted one becomes it,
-    // byte for byte (reserved and trailing bytes included).
+    // byte for byte (reserved and trailing bytes included), except that a header that
+    // counts other than the whole records the file holds is reported (with the normal
+    // cursor) and counts them in the working catalog.
     void openCatalogFile_data() { addAcceptanceRows(); }
 
     void openCatalogFile()
     {
         QFETCH(QString, kind);
         QFETCH(QString, refusal);
+        // The header's count where it disagrees with the three records the file holds.
+        const QMap<QString, int> disagreeing{{QStringLiteral("count larger than the file"), 5},
+                                             {QStringLiteral("count smaller than the file"), 1},
+                                             {QStringLiteral("count 0 with records"), 0}};
+        const bool disagrees = disagreeing.contains(kind);
         const QString path = scratchPath(QStringLiteral("input.csf"));
         QVERIFY(writeInput(kind, path));
         const QString working = WorkFolder::openBinPath();
@@ -207,12 +225,26 @@ private slots:
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         CatalogIO io;
         QCOMPARE(io.openCatalogFile(path), refusal.isEmpty());
-        QCOMPARE(prompt.messages(), refusalMessages(refusal, path));
-        if (refusal.isEmpty()) {
+        if (disagrees) {
+            QCOMPARE(prompt.messages(),
+                     QStringList{QStringLiteral("Catalog file '%1' holds 3 records, not the %2 "
+                                                "its header counts; saving writes the right "
+                                                "count.")
+                                     .arg(path)
+                                     .arg(disagreeing.value(kind))});
+            QCOMPARE(prompt.shown.first().icon, QMessageBox::Warning);
+            QCOMPARE(prompt.shown.first().title, QStringLiteral("Zemlar Panel"));
+            QByteArray counted = Fixture::readBytes(path);
+            counted.replace(0, 4, QByteArray("\x03\x00\x00\x00", 4));
+            QCOMPARE(Fixture::readBytes(working), counted);
+            QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        } else if (refusal.isEmpty()) {
+            QCOMPARE(prompt.messages(), QStringList());
             QCOMPARE(Fixture::readBytes(working), Fixture::readBytes(path));
             // The caller restores its own cursor after a success.
             QVERIFY(QGuiApplication::overrideCursor() != nullptr);
         } else {
+            QCOMPARE(prompt.messages(), refusalMessages(refusal, path));
             QCOMPARE(Fixture::readBytes(working), before);
             QVERIFY(QGuiApplication::overrideCursor() == nullptr);
         }
@@ -247,30 +279,34 @@ private slots:
         QVERIFY(prompt.shown.isEmpty());
     }
 
-    // Header count as stored, the first and the last whole record; zeros where the file
-    // holds no record, and nothing read past its end.
+    // The count is the whole records the file holds, whatever its header counts (told
+    // apart in the ends); the first and the last whole record; zeros where the file holds
+    // no record, and nothing read past its end.
     void readCatalogInfo_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("count");
+        QTest::addColumn<int>("headerCount");
         QTest::addColumn<int>("firstIndex");  // into threeRecords; -1: a zero record
         QTest::addColumn<int>("lastIndex");
-        QTest::newRow("complete") << "complete" << 3 << 0 << 2;
-        QTest::newRow("one record is first and last") << "one record" << 1 << 0 << 0;
-        QTest::newRow("count larger than the file") << "count larger than the file" << 5 << 0 << 2;
-        QTest::newRow("count smaller than the file") << "count smaller than the file" << 1 << 0 << 2;
-        QTest::newRow("trailing partial record") << "trailing partial record" << 3 << 0 << 2;
-        QTest::newRow("indicator not checked") << "wrong indicator" << 3 << 0 << 2;
-        QTest::newRow("header only") << "header only" << 0 << -1 << -1;
-        QTest::newRow("header and a partial record") << "header and a partial record" << 1 << -1 << -1;
-        QTest::newRow("count only") << "count only" << 3 << -1 << -1;
-        QTest::newRow("empty") << "empty" << 0 << -1 << -1;
+        QTest::newRow("complete") << "complete" << 3 << 3 << 0 << 2;
+        QTest::newRow("one record is first and last") << "one record" << 1 << 1 << 0 << 0;
+        QTest::newRow("count larger than the file") << "count larger than the file" << 3 << 5 << 0 << 2;
+        QTest::newRow("count smaller than the file") << "count smaller than the file" << 3 << 1 << 0 << 2;
+        QTest::newRow("count 0 with records") << "count 0 with records" << 3 << 0 << 0 << 2;
+        QTest::newRow("trailing partial record") << "trailing partial record" << 3 << 3 << 0 << 2;
+        QTest::newRow("indicator not checked") << "wrong indicator" << 3 << 3 << 0 << 2;
+        QTest::newRow("header only") << "header only" << 0 << 0 << -1 << -1;
+        QTest::newRow("header and a partial record") << "header and a partial record" << 0 << 1 << -1 << -1;
+        QTest::newRow("count only") << "count only" << 0 << 3 << -1 << -1;
+        QTest::newRow("empty") << "empty" << 0 << 0 << -1 << -1;
     }
 
     void readCatalogInfo()
     {
         QFETCH(QString, kind);
         QFETCH(int, count);
+        QFETCH(int, headerCount);
         QFETCH(int, firstIndex);
         QFETCH(int, lastIndex);
         const QString path = scratchPath(QStringLiteral("input.csf"));
@@ -284,7 +320,74 @@ private slots:
         QCOMPARE(readCount, count);
         QVERIFY(first == (firstIndex < 0 ? CatalogRecord() : threeRecords.at(firstIndex)));
         QVERIFY(last == (lastIndex < 0 ? CatalogRecord() : threeRecords.at(lastIndex)));
+
+        CatalogIO::CatalogEnds ends;
+        QVERIFY(io.readCatalogEnds(path, ends));
+        QCOMPARE(ends.records, qint64(count));
+        QCOMPARE(ends.headerCount, headerCount);
+        QCOMPARE(ends.agree(), count == headerCount);
+        QVERIFY(ends.first == first && ends.last == last);
         QVERIFY(prompt.shown.isEmpty());
+    }
+
+    // An end record that cannot be read is a read error that names the record and the
+    // file, not a record of zeros: the first (in the read of the header) or the last.
+    void readCatalogEndsReadError_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<qint64>("failAt");    // the byte from which reads fail
+        QTest::addColumn<int>("unreadRecord");
+        QTest::newRow("in the header") << 3 << qint64(5) << 1;
+        QTest::newRow("in the first record") << 3 << qint64(32 + 20) << 1;
+        QTest::newRow("in the last record") << 3 << qint64(32 + 2 * 32 + 7) << 3;
+        QTest::newRow("in the last of many") << 2000 << qint64(32 + 1999 * 32) << 2000;
+    }
+
+    void readCatalogEndsReadError()
+    {
+        QFETCH(int, records);
+        QFETCH(qint64, failAt);
+        QFETCH(int, unreadRecord);
+        const QString path = scratchPath(QStringLiteral("input.csf"));
+        QVector<CatalogRecord> written;
+        for (int i = 0; i < records; ++i)
+            written << threeRecords.at(i % 3);
+        QVERIFY(Fixture::writeCsf(path, written));
+        ScriptedPrompt prompt;
+        FailingFile file(path, failAt);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        CatalogIO::CatalogEnds ends;
+        QVERIFY(!CatalogIO::readCatalogEnds(file, QString(), ends));
+        QCOMPARE(ends.unreadRecord, qint64(unreadRecord));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("An reading error has occurred (rec %1) %2")
+                                 .arg(unreadRecord)
+                                 .arg(path)));
+        QCOMPARE(prompt.shown.first().icon, QMessageBox::Critical);
+
+        // Read whole, the same file gives its ends.
+        FailingFile whole(path, std::numeric_limits<qint64>::max());
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QVERIFY(CatalogIO::readCatalogEnds(whole, QStringLiteral("shown"), ends));
+        QCOMPARE(ends.records, qint64(records));
+        QVERIFY(ends.first == written.first() && ends.last == written.last());
+        QCOMPARE(prompt.messages().size(), 1);
+    }
+
+    // A file that opens but cannot be read: the read error, named as the caller named the
+    // file, and no count or records.
+    void readCatalogInfoOfFileThatCannotBeRead()
+    {
+        const QString path = scratchPath(QStringLiteral("unreadable.csf"));
+        if (!writeInput(QStringLiteral("unreadable"), path))
+            QSKIP("no file that opens but cannot be read on this system");
+        ScriptedPrompt prompt;
+        qint32 count = -1;
+        CatalogRecord first, last;
+        QVERIFY(!CatalogIO().readCatalogInfo(path, count, first, last));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("An reading error has occurred (rec 1) ") + path));
+        QCOMPARE(count, 0);
     }
 
     void readCatalogInfoOfWorkingCatalog_data()
@@ -302,9 +405,13 @@ private slots:
         qint32 count = -1;
         CatalogRecord first = threeRecords.at(0);
         CatalogRecord last = threeRecords.at(0);
-        // No working catalog yet: the message names the catalog as the caller did.
+        // No working catalog yet: the message names the catalog as the caller did, the
+        // working catalog's own path for an empty name, and the system's reason.
         QVERIFY(!io.readCatalogInfo(name, count, first, last));
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + name));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("cannot open input file ")
+                             + (name.isEmpty() ? WorkFolder::openBinPath() : name)
+                             + QStringLiteral("\nNo such file or directory")));
         QCOMPARE(count, 0);
         QVERIFY(first == CatalogRecord() && last == CatalogRecord());
 
@@ -370,7 +477,8 @@ private slots:
         QTest::addColumn<QString>("reason");   // on a line of its own, when there is one
         const QString folder = QStringLiteral("Not a regular file: a folder");
         QTest::newRow("source missing") << "missing.csf" << "target.csf"
-                                        << "cannot open input file" << false << QString();
+                                        << "cannot open input file" << false
+                                        << "No such file or directory";
         QTest::newRow("source is a folder") << "folder" << "target.csf"
                                             << "cannot open input file" << false << folder;
         QTest::newRow("target folder missing")

@@ -2,6 +2,7 @@
 #include "csffixture.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 #include "workfolder.h"
 
 #include <QDir>
@@ -114,6 +115,50 @@ private slots:
         QVERIFY(prompt.shown.isEmpty());
     }
 
+    // The count is the whole records the file holds, whatever its header counts; a
+    // summary says nothing of a header that disagrees (the catalog's chooser tells).
+    void headerCountThatDisagrees_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("headerCount");
+        for (const char *kind : {"catalogSummary", "catalogSummaryShort", "initialCatalogSummary"}) {
+            QTest::addRow("%s, none", kind) << kind << 0;
+            QTest::addRow("%s, fewer", kind) << kind << 4;
+            QTest::addRow("%s, more", kind) << kind << 40;
+        }
+    }
+
+    void headerCountThatDisagrees()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, headerCount);
+        const QString path = scratch->filePath(QStringLiteral("counted.csf"));
+        Fixture::CsfOptions options;
+        options.count = headerCount;
+        QVERIFY(Fixture::writeCsf(path, Fixture::readCsfRecords(WorkFolder::openBinPath()),
+                                  options));
+        ScriptedPrompt prompt;
+        const QString text = summary(kind, path);
+        QVERIFY2(text.contains("has 9 records " + northridgeTimes), qPrintable(text));
+        QVERIFY(prompt.shown.isEmpty());
+    }
+
+    // A file that opens but whose end records cannot be read: the read error, and a text
+    // that says so in place of times that no record holds.
+    void unreadableCatalog_data() { missingCatalog_data(); }
+
+    void unreadableCatalog()
+    {
+        QFETCH(QString, kind);
+        const QString path = scratch->filePath(QStringLiteral("unreadable.csf"));
+        if (!Fixture::makeUnreadable(path))
+            QSKIP("no file that opens but cannot be read on this system");
+        ScriptedPrompt prompt;
+        QCOMPARE(summary(kind, path), QStringLiteral("cannot read input catalog file"));
+        QCOMPARE(prompt.messages(),
+                 QStringList(QStringLiteral("An reading error has occurred (rec 1) ") + path));
+    }
+
     void missingCatalog_data()
     {
         QTest::addColumn<QString>("kind");
@@ -128,7 +173,8 @@ private slots:
         const QString path = scratch->filePath(QStringLiteral("gone.csf"));
         ScriptedPrompt prompt;
         QCOMPARE(summary(kind, path), QStringLiteral("cannot open input catalog file"));
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + path));
+        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + path
+                                                + QStringLiteral("\nNo such file or directory")));
     }
 };
 

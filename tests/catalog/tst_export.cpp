@@ -589,7 +589,8 @@ private slots:
         QString output = scratchPath(QStringLiteral("out.txt"));
         QString expected;
         if (failure == QLatin1String("no working catalog")) {
-            expected = QStringLiteral("cannot open input file ") + WorkFolder::openBinPath();
+            expected = QStringLiteral("cannot open input file ") + WorkFolder::openBinPath()
+                + QStringLiteral("\nNo such file or directory");
         } else {
             QVERIFY(setWorkingCatalog({example}));
             QString reason = QStringLiteral("Not a regular file: a folder");

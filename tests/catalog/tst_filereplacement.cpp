@@ -186,17 +186,33 @@ private slots:
                  writable ? QByteArray("new content") : QByteArray("old"));
     }
 
-    void folderWithoutRoomForATemporaryFile_data() { readOnlyTargetIsRefused_data(); }
+    void folderWithoutRoomForATemporaryFile_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("wayOut");
+        QTest::newRow("copy (Save As)") << int(Copy) << "cannot open output file"
+                                        << "Use Save As to save it in another folder.";
+        const QString exportWayOut =
+            QStringLiteral("Choose another folder in the export's file dialog.");
+        QTest::newRow("20-byte export")
+            << int(ShortBinaryExport) << "cannot open temporary output file" << exportWayOut;
+        QTest::newRow("compact text export")
+            << int(CompactTextExport) << "cannot open temporary output file" << exportWayOut;
+        QTest::newRow("user text export")
+            << int(UserTextExport) << "cannot open temporary output file" << exportWayOut;
+    }
 
     // A folder that takes no new file: a save of a writable file in it is refused before
     // the file is touched, since writing it in place could leave it cut short (a full disk,
-    // a killed run); the message says why and where to go. A new name there is refused
-    // alike. Root may create files anywhere, so the child that writes takes another user's
-    // identity then.
+    // a killed run); the message says why and where to go in the command in use. A new
+    // name there is refused alike. Root may create files anywhere, so the child that writes
+    // takes another user's identity then.
     void folderWithoutRoomForATemporaryFile()
     {
         QFETCH(int, operation);
         QFETCH(QString, message);
+        QFETCH(QString, wayOut);
         const QString folder = file(QStringLiteral("locked"));
         const QString target = folder + QStringLiteral("/target.csf");
         const QString fresh = folder + QStringLiteral("/new.csf");
@@ -205,8 +221,8 @@ private slots:
         QVERIFY(Fixture::writeCsf(source, records(5)));
         QVERIFY(Fixture::writeBytes(target, QByteArray(5000, 'o')));
         const QString why = QStringLiteral("\ncannot create a temporary file in %1: Permission "
-                                           "denied; %2 was not %3.\nUse Save As to save it in "
-                                           "another folder.");
+                                           "denied; %2 was not %3.\n")
+            + wayOut;
         const QStringList expected{
             message + QLatin1Char(' ') + target + why.arg(folder, "target.csf", "changed"),
             message + QLatin1Char(' ') + fresh + why.arg(folder, "new.csf", "created")};

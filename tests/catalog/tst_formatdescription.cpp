@@ -227,6 +227,52 @@ private slots:
         QVERIFY(prompt.shown.isEmpty());
     }
 
+    void longLines_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<QString>("message");
+        const QByteArray time = "TIME(1,YYYY);\n";
+        const auto list = [](const QByteArray &head, const QByteArray &section) {
+            return head + "--------------------------\n" + section;
+        };
+        // Lines that a user's section may well hold, longer than the old 199-byte pieces,
+        // each read as the one line it is.
+        QTest::newRow("a long reference")
+            << list("head\n", "TITLE X\nREF " + QByteArray(1500, 'r') + "\n" + time) << true
+            << QString();
+        QTest::newRow("a keyword line with a long remark after it")
+            << list("head\n", "TITLE X\nTIME(1,YYYY);" + QByteArray(300, ' ') + "year\n")
+            << true << QString();
+        QTest::newRow("a line of 4096 characters")
+            << list("head\n", "TITLE X\nREM " + QByteArray(4092, 'r') + "\r\n" + time) << true
+            << QString();
+        // A longer one is refused by its number, in the section or before it.
+        QTest::newRow("a line of 4097 characters in the section")
+            << list("head\n", "TITLE X\nREM " + QByteArray(4093, 'r') + "\n" + time) << false
+            << "line 4 of the format description file is longer than 4096 characters";
+        QTest::newRow("a line too long in the head")
+            << list("head\n" + QByteArray(9000, '-') + "\n", "TITLE X\n" + time) << false
+            << "line 2 of the format description file is longer than 4096 characters";
+    }
+
+    // Before, a line was read in pieces of 199 bytes, each taken for a line of its own: a
+    // long reference became a bad line, a long line of dashes a separator.
+    void longLines()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, loads);
+        QFETCH(QString, message);
+        ScriptedPrompt prompt;
+        FormatDescriptor f;
+        QCOMPARE(loadFormatDescriptionText(list, 1, f), loads);
+        QCOMPARE(prompt.messages(), message.isEmpty() ? QStringList() : QStringList(message));
+        if (loads)
+            QCOMPARE(f.yearDigits, 4);
+        for (const ScriptedPrompt::Shown &shown : prompt.shown)
+            QCOMPARE(shown.title, QStringLiteral("Checking Format"));
+    }
+
     void installedListAndMissingFile()
     {
         ScriptedPrompt prompt;
@@ -263,7 +309,22 @@ private slots:
         QVERIFY(Fixture::writeBytes(app.formatListPath(), "no separator\nTITLE x\n"));
         QVERIFY(readFormatTitles(app.formatListPath(), titles));
         QVERIFY(titles.isEmpty());
-        QVERIFY(!readFormatTitles(QStringLiteral("/nonexistent/list"), titles));
+        QString why;
+        QVERIFY(!readFormatTitles(QStringLiteral("/nonexistent/list"), titles, &why));
+        QCOMPARE(why, QStringLiteral("No such file or directory"));
+
+        // A title is read whole, however long; a line too long to be read is refused.
+        const QByteArray title = "TITLE " + QByteArray(600, 't');
+        QVERIFY(Fixture::writeBytes(app.formatListPath(), "head\n--------------------------\n"
+                                                              + title + "\n"));
+        QVERIFY(readFormatTitles(app.formatListPath(), titles));
+        QCOMPARE(titles, QStringList(QString(title.mid(5))));
+        QVERIFY(Fixture::writeBytes(app.formatListPath(), "head\n--------------------------\n"
+                                                              + title + QByteArray(4000, 't')));
+        QVERIFY(!readFormatTitles(app.formatListPath(), titles, &why));
+        QVERIFY(titles.isEmpty());
+        QCOMPARE(why, QStringLiteral("line 3 of the format description file is longer than 4096 "
+                                     "characters"));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "catalogio.h"
 #include "formatdescriptor.h"
 #include "formatfixture.h"
+#include "formatlinereference.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
 
@@ -42,6 +43,31 @@ QString fieldsOf(const CatalogRecord &r)
 std::string_view view(const QByteArray &line)
 {
     return std::string_view(line.constData(), std::size_t(line.size()));
+}
+
+// Fields wider than eighteen digits, more decimals than are tabulated, and a fraction of the
+// second beyond the powers of ten held for it.
+const QByteArray wideFieldsSection =
+    "TIME(1,YYYYYYYYYYYYYYYYYYYY MM DD HH mm SS.sssssssssssssssss);\n"
+    "LAT(60,DDDDDDDDDDDDDDDDDDDD.dddd);\nLON(86,DDD.ddddddddddddddddddddd);\n"
+    "DEP(112,DDDD.dddd);\nM1(122,D.ddd);\nM2(128,DD.dddddddddddddddddddd);\nM3(152,DD);\n"
+    "M4(156,D.d);\nINT(160,dDDDDDDDDDDDDDDDDDDDDDD);\n";
+
+const QByteArray wideFieldsLine =
+    "00000000000000002008 03 29 01 05 07.12500000000000009      00000000000000000045.1234 "
+    "-12.123456789012345678901   -0.0055  4.505 -1.99999999999999999999 7   1.5  "
+    "                  12\n";
+
+// The characters that decide how a field reads: blanks of every kind, signs, digits, and
+// characters that end a number.
+const char mutations[] = {' ', '\t', '\r', '\v', '\n', '-', '+', '0', '1', '5', '9', '.', 'x', 'S',
+                          'W', '\0'};
+
+// Deterministic pseudo-random numbers for the lines with several changed characters.
+quint32 nextRandom(quint32 &state)
+{
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
 }
 
 } // namespace
@@ -150,6 +176,90 @@ private slots:
             << wideSection << QByteArray("2008/ 3/29  1: 5: 7.25  45.123 -122.456  10.0 4.50\n")
             << "";
         QTest::newRow("blank line") << wideSection << QByteArray("\n") << "";
+        QTest::newRow("a tab and a sign before the digits")
+            << QByteArray("M1(1,DDDDD.dd);\n") << QByteArray(" \t-12.50\n")
+            << "0 * * * * * 0 0 0 -1250 0 0 0 0";
+        QTest::newRow("a blank after the sign ends the number")
+            << QByteArray("M1(1,DDDDD.dd);\n") << QByteArray("  - 2.50\n")
+            << "0 * * * * * 0 0 0 -50 0 0 0 0";
+        QTest::newRow("leading zeros beyond eighteen digits")
+            << QByteArray("TIME(1,YYYYYYYYYYYYYYYYYYYYYY);\n")
+            << QByteArray("0000000000000000002008\n") << "2008 * * * * * 0 0 0 0 0 0 0 0";
+        QTest::newRow("nineteen digits saturate")
+            << QByteArray("LAT(1,DDDDDDDDDDDDDDDDDDD);\nLatitude Extra 2:\n")
+            << QByteArray("-1000000000000000000\n")
+            << "0 * * * * * -2147483647 0 0 0 0 0 0 0";
+        QTest::newRow("ten decimals of the second saturate")
+            << QByteArray("TIME(1,YYYY MM DD HH mm SS.ssssssssss);\n")
+            << QByteArray("2001 01 02 03 04 07.9999999999\n")
+            << "2001 1 2 3 4 721 0 0 0 0 0 0 0 0";
+        QTest::newRow("four decimals of a magnitude")
+            << QByteArray("M1(1,D.dddd);\n") << QByteArray("4.5055\n")
+            << "0 * * * * * 0 0 0 451 0 0 0 0";
+        QTest::newRow("depth with more decimals than tabulated")
+            << QByteArray("DEP(1,DDD.dddd);\n") << QByteArray(" 12.3456\n")
+            << "0 * * * * * 0 0 123 0 0 0 0 0";
+    }
+
+    // The reader gives the records of the plain reference for a line and for every line
+    // that differs from it in one character, in any column, and in several at random.
+    void matchesReference_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("wide") << wideSection
+                              << QByteArray("2008/ 3/29  1: 5: 7.25  45.123 -122.456  10.0 4.50 "
+                                            "0.00 3.20 0.00  5\n");
+        QTest::newRow("compact") << compactSection
+                                 << QByteArray("2008 329 1 5 7  -52    -5 -1-50 -5  5  05\n");
+        QTest::newRow("degrees, minutes, seconds, hemispheres, letters")
+            << QByteArray("TIME(1,YY MM DD HH mm SS.sss);\nLAT(24,DD MM ss N);\n"
+                          "LON(36,DDD MM.mm E);\nLatitude Extra 0:\nLongitude Extra 1:\n"
+                          "INT(50,a:XEL);\nSKIP(3,!/);\n")
+            << QByteArray("94/01/17 12 30 55.390   34 12 36 S  118 32.50 W   E\n");
+        QTest::newRow("day of the year")
+            << QByteArray("TIME(1,YYYY ddd HH mm SS);\nLAT(20,DDD.dd);\nDEP(28,DDD.ddd);\n")
+            << QByteArray("1999 059 23 59 59   -12.25 100.125\n");
+        QTest::newRow("decimal year")
+            << QByteArray("TIME(1,YYYY.yyyyyyyy);\nLAT(12,-DD.d);\nLON(18,-DDD.d);\n")
+            << QByteArray("1995.50000000 -12.5 -123.4\n");
+        QTest::newRow("wide fields") << wideFieldsSection << wideFieldsLine;
+    }
+
+    void matchesReference()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, line);
+        ScriptedPrompt prompt;
+        const FormatDescriptor format = load(section);
+        QVERIFY(prompt.shown.isEmpty());
+        const auto compare = [&format](const QByteArray &text) {
+            CatalogRecord record, reference;
+            record.year = reference.year = -1;
+            const int result = parseFormatLine(record, view(text), format);
+            return result == referenceParseFormatLine(reference, view(text), format)
+                && record == reference;
+        };
+        QVERIFY(compare(line));
+        for (int column = 0; column < line.size(); ++column) {
+            for (const char c : mutations) {
+                QByteArray changed = line;
+                changed[column] = c;
+                if (!compare(changed))
+                    QFAIL(qPrintable(QStringLiteral("column %1 set to %2 in: %3")
+                                         .arg(column).arg(int(c)).arg(QString::fromLatin1(changed))));
+            }
+        }
+        quint32 state = 20240601;
+        for (int i = 0; i < 4000; ++i) {
+            QByteArray changed = line;
+            for (int n = 1 + int(nextRandom(state) % 8); n > 0; --n)
+                changed[int(nextRandom(state) % quint32(line.size()))] =
+                    mutations[nextRandom(state) % sizeof mutations];
+            changed.truncate(int(nextRandom(state) % quint32(line.size() + 8)));
+            if (!compare(changed))
+                QFAIL(qPrintable(QString::fromLatin1(changed)));
+        }
     }
 
     void parse()

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QPrinter>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
@@ -60,11 +61,16 @@ private slots:
         QCOMPARE(window.windowTitle(), titlePrefix + QStringLiteral("Home page"));
         QCOMPARE(window.browser->source().toString(), home);
         QCOMPARE(window.searchPaths, QStringList{pages->folder()});
-        // No stored settings: the defaults.
-        QCOMPARE(window.pos(), QPoint(200, 200));
-        QCOMPARE(window.size(), QSize(640, 700));
         QVERIFY(window.bookmarks.isEmpty());
         QVERIFY(window.isWindow());
+        // No stored settings: the defaults (640 x 700 at 200, 200) put on the test screen,
+        // which is lower: as wide as the default, cut to the screen's height, the whole
+        // frame on it.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.width(), 640);
+        QVERIFY(window.height() < 700);
+        QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
     }
 
     void emptyHomeShowsNothing()
@@ -159,71 +165,134 @@ private slots:
     void closingStoresGeometryAndBookmarks()
     {
         const QString home = pages->add(QStringLiteral("home.html"), QStringLiteral("Home"));
+        QRect closed;
         {
             HelpWindow window(home, nullptr);
             window.show();
-            window.move(260, 240);
-            window.resize(500, 560);
+            window.move(160, 40);
+            window.resize(500, 420);
+            QCoreApplication::processEvents();
+            closed = window.frameGeometry();
             window.addBookmark();
             QVERIFY(window.close());
             QVERIFY(!window.isVisible());
         }
         HelpWindow next(home, nullptr);
-        QCOMPARE(next.pos(), QPoint(260, 240));
-        QCOMPARE(next.size(), QSize(500, 560));
         QCOMPARE(next.bookmarks, QStringList{home});
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        QCOMPARE(next.frameGeometry(), closed);
     }
 
+    // Opened and closed ten times, the window keeps its place and size: its position was
+    // taken as the window's own where it is the frame's.
+    void reopensWhereItClosed()
+    {
+        const QString home = pages->add(QStringLiteral("home.html"), QStringLiteral("Home"));
+        QList<QRect> frames;
+        for (int opening = 0; opening < 10; ++opening) {
+            HelpWindow window(home, nullptr);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            if (opening == 0) {
+                window.move(90, 40);
+                window.resize(500, 420);
+                QCoreApplication::processEvents();
+            }
+            frames << window.frameGeometry();
+            QVERIFY(window.close());
+        }
+        for (int opening = 1; opening < 10; ++opening)
+            QCOMPARE(frames.at(opening), frames.first());
+    }
+
+    // A kept geometry that would put part of the frame off the screen (800 x 600 here) is
+    // put on it, title bar first, and shrunk to it where it is larger.
+    void storedGeometryOffTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QSize>("size");
+        const QSize fits(400, 300);
+        QTest::newRow("off the left") << QPoint(-3000, 100) << fits;
+        QTest::newRow("off the right") << QPoint(700, 100) << fits;
+        QTest::newRow("title bar above") << QPoint(100, -20) << fits;
+        QTest::newRow("off the bottom") << QPoint(100, 5000) << fits;
+        QTest::newRow("larger than the screen") << QPoint(100, 100) << QSize(100000, 100000);
+    }
+
+    void storedGeometryOffTheScreen()
+    {
+        QFETCH(QPoint, pos);
+        QFETCH(QSize, size);
+        Fixture::helpStore().setValue(QStringLiteral("Geometry/geometry/pos"), pos);
+        Fixture::helpStore().setValue(QStringLiteral("Geometry/geometry/size"), size);
+        HelpWindow window(QString(), nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY(available.contains(window.frameGeometry()));
+        if (size.width() <= available.width())
+            QCOMPARE(window.size(), size);
+        else
+            QCOMPARE(window.pos(), available.topLeft());
+    }
+
+    // Values of the wrong kind in the store give what a window gets with nothing stored;
+    // good ones count.
     void badStoredValuesGiveTheDefaults_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QPoint>("pos");
-        QTest::addColumn<QSize>("size");
+        // The window's position and size; none: the defaults' (as on an empty store).
+        QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QStringList>("bookmarks");
         const QString pos = QStringLiteral("Geometry/geometry/pos");
         const QString size = QStringLiteral("Geometry/geometry/size");
+        const QString saved = QStringLiteral("Geometry/geometry/window");
         const QString list = QStringLiteral("Bookmarks/List of bookmarks");
-        const QPoint p(200, 200);
-        const QSize s(640, 700);
+        const QRect defaults;
         const QString a = QStringLiteral("file:///a.html");
         const QString b = QStringLiteral("file:///b.html");
-        QTest::newRow("position as text") << pos << QVariant(QStringLiteral("10,20")) << p << s
+        QTest::newRow("position as text") << pos << QVariant(QStringLiteral("10,20")) << defaults
                                           << QStringList();
-        QTest::newRow("position as size") << pos << QVariant(QSize(10, 20)) << p << s
+        QTest::newRow("position as size") << pos << QVariant(QSize(10, 20)) << defaults
                                           << QStringList();
-        QTest::newRow("size as point") << size << QVariant(QPoint(300, 300)) << p << s
+        QTest::newRow("size as point") << size << QVariant(QPoint(300, 300)) << defaults
                                        << QStringList();
-        QTest::newRow("size as number") << size << QVariant(17) << p << s << QStringList();
-        QTest::newRow("empty size") << size << QVariant(QSize(0, 0)) << p << s << QStringList();
-        QTest::newRow("negative size") << size << QVariant(QSize(-5, 400)) << p << s
+        QTest::newRow("size as number") << size << QVariant(17) << defaults << QStringList();
+        QTest::newRow("empty size") << size << QVariant(QSize(0, 0)) << defaults
+                                    << QStringList();
+        QTest::newRow("negative size") << size << QVariant(QSize(-5, 400)) << defaults
                                        << QStringList();
-        QTest::newRow("good values") << pos << QVariant(QPoint(20, 30)) << QPoint(20, 30) << s
-                                     << QStringList();
-        // The offscreen desktop is 800 x 600: the window is put on it.
-        QTest::newRow("position off the desktop") << pos << QVariant(QPoint(-3000, 5000))
-                                                  << QPoint(0, 0) << s << QStringList();
-        QTest::newRow("size beyond the desktop") << size << QVariant(QSize(100000, 100000)) << p
-                                                 << QSize(800, 600) << QStringList();
-        QTest::newRow("one string is one bookmark") << list << QVariant(a) << p << s
+        QTest::newRow("saved geometry as text")
+            << saved << QVariant(QStringLiteral("geometry")) << defaults << QStringList();
+        QTest::newRow("saved geometry damaged")
+            << saved << QVariant(QByteArray("\x01\xd9\xd0\xcb\x00\x03")) << defaults
+            << QStringList();
+        QTest::newRow("good values") << size << QVariant(QSize(400, 300))
+                                     << QRect(200, 200, 400, 300) << QStringList();
+        QTest::newRow("one string is one bookmark") << list << QVariant(a) << defaults
                                                     << QStringList{a};
         QTest::newRow("empty and repeated bookmarks")
-            << list << QVariant(QStringList{a, QString(), b, a, QString(), b}) << p << s
+            << list << QVariant(QStringList{a, QString(), b, a, QString(), b}) << defaults
             << QStringList{a, b};
-        QTest::newRow("bookmarks as a number") << list << QVariant(5) << p << s << QStringList();
+        QTest::newRow("bookmarks as a number") << list << QVariant(5) << defaults
+                                               << QStringList();
     }
 
     void badStoredValuesGiveTheDefaults()
     {
         QFETCH(QString, key);
         QFETCH(QVariant, value);
-        QFETCH(QPoint, pos);
-        QFETCH(QSize, size);
+        QFETCH(QRect, geometry);
         QFETCH(QStringList, bookmarks);
+        if (!geometry.isValid()) {
+            const HelpWindow defaults(QString(), nullptr);
+            geometry = QRect(defaults.pos(), defaults.size());
+        }
         Fixture::helpStore().setValue(key, value);
         HelpWindow window(QString(), nullptr);
-        QCOMPARE(window.pos(), pos);
-        QCOMPARE(window.size(), size);
+        QCOMPARE(QRect(window.pos(), window.size()), geometry);
         QCOMPARE(window.bookmarks, bookmarks);
     }
 

@@ -3,8 +3,10 @@
 #include "csffixture.h"
 #include "filesizelimit.h"
 #include "formatfixture.h"
+#include "formatlist.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 #include "workfolder.h"
 
 #include <QDir>
@@ -216,23 +218,28 @@ private slots:
     // taken back the caller's wait cursor first.
     void failuresKeepTheWorkingCatalog_data()
     {
-        QTest::addColumn<QString>("input");      // "text", "missing", "folder"
+        QTest::addColumn<QString>("input");      // "text", "missing", "folder", "unreadable"
         QTest::addColumn<int>("formatIndex");
         QTest::addColumn<QStringList>("messages");
         const QString input = QStringLiteral("INPUT");
+        const QString missing = QStringLiteral("\nNo such file or directory");
+        const QString unreadable = "An reading error has occurred " + input + QLatin1Char('\n')
+            + Fixture::unreadableReason();
+        QTest::newRow("unreadable text catalog") << "unreadable" << 1 << QStringList(unreadable);
+        QTest::newRow("unreadable binary catalog") << "unreadable" << 0 << QStringList(unreadable);
         QTest::newRow("missing text catalog")
-            << "missing" << 1 << QStringList("cannot open input file " + input);
+            << "missing" << 1 << QStringList("cannot open input file " + input + missing);
         QTest::newRow("missing binary catalog")
-            << "missing" << 0 << QStringList("cannot open input file " + input);
+            << "missing" << 0 << QStringList("cannot open input file " + input + missing);
         const QString folder = "cannot open input file " + input + "\nNot a regular file: a folder";
         QTest::newRow("folder") << "folder" << 1 << QStringList(folder);
         QTest::newRow("folder as binary catalog") << "folder" << 0 << QStringList(folder);
         QTest::newRow("no such format")
-            << "text" << 7 << QStringList("Error in format file format number 7 ");
+            << "text" << 7 << QStringList("Error in format file format number 7 LIST");
         QTest::newRow("broken format")
             << "text" << 2
             << QStringList({"bad format string: 'TIME 1\n'",
-                            "Error in format file format number 2 "});
+                            "Error in format file format number 2 LIST"});
     }
 
     void failuresKeepTheWorkingCatalog()
@@ -248,7 +255,10 @@ private slots:
             QVERIFY(Fixture::writeBytes(path, textCatalog));
         else if (input == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(path));
+        else if (input == QLatin1String("unreadable"))
+            QVERIFY(Fixture::makeUnreadable(path));
         messages.replaceInStrings(QStringLiteral("INPUT"), path);
+        messages.replaceInStrings(QStringLiteral("LIST"), formatListPath());
 
         ScriptedPrompt prompt;
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

@@ -1,9 +1,11 @@
 #include "calendar.h"
 #include "catalogio.h"
 #include "csffixture.h"
+#include "filesizelimit.h"
 #include "formatfixture.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 #include "workfolder.h"
 
 #include <QTest>
@@ -113,6 +115,14 @@ private slots:
         const QStringList none;
         const QStringList zero{"Number of catalog records equal zero"};
         const qint64 trueCount = Fixture::trueBlockCount;
+        // A block count that disagrees with the records the file holds is named.
+        const auto disagrees = [](int held, int counted) {
+            return QStringList{QStringLiteral("20-byte binary catalog '%1' holds %2 records, not "
+                                              "the %3 its block count gives.")
+                                   .arg(QStringLiteral("catalog.dat"))
+                                   .arg(held)
+                                   .arg(counted)};
+        };
         QTest::newRow("three records show two")
             << 3 << trueCount << QByteArray() << true << head.arg(3) + line1 + line2 << none;
         QTest::newRow("one record")
@@ -120,14 +130,16 @@ private slots:
         QTest::newRow("one byte more")
             << 3 << trueCount << QByteArray(1, 'x') << false << QString() << none;
         QTest::newRow("block count one too large")
-            << 3 << qint64(5) << QByteArray() << false << QString() << none;
+            << 3 << qint64(5) << QByteArray() << false << QString() << disagrees(3, 4);
+        QTest::newRow("block count short of the records")
+            << 3 << qint64(2) << QByteArray() << false << QString() << disagrees(3, 1);
         QTest::newRow("no records") << 0 << trueCount << QByteArray() << false << QString() << zero;
         QTest::newRow("block count 1 on a longer file")
             << 1 << qint64(1) << QByteArray() << false << QString() << zero;
         QTest::newRow("block count 0") << 2 << qint64(0) << QByteArray() << false << QString()
-                                       << none;
+                                       << disagrees(2, -1);
         QTest::newRow("negative block count") << 2 << qint64(-7) << QByteArray() << false
-                                              << QString() << none;
+                                              << QString() << disagrees(2, -8);
     }
 
     void preview()
@@ -151,7 +163,10 @@ private slots:
         QCOMPARE(CatalogIO().previewShortBinaryCatalog(path, shown), ok);
         if (ok)
             QCOMPARE(shown, text);
-        QCOMPARE(prompt.messages(), messages);
+        QStringList named;
+        for (const QString &message : messages)
+            named << QString(message).replace(QStringLiteral("catalog.dat"), path);
+        QCOMPARE(prompt.messages(), named);
         for (const ScriptedPrompt::Shown &s : prompt.shown)
             QCOMPARE(s.title, QStringLiteral("Check 20byte-binary format"));
     }
@@ -166,11 +181,29 @@ private slots:
         QVERIFY(!CatalogIO().previewShortBinaryCatalog(empty, text));
         QVERIFY(!CatalogIO().previewShortBinaryCatalog(app.path(), text));
         const QString missing = app.file(QStringLiteral("missing.dat"));
-        QVERIFY(!CatalogIO().previewShortBinaryCatalog(missing, text));
+        bool fileFailed = false;
+        QVERIFY(!CatalogIO().previewShortBinaryCatalog(missing, text, &fileFailed));
+        QVERIFY(fileFailed);
+        // A read error is told as one, not taken for a file of another format.
+        const QString unreadable = app.file(QStringLiteral("unreadable.dat"));
+        QVERIFY(Fixture::makeUnreadable(unreadable));
+        fileFailed = false;
+        QVERIFY(!CatalogIO().previewShortBinaryCatalog(unreadable, text, &fileFailed));
+        QVERIFY(fileFailed);
+        QVERIFY(!CatalogIO().previewShortBinaryCatalog(empty, text, &fileFailed));
+        QVERIFY(!fileFailed);
+        // A text catalog, tried as this format first, fails quietly even where its length
+        // is made of 20-byte blocks.
+        const QString textCatalog = app.file(QStringLiteral("catalog.txt"));
+        QVERIFY(Fixture::writeBytes(textCatalog, QByteArray("1994  1 17 12 30 55.4 34.213 -118.537\n")
+                                                     .leftJustified(60, ' ')));
+        QVERIFY(!CatalogIO().previewShortBinaryCatalog(textCatalog, text));
         QCOMPARE(prompt.messages(),
                  QStringList({"cannot open input file " + app.path()
                                   + "\nNot a regular file: a folder",
-                              "cannot open input file " + missing}));
+                              "cannot open input file " + missing + "\nNo such file or directory",
+                              "An reading error has occurred " + unreadable + '\n'
+                                  + Fixture::unreadableReason()}));
     }
 
     void exportWritesHeaderAndRecords()
@@ -203,8 +236,10 @@ private slots:
         QTest::newRow("empty catalog") << 0 << qint64(-1) << 0 << QByteArray("01000000");
         QTest::newRow("partial record at the end")
             << 2 << qint64(-1) << 17 << QByteArray("03000000");
-        QTest::newRow("block count from the header")
-            << 2 << qint64(5) << 0 << QByteArray("06000000");
+        // The records written are counted, whatever the catalog's header counts.
+        QTest::newRow("header counting more")
+            << 2 << qint64(5) << 0 << QByteArray("03000000");
+        QTest::newRow("header counting 0") << 2 << qint64(0) << 0 << QByteArray("03000000");
     }
 
     void exportOfUnusualWorkingCatalogs()
@@ -238,10 +273,19 @@ private slots:
         QVERIFY(Fixture::writeCsf(WorkFolder::openBinPath(), {example()}));
         const QString nowhere = app.file(QStringLiteral("no/such/folder/out.dat"));
         QVERIFY(!CatalogIO().exportShortBinary(nowhere));
-        QCOMPARE(prompt.messages(),
-                 QStringList({"cannot open input file " + WorkFolder::openBinPath(),
-                              "cannot open temporary output file " + nowhere
-                                  + "\nNo such file or directory"}));
+        QStringList expected{"cannot open input file " + WorkFolder::openBinPath()
+                                 + "\nNo such file or directory",
+                             "cannot open temporary output file " + nowhere
+                                 + "\nNo such file or directory"};
+#ifdef Q_OS_UNIX
+        // The header's block count that does not fit names the file it was written to.
+        {
+            FileSizeLimit full(10);
+            QVERIFY(!CatalogIO().exportShortBinary(out));
+        }
+        expected << "An writing error has occurred (catalog size) " + out + "\nFile too large";
+#endif
+        QCOMPARE(prompt.messages(), expected);
         QCOMPARE(Fixture::readBytes(out), QByteArray("old content"));
     }
 };

@@ -1,8 +1,10 @@
 #include "catalogio.h"
 #include "csffixture.h"
 #include "formatfixture.h"
+#include "formatlist.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -99,35 +101,49 @@ private slots:
 
     void failures_data()
     {
-        QTest::addColumn<bool>("missingFile");
+        QTest::addColumn<QString>("file");  // "catalog", "missing" or "unreadable"
         QTest::addColumn<int>("formatIndex");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("fileFailed");  // no format can preview the file
         QTest::newRow("missing catalog")
-            << true << 1 << QStringList("cannot open input file CATALOG");
+            << "missing" << 1
+            << QStringList("cannot open input file CATALOG\nNo such file or directory") << true;
+        // A read error is told as one, not taken for a catalog of another format.
+        QTest::newRow("unreadable catalog")
+            << "unreadable" << 1
+            << QStringList("An reading error has occurred CATALOG\n" + Fixture::unreadableReason())
+            << true;
         QTest::newRow("no such format")
-            << false << 5 << QStringList("Error in format file format number 5 ");
+            << "catalog" << 5 << QStringList("Error in format file format number 5 LIST") << false;
         QTest::newRow("broken format")
-            << false << 2
+            << "catalog" << 2
             << QStringList({"bad format string: 'LAT(0,DD);\n'",
-                            "Error in format file format number 2 "});
+                            "Error in format file format number 2 LIST"})
+            << false;
     }
 
     void failures()
     {
-        QFETCH(bool, missingFile);
+        QFETCH(QString, file);
         QFETCH(int, formatIndex);
         QFETCH(QStringList, messages);
+        QFETCH(bool, fileFailed);
         Fixture::AppFolder app(previewList());
         const QString path = app.file(QStringLiteral("catalog.txt"));
-        if (!missingFile)
+        if (file == QLatin1String("catalog"))
             QVERIFY(Fixture::writeBytes(path, recordLine(1)));
+        else if (file == QLatin1String("unreadable"))
+            QVERIFY(Fixture::makeUnreadable(path));
         messages.replaceInStrings(QStringLiteral("CATALOG"), path);
+        messages.replaceInStrings(QStringLiteral("LIST"), formatListPath());
         ScriptedPrompt prompt;
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         QString shown;
-        QVERIFY(!CatalogIO().previewTextCatalog(path, formatIndex, shown));
+        bool failed = !fileFailed;
+        QVERIFY(!CatalogIO().previewTextCatalog(path, formatIndex, shown, &failed));
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(prompt.messages(), messages);
+        QCOMPARE(failed, fileFailed);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "csffixture.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,24 +191,73 @@ private slots:
         QCOMPARE(io.secondCount, secondEmpty ? 0 : 3);
     }
 
+    // The spans and counts are those of the records each file holds, whatever its header
+    // counts: a header of 0 is no empty catalog, and one that counts more or fewer tags the
+    // last record with the records held. Nothing is said: the catalog's chooser tells.
+    void headerCountsThatDisagree_data()
+    {
+        QTest::addColumn<bool>("firstDisagrees");
+        QTest::addColumn<int>("headerCount");
+        for (const bool first : {false, true}) {
+            const char *which = first ? "catalog in progress" : "add-in";
+            QTest::addRow("%s counts none", which) << first << 0;
+            QTest::addRow("%s counts fewer", which) << first << 2;
+            QTest::addRow("%s counts more", which) << first << 9;
+        }
+    }
+
+    void headerCountsThatDisagree()
+    {
+        QFETCH(bool, firstDisagrees);
+        QFETCH(int, headerCount);
+        Fixture::CsfOptions counted;
+        counted.count = headerCount;
+        const Fixture::CsfOptions whole;
+        QVERIFY(Fixture::writeCsf(path(QStringLiteral("first.csf")), catalogSpanning(0, 10000),
+                                  firstDisagrees ? counted : whole));
+        QVERIFY(Fixture::writeCsf(path(QStringLiteral("second.csf")),
+                                  catalogSpanning(20000, 30000), firstDisagrees ? whole : counted));
+        ScriptedPrompt prompt;
+        CatalogIO io;
+        QVERIFY(io.collectTimeSpans(path(QStringLiteral("first.csf")),
+                                    path(QStringLiteral("second.csf"))));
+        QCOMPARE(tagsText(io.pointTags), QStringLiteral("+1 +3 -1 -3"));
+        QCOMPARE(io.substituteMode, SubstituteMode::Append);
+        QCOMPARE(io.firstCount, 3);
+        QCOMPARE(io.secondCount, 3);
+        QVERIFY(prompt.shown.isEmpty());
+    }
+
     void unreadableCatalog_data()
     {
         QTest::addColumn<bool>("firstMissing");
-        QTest::newRow("first missing") << true;
-        QTest::newRow("second missing") << false;
+        QTest::addColumn<bool>("readError");
+        QTest::newRow("first missing") << true << false;
+        QTest::newRow("second missing") << false << false;
+        QTest::newRow("first cannot be read") << true << true;
+        QTest::newRow("second cannot be read") << false << true;
     }
 
+    // A catalog that does not open, or whose end records cannot be read, gives no spans:
+    // its message, and false.
     void unreadableCatalog()
     {
         QFETCH(bool, firstMissing);
+        QFETCH(bool, readError);
         const QString present = path(QStringLiteral("present.csf"));
         const QString missing = path(QStringLiteral("missing.csf"));
         QVERIFY(Fixture::writeCsf(present, catalogSpanning(0, 10000)));
+        if (readError && !Fixture::makeUnreadable(missing))
+            QSKIP("no file that opens but cannot be read on this system");
         ScriptedPrompt prompt;
         CatalogIO io;
         QVERIFY(!(firstMissing ? io.collectTimeSpans(missing, present)
                                : io.collectTimeSpans(present, missing)));
-        QCOMPARE(prompt.messages(), QStringList(QStringLiteral("cannot open input file ") + missing));
+        QCOMPARE(prompt.messages(),
+                 QStringList(readError ? QStringLiteral("An reading error has occurred (rec 1) ")
+                                         + missing
+                                       : QStringLiteral("cannot open input file ") + missing
+                                         + QStringLiteral("\nNo such file or directory")));
     }
 };
 

@@ -5,9 +5,125 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// An exact decimal: units / 10^places.
+struct Decimal {
+    __int128 units;
+    int places;
+};
+
+__int128 power10(int n)
+{
+    __int128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// The shortest "%.*e" text that reads back as the float, taken apart (the decimal point is
+// the C library's).
+Decimal shortestDecimal(float value)
+{
+    char text[40];
+    for (int precision = 0; precision < 10; ++precision) {
+        std::snprintf(text, sizeof text, "%.*e", precision, double(value));
+        if (std::strtof(text, nullptr) == value)
+            break;
+    }
+    Decimal d{0, 0};
+    const char *p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    int digits = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            d.units = d.units * 10 + (*p - '0');
+            ++digits;
+        }
+    }
+    d.places = digits - 1 - std::atoi(p + 1);
+    if (d.places < 0) {
+        d.units *= power10(-d.places);
+        d.places = 0;
+    }
+    if (negative)
+        d.units = -d.units;
+    return d;
+}
+
+Decimal recordDecimal(const CatalogRecord &r, int parameter)
+{
+    switch (parameter) {
+    case 0: {
+        float year = 0;
+        decimalYear(recordTimeKey(r), year);
+        return shortestDecimal(year);
+    }
+    case 1: return {r.latitude, 3};
+    case 2: return {r.longitude, 3};
+    case 3: return {r.depth, 1};
+    case 4: return {r.m1, 2};
+    case 5: return {r.m2, 2};
+    case 6: return {r.m3, 2};
+    default: return {r.m4, 2};
+    }
+}
+
+__int128 atPlaces(const Decimal &d, int places)
+{
+    return d.units * power10(places - d.places);
+}
+
+float recordValue(const CatalogRecord &r, int parameter)
+{
+    float v[8];
+    CatalogIO().recordValues(r, v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    if (parameter == 0)
+        decimalYear(recordTimeKey(r), v[0]);
+    return v[parameter];
+}
+
+} // namespace
+
+ReferenceAxis::ReferenceAxis(float lower, float upper, int count)
+    : lower(lower), upper(upper), count(count)
+{
+    const Decimal lo = shortestDecimal(lower);
+    const Decimal hi = shortestDecimal(upper);
+    lowerUnits = (long long)lo.units;
+    upperUnits = (long long)hi.units;
+    lowerPlaces = lo.places;
+    upperPlaces = hi.places;
+}
+
+ReferenceInterval ReferenceAxis::decimalInterval(const CatalogRecord &record, int parameter) const
+{
+    const Decimal v = recordDecimal(record, parameter);
+    const Decimal lo{lowerUnits, lowerPlaces};
+    const Decimal hi{upperUnits, upperPlaces};
+    const int places = std::max({v.places, lo.places, hi.places});
+    // (v - lo) * count / (hi - lo), floored
+    const __int128 numerator = (atPlaces(v, places) - atPlaces(lo, places)) * count;
+    const __int128 denominator = atPlaces(hi, places) - atPlaces(lo, places);
+    __int128 index = numerator / denominator;
+    if (index * denominator > numerator)
+        --index;
+    return {(long long)index, index * denominator == numerator};
+}
+
+long long ReferenceAxis::quotientInterval(const CatalogRecord &record, int parameter) const
+{
+    const double value = recordValue(record, parameter);
+    return (long long)std::floor((value - lower) / (double(upper) - lower) * count);
+}
 
 ReferenceHistogram referenceBinning(const QString &catalogPath, const HistogramGrid &grid,
                                     int xParam, int yParam, int zParam, int minMaxParam,
@@ -36,6 +152,10 @@ ReferenceHistogram referenceBinning(const QString &catalogPath, const HistogramG
             marginY[i][j] = start;
     }
 
+    const ReferenceAxis xAxis(grid.minX, grid.maxX, nx);
+    const ReferenceAxis yAxis(grid.minY, grid.maxY, ny);
+    const ReferenceAxis zAxis(grid.minZ, grid.maxZ, nz);
+
     // Steps 2 and 3: one 32-byte read per record until the end of the file.
     CatalogIO io;
     std::FILE *f = std::fopen(QFile::encodeName(catalogPath).constData(), "rb");
@@ -45,7 +165,7 @@ ReferenceHistogram referenceBinning(const QString &catalogPath, const HistogramG
         float v[8];
         io.recordValues(r, v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
         decimalYear(recordTimeKey(r), v[0]);
-        const double X = v[xParam], Y = v[yParam], Z = v[zParam];
+        const double X = v[xParam], Y = v[yParam];
         double mm = v[minMaxParam];
         if (mm < 0)
             mm = 0;
@@ -58,8 +178,10 @@ ReferenceHistogram referenceBinning(const QString &catalogPath, const HistogramG
             M = v[6];
         else if (weightMagnitude == QLatin1String("m4"))
             M = v[7];
-        double xi = std::floor((X - grid.minX) / (double(grid.maxX) - grid.minX) * nx);
-        double yi = std::floor((Y - grid.minY) / (double(grid.maxY) - grid.minY) * ny);
+        // A value on an interval edge, as a user reads both, counts in the interval above it
+        // (the former rule, the floor of the quotient of floats, counted some one low).
+        double xi = double(xAxis.decimalInterval(r, xParam).index);
+        double yi = double(yAxis.decimalInterval(r, yParam).index);
         // The last interval of X and Y is closed: a value at the upper limit, within the
         // tolerance, counts in it (the former rule left the largest value out of every
         // histogram drawn on the data's own limits).
@@ -71,7 +193,7 @@ ReferenceHistogram referenceBinning(const QString &catalogPath, const HistogramG
             continue;
         double zi = 0;
         if (nz != 1) {
-            zi = std::floor((Z - grid.minZ) / (double(grid.maxZ) - grid.minZ) * nz);
+            zi = double(zAxis.decimalInterval(r, zParam).index);
             if (!(zi >= 0 && zi < nz))
                 continue;
         }

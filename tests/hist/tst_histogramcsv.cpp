@@ -1,5 +1,6 @@
 #include "filesizelimit.h"
 #include "histogramparameter.h"
+#include "lockedsave.h"
 #include "panelfixture.h"
 #include "plot.h"
 #include "scalemode.h"
@@ -64,6 +65,14 @@ private:
             || prompt.shown.first().filter != QStringLiteral("Microsoft Exel CSV Documents (*.csv)"))
             return "unexpected prompts";
         return fileBytes(folder.filePath(name));
+    }
+
+    static void export_(WindowFixture::Window &window, bool pdf)
+    {
+        if (pdf)
+            window.plots.exportPDF();
+        else
+            window.plots.exportCSV(window.panel.histogramData);
     }
 
 private slots:
@@ -234,11 +243,22 @@ private slots:
         QCOMPARE(QDir(scratch.path()).entryList(QDir::Files).size(), 1);
     }
 
-    // A write that fails (the disk full) warns, leaves no partial file and keeps the older.
+    void writeFailure_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("CSV") << false;
+        QTest::newRow("PDF") << true;
+    }
+
+    // A write that fails (the disk full) warns with the system's reason, leaves no partial
+    // file and keeps the older; the PDF too, which the printer once wrote where its failure
+    // had no reason.
     void writeFailure()
     {
+        QFETCH(bool, pdf);
         QTemporaryDir scratch;
-        const QString target = scratch.filePath(QStringLiteral("table.csv"));
+        const QString target = scratch.filePath(pdf ? QStringLiteral("table.pdf")
+                                                     : QStringLiteral("table.csv"));
         writeBytes(target, "older");
         WindowFixture::Window window(records);
         window.build(threeByTwo, P::Longitude, P::Latitude, P::Depth, P::Depth);
@@ -247,7 +267,7 @@ private slots:
         prompt.answerFile(target);
         {
             FileSizeLimit limit(64);
-            window.plots.exportCSV(window.panel.histogramData);
+            export_(window, pdf);
         }
         QCOMPARE(prompt.messages(),
                  QStringList(QStringLiteral("Can't open for writing file\n '%1' \nFile too large")
@@ -256,6 +276,36 @@ private slots:
         QCOMPARE(fileBytes(target), QByteArray("older"));
         QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
+
+#ifdef Q_OS_UNIX
+    void lockedFolderNamesTheWayOut_data() { writeFailure_data(); }
+
+    // A folder that takes no temporary file refuses the export before the file is touched;
+    // the warning names the way out in the export's own file dialog. Root may create
+    // files anywhere, so the child that exports takes another user's identity then.
+    void lockedFolderNamesTheWayOut()
+    {
+        QFETCH(bool, pdf);
+        QTemporaryDir scratch;
+        const LockedSave save(scratch.path(),
+                              pdf ? QStringLiteral("table.pdf") : QStringLiteral("table.csv"),
+                              "older");
+        WindowFixture::Window window(records);
+        window.build(threeByTwo, P::Longitude, P::Latitude, P::Depth, P::Depth);
+        window.showSpectrogram(ScaleMode::Linear);
+        const QString expected
+            = QStringLiteral("Can't open for writing file\n '%1' \n").arg(save.path)
+            + save.reason(QStringLiteral("Choose another folder in the %1 export's file dialog.")
+                              .arg(pdf ? QStringLiteral("PDF") : QStringLiteral("CSV")));
+        const auto exportTable = [&](ScriptedPrompt &prompt) {
+            prompt.answerFile(save.path);
+            export_(window, pdf);
+            return false;
+        };
+        QCOMPARE(save.run(exportTable, {expected}), 0);
+        QCOMPARE(save.bytes(), QByteArray("older"));
+    }
+#endif
 
     // Without data, or in a plot window that shows no picture, the export asks nothing and
     // writes nothing. (A first drawing is no longer refused on a catalog of one record: a

@@ -1,8 +1,10 @@
+#include "catalogheader.h"
 #include "histfixture.h"
 #include "histogramdata.h"
 #include "histogramparameter.h"
 #include "referencebinning.h"
 #include "scriptedprompt.h"
+#include "synthcatalog.h"
 #include "testregistry.h"
 
 #include <QRandomGenerator>
@@ -11,6 +13,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 Q_DECLARE_METATYPE(CatalogRecord)
@@ -29,7 +32,8 @@ struct Build {
 };
 
 std::unique_ptr<HistogramData> bin(QIODevice *catalog, HistogramGrid *grid, int x, int y, int z,
-                                   int minMax, const Build &build = Build())
+                                   int minMax, const Build &build = Build(),
+                                   HistogramData::Scope scope = HistogramData::Grid)
 {
     HistogramData::Inputs inputs;
     inputs.intensity = build.intensity;
@@ -37,7 +41,7 @@ std::unique_ptr<HistogramData> bin(QIODevice *catalog, HistogramGrid *grid, int 
     inputs.coefficientB = build.b;
     inputs.weightMagnitude = build.magnitude;
     inputs.catalogStream = catalog;
-    return std::make_unique<HistogramData>(inputs, grid, x, y, z, minMax);
+    return std::make_unique<HistogramData>(inputs, grid, x, y, z, minMax, scope);
 }
 
 // The cells of one item, row after row.
@@ -94,6 +98,41 @@ void compareWithReference(const HistogramData &data, const ReferenceHistogram &r
     QVERIFY(sameBits(mine, theirs, 4));
 }
 
+// The 1-D histogram of a build along X or Y, its maxima and the empty flags equal the
+// reference's, bit for bit.
+void compareAlongWithReference(const HistogramData &data, HistogramData::Scope along,
+                               const ReferenceHistogram &ref)
+{
+    const HistogramGrid &g = *data.grid;
+    const bool alongX = along == HistogramData::AlongX;
+    const std::size_t n = std::size_t(alongX ? g.intervalsX : g.intervalsY);
+    const std::vector<float> &refMargins = alongX ? ref.marginX : ref.marginY;
+    for (int i = 0; i < g.intervalsZ; ++i)
+        QVERIFY2(sameBits(alongX ? data.marginX[i] : data.marginY[i], &refMargins[std::size_t(i) * n], n),
+                 qPrintable(QStringLiteral("1-D values of item %1").arg(i)));
+    const std::size_t nz = std::size_t(g.intervalsZ);
+    QVERIFY(sameBits(alongX ? data.itemMarginXMax.data() : data.itemMarginYMax.data(),
+                     alongX ? ref.itemMarginXMax.data() : ref.itemMarginYMax.data(), nz));
+    QVERIFY(data.itemEmpty == ref.itemEmpty);
+    const float mine = alongX ? data.marginXMax : data.marginYMax;
+    const float theirs = alongX ? ref.marginXMax : ref.marginYMax;
+    QVERIFY(sameBits(&mine, &theirs, 1));
+}
+
+// A catalog that reports a size of 2^24 records and more, and holds a few.
+class LargeLookingCatalog : public HistFixture::FailingCatalog
+{
+public:
+    explicit LargeLookingCatalog(const QVector<CatalogRecord> &records)
+        : FailingCatalog(records, std::numeric_limits<qint64>::max())
+    {
+    }
+    qint64 size() const override
+    {
+        return qint64(sizeof(CatalogHeader)) + (qint64(1) << 24) * qint64(sizeof(CatalogRecord));
+    }
+};
+
 // A random record: dates over two decades, coordinates partly beyond the grids, depths and
 // magnitudes partly negative or missing.
 CatalogRecord randomRecord(QRandomGenerator &random)
@@ -103,6 +142,35 @@ CatalogRecord randomRecord(QRandomGenerator &random)
     return Fixture::record(pick(1990, 2010), pick(1, 12), pick(1, 28), pick(0, 23), pick(0, 59),
                            pick(0, 5999), pick(-95000, 95000), pick(-185000, 185000),
                            pick(-100, 7000), magnitude(), magnitude(), magnitude(), magnitude());
+}
+
+// The catalogs the edge rule is checked over: the sample catalog and a synthetic one.
+const QVector<CatalogRecord> &edgeCatalog(const QString &name)
+{
+    static const QVector<CatalogRecord> sample = Fixture::readCsfRecords(
+        Fixture::testDataPath(QStringLiteral("../samples/scedc_socal_1994-01.csf")));
+    static const QVector<CatalogRecord> synthetic = [] {
+        const std::vector<CatalogRecord> records = makeSyntheticCatalog(30000);
+        return QVector<CatalogRecord>(records.begin(), records.end());
+    }();
+    return name == QLatin1String("sample") ? sample : synthetic;
+}
+
+// The intervals of a histogram that hold anything: along X, along Y or the list items.
+enum Role { AlongX, AlongY, ListItems };
+QVector<int> heldIntervals(const HistogramData &data, Role role)
+{
+    const HistogramGrid &g = *data.grid;
+    QVector<int> held;
+    const int n = role == AlongX ? g.intervalsX : role == AlongY ? g.intervalsY : g.intervalsZ;
+    for (int k = 0; k < n; ++k) {
+        const float value = role == AlongX ? data.marginX[0][k]
+            : role == AlongY               ? data.marginY[0][k]
+                                           : data.cells[k][0][0];
+        if (value != 0)
+            held << k;
+    }
+    return held;
 }
 
 } // namespace
@@ -150,6 +218,187 @@ private slots:
         for (int k = 0; k < intervals; ++k)
             QCOMPARE(data->cells[0][0][k], k == column ? 1.0f : 0.0f);
         QCOMPARE(data->marginY[0][0], column < 0 ? 0.0f : 1.0f);
+    }
+
+    // A value on an interval edge, as a user reads the record and the limits, counts in the
+    // interval above the edge, on X, on Y and in the "by List" items, counted and weighed
+    // alike; a value a hair below an edge stays below it. The floor of the quotient of the
+    // float values counted each edge value here one interval low.
+    void valueOnAnEdge_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<float>("lower");
+        QTest::addColumn<float>("upper");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<CatalogRecord>("record");
+        QTest::addColumn<int>("interval");
+        const auto magnitude3 = [](int m3) { return at(34000, -118000, 100, 0, 0, m3); };
+        const auto place = [](int latitude, int longitude, int depth) {
+            return at(latitude, longitude, depth);
+        };
+        const auto time = [](int month, int day, int hour) {
+            return Fixture::record(1994, qint16(month), qint16(day), qint16(hour), 0, 0, 34000,
+                                   -118000, 100, 250);
+        };
+        QTest::newRow("M 1.30 on 0 to 6.70 by 0.1") << int(P::M3) << 0.0f << 6.7f << 67
+                                                  << magnitude3(130) << 13;
+        QTest::newRow("M 5.20 on 0 to 6.70 by 0.1") << int(P::M3) << 0.0f << 6.7f << 67
+                                                  << magnitude3(520) << 52;
+        QTest::newRow("M 1.29 a hair below") << int(P::M3) << 0.0f << 6.7f << 67
+                                            << magnitude3(129) << 12;
+        QTest::newRow("longitude -118.300 by 0.1") << int(P::Longitude) << -119.0f << -117.0f
+                                                   << 20 << place(34000, -118300, 0) << 7;
+        QTest::newRow("longitude -118.980 by 0.01") << int(P::Longitude) << -119.0f << -118.0f
+                                                    << 100 << place(34000, -118980, 0) << 2;
+        QTest::newRow("longitude -118.301 a hair below") << int(P::Longitude) << -119.0f
+                                                         << -117.0f << 20
+                                                         << place(34000, -118301, 0) << 6;
+        QTest::newRow("latitude 34.300 by 0.1") << int(P::Latitude) << 33.0f << 35.0f << 20
+                                                << place(34300, -118000, 0) << 13;
+        QTest::newRow("latitude -34.900 by 0.1") << int(P::Latitude) << -35.0f << -33.0f << 20
+                                                 << place(-34900, -118000, 0) << 1;
+        QTest::newRow("depth 23.5 km by 0.5") << int(P::Depth) << 0.0f << 70.0f << 140
+                                              << place(34000, -118000, 235) << 47;
+        QTest::newRow("depth -0.8 km by 0.2") << int(P::Depth) << -1.0f << 24.0f << 125
+                                              << place(34000, -118000, -8) << 1;
+        QTest::newRow("depth 23.4 km a hair below") << int(P::Depth) << 0.0f << 70.0f << 140
+                                                    << place(34000, -118000, 234) << 46;
+        // 1994.0 itself, on edges a tenth of a year from 1993.9.
+        QTest::newRow("year 1994 by 0.1 from 1993.9") << int(P::Years) << 1993.9f << 1994.9f
+                                                     << 10 << time(1, 1, 0) << 1;
+        // 36.5 days into 1994: the decimal year 1994.1.
+        QTest::newRow("year 1994.1 by 0.1") << int(P::Years) << 1994.0f << 1995.0f << 10
+                                           << time(2, 6, 12) << 1;
+        QTest::newRow("an hour before 1994.1") << int(P::Years) << 1994.0f << 1995.0f << 10
+                                              << time(2, 6, 11) << 0;
+    }
+    void valueOnAnEdge()
+    {
+        QFETCH(int, parameter);
+        QFETCH(float, lower);
+        QFETCH(float, upper);
+        QFETCH(int, intervals);
+        QFETCH(CatalogRecord, record);
+        QFETCH(int, interval);
+        HistFixture::Catalog catalog({record});
+        // The other axes hold every value in one interval.
+        const float wide = 10000.0f;
+        const int other = parameter == P::Latitude ? P::Depth : P::Latitude;
+        const int third = parameter == P::M1 ? P::M2 : P::M1;
+        for (Role role : {AlongX, AlongY, ListItems}) {
+            HistogramGrid grid = role == AlongX
+                ? HistogramGrid(intervals, lower, upper, 1, -wide, wide, 1, 0.0f, 0.0f)
+                : role == AlongY
+                ? HistogramGrid(1, -wide, wide, intervals, lower, upper, 1, 0.0f, 0.0f)
+                : HistogramGrid(1, -wide, wide, 1, -wide, wide, intervals, lower, upper);
+            const int x = role == AlongX ? parameter : other;
+            const int y = role == AlongY ? parameter : role == AlongX ? other : third;
+            for (int intensity : {I::Frequencies, I::WeightedSum}) {
+                Build build;
+                build.intensity = intensity;
+                const auto data = bin(&catalog.file, &grid, x, y, parameter, P::Depth, build);
+                QCOMPARE(heldIntervals(*data, role), QVector<int>{interval});
+            }
+        }
+    }
+
+    // Over the sample catalog and a synthetic one, on every parameter: the binning equals
+    // the reference, and against the former rule (the floor of the quotient of the float
+    // values) the only records that move are values on an edge, each one interval up.
+    void onlyValuesOnEdgesMove_data()
+    {
+        QTest::addColumn<QString>("catalogName");
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<float>("lower");
+        QTest::addColumn<float>("upper");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<bool>("edgesReached");  // some records lie on inner edges
+        // Whether records of the sample and of the synthetic catalog lie on inner edges.
+        const struct {
+            const char *name;
+            int parameter;
+            float lower, upper;
+            int intervals;
+            bool edgesInSample, edgesInSynthetic;
+        } grids[] = {
+            {"m3 by 0.1", P::M3, 0.0f, 6.7f, 67, true, true},
+            {"m1 by 0.05", P::M1, 1.0f, 8.5f, 150, false, true},
+            {"m2 by 0.9", P::M2, 0.3f, 6.6f, 7, false, true},
+            {"m4 by a third", P::M4, 0.0f, 1.0f, 3, false, false},
+            {"latitude by 0.1", P::Latitude, 32.0f, 37.0f, 50, true, true},
+            {"latitude by 1", P::Latitude, -60.0f, 70.0f, 130, true, true},
+            {"longitude by 0.1", P::Longitude, -121.0f, -114.0f, 70, true, true},
+            {"longitude by 2.4", P::Longitude, -180.0f, 180.0f, 150, false, true},
+            {"depth by 0.2", P::Depth, -1.0f, 24.0f, 125, true, true},
+            {"depth by 5.5", P::Depth, 0.5f, 550.5f, 100, true, true},
+            {"years by 0.001", P::Years, 1994.0f, 1994.1f, 100, true, true},
+            {"years by a quarter", P::Years, 1950.0f, 2020.0f, 280, true, true},
+        };
+        for (const char *catalogName : {"sample", "synthetic"}) {
+            const bool sample = catalogName == QLatin1String("sample");
+            for (const auto &g : grids) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(catalogName, g.name)))
+                    << QString::fromLatin1(catalogName) << g.parameter << g.lower << g.upper
+                    << g.intervals << (sample ? g.edgesInSample : g.edgesInSynthetic);
+            }
+        }
+    }
+    void onlyValuesOnEdgesMove()
+    {
+        QFETCH(QString, catalogName);
+        QFETCH(int, parameter);
+        QFETCH(float, lower);
+        QFETCH(float, upper);
+        QFETCH(int, intervals);
+        QFETCH(bool, edgesReached);
+        const QVector<CatalogRecord> &records = edgeCatalog(catalogName);
+        QVERIFY(!records.isEmpty());
+        const ReferenceAxis axis(lower, upper, intervals);
+        int moved = 0;
+        int onInnerEdges = 0;
+        for (const CatalogRecord &record : records) {
+            const ReferenceInterval now = axis.decimalInterval(record, parameter);
+            const long long before = axis.quotientInterval(record, parameter);
+            // Far outside the limits the two rules part further, which counts nowhere.
+            const auto beyond = [&](long long index) { return index < 0 || index > intervals; };
+            if (beyond(now.index) && beyond(before))
+                continue;
+            if (now.onEdge && now.index > 0 && now.index < intervals)
+                ++onInnerEdges;
+            if (now.index == before)
+                continue;
+            ++moved;
+            QVERIFY2(now.onEdge && now.index == before + 1,
+                     qPrintable(QStringLiteral("interval %1, formerly %2").arg(now.index).arg(before)));
+        }
+        QCOMPARE(onInnerEdges > 0, edgesReached);
+        qInfo("%d of %d records on inner edges, %d moved", onInnerEdges, int(records.size()), moved);
+
+        HistFixture::Catalog catalog(records);
+        const int other = parameter == P::Latitude ? P::Depth : P::Latitude;
+        HistogramGrid grid(intervals, lower, upper, 1, -10000.0f, 10000.0f, 1, 0.0f, 0.0f);
+        const auto data = bin(&catalog.file, &grid, parameter, other, P::Depth, P::Depth);
+        const ReferenceHistogram ref = referenceBinning(catalog.path, grid, parameter, other,
+                                                        P::Depth, P::Depth, I::Frequencies, 1,
+                                                        1, QStringLiteral("m1"));
+        compareWithReference(*data, ref);
+        const auto alongX = bin(&catalog.file, &grid, parameter, other, P::Depth, P::Depth,
+                                Build(), HistogramData::AlongX);
+        compareAlongWithReference(*alongX, HistogramData::AlongX, ref);
+    }
+
+    // The sample catalog on M3 from 0 to 6.70 in intervals of 0.1: the magnitudes 1.30,
+    // 2.10, 2.60, 3.10, 4.20 and 5.20, which the former rule counted one interval low, count
+    // in the interval they open; every record counts once, M 6.70 in the last interval.
+    void sampleMagnitudesOnEdges()
+    {
+        HistFixture::Catalog catalog(edgeCatalog(QStringLiteral("sample")));
+        HistogramGrid grid(67, 0.0f, 6.7f, 1, -10000.0f, 10000.0f, 1, 0.0f, 0.0f);
+        const auto data = bin(&catalog.file, &grid, P::M3, P::Depth, P::Depth, P::Depth);
+        QCOMPARE(data->marginX[0][12], 175.0f);
+        QCOMPARE(data->marginX[0][13], 205.0f);
+        QCOMPARE(total(*data), 5246.0f);
+        QVERIFY(data->marginX[0][66] > 0);
     }
 
     // Each intensity with its marginal rule, on a 3 x 2 grid of Longitude and Latitude with
@@ -419,6 +668,87 @@ private slots:
                 QVERIFY(total(*data) > 0);
             }
         }
+    }
+
+    // A 1-D build holds the histogram along its axis: binned along that axis alone where
+    // that gives the grid's very values (counts of fewer than 2^24 records, maximums), on the
+    // grid otherwise (minimums, weighted sums, more records). Either way the values, their
+    // maxima and the empty flags are the reference's, bit for bit, "by List" too.
+    void alongOneAxis_data()
+    {
+        QTest::addColumn<int>("intensity");
+        QTest::addColumn<int>("along");
+        QTest::addColumn<int>("intervalsZ");
+        QTest::addColumn<int>("binned");  // the scope the build holds
+        const struct {
+            const char *name;
+            int intensity;
+            bool alone;
+        } kinds[] = {{"frequencies", I::Frequencies, true},
+                     {"maximums", I::Maximum, true},
+                     {"minimums", I::Minimum, false},
+                     {"weighted sums", I::WeightedSum, false}};
+        for (const auto &kind : kinds) {
+            for (int along : {int(HistogramData::AlongX), int(HistogramData::AlongY)}) {
+                for (int intervalsZ : {1, 6}) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1 along %2%3")
+                                                 .arg(QLatin1String(kind.name))
+                                                 .arg(along == HistogramData::AlongX ? "X" : "Y")
+                                                 .arg(intervalsZ > 1 ? ", by List" : "")))
+                        << kind.intensity << along << intervalsZ
+                        << (kind.alone ? along : int(HistogramData::Grid));
+                }
+            }
+        }
+    }
+    void alongOneAxis()
+    {
+        QFETCH(int, intensity);
+        QFETCH(int, along);
+        QFETCH(int, intervalsZ);
+        QFETCH(int, binned);
+        const auto scope = HistogramData::Scope(along);
+        QRandomGenerator random(quint32(intensity * 10 + along));
+        QVector<CatalogRecord> records;
+        for (int i = 0; i < 6000; ++i)
+            records << randomRecord(random);
+        HistFixture::Catalog catalog(records);
+        // Years along X, depths along Y (negative ones too), magnitudes m1 in the list.
+        HistogramGrid grid(41, 1993.25f, 2007.7f, 29, -1.0f, 600.0f, intervalsZ,
+                           intervalsZ > 1 ? 0.5f : 0.0f, intervalsZ > 1 ? 7.0f : 0.0f);
+        Build build{intensity, QStringLiteral("-2"), QStringLiteral("0.5"), QStringLiteral("m3")};
+        const auto data = bin(&catalog.file, &grid, P::Years, P::Depth, P::M1, P::M2, build, scope);
+        QCOMPARE(int(data->scope), binned);
+        QVERIFY(data->holds(scope));
+        QCOMPARE(data->holds(HistogramData::Grid), binned == HistogramData::Grid);
+        const ReferenceHistogram ref = referenceBinning(catalog.path, grid, P::Years, P::Depth,
+                                                        P::M1, P::M2, intensity, -2, 0.5,
+                                                        QStringLiteral("m3"));
+        compareAlongWithReference(*data, scope, ref);
+        if (binned == HistogramData::Grid) {
+            compareWithReference(*data, ref);
+        } else {
+            QVERIFY(!data->cells);
+            QVERIFY(!(scope == HistogramData::AlongX ? data->marginY : data->marginX));
+        }
+        QVERIFY(ref.marginXMax > 0);
+    }
+
+    // Counts of 2^24 records and more are no longer exact in floats: a 1-D build of counts
+    // is then binned on the grid, whose cells the 1-D values add up as ever.
+    void manyRecordsAreCountedOnTheGrid()
+    {
+        const QVector<CatalogRecord> records{at(500, 500), at(500, 1500), at(1500, 500)};
+        LargeLookingCatalog large(records);
+        HistogramGrid grid(2, 0.0f, 2.0f, 2, 0.0f, 2.0f, 1, 0.0f, 0.0f);
+        const auto counted = bin(&large, &grid, P::Longitude, P::Latitude, P::Depth, P::Depth,
+                                 Build(), HistogramData::AlongX);
+        QCOMPARE(counted->scope, HistogramData::Grid);
+        QCOMPARE(row(counted->marginX[0], 2), (QVector<float>{2, 1}));
+        HistFixture::Catalog small(records);
+        QCOMPARE(bin(&small.file, &grid, P::Longitude, P::Latitude, P::Depth, P::Depth, Build(),
+                     HistogramData::AlongX)->scope,
+                 HistogramData::AlongX);
     }
 
     // The catalog view goes on reading where it stood.

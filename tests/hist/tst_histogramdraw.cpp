@@ -1,4 +1,6 @@
 #include "cattable.h"
+#include "histogramcsv.h"
+#include "histogramitem.h"
 #include "histplot.h"
 #include "panelfixture.h"
 #include "plot.h"
@@ -241,8 +243,8 @@ private slots:
         QCOMPARE(c.drawnWeightType, QStringLiteral("Energy"));
     }
 
-    // The 2-D and both 1-D views of unchanged parameters share one build; each view sets
-    // its flag alone, and the 1-D views have no zoom and an empty status line.
+    // The 2-D build serves both 1-D views of unchanged parameters; each view sets its flag
+    // alone, and the 1-D views have no zoom and an empty status line.
     void viewsShareOneBuild()
     {
         ScriptedPrompt prompt;
@@ -262,6 +264,71 @@ private slots:
         QVERIFY(c.toolButtonZoom->isEnabled());
         QCOMPARE(c.builds, 1);
         QCOMPARE(c.histogramData, data);
+        QVERIFY(prompt.shown.isEmpty());
+    }
+
+    // A 1-D drawing bins its own axis alone: its data serves drawings of that axis, and a
+    // drawing of the other axis or of the 2-D histogram builds anew. Each 1-D build holds
+    // the values the 2-D build gives, in the data and in the bars.
+    void oneDimensionalDrawingBinsItsAxis()
+    {
+        static const QVector<CatalogRecord> sample = Fixture::readCsfRecords(
+            Fixture::testDataPath(QStringLiteral("../samples/scedc_socal_1994-01.csf")));
+        ScriptedPrompt prompt;
+        Panel p(sample);
+        HistogramControl &c = p.panel;
+        c.spinBoxIntervalX->setValue(30);
+        c.spinBoxIntervalY->setValue(20);
+        p.drawSpectrogram();
+        const HistogramData &twoD = *c.histogramData;
+        QCOMPARE(twoD.scope, HistogramData::Grid);
+        const QVector<float> columns(twoD.marginX[0], twoD.marginX[0] + 30);
+        const QVector<float> rows(twoD.marginY[0], twoD.marginY[0] + 20);
+        const float columnMax = twoD.marginXMax;
+        const float rowMax = twoD.marginYMax;
+        const int builds = c.builds;
+
+        const auto bars = [&] {
+            QVector<float> values;
+            for (const QwtIntervalSample &bar : p.plots.histogramPlot->histogramItem->intervalData())
+                values << float(bar.value);
+            return values;
+        };
+        // The data on show holds one axis alone, with the values of the 2-D build.
+        const auto holdsAlone = [&](HistogramData::Scope scope, const QVector<float> &values,
+                                    float most) {
+            const HistogramData &data = *c.histogramData;
+            const bool alongX = scope == HistogramData::AlongX;
+            QCOMPARE(data.scope, scope);
+            QVERIFY(!data.cells && !(alongX ? data.marginY : data.marginX));
+            const float *held = alongX ? data.marginX[0] : data.marginY[0];
+            QCOMPARE(QVector<float>(held, held + values.size()), values);
+            QCOMPARE(alongX ? data.marginXMax : data.marginYMax, most);
+            QCOMPARE(bars(), values);
+        };
+        // Another count and back: the drawing along X builds along X, twice.
+        c.spinBoxIntervalX->setValue(31);
+        p.drawHistogramX();
+        c.spinBoxIntervalX->setValue(30);
+        p.drawHistogramX();
+        QCOMPARE(c.builds, builds + 2);
+        holdsAlone(HistogramData::AlongX, columns, columnMax);
+        const HistogramData *alongX = c.histogramData;
+        p.drawHistogramX();
+        QCOMPARE(c.builds, builds + 2);
+        QCOMPARE(c.histogramData, alongX);
+
+        p.drawHistogramY();
+        QCOMPARE(c.builds, builds + 3);
+        holdsAlone(HistogramData::AlongY, rows, rowMax);
+
+        p.drawSpectrogram();
+        QCOMPARE(c.builds, builds + 4);
+        QCOMPARE(c.histogramData->scope, HistogramData::Grid);
+        p.drawHistogramX();
+        p.drawHistogramY();
+        QCOMPARE(c.builds, builds + 4);
+        QCOMPARE(bars(), rows);
         QVERIFY(prompt.shown.isEmpty());
     }
 
@@ -686,6 +753,37 @@ private slots:
         // The largest value counts in the last interval.
         QVERIFY(c.histogramData->marginX[0][c.histogramGrid->intervalsX - 1] > 0);
         QVERIFY(c.histogramData->marginY[0][c.histogramGrid->intervalsY - 1] > 0);
+        QCOMPARE(prompt.shown.size(), 0);
+    }
+
+    // The sample catalog along M3 with the limits typed 0 and 6.70 in 67 intervals: the
+    // magnitudes on the edges (1.30, 2.10, 2.60, 3.10, 4.20, 5.20) count in the intervals
+    // they open, in the data, in the bars of the plot and in the CSV table.
+    void typedLimitsCountEdgeValuesAbove()
+    {
+        const QVector<CatalogRecord> sample = Fixture::readCsfRecords(
+            Fixture::testDataPath(QStringLiteral("../samples/scedc_socal_1994-01.csf")));
+        ScriptedPrompt prompt;
+        Panel p(sample);
+        HistogramControl &c = p.panel;
+        c.comboBoxX->setCurrentIndex(HistogramParameter::M3);
+        c.lineEditMinX->setText(QStringLiteral("0"));
+        c.lineEditMaxX->setText(QStringLiteral("6.70"));
+        c.spinBoxIntervalX->setValue(67);
+        draw(p, QStringLiteral("X"));
+        const HistogramData &data = *c.histogramData;
+        QCOMPARE(data.marginX[0][12], 175.0f);
+        QCOMPARE(data.marginX[0][13], 205.0f);
+        QCOMPARE(marginTotal(data.marginX[0], 67), double(sample.size()));
+        const QVector<QwtIntervalSample> &bars = p.plots.histogramPlot->histogramItem->intervalData();
+        QCOMPARE(bars.size(), 67);
+        QCOMPARE(bars[12].value, 175.0);
+        QCOMPARE(bars[13].value, 205.0);
+        HistogramCsv csv;
+        csv.data = &data;
+        csv.view = HistogramCsv::AlongX;
+        const QStringList values = csv.text().trimmed().split(QLatin1Char('\n')).last().split(QLatin1Char(','));
+        QCOMPARE(values.mid(12, 2), QStringList({"175", "205"}));
         QCOMPARE(prompt.shown.size(), 0);
     }
 

@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(RunWindow::workingBytes(), before);
         // The view still shows the whole catalog.
         QVERIFY(rw->viewCatalog->catalogOpen);
-        QVERIFY(!table->catalogLost);
+        QVERIFY(!table->catalogUnread);
         QCOMPARE(int(table->timeIndex.size()), recordCount);
     }
 };

@@ -576,7 +576,7 @@ private slots:
             << 1 << "b/other.csf" << false
             << "Opened file '%1' is not a standard binary catalog file. Bad Format. ";
         QTest::newRow("missing file") << 0 << "b/gone.csf" << false
-                                      << "cannot open input file %1";
+                                      << "cannot open input file %1\nNo such file or directory";
     }
 
     void browse()

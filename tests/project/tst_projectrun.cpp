@@ -42,7 +42,6 @@ const QString stopped = QStringLiteral("Execute project stopped");
 const QString unnamedTitle = QStringLiteral("unnamed * - Zemlar Panel");
 const QString namedTitle = QStringLiteral("catalog.csf - Zemlar Panel");
 // A window that holds no catalog.
-const QString noCatalogTitle = QStringLiteral("unnamed  - Zemlar Panel");
 const QString cancelLine = QStringLiteral("Canceled by user.\n");
 const QString catalogQuestion
     = QStringLiteral("The catalog has been modified.\nDo you want to save your changes?");
@@ -322,7 +321,8 @@ private slots:
         QCOMPARE(prompt.pending(), 0);
         if (startCatalogGone)
             QCOMPARE(prompt.messages(),
-                     QStringList{QStringLiteral("cannot open input file ") + rw->projectBinPath});
+                     QStringList{QStringLiteral("cannot open input file ") + rw->projectBinPath
+                                 + QStringLiteral("\nNo such file or directory")});
         else if (setup == ConvertNothing)
             QCOMPARE(prompt.messages(), QStringList{nothingToDo});
         else
@@ -384,7 +384,8 @@ private slots:
 
         QCOMPARE(prompt.pending(), 0);
         QCOMPARE(prompt.messages().last(),
-                 QStringLiteral("cannot open input file ") + rw->projectBinPath);
+                 QStringLiteral("cannot open input file ") + rw->projectBinPath
+                     + QStringLiteral("\nNo such file or directory"));
         const QString finished = setup == ConvertNothing ? rangeStep() + opening(convert)
                                                          : convertStep();
         QCOMPARE(rw.messages(), rw.runHeader() + finished);
@@ -402,7 +403,8 @@ private slots:
 
     // The catalog a step left cannot be read back: the read error is shown, the step counts
     // as failed and the run returns to the project start catalog, which the view shows
-    // again. Where even the start catalog cannot be read back, the window holds no catalog.
+    // again. Where even the start catalog cannot be read back, the window keeps it unread,
+    // under its name, and once the run has ended offers to read it again.
     void readErrorEndsTheRun_data()
     {
         // The failing openings of the working catalog, counted from the run's start: 1 the
@@ -410,10 +412,12 @@ private slots:
         QTest::addColumn<int>("firstFailing");
         QTest::addColumn<int>("lastFailing");
         QTest::addColumn<bool>("restored");
-        QTest::newRow("the reload after the first step") << 2 << 2 << true;
-        QTest::newRow("the reload after the last step") << 3 << 3 << true;
-        QTest::newRow("the start catalog") << 1 << 1 << false;
-        QTest::newRow("the first step's catalog, then the start catalog") << 2 << 3 << false;
+        QTest::addColumn<bool>("readAgain");   // the answer to the offer after the run
+        QTest::newRow("the reload after the first step") << 2 << 2 << true << false;
+        QTest::newRow("the reload after the last step") << 3 << 3 << true << false;
+        QTest::newRow("the start catalog, kept unread") << 1 << 1 << false << false;
+        QTest::newRow("the first step's catalog, then the start catalog, read again")
+            << 2 << 3 << false << true;
     }
 
     void readErrorEndsTheRun()
@@ -421,18 +425,26 @@ private slots:
         QFETCH(int, firstFailing);
         QFETCH(int, lastFailing);
         QFETCH(bool, restored);
+        QFETCH(bool, readAgain);
         RunWindow rw({convert, range}, RunWindow::convertM1);
         ScriptedPrompt prompt;
+        for (int opening = firstFailing; opening <= lastFailing; ++opening)
+            prompt.answer(QMessageBox::Ok);
+        if (readAgain)
+            prompt.answer(QMessageBox::Yes);
         {
             FailingReads reads(32 + 5, firstFailing, lastFailing);
             rw->buildProfile();
         }
         const QString readError
             = QStringLiteral("An reading error has occurred (rec 1) ") + WorkFolder::openBinPath();
-        QStringList readErrors;
+        QStringList shown;
         for (int opening = firstFailing; opening <= lastFailing; ++opening)
-            readErrors << readError;
-        QCOMPARE(prompt.messages(), readErrors);
+            shown << readError;
+        if (!restored)
+            shown << CatalogViewMessage::readAgainQuestion();
+        QCOMPARE(prompt.messages(), shown);
+        QCOMPARE(prompt.pending(), 0);
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(rw.statusMessage(), stopped);
         QVERIFY(!rw.tasksBlue());
@@ -441,26 +453,27 @@ private slots:
         QCOMPARE(rw.progressState(),
                  firstFailing == 1 ? QStringLiteral("none") : QStringLiteral("hidden"));
         verifyProgressStaysClosed(rw);
-        if (!restored) {
-            // No line claims the start catalog is back; the window holds no catalog.
-            QCOMPARE(rw.messages(), firstFailing == 1 ? QString() : rw.runHeader() + convertStep());
-            QVERIFY(!rw->viewCatalog->catalogOpen);
-            QVERIFY(rw.table()->catalogLost);
-            QCOMPARE(shownTitle(rw.operator->()), noCatalogTitle);
-            QVERIFY(!rw->catalogModified);
-            QCOMPARE(rw.status().value(0), QStringLiteral(" Start "));
-            QVERIFY(!rw->saveAct->isEnabled());
-            QVERIFY(!rw->sortAct->isEnabled());
-            return;
-        }
         const QString failed = firstFailing == 2 ? convert : range;
         const QString steps = firstFailing == 2 ? convertStep() : convertStep() + rangeStep();
+        if (!restored && !readAgain) {
+            // The run stopped before it began; the window keeps the start catalog, unread,
+            // under its name, with Save on offer.
+            QCOMPARE(rw.messages(), QString());
+            QCOMPARE(workingM1(), startM1);
+            QVERIFY(rw->viewCatalog->catalogOpen);
+            QVERIFY(rw.table()->catalogUnread);
+            QVERIFY(!rw.table()->catalogStream);
+            QCOMPARE(shownTitle(rw.operator->()), namedTitle);
+            QVERIFY(!rw->catalogModified);
+            QVERIFY(rw->saveAct->isEnabled());
+            return;
+        }
         QCOMPARE(rw.messages(), rw.runHeader() + steps + failedLine(failed));
         QCOMPARE(rw.corrections(), rw.runHeader() + failedLine(failed));
         // The view shows the project start catalog again, whole, and the tools work on it.
         QCOMPARE(workingM1(), startM1);
         QVERIFY(rw->viewCatalog->catalogOpen);
-        QVERIFY(!rw.table()->catalogLost);
+        QVERIFY(!rw.table()->catalogUnread);
         QCOMPARE(int(rw.table()->timeIndex.size()), 4);
         QCOMPARE(rw.table()->model->index(0, 9).data().toString(), QStringLiteral("4.5"));
         QCOMPARE(shownTitle(rw.operator->()), namedTitle);
@@ -767,7 +780,7 @@ private slots:
 
         // The dialog drops the add-in when the run makes it, and the step has none to merge.
         QCOMPARE(prompt.messages(),
-                 QStringList({QStringLiteral("cannot open input file ") + missing,
+                 QStringList({QStringLiteral("cannot open input file ") + missing + QStringLiteral("\nNo such file or directory"),
                               QStringLiteral("Files to merge section:\nPush button \"Browse\" to "
                                              "browse catalogs for merge action ")}));
         QCOMPARE(rw.messages(),
@@ -874,6 +887,55 @@ private slots:
         QCOMPARE(rw.statusMessage(), stopped);
     }
 
+    // Catalogs named in the project whose headers count other than the records they hold:
+    // the run asks nothing. Its header counts the project catalog's records; each task that
+    // reads such an add-in says so once at the head of its block and reads all of it.
+    void catalogsCountedOtherwise_data()
+    {
+        QTest::addColumn<int>("headerCount");
+        QTest::newRow("none") << 0;
+        QTest::newRow("fewer") << 1;
+        QTest::newRow("more") << 600;
+    }
+
+    void catalogsCountedOtherwise()
+    {
+        QFETCH(int, headerCount);
+        Fixture::CsfOptions counted;
+        counted.count = headerCount;
+        // Two events the next day: the merge adds both, the substitution puts them in
+        // place of themselves.
+        const QVector<CatalogRecord> events{
+            Fixture::record(2001, 6, 16, 1, 0, 0, 41000, 21000, 100, 380),
+            Fixture::record(2001, 6, 16, 2, 0, 0, 41100, 21100, 100, 390)};
+        QString addIn;
+        RunWindow rw({merge, substitute}, [&](ProjectParameters &project) {
+            addIn = RunWindow::besideCatalog(project, QStringLiteral("addin.csf"));
+            QVERIFY(Fixture::writeCsf(addIn, events, counted));
+            project.mergeAddInList->setList({addIn});
+            project.substituteAddInList->setList({addIn});
+        });
+        // The project catalog's header has come to count otherwise since the project was
+        // opened.
+        QVERIFY(Fixture::writeCsf(rw.catalogPath, RunWindow::fourRecords(), counted));
+        ScriptedPrompt prompt;
+        QVERIFY(rw.table()->buildProject());
+        QVERIFY(prompt.shown.isEmpty());
+        const QString line = QStringLiteral("Catalog file '%1' holds 2 records, not the %2 its "
+                                            "header counts; all of them are read, and the file "
+                                            "is left as it is.\n")
+                                 .arg(addIn)
+                                 .arg(headerCount);
+        QVERIFY(rw.messages().startsWith(rw.runHeader() + opening(merge) + line
+                                         + QStringLiteral("Current catalog has ") + span));
+        QVERIFY(rw.messages().contains(opening(substitute) + line
+                                       + QStringLiteral("Current catalog has 6 records")));
+        QCOMPARE(rw.messages().count(line), 2);
+        QVERIFY(!rw.corrections().contains(line));
+        QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).mid(4), events);
+        QCOMPARE(rw.table()->recordCount, 6);
+    }
+
     // The project catalog was deleted after the project was loaded: the header says so
     // and the run goes on from the project start catalog.
     void projectCatalogDeleted()
@@ -884,7 +946,8 @@ private slots:
         prompt.answer(QMessageBox::Ok);
         QVERIFY(rw.table()->buildProject());
         QCOMPARE(prompt.messages(),
-                 QStringList{QStringLiteral("cannot open input file ") + rw.catalogPath});
+                 QStringList{QStringLiteral("cannot open input file ") + rw.catalogPath
+                             + QStringLiteral("\nNo such file or directory")});
         const QString header = QStringLiteral("Build Project Messages:\n\nProject File: ")
             + rw.projectPath + QStringLiteral("\n\ncannot open input catalog file");
         QCOMPARE(rw.messages(), header + rangeStep());

@@ -513,7 +513,7 @@ private slots:
                 list->saveAsInitial();
             }
         });
-        const QString box = QStringLiteral("cannot open input file ") + gone;
+        const QString box = QStringLiteral("cannot open input file ") + gone + QStringLiteral("\nNo such file or directory");
         // The merge and the substitution page of each of the two projects.
         QCOMPARE(prompt.messages(), QStringList({box, box, box, box}));
         prompt.clear();

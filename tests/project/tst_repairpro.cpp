@@ -6,6 +6,7 @@
 #include "projectfixture.h"
 #include "repairpro.h"
 #include "scriptedprompt.h"
+#include "storedgeometry.h"
 #include "testregistry.h"
 #include "treeprofiledelegate.h"
 #include "treeprofilemodel.h"
@@ -118,8 +119,8 @@ private slots:
                               "    /r.csf [notexists.png]!", "    mode: Intersection"}));
     }
 
-    // Paths wider than the screen: the dialog grows to the screen's width and no further,
-    // stays on it, drops the middle of a path it cannot show whole and gives each item its
+    // Paths wider than the screen: the dialog grows, with its frame, to the screen's width
+    // and no further, stays on it, drops the middle of a path it cannot show whole and gives each item its
     // whole text as its tip.
     void pathsWiderThanTheScreen()
     {
@@ -130,8 +131,10 @@ private slots:
         const auto project = makeProject(values);
         RepairPro dialog(window, project.get(), QStringLiteral("/p/proj.pro"));
         const QRect screen = dialog.screen()->availableGeometry();
-        QCOMPARE(dialog.width(), screen.width());
-        QVERIFY(dialog.x() >= screen.x() && dialog.x() + dialog.width() <= screen.right() + 1);
+        const QMargins frame = StoredGeometry::expectedFrameMargins(dialog);
+        QCOMPARE(dialog.width() + frame.left() + frame.right(), screen.width());
+        QVERIFY(dialog.x() >= screen.x()
+                && dialog.x() + frame.left() + dialog.width() + frame.right() <= screen.right() + 1);
         QCOMPARE(dialog.profileList->view->textElideMode(), Qt::ElideMiddle);
         for (const QModelIndex &index : {item(dialog, 1, 0), item(dialog, 2, 0, 0),
                                          item(dialog, 0, 0), item(dialog, 2, 0)})

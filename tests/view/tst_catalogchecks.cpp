@@ -124,8 +124,8 @@ private slots:
         window->bottomWindow->showMessages();
         attach(records, 0);
 
-        QVERIFY(table->checkRecords);
-        QVERIFY(table->unsorted);
+        QCOMPARE(table->checkState.recordFindings(), CatalogCheckState::Findings::Found);
+        QVERIFY(!table->checkState.orderJudged());
         QVERIFY(!window->saveAct->isEnabled());
         QCOMPARE(window->bottomWindow->tabWidget->currentIndex(), 0);
         QCOMPARE(table->checkErrors,
@@ -194,8 +194,8 @@ private slots:
             records[0].m1 = 5000;
         window->bottomWindow->showMessages();
         attach(records, 1);
-        QVERIFY(!table->checkRecords);
-        QCOMPARE(table->unsorted, unsorted);
+        QCOMPARE(table->checkState.recordFindings(), CatalogCheckState::Findings::None);
+        QCOMPARE(!table->checkState.inOrder(), unsorted);
         QCOMPARE(errors->resultKind, CheckResultKind::OrderCheck);
         QCOMPARE(errorCell(0, 2), summary);
         QCOMPARE(window->bottomWindow->tabWidget->currentIndex(), unsorted ? 0 : 1);
@@ -268,7 +268,7 @@ private slots:
         errors->clearErrors();
         window->checksort();
         QCOMPARE(errorCell(0, 2), QStringLiteral("Default catalog check completed."));
-        QVERIFY(!table->unsorted);
+        QVERIFY(table->checkState.inOrder());
     }
 
     // Once the range check dialog has switched the table to the project's limits, every
@@ -285,16 +285,18 @@ private slots:
         table->useRangeLimits = true;
         QCOMPARE(table->checkRecord(records[1], 2),
                  QStringList{QStringLiteral("  M1 (M1) is out of range: value 0 , range [ 2 , 9 ]@2@9")});
-        table->checkRecords = true;
+        table->checkState.rangeCheckDue();
         table->reload();
         QCOMPARE(table->checkErrors,
                  QVector<QString>{QStringLiteral("  M1 (M1) is out of range: value 0 , range [ 2 , 9 ]@2@9")});
-        QVERIFY(table->checkRecords);
+        QCOMPARE(table->checkState.rangeFindings(), CatalogCheckState::Findings::Found);
+        QVERIFY(window->saveAct->isEnabled());
 
         attach(records, 0);
         QVERIFY(!table->useRangeLimits);
         QVERIFY(table->checkErrors.isEmpty());
-        QVERIFY(!table->checkRecords);
+        QCOMPARE(table->checkState.rangeFindings(), CatalogCheckState::Findings::None);
+        QCOMPARE(table->checkState.recordFindings(), CatalogCheckState::Findings::None);
     }
 
     // A click on a record check entry shows the record, marks its faulty cells and selects

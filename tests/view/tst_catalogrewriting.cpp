@@ -55,13 +55,13 @@ private slots:
     void sortKeepsFileOrderAmongEqualTimes()
     {
         EditWindow view(unsortedCatalog);
-        QVERIFY(view.table->unsorted);
+        QVERIFY(!view.table->checkState.inOrder());
         view.window->bottomWindow->tabWidget->setCurrentIndex(1);
         ScriptedPrompt prompt;
         view.window->sort();
         QVERIFY(prompt.shown.isEmpty());
         QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(sortedCatalog));
-        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->checkState.inOrder());
         QVERIFY(view.table->checkErrors.isEmpty());
         QVERIFY(view.window->catalogModified);
         QVERIFY(view.window->statusBar()->currentMessage().isEmpty());
@@ -99,7 +99,7 @@ private slots:
     {
         QFETCH(bool, modified);
         EditWindow view(sortedCatalog);
-        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->checkState.inOrder());
         view.window->catalogModified = modified;
         const quint64 before = inode(WorkFolder::openBinPath());
         const QByteArray bytes = EditWindow::workingBytes();
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(unsortedCatalog));
         QCOMPARE(view.text(1, FieldDepth), QStringLiteral("12"));
         QVERIFY(view.window->segmentModified);
-        QVERIFY(view.table->unsorted);
+        QVERIFY(!view.table->checkState.inOrder());
         QVERIFY(!view.window->catalogModified);
 
         // Yes saves the edit, then sorts the saved records.
@@ -195,7 +195,7 @@ private slots:
         QTest::addColumn<qint64>("limit");
         QTest::addColumn<QString>("shown");
         QTest::newRow("no new file in the work folder") << "files" << qint64(0)
-            << "cannot open temporary output file ";   // and the working catalog's path
+            << "cannot open temporary output file ";
         QTest::newRow("full disk at the count") << "size" << qint64(2)
                                                 << "An writing error has occurred (catalog size) ";
         QTest::newRow("full disk at the indicator") << "size" << qint64(6)
@@ -212,9 +212,11 @@ private slots:
         QFETCH(qint64, limit);
         QFETCH(QString, shown);
         EditWindow view(unsortedCatalog);
-        // The system's reason follows on a line of its own.
+        // Every failure names the working catalog; the system's reason follows on a line
+        // of its own.
+        shown += WorkFolder::openBinPath();
         if (failure == QLatin1String("files"))
-            shown += WorkFolder::openBinPath() + QStringLiteral("\nToo many open files");
+            shown += QStringLiteral("\nToo many open files");
         if (failure == QLatin1String("size"))
             shown += QStringLiteral("\nFile too large");
         if (failure == QLatin1String("entry"))
@@ -230,7 +232,7 @@ private slots:
         QCOMPARE(EditWindow::workingBytes(), before);
         QVERIFY(view.table->timeIndex == index);
         QCOMPARE(view.table->checkErrors, errors);
-        QVERIFY(view.table->unsorted);
+        QVERIFY(!view.table->checkState.inOrder());
         QVERIFY(!view.window->catalogModified);
         QCOMPARE(EditWindow::workFiles(), files);
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -244,8 +246,9 @@ private slots:
     }
 
     // The new working catalog is complete, but the table cannot read it back: the read
-    // error is shown and the table closes, and the window holds no catalog that a Save or a
-    // task could take for whole.
+    // error is shown and the offer to read it again; declined, the table holds nothing read
+    // in part that a task could take for whole, and the window keeps the catalog under its
+    // name, modified, so that Save writes it whole once the error has passed.
     void replacedCatalogThatCannotBeReadBack()
     {
         QFETCH(bool, sort);
@@ -263,7 +266,8 @@ private slots:
                 QVERIFY(!view.table->maybeSaveSegment());
         }
         QStringList shown{QStringLiteral("An reading error has occurred (rec 4) ")
-                          + WorkFolder::openBinPath()};
+                              + WorkFolder::openBinPath(),
+                          CatalogViewMessage::readAgainQuestion()};
         if (!sort)
             shown.prepend(prompt.shown.first().text);
         QCOMPARE(prompt.messages(), shown);
@@ -271,14 +275,22 @@ private slots:
         if (!sort)
             written[0].depth = 125;
         QCOMPARE(EditWindow::workingBytes(), EditWindow::catalogBytes(written));
-        QVERIFY(!view.window->viewCatalog->catalogOpen);
+        QVERIFY(view.window->viewCatalog->catalogOpen);
+        QVERIFY(view.table->catalogUnread);
         QVERIFY(view.table->timeIndex.empty());
-        QVERIFY(!view.window->catalogModified);
+        QVERIFY(view.window->catalogModified);
         QVERIFY(!view.window->segmentModified);
-        QVERIFY(view.window->curFile.isEmpty());
-        QVERIFY(!view.window->saveAct->isEnabled());
-        QVERIFY(!view.window->sortAct->isEnabled());
+        QCOMPARE(view.window->curFile, view.catalogPath);
+        QVERIFY(view.window->saveAct->isEnabled());
+        QVERIFY(view.window->sortAct->isEnabled());
         QVERIFY(!QGuiApplication::overrideCursor());
+
+        // The error has passed: Save writes the catalog whole.
+        prompt.clear();
+        QVERIFY(view.window->save());
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(Fixture::readBytes(view.catalogPath), EditWindow::catalogBytes(written));
+        QVERIFY(!view.window->catalogModified);
     }
 
     void rewritesNeverWriteTheCatalogInPlace_data()

@@ -1,5 +1,6 @@
 #include "calendar.h"
 #include "catalogio.h"
+#include "catalogviewmessages.h"
 #include "cattable.h"
 #include "csffixture.h"
 #include "failingreads.h"
@@ -94,6 +95,19 @@ public:
     CatTable *table = nullptr;
 };
 
+// After a read error the table holds nothing of what it read: no stream, index, error
+// entries or cells, nothing to page or select, and no wait cursor is left.
+void verifyNothingReadIsHeld(const ViewFixture &view)
+{
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!view.table->catalogStream);
+    QVERIFY(view.table->timeIndex.empty());
+    QVERIFY(view.table->checkErrors.isEmpty());
+    QVERIFY(view.table->model->cells.isEmpty());
+    QCOMPARE(view.buttons(), QStringLiteral("----"));
+    QCOMPARE(view.table->selectionMode(), QAbstractItemView::NoSelection);
+}
+
 } // namespace
 
 class TestCatTable : public QObject
@@ -137,7 +151,7 @@ private slots:
         QCOMPARE(view.table->segmentStart, 0);
         QCOMPARE(view.rows(), rows);
         QCOMPARE(int(view.table->timeIndex.size()), records);
-        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->checkState.inOrder());
         QVERIFY(view.table->catalogStream);
         QCOMPARE(view.buttons(), buttons);
         QCOMPARE(view.table->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -329,11 +343,11 @@ private slots:
         const TimeKey ka = recordTimeKey(a), kb = recordTimeKey(b), kc = recordTimeKey(c);
         QCOMPARE(entries, (QList<QPair<TimeKey, int>>{{ka, 1}, {ka, 3}, {ka, 5}, {kb, 2}, {kb, 4},
                                                        {kc, 0}}));
-        QVERIFY(view.table->unsorted);
+        QVERIFY(!view.table->checkState.inOrder());
 
         QVERIFY(view.write({a, a, b, b, b, c}));
         view.table->reload();
-        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->checkState.inOrder());
         QCOMPARE(view.table->timeIndex.begin()->second, 0);
         QCOMPARE(std::prev(view.table->timeIndex.end())->second, 5);
     }
@@ -344,10 +358,13 @@ private slots:
         QTest::addColumn<int>("trailing");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("filledRows");
-        QTest::newRow("count beyond the file") << 80 << 0 << 50 << 30;
-        QTest::newRow("count short of the file") << 10 << 0 << 10 << 10;
+        // The records in the file are the catalog, whatever the header counts.
+        QTest::newRow("count beyond the file") << 80 << 0 << 30 << 30;
+        QTest::newRow("count short of the file") << 10 << 0 << 30 << 30;
+        QTest::newRow("count of 0") << 0 << 0 << 30 << 30;
         QTest::newRow("trailing partial record") << 30 << 13 << 30 << 30;
-        QTest::newRow("negative count") << int(0xFFFFFFFBu) << 0 << 0 << 0;
+        QTest::newRow("trailing partial record counted") << 31 << 13 << 30 << 30;
+        QTest::newRow("negative count") << int(0xFFFFFFFBu) << 0 << 30 << 30;
     }
 
     void headerCountAndFileDisagree()
@@ -364,8 +381,9 @@ private slots:
         QVERIFY(view.write(synthetic(30), options));
         view.attach();
         QVERIFY(prompt.shown.isEmpty());
-        // The index covers the records in the file; the segment follows the header.
+        // The index, the segment and the record count cover the records in the file.
         QCOMPARE(int(view.table->timeIndex.size()), 30);
+        QCOMPARE(view.table->recordCount, 30);
         QCOMPARE(view.rows(), rows);
         for (int row = 0; row < rows; ++row)
             QCOMPARE(view.table->model->rowValues(row).first().isEmpty(), row >= filledRows);
@@ -373,78 +391,48 @@ private slots:
     }
 
     // A working catalog that cannot be opened, or not read to its end, when the table
-    // attaches it, reloads it or pages through it: the failure is shown, and the table lets
-    // go of it and closes, so that nothing of a catalog read in part is shown as if whole or
-    // written back; reloads do nothing more until the catalog is put back.
+    // attaches it: the failure is shown, and the table lets go of it and closes, so that
+    // nothing of a catalog read in part is shown as if whole or written back; reloads do
+    // nothing until a catalog is attached again.
     void unreadableCatalogClosesTheTable_data()
     {
-        QTest::addColumn<QString>("when");      // "attach", "reload" or "page"
         QTest::addColumn<qint64>("failAt");     // byte of the file; -1: no file
         QTest::addColumn<QString>("shown");     // followed by the path
         // Five bytes into record i (from 1).
         const auto inRecord = [](qint64 i) { return 32 + 32 * (i - 1) + 5; };
         const QString readError = QStringLiteral("An reading error has occurred");
-        QTest::newRow("attach: no file") << "attach" << qint64(-1) << "cannot open input file ";
-        QTest::newRow("attach: the header") << "attach" << qint64(0) << readError + " ";
-        QTest::newRow("attach: record 1") << "attach" << inRecord(1) << readError + " (rec 1) ";
-        QTest::newRow("attach: past the first block of reads")
-            << "attach" << inRecord(32769) << readError + " (rec 32769) ";
-        QTest::newRow("reload: the last record")
-            << "reload" << inRecord(40000) << readError + " (rec 40000) ";
-        QTest::newRow("reload: no file") << "reload" << qint64(-1) << "cannot open input file ";
-        QTest::newRow("page: the next segment")
-            << "page" << inRecord(71) << readError + " (rec 50) ";
+        QTest::newRow("no file") << qint64(-1) << "cannot open input file ";
+        QTest::newRow("from the first byte") << qint64(0) << readError + " (rec 1) ";
+        QTest::newRow("record 1") << inRecord(1) << readError + " (rec 1) ";
+        QTest::newRow("past the first block of reads")
+            << inRecord(32769) << readError + " (rec 32769) ";
     }
 
     void unreadableCatalogClosesTheTable()
     {
-        QFETCH(QString, when);
         QFETCH(qint64, failAt);
         QFETCH(QString, shown);
         ViewFixture view;
-        const QVector<CatalogRecord> catalog = synthetic(40000);
-        QVERIFY(view.write(catalog));
+        QVERIFY(view.write(synthetic(40000)));
         const QString working = WorkFolder::openBinPath();
         const QString kept = view.dir.filePath(QStringLiteral("kept"));
         const QByteArray bytes = Fixture::readBytes(working);
         QSignalSpy lost(view.table, &CatTable::workingCatalogLost);
         ScriptedPrompt prompt;
         {
-            const bool attaching = when == QLatin1String("attach");
-            const bool paging = when == QLatin1String("page");
-            const qint64 never = std::numeric_limits<qint64>::max();
-            FailingReads reads(failAt >= 0 && !paging ? failAt : never,
-                               when == QLatin1String("reload") ? 2 : 1);
-            if (!attaching) {
-                QVERIFY(view.table->setCatalog(nullptr, &view.settings, 1));
-                QVERIFY(prompt.shown.isEmpty());
-                QCOMPARE(int(view.table->timeIndex.size()), 40000);
-            }
+            FailingReads reads(failAt >= 0 ? failAt : std::numeric_limits<qint64>::max());
             if (failAt < 0)
                 QVERIFY(QFile::rename(working, kept));
-            if (attaching) {
-                QVERIFY(!view.table->setCatalog(nullptr, &view.settings, 1));
-            } else if (!paging) {
-                QVERIFY(!view.table->reload());
-            } else {
-                static_cast<FailingFile *>(view.table->catalogStream)->failFrom(failAt);
-                view.table->ButtonDown();
-            }
+            QVERIFY(!view.table->setCatalog(nullptr, &view.settings, 1));
         }
         QCOMPARE(prompt.messages(), QStringList{shown + working});
         QCOMPARE(prompt.shown.first().icon, QMessageBox::Critical);
-        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(lost.count(), 1);
-        QVERIFY(view.table->catalogLost);
+        QVERIFY(!view.table->catalogUnread);
         QVERIFY(!view.view->catalogOpen);
-        QVERIFY(!view.table->catalogStream);
-        QVERIFY(view.table->timeIndex.empty());
-        QVERIFY(view.table->checkErrors.isEmpty());
-        QVERIFY(view.table->model->cells.isEmpty());
-        QCOMPARE(view.buttons(), QStringLiteral("----"));
-        QCOMPARE(view.table->selectionMode(), QAbstractItemView::NoSelection);
+        verifyNothingReadIsHeld(view);
 
-        // Nothing reads or writes the lost catalog any more: no sort, no reload.
+        // Nothing reads or writes the catalog that was not attached: no sort, no reload.
         if (failAt < 0)
             QVERIFY(QFile::rename(kept, working));
         prompt.clear();
@@ -454,19 +442,109 @@ private slots:
         QCOMPARE(Fixture::readBytes(working), bytes);
         QVERIFY(!view.view->catalogOpen);
 
-        // Put back, the catalog is shown again, whole.
-        QVERIFY(view.table->reattachCatalog());
+        // Attached again, the catalog is shown whole.
+        QVERIFY(view.table->setCatalog(nullptr, &view.settings, 1));
         QVERIFY(prompt.shown.isEmpty());
         QVERIFY(view.view->catalogOpen);
-        QVERIFY(!view.table->catalogLost);
         QCOMPARE(int(view.table->timeIndex.size()), 40000);
         QCOMPARE(view.rows(), 50);
-        QCOMPARE(view.table->recordNumberAt(49), view.table->segmentStart + 50);
-        QCOMPARE(view.table->selectionMode(), QAbstractItemView::ExtendedSelection);
     }
 
-    // A reload that fails shows its message with the normal cursor, not the wait cursor of
-    // the reload, and leaves no wait cursor behind.
+    // The attached catalog cannot be read again when the table reloads it or pages through
+    // it: the failure is shown, and the table lets go of what it read (nothing read in part
+    // can be shown as whole or written back) but keeps the catalog attached, unread, and
+    // offers to read it again; a No keeps it so, a Yes reads it again (and asks anew while
+    // the error lasts). Reading it again later shows it whole where it was.
+    void unreadCatalogStaysAttached_data()
+    {
+        QTest::addColumn<QString>("when");      // "reload" or "page"
+        QTest::addColumn<qint64>("failAt");     // byte of the file; -1: no file
+        QTest::addColumn<QString>("shown");     // followed by the path
+        QTest::addColumn<int>("retries");       // Yes answers while the error lasts
+        const auto inRecord = [](qint64 i) { return 32 + 32 * (i - 1) + 5; };
+        const QString readError = QStringLiteral("An reading error has occurred");
+        QTest::newRow("reload: the last record")
+            << "reload" << inRecord(40000) << readError + " (rec 40000) " << 0;
+        QTest::newRow("reload: no file") << "reload" << qint64(-1) << "cannot open input file "
+                                         << 0;
+        QTest::newRow("reload: the last record, read again twice")
+            << "reload" << inRecord(40000) << readError + " (rec 40000) " << 2;
+        QTest::newRow("page: the next segment")
+            << "page" << inRecord(71) << readError + " (rec 50) " << 0;
+    }
+
+    void unreadCatalogStaysAttached()
+    {
+        QFETCH(QString, when);
+        QFETCH(qint64, failAt);
+        QFETCH(QString, shown);
+        QFETCH(int, retries);
+        ViewFixture view;
+        QVERIFY(view.write(synthetic(40000)));
+        const QString working = WorkFolder::openBinPath();
+        const QString kept = view.dir.filePath(QStringLiteral("kept"));
+        const QByteArray bytes = Fixture::readBytes(working);
+        const bool paging = when == QLatin1String("page");
+        const qint64 never = std::numeric_limits<qint64>::max();
+        // Paging reads through the stream the attach opened: a file whose reads fail later.
+        std::unique_ptr<FailingReads> reads;
+        if (paging)
+            reads = std::make_unique<FailingReads>(never);
+        QVERIFY(view.table->setCatalog(nullptr, &view.settings, 1));
+        QSignalSpy lost(view.table, &CatTable::workingCatalogLost);
+        ScriptedPrompt prompt;
+        for (int retry = 0; retry <= retries; ++retry) {
+            prompt.answer(QMessageBox::Ok);
+            if (retry < retries)
+                prompt.answer(QMessageBox::Yes);
+        }
+        if (paging) {
+            static_cast<FailingFile *>(view.table->catalogStream)->failFrom(failAt);
+            view.table->ButtonDown();
+        } else {
+            reads = std::make_unique<FailingReads>(failAt >= 0 ? failAt : never);
+            if (failAt < 0)
+                QVERIFY(QFile::rename(working, kept));
+            QVERIFY(!view.table->reload());
+        }
+        reads.reset();
+        QStringList expected;
+        for (int retry = 0; retry <= retries; ++retry)
+            expected << shown + working << CatalogViewMessage::readAgainQuestion();
+        QCOMPARE(prompt.messages(), expected);
+        QCOMPARE(prompt.pending(), 0);
+        const ScriptedPrompt::Shown &question = prompt.shown.last();
+        QCOMPARE(question.icon, QMessageBox::Warning);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.defaultButton, QMessageBox::Yes);
+        QCOMPARE(question.escapeButton, QMessageBox::No);
+        QCOMPARE(lost.count(), 0);
+        QVERIFY(view.table->catalogUnread);
+        QVERIFY(view.view->catalogOpen);
+        verifyNothingReadIsHeld(view);
+
+        // Nothing is written from what was read: no sort; the working catalog is as it was.
+        if (failAt < 0)
+            QVERIFY(QFile::rename(kept, working));
+        prompt.clear();
+        QVERIFY(!view.table->sortCatalog());
+        QVERIFY(prompt.shown.isEmpty());
+        QCOMPARE(Fixture::readBytes(working), bytes);
+
+        // Read again, the catalog is shown whole, where it was.
+        QVERIFY(view.table->readAgainIfUnread());
+        QVERIFY(prompt.shown.isEmpty());
+        QVERIFY(!view.table->catalogUnread);
+        QCOMPARE(int(view.table->timeIndex.size()), 40000);
+        QCOMPARE(view.rows(), 50);
+        QCOMPARE(view.table->segmentStart, paging ? 49 : 0);
+        QCOMPARE(view.table->recordNumberAt(49), view.table->segmentStart + 50);
+        QCOMPARE(view.table->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(view.buttons(), paging ? QStringLiteral("HEUD") : QStringLiteral("-E-D"));
+    }
+
+    // A reload that fails shows its message, and the offer to read again, with the normal
+    // cursor, not the wait cursor of the reload, and leaves no wait cursor behind.
     void reloadFailureShowsTheNormalCursor_data()
     {
         QTest::addColumn<qint64>("failAt");   // byte of the file; -1: no file
@@ -496,7 +574,7 @@ private slots:
                 QVERIFY(QFile::remove(WorkFolder::openBinPath()));
             QVERIFY(!view.table->reload());
         }
-        QCOMPARE(prompt.waiting, QList<bool>{false});
+        QCOMPARE(prompt.waiting, (QList<bool>{false, false}));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -630,7 +708,7 @@ private slots:
         QVERIFY(prompt.shown.isEmpty());
         QCOMPARE(view.table->recordCount, count);
         QCOMPARE(int(view.table->timeIndex.size()), count);
-        QVERIFY(!view.table->unsorted);
+        QVERIFY(view.table->checkState.inOrder());
         QCOMPARE(std::prev(view.table->timeIndex.end())->second, count - 1);
         view.table->ButtonEnd();
         QCOMPARE(view.table->segmentStart, count - 50);

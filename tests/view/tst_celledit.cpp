@@ -231,20 +231,24 @@ private slots:
         QCOMPARE(shown.palette.color(QPalette::Highlight), QColor(100, 160, 180));
     }
 
-    void rowsWithoutRecordsTakeNoEditor()
+    void headerCountingMoreShowsTheRecordsHeld()
     {
-        // A header count above the records present: the rows past the end hold no record.
+        // A header count above the records present: the view shows the records the file
+        // holds, each row an editable record, and no row past them.
         Fixture::CsfOptions shortFile;
         shortFile.count = 8;
+        ScriptedPrompt prompt;
         EditWindow view(records(5), 50, shortFile);
+        QCOMPARE(prompt.messages(),
+                 QStringList{QStringLiteral("Catalog file '%1' holds 5 records, not the 8 its "
+                                            "header counts; saving writes the right count.")
+                                 .arg(view.catalogPath)});
         QVERIFY(view.activate());
-        QCOMPARE(view.model->rowCount(), 8);
-        QVERIFY(!view.cell(6, FieldYear));
-        QVERIFY(!view.openEditor(6, FieldYear));
-        QVERIFY(!view.table->indexWidget(view.at(6, FieldYear)));
-        QVERIFY(!view.table->delegate->createEditor(view.table->viewport(), QStyleOptionViewItem(),
-                                                    view.at(6, FieldNumber)));
-        view.table->commitOpenEditor();   // nothing open: nothing happens
+        QCOMPARE(view.model->rowCount(), 5);
+        QCOMPARE(view.table->recordNumberAt(4), 5);
+        QVERIFY(view.cell(4, FieldYear));
+        QVERIFY(view.openEditor(4, FieldYear));
+        view.table->commitOpenEditor();
         QVERIFY(view.table->editHistory.isEmpty());
     }
 

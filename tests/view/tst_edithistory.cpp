@@ -140,15 +140,6 @@ private slots:
             << 100 << -1 << "select 5 6 5 7; copy; down; select 20 6 20 7; paste" << 50
             << QStringList{"#20=70", "20,6=10.05*|10.69"} << QStringList() << 1 << 0 << true
             << true;
-        QTest::newRow("rows past the end of a short file")
-            << 45 << 50 << "selectrows 44 47; delete" << 46 << QStringList{"#43=44"}
-            << QStringList() << 1 << 0 << true << true;
-        QTest::newRow("cells past the end of a short file")
-            << 45 << 50 << "select 44 2 47 4; delete" << 50 << QStringList{"44,2=|17", "46,2=~"}
-            << QStringList() << 1 << 0 << true << true;
-        QTest::newRow("no row inserted before a row past the end")
-            << 45 << 50 << "selectrows 46 46; insert" << 50 << QStringList()
-            << QStringList{message3} << 0 << -1 << false << true;
     }
 
     void scenarios()

@@ -7,6 +7,8 @@
 #include "dictionary.h"
 #include "editwindow.h"
 #include "messagetab.h"
+#include "projectparameters.h"
+#include "propertyfloatvalue.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
 #include "workfolder.h"
@@ -186,8 +188,8 @@ private slots:
         QCOMPARE(prompt.messages(), QStringList{question()});
         QCOMPARE(view.table->checkErrors.size(), count);
         QCOMPARE(view.table->checkErrors.mid(0, entries.size()), entries.toVector());
-        QCOMPARE(view.table->checkRecords, count > 0);
-        QCOMPARE(view.table->unsorted, count > 0);
+        QCOMPARE(view.table->checkState.recordFindings() == CatalogCheckState::Findings::Found, count > 0);
+        QCOMPARE(!view.table->checkState.inOrder(), count > 0);
         QCOMPARE(view.window->saveAct->isEnabled(), count == 0);
         if (count == 0)
             return;
@@ -201,8 +203,8 @@ private slots:
         prompt.answer(QMessageBox::Yes);
         QVERIFY(view.table->maybeSaveSegment());
         QVERIFY(view.table->checkErrors.isEmpty());
-        QVERIFY(!view.table->checkRecords);
-        QVERIFY(!view.table->unsorted);
+        QCOMPARE(view.table->checkState.recordFindings(), CatalogCheckState::Findings::None);
+        QVERIFY(view.table->checkState.inOrder());
         QVERIFY(view.window->saveAct->isEnabled());
     }
 
@@ -219,7 +221,7 @@ private slots:
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Yes);
         QVERIFY(view.table->maybeSaveSegment());
-        QVERIFY(view.table->checkRecords);
+        QCOMPARE(view.table->checkState.recordFindings(), CatalogCheckState::Findings::Found);
         prompt.clear();
         QVERIFY(view.table->refuseIfUnsorted());
         QCOMPARE(prompt.messages(), QStringList{checkOrderNotCheckedText() + QLatin1Char(' ')});
@@ -234,6 +236,51 @@ private slots:
         QVERIFY(!view.table->refuseIfUnsorted());
     }
 
+    void savedRecordsAfterARangeCheck_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("refused");   // records the program refuses
+        QTest::newRow("above sea level, outside the limits only")
+            << "edit 3 8 -1.5"
+            << QStringList{"  Depth (Dep) is out of range: value -1.5 , range [ 0 , 9999.9 ]@4@8"}
+            << false;
+        QTest::newRow("and a cleared month")
+            << "edit 3 8 -1.5; select 5 1 5 1; delete"
+            << QStringList{"  Month (M) is out of range: value 0 , range [ 1 , 12 ]@6@1"} << true;
+    }
+
+    // Once the range check's limits are in force, a saved record outside them only has the
+    // records outside them listed: the catalog may still be saved, exported and handed to
+    // the tools. A saved record that the program refuses is judged by the field bounds, as
+    // without the range check, and holds them back until it is mended.
+    void savedRecordsAfterARangeCheck()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, refused);
+        EditWindow view(records(10));
+        QVERIFY(view.activate());
+        view.window->projectParameters->rangeDepthMin->value = QStringLiteral("0");
+        view.table->useRangeLimits = true;
+        view.runAll(steps);
+        ScriptedPrompt prompt;
+        prompt.answer(QMessageBox::Yes);
+        QVERIFY(view.table->maybeSaveSegment());
+        QCOMPARE(view.table->checkErrors.toList(), entries);
+        QCOMPARE(view.window->bottomWindow->tabWidget->currentIndex(), 0);
+        const CatalogCheckState &state = view.table->checkState;
+        QCOMPARE(state.recordFindings() == CatalogCheckState::Findings::Found, refused);
+        QCOMPARE(state.rangeFindings() == CatalogCheckState::Findings::Found, !refused);
+        QCOMPARE(view.window->saveAct->isEnabled(), !refused);
+        QCOMPARE(view.window->saveAsAct->isEnabled(), !refused);
+        QCOMPARE(view.window->exportUserAct->isEnabled(), !refused);
+        prompt.clear();
+        QCOMPARE(view.table->refuseIfUnsorted(), refused);
+        QCOMPARE(prompt.messages(), refused ? QStringList{checkOrderNotCheckedText() + " "}
+                                            : QStringList());
+    }
+
     void failuresKeepEverything_data()
     {
         QTest::addColumn<QString>("failure");
@@ -241,7 +288,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         const qint64 head = 32 + 2500 * 32;
         QTest::newRow("no new file in the work folder") << "files" << qint64(0)
-            << "cannot open temporary output file ";   // and the working catalog's path
+            << "cannot open temporary output file ";
         QTest::newRow("full disk at the header") << "size" << qint64(16)
                                                  << "An writing error has occurred (rec 1) ";
         QTest::newRow("full disk in the head") << "size" << qint64(32 + 32000 + 1000)
@@ -262,9 +309,11 @@ private slots:
         QFETCH(qint64, limit);
         QFETCH(QString, shown);
         EditWindow view(records(3000));
-        // The system's reason follows on a line of its own.
+        // Every failure names the working catalog; the system's reason follows on a line
+        // of its own.
+        shown += WorkFolder::openBinPath();
         if (failure == QLatin1String("files"))
-            shown += WorkFolder::openBinPath() + QStringLiteral("\nToo many open files");
+            shown += QStringLiteral("\nToo many open files");
         if (failure == QLatin1String("size"))
             shown += QStringLiteral("\nFile too large");
         QVERIFY(view.activate());
@@ -316,17 +365,20 @@ private slots:
         Fixture::CsfOptions options;
         options.count = present + 15;
         options.trailingBytes = trailing;
+        ScriptedPrompt opening;   // the header's count is reported
         EditWindow view(list, 50, options);
+        QCOMPARE(opening.messages().size(), 1);
         QVERIFY(view.activate());
-        const int rows = qMin(50, present + 15);
+        // The records the file holds are the catalog: no row past them.
+        const int rows = qMin(50, present);
         QCOMPARE(view.model->rowCount(), rows);
         for (int row = 0; row < rows; ++row)
-            QCOMPARE(view.table->recordNumberAt(row), row < present ? row + 1 : -1);
-        const int lastRow = qMin(present, rows) - 1;
+            QCOMPARE(view.table->recordNumberAt(row), row + 1);
+        const int lastRow = rows - 1;
         CatalogIO io;
         QCOMPARE(view.table->catalogInfo(),
                  CatalogViewMessage::catalogInfoText(io.recordTimeText(list.first()),
-                                                     io.recordTimeText(list.last()), present + 15)
+                                                     io.recordTimeText(list.last()), present)
                      + "\n\n"
                      + CatalogViewMessage::segmentInfoText(view.table->rowDateText(0), 1,
                                                            view.table->rowDateText(lastRow),

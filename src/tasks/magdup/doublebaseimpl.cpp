@@ -17,6 +17,7 @@
 #include "propertymodel.h"
 #include "propertytransformfunction.h"
 #include "settingsparameters.h"
+#include "storedgeometry.h"
 #include "widgetfit.h"
 
 #include <QHeaderView>
@@ -313,6 +314,9 @@ void DoubleBaseImpl::showPairTable(bool shown)
 {
     table->setVisible(shown);
     toolButtonSearch->setVisible(shown);
+    // The table makes the dialog taller: its buttons stay on the screen.
+    if (shown && isVisible())
+        StoredGeometry::keepOnScreen(*this);
 }
 
 void DoubleBaseImpl::setProgress(int value) { progressBar->setValue(value); }

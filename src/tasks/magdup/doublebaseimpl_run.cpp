@@ -304,7 +304,7 @@ void DoubleBaseImpl::statusChanged(const QString &text) { textLabel->setText(tex
 
 void DoubleBaseImpl::readFailed(const QString &message)
 {
-    showReadFailure(message, QString());
+    showReadFailure(message, catalogFile ? catalogFile->fileName() : QString());
 }
 
 void DoubleBaseImpl::showReadFailure(const QString &message, const QString &name)

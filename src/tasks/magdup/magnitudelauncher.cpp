@@ -5,6 +5,7 @@
 
 #include "mainwindow.h"
 #include "prompt.h"
+#include "storedgeometry.h"
 #include "taskmode.h"
 #include "transfmagnimpl.h"
 
@@ -16,10 +17,8 @@ void CatTable::openMagnitudeTool()
     // task dialogs.
     TransfMagnImpl dialog(this, project, TaskMode::Tool);
     MainWindow *window = MainWindow::instance;
-    if (window) {
-        dialog.resize(window->transfMagnitudeSize);
-        dialog.move(window->transfMagnitudePos);
-    }
+    if (window)
+        StoredGeometry{window->transfMagnitudePos, window->transfMagnitudeSize}.applyTo(dialog);
     Prompt::runDialog(&dialog);
     if (window) {
         window->transfMagnitudePos = dialog.pos();

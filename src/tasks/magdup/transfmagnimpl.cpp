@@ -241,9 +241,11 @@ bool TransfMagnImpl::runTask()
         return false;
     writeProtocol(description);
     writeTaskEnd();
-    // A converted catalog that cannot be read back fails the task (the table has said so).
-    CatTable *table = CatTable::current;
-    return !table || table->reload();
+    // The catalog is converted whatever reading it back finds: a table that cannot read it
+    // has said so and keeps it unread (and a project run stops there).
+    if (CatTable *table = CatTable::current)
+        table->reload();
+    return true;
 }
 
 void TransfMagnImpl::accept()

@@ -95,15 +95,16 @@ void PolygonImpl::verticesFromFile()
     // A device or a FIFO would never end or block the open: only a regular file is read.
     // Reading stops at the first bad line and at a vertex beyond the most a polygon may
     // have; a NUL byte makes its line bad instead of ending the text.
-    const QString refusal = RegularFile::refusal(fileName);
     QFile file(fileName);
+    QString reason;
     VerticesFile::Contents contents;
-    if (refusal.isEmpty() && file.open(QIODevice::ReadOnly))
+    if (RegularFile::open(file, QIODevice::ReadOnly, reason)) {
         contents = VerticesFile::read(file, projectParameters->subcatalogVertices->maximum);
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        Prompt::warning(nullptr, appTitle(),
-                        tr("Cannot read file %1:\n%2.")
-                            .arg(fileName, refusal.isEmpty() ? file.errorString() : refusal));
+        if (file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+    }
+    if (!reason.isEmpty()) {
+        Prompt::warning(nullptr, appTitle(), tr("Cannot read file %1:\n%2.").arg(fileName, reason));
         return;
     }
     file.close();

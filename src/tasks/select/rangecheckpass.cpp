@@ -1,5 +1,6 @@
 #include "rangecheckpass.h"
 
+#include "catalogheader.h"
 #include "catalogrecordreader.h"
 #include "passprogress.h"
 #include "recordcheck.h"
@@ -13,12 +14,8 @@ namespace RangeCheckPass {
 Counts run(QIODevice &catalog, const RecordCheck &check, PassProgress *progress)
 {
     Counts counts;
-    qint32 headerCount = 0;
-    if (catalog.seek(0)
-        && catalog.read(reinterpret_cast<char *>(&headerCount), sizeof headerCount)
-            == qint64(sizeof headerCount))
-        counts.headerCount = qMax<qint32>(0, headerCount);
-    if (progress && !progress->advance(0, counts.headerCount))
+    counts.recordCount = CatalogHeader::recordsInFile(catalog.size());
+    if (progress && !progress->advance(0, counts.recordCount))
         return counts;
 
     CatalogRecordReader reader(catalog);
@@ -33,7 +30,7 @@ Counts run(QIODevice &catalog, const RecordCheck &check, PassProgress *progress)
             }
         }
         counts.recordsRead += records;
-        if (progress && !progress->advance(counts.recordsRead, counts.headerCount))
+        if (progress && !progress->advance(counts.recordsRead, counts.recordCount))
             return counts;
     }
     counts.failedRecord = reader.failedRecord();

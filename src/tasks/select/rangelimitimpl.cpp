@@ -220,7 +220,7 @@ qint64 RangeLimitImpl::checkCatalog(qint64 &recordsRead, qint64 &faultyValues)
     catalogFile->unsetError();
     if (counts.failedRecord > 0)
         return counts.failedRecord;
-    progressBar->setValue(counts.headerCount);
+    progressBar->setValue(int(counts.recordCount));
     faultyRecords = int(counts.faultyRecords);
     recordsRead = counts.recordsRead;
     faultyValues = counts.faultyValues;
@@ -264,7 +264,7 @@ void RangeLimitImpl::reloadOwner()
     if (!owner)
         return;
     if (faultyRecords > 0)
-        owner->checkRecords = true;
+        owner->checkState.rangeCheckDue();
     owner->reload();
 }
 

@@ -10,6 +10,7 @@
 #include "messagetab.h"
 #include "prompt.h"
 #include "propertyvalue.h"
+#include "storedgeometry.h"
 #include "workfolder.h"
 
 #include <QAbstractButton>
@@ -285,14 +286,12 @@ void TaskDialog::finishAccept(bool catalogChanged, QTextEdit *corrections)
 
 void TaskDialog::showAtKeptGeometry()
 {
-    show();
+    // Placed before it shows: a window manager frames a shown window where it stands, and
+    // would move it by its frame at each opening.
     const MainWindow *window = MainWindow::instance;
-    if (!window)
-        return;
-    if (sizeMember)
-        resize(window->*sizeMember);
-    if (positionMember)
-        move(window->*positionMember);
+    if (window && positionMember && sizeMember)
+        StoredGeometry{window->*positionMember, window->*sizeMember}.applyTo(*this);
+    show();
 }
 
 void TaskDialog::keepGeometry()

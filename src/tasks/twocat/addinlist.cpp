@@ -1,6 +1,5 @@
 #include "addinlist.h"
 
-#include "catalogio.h"
 #include "filenames.h"
 
 #include <QFileInfo>
@@ -9,9 +8,10 @@
 #include <algorithm>
 
 AddInList::AddInList(QWidget *dialog, QListWidget *list, QStringList &files,
-                     QString &lastDirectory, const CatalogChoice::InfoPanel &panel)
+                     QString &lastDirectory, const CatalogChoice::InfoPanel &panel,
+                     QString *countNotes)
     : dialog(dialog), list(list), files(files), lastDirectory(lastDirectory), panel(panel),
-      captions(panel.texts())
+      countNotes(countNotes), captions(panel.texts())
 {
 }
 
@@ -40,10 +40,9 @@ void AddInList::browse()
 
 QStringList AddInList::setFiles(QStringList candidates)
 {
-    const CatalogIO io;
     QStringList kept;
     for (const QString &path : qAsConst(candidates)) {
-        if (io.isStandardCatalog(path))
+        if (CatalogChoice::admitCatalog(path, countNotes))
             kept.append(path);
     }
     if (kept.isEmpty())

@@ -17,8 +17,10 @@ class QWidget;
 class AddInList
 {
 public:
+    // countNotes, when given, takes the protocol lines on listed catalogs whose header
+    // counts other than their records (CatalogChoice::admitCatalog) in place of warnings.
     AddInList(QWidget *dialog, QListWidget *list, QStringList &files, QString &lastDirectory,
-              const CatalogChoice::InfoPanel &panel);
+              const CatalogChoice::InfoPanel &panel, QString *countNotes = nullptr);
 
     // Insert: appends one chosen catalog; the current row and the panel stay.
     void insert();
@@ -34,9 +36,10 @@ public:
     // A row was clicked: the panel shows the current row's catalog.
     void showCurrent();
 
-    // Keeps the standard binary catalogs of files (each rejected one has shown its
-    // message) and returns them. When any is left, they fill the list, the first is shown
-    // and current, and its folder becomes the start folder; otherwise nothing changes.
+    // Keeps the catalogs of files that CatalogChoice::admitCatalog takes (each rejected
+    // one has shown its message) and returns them. When any is left, they fill the list,
+    // the first is shown and current, and its folder becomes the start folder; otherwise
+    // nothing changes.
     QStringList setFiles(QStringList files);
     // An empty list, and the panel's captions.
     void clear();
@@ -50,6 +53,7 @@ private:
     QStringList &files;
     QString &lastDirectory;
     CatalogChoice::InfoPanel panel;
+    QString *countNotes;
     // The panel's texts as the form gave them: what it shows while no catalog is listed.
     QStringList captions;
 };

@@ -40,7 +40,8 @@ AppendImpl::AppendImpl(QWidget *owner, ProjectParameters *projectParameters, int
     addInList = std::make_unique<AddInList>(
         this, listWidget, addInFiles, lastDirectory,
         CatalogChoice::InfoPanel{labelNameAdd, labelRecordAdd, labelDateAddStart,
-                                 labelDateAddFinish});
+                                 labelDateAddFinish},
+        taskMode == TaskMode::ProjectRun ? &countNotes : nullptr);
     setUpFrame(textLabel, nullptr, buttonOk, toolButtonProject);
     if (taskMode == TaskMode::Wizard)
         groupBoxCatalogIns->hide();

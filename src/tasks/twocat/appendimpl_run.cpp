@@ -139,6 +139,8 @@ void AppendImpl::accept()
 
 bool AppendImpl::runInProject()
 {
+    writeProtocol(countNotes);
+    countNotes.clear();
     if (!runTask() || !installResult())
         return false;
     done(QDialog::Accepted);

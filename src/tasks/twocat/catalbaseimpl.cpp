@@ -61,7 +61,8 @@ CatalBaseImpl::CatalBaseImpl(QWidget *owner, ProjectParameters *projectParameter
     addInList = std::make_unique<AddInList>(
         this, listWidget, addInFiles, lastDirectory,
         CatalogChoice::InfoPanel{labelNameAdd, labelRecordAdd, labelDateAddStart,
-                                 labelDateAddFinish});
+                                 labelDateAddFinish},
+        countNotesOfRun());
     if (mode == Merge) {
         groupBoxCatalogAdd->setTitle(tr("Add-in catalog:"));
         compareMode = PairIdentification::Merge;
@@ -208,6 +209,11 @@ void CatalBaseImpl::BrowseSecondCatalogName()
     secondCatalogPath = path;
     showReference();
     parametersChanged();
+}
+
+QString *CatalBaseImpl::countNotesOfRun()
+{
+    return taskMode == TaskMode::ProjectRun ? &countNotes : nullptr;
 }
 
 void CatalBaseImpl::showReference()

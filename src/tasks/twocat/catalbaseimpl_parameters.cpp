@@ -124,9 +124,15 @@ void CatalBaseImpl::showParameters()
         // Checked as the merge's add-ins are: a reference that is no standard binary
         // catalog has shown its message and leaves none, so the task cannot run on it.
         const QString reference = project.compareReference->value;
-        secondCatalogPath
-            = reference.isEmpty() || CatalogIO().isStandardCatalog(reference) ? reference : QString();
-        showSecondLabel();
+        secondCatalogPath = reference.isEmpty()
+                || CatalogChoice::admitCatalog(reference, countNotesOfRun())
+            ? reference
+            : QString();
+        // The reference kept from an earlier run shows its summary, as one browsed for does.
+        if (taskMode == TaskMode::Tool && !secondCatalogPath.isEmpty())
+            showReference();
+        else
+            showSecondLabel();
     }
     setComboIndex(comboBoxMode, project.compareMode);
 

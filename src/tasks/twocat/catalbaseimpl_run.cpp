@@ -351,6 +351,8 @@ void CatalBaseImpl::accept()
 
 bool CatalBaseImpl::runInProject()
 {
+    writeProtocol(countNotes);
+    countNotes.clear();
     if (!runTask())
         return false;
     const QString empty = emptyResultText(false);

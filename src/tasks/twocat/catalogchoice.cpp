@@ -1,6 +1,8 @@
 #include "catalogchoice.h"
 
+#include "catalogfilemessages.h"
 #include "catalogio.h"
+#include "dictionary.h"
 #include "filenames.h"
 #include "mainwindow.h"
 #include "prompt.h"
@@ -9,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QSet>
 
 namespace {
 
@@ -17,13 +20,43 @@ QString catalogFilter()
     return MainWindow::instance ? MainWindow::instance->catalogFilter : QString();
 }
 
+// True the first time a file with these counts is told of in this run of the program.
+bool firstToldOf(const QString &path, const CatalogIO::RecordCounts &counts)
+{
+    static QSet<QString> told;
+    const QString key = QStringLiteral("%1 %2 ")
+                            .arg(counts.records)
+                            .arg(counts.headerCount)
+        + QFileInfo(path).absoluteFilePath();
+    if (told.contains(key))
+        return false;
+    told.insert(key);
+    return true;
+}
+
 } // namespace
+
+bool CatalogChoice::admitCatalog(const QString &path, QString *notes)
+{
+    CatalogIO::RecordCounts counts;
+    if (!CatalogIO().isStandardCatalog(path, &counts))
+        return false;
+    if (counts.agree())
+        return true;
+    const QString text = CatalogFileMessage::secondHeaderCountDisagrees(path, counts.records,
+                                                                        counts.headerCount);
+    if (notes)
+        *notes += text + QLatin1Char('\n');
+    else if (firstToldOf(path, counts))
+        Prompt::warning(nullptr, appTitle(), text);
+    return true;
+}
 
 QString CatalogChoice::chooseCatalog(QWidget *parent, const QString &caption,
                                      QString &lastDirectory)
 {
     const QString path = Prompt::openFileName(parent, caption, lastDirectory, catalogFilter());
-    if (path.isEmpty() || !CatalogIO().isStandardCatalog(path))
+    if (path.isEmpty() || !admitCatalog(path))
         return QString();
     lastDirectory = QFileInfo(path).absolutePath();
     return path;
@@ -42,8 +75,8 @@ bool CatalogChoice::readCatalogEnds(const QString &path, CatalogEnds &ends)
     if (!io.readCatalogEnds(path, read))
         return false;
     // What the zeros of a file without records would read as is no time of any record.
-    const bool empty = read.recordsInFile == 0;
-    ends.records = QString::number(empty ? 0 : read.count);
+    const bool empty = read.records == 0;
+    ends.records = QString::number(read.records);
     ends.first = empty ? QString() : io.recordTimeText(read.first);
     ends.last = empty ? QString() : io.recordTimeText(read.last);
     return true;

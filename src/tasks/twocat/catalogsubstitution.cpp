@@ -31,6 +31,13 @@ QString planFailureMessage(SubstitutePlan::Failure failure)
         : QStringLiteral("Task: \"Substitute\".\nCannot find second catalog end time in first catalog");
 }
 
+// The name of the file a device reads, for messages; empty for a device that is no file.
+QString nameOf(const QIODevice &device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    return file ? file->fileName() : QString();
+}
+
 // Reads exactly `size` bytes; a device may hand them out in pieces.
 bool readFully(QIODevice &in, char *data, qint64 size)
 {
@@ -115,9 +122,9 @@ bool CatalogSubstitution::substitute(const QString &progressCatalogPath, const Q
     QFile progress(progressCatalogPath);
     QFile addIn(addInPath);
     for (QFile *input : {&progress, &addIn}) {
-        const QString refusal = RegularFile::refusal(input->fileName());
-        if (!refusal.isEmpty() || !input->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            feedback.showError(cannotOpenInput(), withReason(input->fileName(), refusal));
+        QString reason;
+        if (!RegularFile::open(*input, QIODevice::ReadOnly | QIODevice::Unbuffered, reason)) {
+            feedback.showError(cannotOpenInput(), withReason(input->fileName(), reason));
             return false;
         }
     }
@@ -190,7 +197,7 @@ bool CatalogSubstitution::writeResult(QFile &progress, QFile &addIn, qint64 n, q
     }
     const qint64 count = lastPlan.count(n, m);
     if (count > std::numeric_limits<qint32>::max()) {
-        reportAfterCursor(writingCountError(), QString());
+        reportAfterCursor(writingCountError(), progress.fileName());
         return false;
     }
     header.count = qint32(count);
@@ -211,12 +218,12 @@ bool CatalogSubstitution::copyRecords(QIODevice &in, AtomicFileWriter &out, qint
         const qint64 records = i <= full ? recordsPerBuffer : rest;
         const qint64 bytes = records * recordSize;
         if (!readFully(in, buffer.data(), bytes)) {
-            reportAfterCursor(readingBufferError(i, records), QString());
+            reportAfterCursor(readingBufferError(i, records), nameOf(in));
             return false;
         }
         if (!out.write(buffer.data(), bytes)) {
             reportAfterCursor(writingBufferError(i, records),
-                              withReason(QString(), out.errorString()));
+                              withReason(out.target(), out.errorString()));
             return false;
         }
     }

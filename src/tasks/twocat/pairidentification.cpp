@@ -39,14 +39,14 @@ QString PairIdentification::progressText(const QString &secondCatalogPath, int v
         .arg(QFileInfo(secondCatalogPath).fileName(), QString::number(value));
 }
 
-bool PairIdentification::open(QIODevice &device, const QString &path)
+bool PairIdentification::open(QFile &file)
 {
     // A catalog named in a project may be anything; only a regular file is read.
-    const QString refusal = RegularFile::refusal(path);
-    if (refusal.isEmpty() && device.open(QIODevice::ReadOnly))
+    QString reason;
+    if (RegularFile::open(file, QIODevice::ReadOnly, reason))
         return true;
     observer->criticalError(CatalogFileMessage::cannotOpenInput(),
-                            CatalogFileMessage::withReason(path, refusal));
+                            CatalogFileMessage::withReason(file.fileName(), reason));
     return false;
 }
 
@@ -70,8 +70,7 @@ bool PairIdentification::loadCatalogs()
 {
     QFile first(firstCatalogPath);
     QFile second(secondCatalogPath);
-    return open(first, firstCatalogPath) && open(second, secondCatalogPath)
-        && loadCatalogs(first, second);
+    return open(first) && open(second) && loadCatalogs(first, second);
 }
 
 bool PairIdentification::loadCatalog(QIODevice &device, const QString &path, int catalog)

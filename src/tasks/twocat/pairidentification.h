@@ -25,6 +25,8 @@
 
 #include <vector>
 
+class QFile;
+
 class FindDupFunc;
 class PairObserver;
 
@@ -143,7 +145,7 @@ private:
         float values[7];
     };
 
-    bool open(QIODevice &device, const QString &path);
+    bool open(QFile &file);
     bool loadCatalog(QIODevice &device, const QString &path, int catalog);
     void buildIndex();
     std::vector<TimeKey> fillFromKeys(int catalog);

@@ -121,13 +121,13 @@ bool PairResultWriter::write(Choice chosen, Origin origin, bool markOrigin)
 
     const QString result = resultPath();
     AtomicFileWriter out(result);
-    const auto writeFailed = [&](const QString &message, const QString &name = QString()) {
-        return fail(message, withReason(name, out.errorString()));
+    const auto writeFailed = [&](const QString &message) {
+        return fail(message, withReason(result, out.errorString()));
     };
     if (!out.open())
-        return writeFailed(cannotOpenTemporaryOutput(), result);
+        return writeFailed(cannotOpenTemporaryOutput());
     if (!pairs.indicatorRead())
-        return fail(readingRecordError(1));
+        return fail(readingRecordError(1), pairs.firstCatalogPath);
 
     // The header (count, the first catalog's format indicator, zeros) and the records
     // leave in blocks; a failed block is traced to the byte where the write stopped.
@@ -172,7 +172,7 @@ bool PairResultWriter::write(Choice chosen, Origin origin, bool markOrigin)
     if (filled > 0 && !flush())
         return false;
     if (!out.commit())
-        return writeFailed(writingError(), result);
+        return writeFailed(writingError());
     // The complete result takes the first catalog's place in one rename.
     if (std::rename(QFile::encodeName(result).constData(), QFile::encodeName(target).constData())
         != 0)

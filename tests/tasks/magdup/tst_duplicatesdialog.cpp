@@ -19,6 +19,7 @@
 #include "testregistry.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -429,6 +430,27 @@ private slots:
         // Nothing reaches the project before OK.
         QCOMPARE(project.duplicateRemoveEqual->value, QStringLiteral("0"));
         QCOMPARE(project.duplicateRemoveAction->value, QStringLiteral("0"));
+    }
+
+    // The interactive removal shows the pair table, and the dialog grows by it: a dialog
+    // near the bottom of the screen moves up, so that its buttons stay on the screen.
+    void pairTableKeepsTheButtonsOnScreen()
+    {
+        TaskWindow tw;
+        ProjectParameters project;
+        DoubleBaseImpl dialog(tw.table(), &project, TaskMode::Tool);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect available = dialog.screen()->availableGeometry();
+        dialog.resize(dialog.minimumSizeHint());
+        dialog.move(available.left() + 20, available.bottom() + 1 - dialog.frameGeometry().height());
+        const int heightBefore = dialog.height();
+        dialog.radioDialog->click();
+        const QRect frame = dialog.frameGeometry();
+        QVERIFY(dialog.height() > heightBefore);
+        QVERIFY2(frame.bottom() <= available.bottom() || frame.top() == available.top(),
+                 qPrintable(QStringLiteral("%1..%2").arg(frame.top()).arg(frame.bottom())));
+        QCOMPARE(frame.left(), available.left() + 20);
     }
 
     void help()

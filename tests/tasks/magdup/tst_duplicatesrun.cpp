@@ -706,7 +706,8 @@ private slots:
         } else {
             QVERIFY(!ran);
         }
-        QCOMPARE(prompt.messages().last(), QStringLiteral("An expected eof catalog has occurred "));
+        QCOMPARE(prompt.messages().last(),
+                 QStringLiteral("An expected eof catalog has occurred ") + WorkFolder::openBinPath());
         QCOMPARE(prompt.shown.last().icon, QMessageBox::Critical);
         QCOMPARE(tool->textLabel->text(), QStringLiteral("An expected eof catalog has occurred"));
         QCOMPARE(tool->textLabel->palette().color(QPalette::Active, QPalette::WindowText),
@@ -857,7 +858,7 @@ private slots:
     {
         TaskWindow tw(twoPairs());
         MainWindow &window = *tw.window;
-        window.doubleIdentificationSize = QSize(700, 720);
+        window.doubleIdentificationSize = QSize(700, 500);
         window.doubleIdentificationPos = QPoint(30, 40);
         QVERIFY(!window.unbuiltActions().contains(window.removeDuplicatesAct));
         QVERIFY(window.removeDuplicatesAct->isEnabled());
@@ -868,7 +869,7 @@ private slots:
         QVERIFY(first->isModal());
         QCOMPARE(first->mode, int(TaskMode::Tool));
         QCOMPARE(first->projectParameters, window.projectParameters);
-        QCOMPARE(first->size(), QSize(700, 720));
+        QCOMPARE(first->size(), QSize(700, 500));
         QCOMPARE(first->pos(), QPoint(30, 40));
         QCOMPARE(tw.status(), QStringList({" Tools ", " Action: ", "Remove duplicates"}));
 

@@ -193,21 +193,18 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("named");
         QTest::addColumn<QString>("reason");  // the system's, on the line after the name
         QTest::newRow("full disk in the header") << "limit 20"
                                                  << "An writing buffer error has occurred (rec 1)"
-                                                 << false << "File too large";
+                                                 << "File too large";
         QTest::newRow("full disk in record 31") << "limit 1000"
                                                 << "An writing buffer error has occurred (rec 31)"
-                                                << false << "File too large";
+                                                << "File too large";
         QTest::newRow("index past the end") << "index 400"
-                                            << "An reading error has occurred (rec 401)" << true
-                                            << QString();
+                                            << "An reading error has occurred (rec 401)" << QString();
         QTest::newRow("unreadable stream") << "writeonly"
-                                           << "An reading error has occurred (rec 1)" << true
-                                           << QString();
-        QTest::newRow("no new file") << "files" << "cannot open temporary output file" << true
+                                           << "An reading error has occurred (rec 1)" << QString();
+        QTest::newRow("no new file") << "files" << "cannot open temporary output file"
                                      << "Too many open files";
     }
 
@@ -215,7 +212,6 @@ private slots:
     {
         QFETCH(QString, failure);
         QFETCH(QString, message);
-        QFETCH(bool, named);
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString working = dir.filePath(QStringLiteral("openbin"));
@@ -248,8 +244,8 @@ private slots:
         }
         QVERIFY(!converted);
         QCOMPARE(pass.message, message);
-        QCOMPARE(pass.name, (named ? working : QString())
-                                + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
+        // Every failure names the working catalog, which the pass reads and replaces.
+        QCOMPARE(pass.name, working + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         catalog.close();
         QCOMPARE(Fixture::readBytes(working), before);
         QCOMPARE(filesIn(dir.path()), QStringList({"openbin"}));

@@ -2,6 +2,7 @@
 
 #include "../select/taskwindow.h"
 #include "catalogheader.h"
+#include "catalogviewmessages.h"
 #include "conversionfixture.h"
 #include "csffixture.h"
 #include "dictionary.h"
@@ -15,15 +16,19 @@
 #include "propertyenumvalue.h"
 #include "propertytransformfunction.h"
 #include "scriptedprompt.h"
+#include "showntitle.h"
 #include "testregistry.h"
 #include "workfolder.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
 
+#include <limits>
 #include <memory>
 
 Q_DECLARE_METATYPE(CatalogRecord)
@@ -34,6 +39,8 @@ const QString taskName = QStringLiteral("Convert magnitudes");
 const QString header = QStringLiteral("*** Task: Convert magnitudes ***\n\n");
 const QString end = QStringLiteral("*** End of Task: Convert magnitudes ***\n\n");
 const QString executeQuestion = QStringLiteral("Do you want to execute Convert magnitudes?\n\n");
+const QString catalogModifiedQuestion =
+    QStringLiteral("The catalog has been modified.\nDo you want to save your changes?");
 const QString nothingToDo =
     QStringLiteral("Nothing to do! Even one transform function for magnitude must be define. ");
 
@@ -725,7 +732,8 @@ private slots:
         }
         QVERIFY(!converted);
         QCOMPARE(prompt.messages().last(),
-                 QStringLiteral("An writing buffer error has occurred (rec 31) \nFile too large"));
+                 QStringLiteral("An writing buffer error has occurred (rec 31) ")
+                     + WorkFolder::openBinPath() + QStringLiteral("\nFile too large"));
         QCOMPARE(prompt.shown.last().icon, QMessageBox::Critical);
         QCOMPARE(tw.messages(), mode == TaskMode::Tool ? header : QString());
         QCOMPARE(workingBytes(), before);
@@ -736,8 +744,9 @@ private slots:
         QCOMPARE(prompt.unanswered(), 0);
     }
 
-    // The converted catalog cannot be read back: the read error, the run returns false and
-    // the table has closed; the converted file is complete on disk.
+    // The converted catalog cannot be read back: the read error and the offer to read it
+    // again; the conversion is done (the table keeps the catalog unread, and a project run
+    // stops on that), and the converted file is complete on disk.
     void convertedCatalogThatCannotBeReadBack_data() { failureUnderFileSizeLimit_data(); }
 
     void convertedCatalogThatCannotBeReadBack()
@@ -754,14 +763,119 @@ private slots:
             FailingReads reads(32 + 5);
             converted = mode == TaskMode::Tool ? d.runTask() : d.runInProject();
         }
-        QVERIFY(!converted);
-        QCOMPARE(prompt.messages().last(),
-                 QStringLiteral("An reading error has occurred (rec 1) ")
-                     + WorkFolder::openBinPath());
+        QVERIFY(converted);
+        QCOMPARE(prompt.messages().mid(prompt.messages().size() - 2),
+                 QStringList({QStringLiteral("An reading error has occurred (rec 1) ")
+                                  + WorkFolder::openBinPath(),
+                              CatalogViewMessage::readAgainQuestion()}));
         QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).size(), 300);
-        QVERIFY(tw.table()->catalogLost);
+        QVERIFY(tw.table()->catalogUnread);
         QVERIFY(!tw.table()->catalogStream);
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    // Two conversions, not saved; the reading back after the second fails once, or for as
+    // long as the test lasts. The work is never thrown away: the catalog stays under its
+    // name, modified, with the working catalog whole in the work folder and the user offered
+    // to read it again. After a passing error Save writes the twice-converted catalog whole;
+    // while the error lasts Save writes nothing, says so, and closing the window asks about
+    // the catalog before the work folder goes.
+    void readErrorAfterAConversionKeepsTheWork_data()
+    {
+        QTest::addColumn<bool>("persistent");
+        QTest::newRow("a passing read error") << false;
+        QTest::newRow("a lasting read error") << true;
+    }
+
+    void readErrorAfterAConversionKeepsTheWork()
+    {
+        QFETCH(bool, persistent);
+        const QVector<CatalogRecord> records = minuteRecords(300);
+        TaskWindow tw(records);
+        MainWindow *window = tw.window.get();
+        window->show();
+        const QString workFolder = window->sessionDirPath;
+        const QStringList plusHalf{"0|1@0@0@1@0.5@0"};   // M1 := M1 + 0.5
+        const auto convert = [&](ScriptedPrompt &prompt) {
+            prompt.answerDialog([&](QDialog &dialog) {
+                      auto &d = static_cast<TransfMagnImpl &>(dialog);
+                      fillOutputs(d, plusHalf);
+                      d.buttonOk->click();
+                      return d.result();
+                  })
+                .answer(QMessageBox::Yes);
+        };
+        {
+            ScriptedPrompt prompt;
+            convert(prompt);
+            window->magnitude();
+            QCOMPARE(prompt.unanswered(), 0);
+        }
+        QVERIFY(window->catalogModified);
+        const QByteArray original = Fixture::readBytes(tw.catalogPath);
+
+        ScriptedPrompt prompt;
+        convert(prompt);
+        prompt.answer(QMessageBox::Ok).answer(QMessageBox::No);   // the read error; no reading again
+        {
+            FailingReads reads(32 + 5, 1, persistent ? std::numeric_limits<int>::max() : 1);
+            window->magnitude();
+
+            const QString readError = QStringLiteral("An reading error has occurred (rec 1) ")
+                + WorkFolder::openBinPath();
+            QCOMPARE(prompt.messages().mid(1),
+                     QStringList({readError, CatalogViewMessage::readAgainQuestion()}));
+            QCOMPARE(prompt.pending(), 0);
+            // Converted twice, whole, in the work folder.
+            QVector<CatalogRecord> twice = records;
+            for (CatalogRecord &record : twice)
+                record.m1 = 500;
+            QCOMPARE(workingBytes(), catalogBytes(twice));
+            QVERIFY(window->viewCatalog->catalogOpen);
+            QVERIFY(tw.table()->catalogUnread);
+            QVERIFY(!tw.table()->catalogStream);
+            QCOMPARE(window->curFile, tw.catalogPath);
+            QVERIFY(window->catalogModified);
+            QCOMPARE(shownTitle(window), QStringLiteral("catalog.csf* - Zemlar Panel"));
+            QVERIFY(window->saveAct->isEnabled());
+
+            prompt.clear();
+            if (!persistent) {
+                QVERIFY(window->save());
+                QVERIFY(prompt.shown.isEmpty());
+                QCOMPARE(Fixture::readBytes(tw.catalogPath), catalogBytes(twice));
+                QVERIFY(!window->catalogModified);
+                return;
+            }
+            // Save writes nothing from a catalog it cannot read, and says so.
+            const QDir folder = QFileInfo(tw.catalogPath).dir();
+            const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+            QVERIFY(!window->save());
+            QCOMPARE(prompt.messages(),
+                     QStringList{QStringLiteral("An reading error has occurred (rec 1) ")
+                                 + WorkFolder::openBinPath()});
+            QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saving canceled"));
+            QCOMPARE(Fixture::readBytes(tw.catalogPath), original);
+            QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), files);
+
+            // Closing asks about the catalog first; Cancel keeps the window and the work.
+            prompt.clear();
+            prompt.answer(QMessageBox::Cancel);
+            QVERIFY(!window->close());
+            QCOMPARE(prompt.messages(), QStringList{catalogModifiedQuestion});
+            QCOMPARE(workingBytes(), catalogBytes(twice));
+            QVERIFY(QFileInfo::exists(workFolder));
+        }
+        // The error has passed: Save As keeps the work.
+        prompt.clear();
+        const QString kept = QFileInfo(tw.catalogPath).path() + QStringLiteral("/kept.csf");
+        prompt.answerFile(kept);
+        QVERIFY(window->saveAs());
+        QVERIFY(QFileInfo::exists(kept));
+        QVector<CatalogRecord> twice = records;
+        for (CatalogRecord &record : twice)
+            record.m1 = 500;
+        QCOMPARE(Fixture::readBytes(kept), catalogBytes(twice));
     }
 
     // The progress ends at the catalog's record count; the comment line follows it from 2.

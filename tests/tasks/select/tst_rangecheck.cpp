@@ -20,12 +20,22 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 namespace {
 
 const QString header = QStringLiteral("*** Task: Check specified ranges ***\n\n");
 const QString endLine = QStringLiteral("*** End of Task: Check specified ranges ***\n\n");
 
 using RangeTexts::defaultThresholds;
+using Findings = CatalogCheckState::Findings;
+
+// Save, Save As, the exports and Save All are all on offer.
+bool catalogActionsEnabled(const MainWindow &window)
+{
+    return std::all_of(window.catalogActions.begin(), window.catalogActions.end(),
+                       [](const QAction *action) { return action->isEnabled(); });
+}
 
 // Three records within the field bounds: 45 N 10 E at 10 km, M1 4.5 and M2 to M4 not given.
 QVector<CatalogRecord> threeRecords()
@@ -236,9 +246,12 @@ private slots:
         Fixture::CsfOptions options;
         options.count = count;
         options.trailingBytes = trailing;
-        TaskWindow tw(QVector<CatalogRecord>(), options);
-        ToolDialog tool(tw);
+        // A header that counts records the file does not hold is reported when it opens.
         ScriptedPrompt prompt;
+        TaskWindow tw(QVector<CatalogRecord>(), options);
+        QCOMPARE(prompt.messages().size(), count > 0 ? 1 : 0);
+        ToolDialog tool(tw);
+        prompt.clear();
         prompt.answer(QMessageBox::Yes);
         tool.dialog.pushButtonStart->click();
         const QString result = QStringLiteral(
@@ -331,7 +344,7 @@ private slots:
         TaskWindow tw(threeRecordsOneDeep());
         tw.keepStatus({" Tools ", " Action: ", "Check specified ranges"});
         CatTable *table = tw.table();
-        QVERIFY(!table->checkRecords);
+        QCOMPARE(table->checkState.rangeFindings(), Findings::None);
         ToolDialog tool(tw);
         if (faults)
             typeInto(tool.dialog, tightLimits);
@@ -342,7 +355,7 @@ private slots:
 
         QVERIFY(!tool.dialog.isVisible());
         QCOMPARE(tool.dialog.result(), 1);
-        QCOMPARE(table->checkRecords, faults);
+        QCOMPARE(table->checkState.rangeFindings(), faults ? Findings::Found : Findings::None);
         QCOMPARE(table->checkErrors.size(), faults ? 4 : 0);
         if (faults) {
             QVERIFY(table->checkErrors[0].contains(QLatin1String("Latitude")));
@@ -350,9 +363,10 @@ private slots:
         } else {
             QCOMPARE(tw.currentTab(), TaskWindow::messagesTab);
         }
-        // While records fail, the reload keeps the catalog's Save and Export off.
-        QCOMPARE(tw.window->saveAct->isEnabled(), !faults);
-        QCOMPARE(tw.window->saveAsAct->isEnabled(), !faults);
+        // Records outside the limits are no faults of the catalog: it may still be saved,
+        // exported and handed to the tools.
+        QVERIFY(catalogActionsEnabled(*tw.window));
+        QVERIFY(!table->refuseIfUnsorted());
         QCOMPARE(tw.window->projectParameters->rangeLatMax->initialValue,
                  faults ? QStringLiteral("44.5") : QStringLiteral("90.000"));
         QVERIFY(!tw.window->catalogModified);
@@ -419,8 +433,9 @@ private slots:
         QCOMPARE(tw.messages(), threeRecordsSpan + thresholds + result + "\n" + endLine);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), 1);
-        QVERIFY(tw.table()->checkRecords);
+        QCOMPARE(tw.table()->checkState.rangeFindings(), Findings::Found);
         QCOMPARE(tw.table()->checkErrors.size(), 7);
+        QVERIFY(catalogActionsEnabled(*tw.window));
         QCOMPARE(tw.currentTab(), TaskWindow::errorsTab);
     }
 
@@ -478,12 +493,12 @@ private slots:
         QVERIFY(table->useRangeLimits);
 
         // The thresholds are back at their initial copies: nothing is out of range.
-        table->checkRecords = true;
+        table->checkState.rangeCheckDue();
         table->reload();
         QVERIFY(table->checkErrors.isEmpty());
         // A later change of the project's thresholds reaches the table's next check.
         project.rangeM1Min->value = QStringLiteral("5");
-        table->checkRecords = true;
+        table->checkState.rangeCheckDue();
         table->reload();
         QCOMPARE(table->checkErrors.size(), 3);
         QVERIFY(table->checkErrors[0].contains(QLatin1String("M1")));

@@ -138,13 +138,13 @@ private slots:
         QCOMPARE(counts.recordsRead, qint64(3));
         QCOMPARE(counts.faultyRecords, qint64(values ? 1 : 0));
         QCOMPARE(counts.faultyValues, qint64(values));
-        QCOMPARE(counts.headerCount, 3);
+        QCOMPARE(counts.recordCount, qint64(3));
     }
 
     void damagedCatalogs_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("headerCount");
+        QTest::addColumn<int>("recordCount");  // what the progress counts to
         QTest::addColumn<int>("recordsRead");
         QVector<CatalogRecord> three(3, goodRecord());
         three[1].latitude = -5000;
@@ -153,13 +153,13 @@ private slots:
         QTest::newRow("a piece of a header") << QByteArray("\x05\x00", 2) << 0 << 0;
         QTest::newRow("header only") << csfBytes({}) << 0 << 0;
         options.count = 10;
-        QTest::newRow("count larger than the file") << csfBytes(three, options) << 10 << 3;
+        QTest::newRow("count larger than the file") << csfBytes(three, options) << 3 << 3;
         options.count = 1;
-        QTest::newRow("count smaller than the file") << csfBytes(three, options) << 1 << 3;
+        QTest::newRow("count smaller than the file") << csfBytes(three, options) << 3 << 3;
         QByteArray negative = csfBytes(three);
         const qint32 minusFour = -4;
         negative.replace(0, 4, reinterpret_cast<const char *>(&minusFour), 4);
-        QTest::newRow("negative count") << negative << 0 << 3;
+        QTest::newRow("negative count") << negative << 3 << 3;
         options = Fixture::CsfOptions();
         options.trailingBytes = 17;
         QTest::newRow("trailing partial record") << csfBytes(three, options) << 3 << 3;
@@ -169,14 +169,14 @@ private slots:
     void damagedCatalogs()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(int, headerCount);
+        QFETCH(int, recordCount);
         QFETCH(int, recordsRead);
         RecordedProgress progress;
         const RangeCheckPass::Counts counts = runOn(bytes, limits(), &progress);
-        QCOMPARE(counts.headerCount, headerCount);
+        QCOMPARE(counts.recordCount, qint64(recordCount));
         QCOMPARE(counts.recordsRead, qint64(recordsRead));
         QCOMPARE(counts.faultyRecords, qint64(recordsRead ? 1 : 0));
-        QCOMPARE(progress.calls.first(), qMakePair(qint64(0), qint64(headerCount)));
+        QCOMPARE(progress.calls.first(), qMakePair(qint64(0), qint64(recordCount)));
         QCOMPARE(progress.calls.last().first, qint64(recordsRead));
     }
 

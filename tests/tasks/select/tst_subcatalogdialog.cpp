@@ -210,7 +210,10 @@ private slots:
         Fixture::CsfOptions options;
         options.count = headerCount;
         options.trailingBytes = trailingBytes;
+        // A header that counts records the file does not hold is reported when it opens.
+        ScriptedPrompt prompt;
         SubcatalogWindow sw(SubcatalogFixture::minuteRecords(records), options);
+        QCOMPARE(prompt.messages().size(), headerCount >= 0 && headerCount != records ? 1 : 0);
         SubCatalogImpl *d = sw.open(mode);
 
         QCOMPARE(QStringList({d->labelDateBegin->text(), d->labelDateEnd->text(),

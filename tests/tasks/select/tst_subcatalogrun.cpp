@@ -1,5 +1,6 @@
 #include "subcatalogfixture.h"
 
+#include "catalogviewmessages.h"
 #include "dictionary.h"
 #include "failingreads.h"
 #include "filesizelimit.h"
@@ -240,8 +241,9 @@ private slots:
         QVERIFY(sw.messages().endsWith("completed.\n" + header));
     }
 
-    // A second Apply whose catalog cannot be read again: the read error, and no question,
-    // protocol or selection on a catalog the table no longer holds.
+    // A second Apply whose catalog cannot be read again: the read error and the offer to
+    // read it again (declined), and no question, protocol or selection on a catalog the
+    // table does not hold read.
     void secondApplyOnAnUnreadableCatalog()
     {
         SubcatalogWindow sw(SubcatalogFixture::minuteRecords(10));
@@ -257,10 +259,11 @@ private slots:
             QVERIFY(!d->runTask());
         }
         QCOMPARE(prompt.messages(),
-                 QStringList{QStringLiteral("An reading error has occurred (rec 1) ")
-                             + WorkFolder::openBinPath()});
+                 QStringList({QStringLiteral("An reading error has occurred (rec 1) ")
+                                  + WorkFolder::openBinPath(),
+                              CatalogViewMessage::readAgainQuestion()}));
         QCOMPARE(sw.messages(), protocol);
-        QVERIFY(sw.table()->catalogLost);
+        QVERIFY(sw.table()->catalogUnread);
         // Nothing is left to select from: the dialog goes out of sight.
         QVERIFY(!d->isVisible());
         QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()).size(), 10);
@@ -605,8 +608,8 @@ private slots:
     {
         SubcatalogWindow sw(SubcatalogFixture::minuteRecords(10));
         MainWindow &window = *sw.window;
-        window.subCatalogSize = QSize(900, 700);
-        window.subCatalogPos = QPoint(60, 70);
+        window.subCatalogSize = QSize(700, 520);
+        window.subCatalogPos = QPoint(60, 40);
         QVERIFY(window.selectSubcatalogAct->isEnabled());
         window.selectSubcatalogAct->trigger();
         QPointer<SubCatalogImpl> first = sw.table()->subcatalogDialog;
@@ -615,8 +618,8 @@ private slots:
         QVERIFY(first->isModal());
         QCOMPARE(first->mode, int(TaskMode::Tool));
         QCOMPARE(first->projectParameters, window.projectParameters);
-        QCOMPARE(first->size(), QSize(900, 700));
-        QCOMPARE(first->pos(), QPoint(60, 70));
+        QCOMPARE(first->size(), QSize(700, 520));
+        QCOMPARE(first->pos(), QPoint(60, 40));
         QCOMPARE(sw.status(), QStringList({" Tools ", " Action: ", "Select subcatalog"}));
 
         first->close();

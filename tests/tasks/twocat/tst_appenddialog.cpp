@@ -22,7 +22,7 @@ QString badFormat(const QString &path)
 
 QString cannotOpen(const QString &path)
 {
-    return QStringLiteral("cannot open input file ") + path;
+    return QStringLiteral("cannot open input file ") + path + QStringLiteral("\nNo such file or directory");
 }
 
 QStringList panelOf(const QString &name, const QString &first, const QString &last, int records)

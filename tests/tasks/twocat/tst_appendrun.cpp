@@ -163,7 +163,7 @@ private slots:
         w.clearPanes();
         d->textLabel->clear();
         QVERIFY(!d->runTask());
-        QCOMPARE(prompt.messages().last(), "cannot open input file " + b);
+        QCOMPARE(prompt.messages().last(), "cannot open input file " + b + "\nNo such file or directory");
         QVERIFY(!d->buttonOk->isEnabled());
         QCOMPARE(w.corrections(), correctionsAB.left(correctionsAB.indexOf("\"b.csf\"")));
         QVERIFY(w.messages().isEmpty());
@@ -384,7 +384,7 @@ private slots:
 
         // Out of time order: refused, the dialog of before kept.
         ScriptedPrompt prompt;
-        w.table()->unsorted = true;
+        w.table()->checkState.judgeOrder(false);
         window.substituteAct->trigger();
         QCOMPARE(prompt.messages(), QStringList{"Catalog is not sorted "});
         QCOMPARE(w.table()->substituteDialog, second.data());

@@ -173,7 +173,7 @@ private slots:
         d->toolButtonBrowse->click();
         QCOMPARE(prompt.messages(),
                  QStringList({QStringLiteral("Opened file '%1' is not a standard binary catalog file. Bad Format. ").arg(bad),
-                              "cannot open input file " + missing}));
+                              "cannot open input file " + missing + "\nNo such file or directory"}));
         QVERIFY(d->addInFiles.isEmpty());
         QCOMPARE(d->listWidget->count(), 0);
         QCOMPARE(addInPanel(*d), emptyPanel);
@@ -245,6 +245,24 @@ private slots:
         QCOMPARE(d->lastDirectory, w.folderPath());
     }
 
+    // The reference catalog kept from an earlier run: the compare dialog of the Tools menu
+    // opens with its name and its info panel, as after a browse; the refills keep both.
+    void keptReferenceCatalog()
+    {
+        Window w;
+        const QString reference = w.catalog("kept ref.csf", {record(1999, 12, 31, 23, 59, 5999)});
+        w.project->compareReference->setValue(reference);
+        ScriptedPrompt prompt;
+        const auto d = w.dialog(1);
+        const QStringList shown{"Catalog: \"kept ref.csf\"", "First record: 1999/12/31 23:59:59.99",
+                                "Last  record: 1999/12/31 23:59:59.99", "Records: 1"};
+        QCOMPARE(d->labelSecond->text(), QStringLiteral("\"kept ref.csf\""));
+        QCOMPARE(referencePanel(*d), shown);
+        d->toolButtonReset->click();
+        QCOMPARE(referencePanel(*d), shown);
+        QCOMPARE(prompt.messages(), QStringList());
+    }
+
     // Info panels: a catalog without records names no record; one that cannot be read
     // leaves the panel as it was; the working catalog is "unnamed".
     void infoPanel()
@@ -263,7 +281,8 @@ private slots:
         ScriptedPrompt prompt;
         QCOMPARE(show(w.missing("gone.csf")),
                  QStringList({"Catalog: \"empty.csf\"", "Records: 0", "First record: ", "Last  record: "}));
-        QCOMPARE(prompt.messages(), QStringList{"cannot open input file " + w.missing("gone.csf")});
+        QCOMPARE(prompt.messages(),
+                 QStringList{"cannot open input file " + w.missing("gone.csf") + "\nNo such file or directory"});
         QCOMPARE(show(QString()).mid(0, 2), QStringList({"Catalog: \"unnamed\"", "Records: 3"}));
     }
 
@@ -328,7 +347,8 @@ private slots:
 
         ScriptedPrompt prompt;
         const auto d = w.dialog(0);
-        QCOMPARE(prompt.messages(), QStringList{"cannot open input file " + w.missing("gone.csf")});
+        QCOMPARE(prompt.messages(),
+                 QStringList{"cannot open input file " + w.missing("gone.csf") + "\nNo such file or directory"});
         QCOMPARE(d->addInFiles, QStringList{a});
         QVERIFY(!d->checkBoxDeltaM2->isChecked());
         // A cleared row shows the magnitude and coefficients of the saved copy, the text the

@@ -4,6 +4,7 @@
 #include "propertymodel.h"
 #include "settingsparameters.h"
 #include "testregistry.h"
+#include "dictionary.h"
 #include "workfolder.h"
 
 #include <QAction>
@@ -276,7 +277,8 @@ private slots:
             // The description's summary, the question, the protocol's summary, the
             // identification.
             QCOMPARE(prompt.messages().size(), 4);
-            QCOMPARE(prompt.messages().last(), QStringLiteral("cannot open input file ") + b);
+            QCOMPARE(prompt.messages().last(),
+                     QStringLiteral("cannot open input file ") + b + QStringLiteral("\nNo such file or directory"));
             // The first add-in stays merged.
             QCOMPARE(Fixture::readCsfRecords(d->firstCatalogPath).size(), 4);
         }
@@ -285,7 +287,9 @@ private slots:
         // The fourth record of the first merge would pass the limit.
         if (failure == QLatin1String("writer"))
             QCOMPARE(prompt.messages().last(),
-                     QStringLiteral("An writing error has occurred (rec 4) \nFile too large"));
+                     QStringLiteral("An writing error has occurred (rec 4) ")
+                         + WorkFolder::filePath(tempBinFileName())
+                         + QStringLiteral("\nFile too large"));
     }
 
     void firstCopyFailureKeepsNotRun()
@@ -512,7 +516,8 @@ private slots:
             QVERIFY(!failing->runInProject());
             // The reference is checked when the dialog takes it, as the merge's add-ins are;
             // then the run has none.
-            const QString gone = QStringLiteral("cannot open input file ") + w.missing("gone.csf");
+            const QString gone = QStringLiteral("cannot open input file ") + w.missing("gone.csf")
+                + QStringLiteral("\nNo such file or directory");
             QCOMPARE(prompt.messages(),
                      QStringList({gone, QStringLiteral("Two catalog actions section:\nPush "
                                                        "button \"...\" to browse Reference "
@@ -573,7 +578,7 @@ private slots:
         Window w;
         QVERIFY(w.main()->mergeAct->isEnabled() && w.main()->compareAct->isEnabled());
         w.main()->twoCatalogActionPos = QPoint(33, 44);
-        w.main()->twoCatalogActionSize = QSize(900, 700);
+        w.main()->twoCatalogActionSize = QSize(700, 500);
         ScriptedPrompt prompt;
         w.main()->compareAct->trigger();
         QPointer<CatalBaseImpl> compareDialog = w.table()->twoCatalogDialog;
@@ -586,11 +591,11 @@ private slots:
         QVERIFY(!compareDialog);
         CatalBaseImpl *mergeDialog = w.table()->twoCatalogDialog;
         QCOMPARE(mergeDialog->mode, 0);
-        QCOMPARE(mergeDialog->size(), QSize(900, 700));
+        QCOMPARE(mergeDialog->size(), QSize(700, 500));
         QCOMPARE(mergeDialog->pos(), QPoint(33, 44));
         QVERIFY(prompt.shown.isEmpty());
 
-        w.table()->unsorted = true;
+        w.table()->checkState.judgeOrder(false);
         w.main()->compareAct->trigger();
         QCOMPARE(prompt.messages(), QStringList{"Catalog is not sorted "});
         QCOMPARE(w.table()->twoCatalogDialog, mergeDialog);

@@ -71,10 +71,10 @@ private slots:
             << QStringList{restore, "An reading buffer error has occurred (buf #3 * 500) "};
         QTest::newRow("a write fails in the first buffer")
             << 2500 << 2600 << -1ll << 100ll
-            << QStringList{restore, "An writing error has occurred (buf #1 * 1000) \nFile too large"};
+            << QStringList{restore, "An writing error has occurred (buf #1 * 1000) TARGET\nFile too large"};
         QTest::newRow("a write fails in the rest")
             << 2500 << 2600 << -1ll << 64100ll
-            << QStringList{restore, "An writing error has occurred (buf #3 * 500) \nFile too large"};
+            << QStringList{restore, "An writing error has occurred (buf #3 * 500) TARGET\nFile too large"};
     }
 
     void copy()
@@ -101,6 +101,8 @@ private slots:
             FileSizeLimit limit(sizeLimit < 0 ? RLIM_INFINITY : rlim_t(sizeLimit));
             copied = substitution.copyRecords(source, out, n);
         }
+        // A write failure names the file written; the buffer read here is no file.
+        events.replaceInStrings(QStringLiteral("TARGET"), target);
         QCOMPARE(feedback.events, events);
         QCOMPARE(copied, events.isEmpty());
         if (copied) {

@@ -1,3 +1,4 @@
+#include "dictionary.h"
 #include "finddupfunc.h"
 #include "pairidentification.h"
 #include "pairobserver.h"
@@ -621,7 +622,8 @@ private slots:
         PairIdentification pairs(&recorder);
         configure(pairs, Settings(), criterion.get(), 0, firstPath, missing);
         QVERIFY(!pairs.identifyPairs());
-        QCOMPARE(recorder.messages, QStringList{QStringLiteral("cannot open input file ") + missing});
+        QCOMPARE(recorder.messages, QStringList{QStringLiteral("cannot open input file ") + missing
+                                               + QStringLiteral("\nNo such file or directory")});
 
         const QString readOnly = secondCatalog(records);
         QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner));
@@ -700,7 +702,8 @@ private slots:
         QVERIFY(pairs.identifyPairs(tiny, whole));
         PairResultWriter writer(pairs);
         QVERIFY(!writer.writeTwoCatalogResult(0));
-        QCOMPARE(recorder.messages, QStringList{QStringLiteral("An reading error has occurred (rec 1) ")});
+        QCOMPARE(recorder.messages, QStringList{QStringLiteral("An reading error has occurred (rec 1) ")
+                                                + pairs.firstCatalogPath});
         QCOMPARE(fileBytes(pairs.firstCatalogPath), bytes);
     }
 
@@ -740,7 +743,9 @@ private slots:
                                 : writer.writeTwoCatalogResult(mode);
         }
         QVERIFY(!written);
-        QCOMPARE(recorder.messages, QStringList{message + QStringLiteral("\nFile too large")});
+        QCOMPARE(recorder.messages,
+                 QStringList{message + QFileInfo(firstPath).dir().filePath(tempBinFileName())
+                             + QStringLiteral("\nFile too large")});
         QCOMPARE(fileBytes(firstPath), before);
 #endif
     }

@@ -68,21 +68,21 @@ private slots:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QStringList>("events");  // {P}: the catalog in progress, {A}: the add-in
         const QString restore = QStringLiteral("restore cursor");
-        QTest::newRow("catalog in progress missing") << "no progress" << QStringList{"cannot open input file {P}"};
-        QTest::newRow("add-in missing") << "no add-in" << QStringList{"cannot open input file {A}"};
+        QTest::newRow("catalog in progress missing") << "no progress" << QStringList{"cannot open input file {P}\nNo such file or directory"};
+        QTest::newRow("add-in missing") << "no add-in" << QStringList{"cannot open input file {A}\nNo such file or directory"};
         QTest::newRow("catalog in progress without a format indicator")
             << "short progress" << QStringList{restore, "An reading error has occurred {P}"};
         QTest::newRow("the output takes no header")
             << "limit 16" << QStringList{restore, "cannot open output file {P}\nFile too large"};
         QTest::newRow("disk full in the records ahead of the add-in")
             << "limit 40000"
-            << QStringList{restore, "An writing error has occurred (buf #2 * 1000) \nFile too large"};
+            << QStringList{restore, "An writing error has occurred (buf #2 * 1000) {P}\nFile too large"};
         QTest::newRow("disk full in the add-in")
             << "limit 120000"
-            << QStringList{restore, "An writing error has occurred (buf #1 * 1000) \nFile too large"};
+            << QStringList{restore, "An writing error has occurred (buf #1 * 1000) {P}\nFile too large"};
         QTest::newRow("disk full in the rest of the catalog in progress")
             << "limit 170000"
-            << QStringList{restore, "An writing error has occurred (buf #2 * 500) \nFile too large"};
+            << QStringList{restore, "An writing error has occurred (buf #2 * 500) {P}\nFile too large"};
     }
 
     // The add-in (1000 records) replaces records 3000 to 3499 of 5000: the output holds 3000,
@@ -201,7 +201,8 @@ private slots:
         QString text;
         QVERIFY(!substitution.substitute(folders->progressPath, folders->addInPath, text));
         QCOMPARE(feedback.events, QStringList({QStringLiteral("restore cursor"),
-                                               QStringLiteral("An writing error has occurred (catalog size) ")}));
+                                               QStringLiteral("An writing error has occurred (catalog size) ")
+                                                   + folders->progressPath}));
         QCOMPARE(QFileInfo(folders->progressPath).size(), 32 + 32 * n);
         QCOMPARE(folders->workFiles(),
                  QStringList({QStringLiteral("openbin"), QStringLiteral("secondbin")}));
