@@ -37,20 +37,16 @@ struct SplitTime {
     // outside the calendar give a large value rather than an overflow).
     qint64 total() const { return minutes * 6000 + hundredths; }
 
-    // The same total for a record, without its key, where the record's seconds lie within
-    // its minute (0 to 59.99 s): its key splits back into the record's minutes and
-    // seconds exactly at every storable date, and such totals order records as their
-    // keys do, equal where the keys are equal. False for any other record.
-    static bool totalWithinMinute(const CatalogRecord &r, qint64 &total)
-    {
-        return WithinMinute().total(r, total);
-    }
-
-    // The same for records one after the other: a record in the hour of the record before
-    // it (as records in time order mostly are) takes that hour's start again.
+    // The same total for records, without their keys, where a record's seconds lie within
+    // its minute (0 to 59.99 s): its key splits back into the record's minutes and seconds
+    // exactly at every storable date, and such totals order records as their keys do,
+    // equal where the keys are equal. The records come one after the other: a record in
+    // the hour of the record before it (as records in time order mostly are) takes that
+    // hour's start again.
     class WithinMinute
     {
     public:
+        // False, for any record whose seconds lie outside its minute.
         bool total(const CatalogRecord &r, qint64 &total)
         {
             if (r.second < 0 || r.second >= 6000)

@@ -111,7 +111,8 @@ bool CatalBaseImpl::writeResult(Write write)
 
 bool CatalBaseImpl::writeTwoCatalogResult(int writeMode)
 {
-    return writeResult([writeMode](PairResultWriter &w) { return w.writeTwoCatalogResult(writeMode); });
+    return writeResult(
+        [writeMode](PairResultWriter &w) { return w.writeTwoCatalogResult(writeMode); });
 }
 
 bool CatalBaseImpl::writeIntersection()

@@ -279,9 +279,11 @@ void PairIdentification::searchPairs()
         std::size_t next[2] = {0, 0};  // each catalog's first entry not yet swept
         sweepEntries([&](qint32 entry, std::vector<Candidate> &group) {
             const std::vector<qint32> &firstPositions = tracks[0].positions;
-            const int own = next[0] < firstPositions.size() && firstPositions[next[0]] == entry ? 0 : 1;
+            const bool ofFirst = next[0] < firstPositions.size() && firstPositions[next[0]] == entry;
+            const int own = ofFirst ? 0 : 1;
             const std::size_t at = next[own]++;
-            // Most entries have no other catalog's entry within the limits.
+            // An entry with none of the other catalog's entries within the limits is not
+            // scanned.
             const std::vector<qint64> &otherTimes = tracks[1 - own].times;
             const std::size_t from = next[1 - own];
             if (from == otherTimes.size() || otherTimes[from] - tracks[own].times[at] >= end)

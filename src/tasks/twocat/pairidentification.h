@@ -122,8 +122,8 @@ private:
 
     // One catalog's entries in index order: their times in hundredths of a second, their
     // latitudes and their positions in the index, and their references where the catalog
-    // is not in key order (otherwise entry k is record k). Made with the index, for the
-    // walk, which so reads the records of each catalog in file order.
+    // is not in key order (otherwise entry k is record k). Made as the catalogs are read,
+    // for the walk, which then meets each catalog's records in file order.
     struct Track {
         std::vector<qint64> times;
         std::vector<float> latitudes;
@@ -206,7 +206,9 @@ private:
 
     std::vector<qint32> index;  // the entries' references
     Track tracks[2];            // the first and the second catalog's
-    bool timesRead[2] = {};     // the tracks' times, read without keys: no seconds out of a minute
+    // Whether a track's times were taken from the records as they were read, without
+    // keys: none of its records has seconds outside its minute.
+    bool timesRead[2] = {};
     bool timesInOrder = true;   // the times never fall along the index
     // Per entry: in a pair; the second catalog's member of a pair (out of the index); a
     // member the comparison keeps.

@@ -8,6 +8,16 @@
 
 Q_DECLARE_METATYPE(CatalogRecord)
 
+namespace {
+
+// The total of the split key, as the searches measured it before.
+qint64 keyTotal(const CatalogRecord &r)
+{
+    return SplitTime::of(recordTimeKey(r)).total();
+}
+
+} // namespace
+
 // The time of a record without its key, which the pair search orders and measures by: the
 // same as the split key wherever the seconds lie within the minute, at every storable date,
 // and ordering records as their keys do.
@@ -38,8 +48,8 @@ private slots:
     {
         QFETCH(CatalogRecord, record);
         qint64 total = -1;
-        QVERIFY(SplitTime::totalWithinMinute(record, total));
-        QCOMPARE(total, SplitTime::of(recordTimeKey(record)).total());
+        QVERIFY(SplitTime::WithinMinute().total(record, total));
+        QCOMPARE(total, keyTotal(record));
         // The next hundredth orders after it as its key does, across the minute too.
         CatalogRecord next = record;
         if (++next.second == 6000) {
@@ -47,9 +57,31 @@ private slots:
             ++next.minute;
         }
         qint64 nextTotal = -1;
-        QVERIFY(SplitTime::totalWithinMinute(next, nextTotal));
+        QVERIFY(SplitTime::WithinMinute().total(next, nextTotal));
         QCOMPARE(nextTotal > total, recordTimeKey(next) > recordTimeKey(record));
         QCOMPARE(nextTotal == total, recordTimeKey(next) == recordTimeKey(record));
+    }
+
+    // Records one after the other, each in the hour of the one before but for one field
+    // of the date or the hour: each has its own total.
+    void recordsOneAfterTheOther()
+    {
+        const CatalogRecord start = Fixture::record(2004, 2, 28, 23, 59, 5999);
+        QVector<CatalogRecord> records{start};
+        for (qint16 CatalogRecord::*field : {&CatalogRecord::minute, &CatalogRecord::hour,
+                                              &CatalogRecord::day, &CatalogRecord::month,
+                                              &CatalogRecord::year, &CatalogRecord::second}) {
+            CatalogRecord r = records.last();
+            ++(r.*field);
+            records << r << records.last();
+        }
+        SplitTime::WithinMinute along;
+        for (const CatalogRecord &r : records) {
+            qint64 total = -1;
+            QVERIFY(along.total(r, total) == (r.second < 6000));
+            if (r.second < 6000)
+                QCOMPARE(total, keyTotal(r));
+        }
     }
 
     // Seconds of 60 and more, or below 0, fall in other minutes of the key: no total.
@@ -65,7 +97,8 @@ private slots:
     {
         QFETCH(int, second);
         qint64 total = -1;
-        QVERIFY(!SplitTime::totalWithinMinute(Fixture::record(2004, 1, 1, 10, 0, second), total));
+        QVERIFY(!SplitTime::WithinMinute().total(Fixture::record(2004, 1, 1, 10, 0, second),
+                                                 total));
     }
 };
 

@@ -258,8 +258,10 @@ private slots:
         QVector<CatalogRecord> second = NearDuplicates::derived(first, seed + 50);
         for (int i = 0; i < first.size(); i += 4)
             first[i].second = qint16(6000 + first[i].second % 4000);
-        for (int i = 1; i < second.size(); i += 5)
-            second[i].second = qint16(i % 2 ? 6000 + second[i].second % 100 : -1 - second[i].second % 300);
+        for (int i = 1; i < second.size(); i += 5) {
+            const int s = second[i].second;
+            second[i].second = qint16(i % 2 ? 6000 + s % 100 : -1 - s % 300);
+        }
         Settings settings;
         settings.limits.deltaTime = deltaTime;
         int totalPairs = 0;
