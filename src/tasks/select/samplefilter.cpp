@@ -47,40 +47,50 @@ private:
     qint64 block = smallestBlock;
 };
 
+// Whether the record passes every test, up to the first that fails.
+bool passes(const char *bytes, SampleConditions &conditions,
+            const QVector<SampleConditions::Test> &tests)
+{
+    conditions.testRecord(bytes);
+    for (const SampleConditions::Test test : tests) {
+        (conditions.*test)();
+        if (!conditions.passed)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace SampleFilter {
 
-Result run(QIODevice &catalog, TimeIndex &index, SampleConditions &conditions,
-           const QVector<SampleConditions::Test> &tests, const std::function<void(int)> &progress)
+Result run(QIODevice &catalog, TimeIndex &index, TimeIndex::Range range,
+           SampleConditions &conditions, const QVector<SampleConditions::Test> &tests,
+           const std::function<void(int)> &progress)
 {
     Result result;
+    range.last = qMin(range.last, index.size());
     RecordWindow records(catalog);
-    for (auto entry = index.begin(); entry != index.end();) {
-        const qint64 p = entry->second;
+    // The verdicts, by position in the range, until the pass has judged it whole.
+    std::vector<char> passed(range.size(), 0);
+    for (std::size_t i = 0; i < passed.size(); ++i) {
+        const qint64 p = index[range.first + i].record;
         const char *bytes = records.record(p);
         if (!bytes) {
             result.failedRecord = p + 1;
-            break;
+            result.selected = 0;
+            return result;
         }
-        conditions.testRecord(bytes);
-        bool passed = true;
-        for (const SampleConditions::Test test : tests) {
-            (conditions.*test)();
-            if (!conditions.passed) {
-                passed = false;
-                break;
-            }
-        }
-        if (passed) {
-            ++result.selected;
-            ++entry;
-        } else {
-            entry = index.erase(entry);
-        }
+        passed[i] = passes(bytes, conditions, tests);
+        result.selected += passed[i];
         if (progress && (p + 1) % progressStep == 0)
             progress(int(p + 1));
     }
+    std::size_t position = 0;
+    index.keepIf([&](const TimeIndex::Entry &) {
+        const std::size_t at = position++;
+        return at >= range.first && at < range.last && passed[at - range.first];
+    });
     return result;
 }
 
