@@ -15,14 +15,23 @@ bool finiteVertex(const PolygonEdges::Vertex &vertex)
     return std::isfinite(vertex.first) && std::isfinite(vertex.second);
 }
 
-// What rounding can add to an edge's latitude at a meridian above the greater of its two
-// ends' latitudes. The latitude is a + t·(b − a) with t in [0, 1], computed in doubles: a
-// few roundings, each within 2^-53 of values no larger than |a| + |b|, so well within
-// 2^-40 of the largest latitude; the rounding to float that follows cannot go past a float
-// at or above the sum. The constant covers results in the subnormal range.
+// What rounding can move an edge's latitude at a meridian beyond its two ends' latitudes.
+// The latitude is a + t·(b − a) with t in [0, 1], computed in doubles: a few roundings,
+// each within 2^-53 of values no larger than |a| + |b|, so well within 2^-40 of the
+// largest latitude. The constant covers results in the subnormal range.
 double roundingMargin(double largestLatitude)
 {
     return std::ldexp(largestLatitude, -40) + 1e-300;
+}
+
+// The float nearest to value on the side of `direction`, or value itself: the rounding to
+// float that ends the latitude's arithmetic cannot pass it.
+double floatBeyond(double value, float direction)
+{
+    float f = float(value);
+    if ((direction > 0) ? double(f) < value : double(f) > value)
+        f = std::nextafter(f, direction);
+    return double(f);
 }
 
 } // namespace
@@ -46,7 +55,7 @@ int PolygonEdges::bucketOf(double longitude) const
 {
     // Rises with the longitude (each step rounds monotonically), so an edge entered in the
     // buckets of its two ends' longitudes is in the bucket of every longitude between them.
-    const double b = (longitude - westmost) * bucketsPerDegree;
+    const double b = (longitude - limits.west) * bucketsPerDegree;
     if (!(b > 0.0))
         return 0;
     if (b >= double(bucketCount))
@@ -63,17 +72,21 @@ void PolygonEdges::build(const QVector<Vertex> &vertices)
         unboxed = vertices;
         return;
     }
-    westmost = eastmost = vertices.first().second;
+    limits.west = limits.east = vertices.first().second;
     double north = vertices.first().first;
+    double south = north;
     double largest = 0.0;
     for (const Vertex &vertex : vertices) {
-        westmost = std::min(westmost, vertex.second);
-        eastmost = std::max(eastmost, vertex.second);
+        limits.west = std::min(limits.west, vertex.second);
+        limits.east = std::max(limits.east, vertex.second);
         north = std::max(north, vertex.first);
+        south = std::min(south, vertex.first);
         largest = std::max(largest, std::fabs(vertex.first));
     }
-    northBound = north + roundingMargin(largest);
-    const double span = eastmost - westmost;
+    const double margin = roundingMargin(largest);
+    limits.north = floatBeyond(north + margin, INFINITY);
+    limits.south = floatBeyond(south - margin, -INFINITY);
+    const double span = limits.east - limits.west;
     bucketCount = std::clamp(bucketsPerEdge * vertices.size(), 1, mostBuckets);
     bucketsPerDegree = double(bucketCount) / span;
     if (!std::isfinite(bucketsPerDegree) || !(bucketsPerDegree > 0.0)) {
@@ -110,11 +123,18 @@ void PolygonEdges::build(const QVector<Vertex> &vertices)
     }
 }
 
+PolygonEdges::Shape PolygonEdges::shape() const
+{
+    if (!unboxed.isEmpty())
+        return Shape::EveryEdge;
+    return edges.empty() ? Shape::NoPoint : Shape::Boxed;
+}
+
 bool PolygonEdges::contains(double latitude, double longitude) const
 {
     if (!unboxed.isEmpty())
         return containsOverAllEdges(latitude, longitude, unboxed);
-    if (edges.empty() || longitude < westmost || longitude >= eastmost || latitude >= northBound)
+    if (shape() != Shape::Boxed || !limits.holds(latitude, longitude))
         return false;
     const int b = bucketOf(longitude);
     bool inside = false;

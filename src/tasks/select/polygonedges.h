@@ -29,6 +29,27 @@ public:
         return x > latitude;
     }
 
+    // No edge counts for a point west of every vertex, at or east of every vertex, or at or
+    // north of `north`, a float above every edge's latitude at any meridian, rounding
+    // included. Every edge that counts for a point south of `south`, a float below every
+    // such latitude, meets its meridian north of it, and an even number of edges does: the
+    // ends' sides of the meridian change that often around the closed polygon.
+    struct Box {
+        double west = 0.0;
+        double east = 0.0;
+        double north = 0.0;
+        double south = 0.0;
+        bool notWest(double longitude) const { return !(longitude < west); }
+        bool notEast(double longitude) const { return !(longitude >= east); }
+        bool notNorth(double latitude) const { return !(latitude >= north); }
+        bool notSouth(double latitude) const { return !(latitude < south); }
+        bool holds(double latitude, double longitude) const
+        {
+            return notWest(longitude) && notEast(longitude) && notNorth(latitude)
+                && notSouth(latitude);
+        }
+    };
+
     // The crossing-number test over every edge of the polygon.
     static bool containsOverAllEdges(double latitude, double longitude,
                                      const QVector<Vertex> &vertices);
@@ -38,6 +59,13 @@ public:
     // The crossing-number test: an odd count of edges that count for the point.
     bool contains(double latitude, double longitude) const;
 
+    // What contains() makes of a point before it looks at an edge: every point tested over
+    // all edges (a vertex that is not a finite number), none inside (no edge ever counts),
+    // or only points in the box may lie inside.
+    enum class Shape { EveryEdge, NoPoint, Boxed };
+    Shape shape() const;
+    const Box &box() const { return limits; }
+
 private:
     struct Edge {
         Vertex from;
@@ -46,11 +74,7 @@ private:
 
     int bucketOf(double longitude) const;
 
-    // No edge counts for a point west of every vertex, at or east of every vertex, or
-    // at or north of northBound.
-    double westmost = 0.0;
-    double eastmost = 0.0;
-    double northBound = 0.0;
+    Box limits;
     double bucketsPerDegree = 0.0;
     int bucketCount = 1;
     // Bucket b holds edges[bucketStart[b]] up to edges[bucketStart[b + 1]].

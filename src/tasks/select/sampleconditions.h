@@ -71,6 +71,9 @@ public:
     static bool pointInPolygon(double latitude, double longitude,
                                const QVector<Vertex> &vertices);
 
+    // The polygon as testPolygon tests it, from the last setPolygon.
+    const PolygonEdges &polygon() const { return polygonEdges; }
+
     // The shift that moves longitude 180 onto 0, so that an interval or a polygon across
     // 180 (and not across 0) becomes an ordinary one.
     static float shiftAcross180(float longitude)

@@ -1,9 +1,11 @@
 #include "samplefilter.h"
 
 #include "catalogheader.h"
+#include "recordsieve.h"
 
 #include <QIODevice>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -13,7 +15,7 @@ constexpr qint64 recordBytes = qint64(sizeof(CatalogRecord));
 // catalog out of time order does not read a whole block for every jump.
 constexpr qint64 smallestBlock = 64;
 constexpr qint64 largestBlock = 32768;
-constexpr int progressStep = 100;
+constexpr unsigned progressStep = 100;
 
 // The records of the catalog by their position, held one block at a time.
 class RecordWindow
@@ -47,10 +49,16 @@ private:
     qint64 block = smallestBlock;
 };
 
-// Whether the record passes every test, up to the first that fails.
-bool passes(const char *bytes, SampleConditions &conditions,
+// Whether the record passes every test, up to the first that fails; the sieve first.
+bool passes(const char *bytes, const RecordSieve &sieve, SampleConditions &conditions,
             const QVector<SampleConditions::Test> &tests)
 {
+    CatalogRecord record;
+    std::memcpy(&record, bytes, sizeof record);
+    if (!sieve.admits(record))
+        return false;
+    if (sieve.decides())
+        return true;
     conditions.testRecord(bytes);
     for (const SampleConditions::Test test : tests) {
         (conditions.*test)();
@@ -71,26 +79,26 @@ Result run(QIODevice &catalog, TimeIndex &index, TimeIndex::Range range,
     Result result;
     range.last = qMin(range.last, index.size());
     RecordWindow records(catalog);
-    // The verdicts, by position in the range, until the pass has judged it whole.
-    std::vector<char> passed(range.size(), 0);
-    for (std::size_t i = 0; i < passed.size(); ++i) {
-        const qint64 p = index[range.first + i].record;
-        const char *bytes = records.record(p);
+    const RecordSieve sieve(conditions, tests);
+    // The entries that pass, in their order; they become the index once every entry of the
+    // range is judged. Only the pages they fill take memory.
+    TimeIndex kept;
+    kept.reserve(range.size());
+    for (std::size_t at = range.first; at < range.last; ++at) {
+        const TimeIndex::Entry &entry = index[at];
+        const char *bytes = records.record(entry.record);
         if (!bytes) {
-            result.failedRecord = p + 1;
-            result.selected = 0;
+            result.failedRecord = qint64(entry.record) + 1;
             return result;
         }
-        passed[i] = passes(bytes, conditions, tests);
-        result.selected += passed[i];
-        if (progress && (p + 1) % progressStep == 0)
-            progress(int(p + 1));
+        if (passes(bytes, sieve, conditions, tests))
+            kept.append(entry.key, entry.record);
+        if (progress && unsigned(entry.record + 1) % progressStep == 0)
+            progress(entry.record + 1);
     }
-    std::size_t position = 0;
-    index.keepIf([&](const TimeIndex::Entry &) {
-        const std::size_t at = position++;
-        return at >= range.first && at < range.last && passed[at - range.first];
-    });
+    kept.orderAppended(0);
+    result.selected = int(kept.size());
+    index = std::move(kept);
     return result;
 }
 

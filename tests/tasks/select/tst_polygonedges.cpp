@@ -107,10 +107,12 @@ QVector<Vertex> pointsFor(const Polygon &polygon, QRandomGenerator &random)
         west = std::min(west, v.second);
         east = std::max(east, v.second);
     }
+    // The float of a value, its neighbours, and the doubles halfway to them.
     const auto around = [](double value) {
-        const float f = float(value);
-        return QVector<double>{double(std::nextafter(f, -INFINITY)), double(f),
-                               double(std::nextafter(f, INFINITY))};
+        const double f = atFloat(value);
+        const double below = double(std::nextafter(float(f), -INFINITY));
+        const double above = double(std::nextafter(float(f), INFINITY));
+        return QVector<double>{below, (below + f) / 2, f, (f + above) / 2, above};
     };
     Vertex previous = polygon.last();
     for (const Vertex &current : polygon) {
