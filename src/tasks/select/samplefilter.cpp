@@ -98,7 +98,12 @@ Result run(QIODevice &catalog, TimeIndex &index, TimeIndex::Range range,
     }
     kept.orderAppended(0);
     result.selected = int(kept.size());
-    index = std::move(kept);
+    // A selection usually keeps a small part: copied into the room the index has, it spares
+    // giving back and taking again the pages of a large index.
+    if (kept.size() < index.size() / 2)
+        index = kept;
+    else
+        index = std::move(kept);
     return result;
 }
 
