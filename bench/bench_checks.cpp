@@ -8,7 +8,7 @@
 #include "projectparameters.h"
 #include "propertyfloatvalue.h"
 #include "recordcheck.h"
-#include "timeindex.h"
+#include "timeindexfixture.h"
 #include "timeordercheck.h"
 
 #include <memory>
@@ -43,10 +43,7 @@ std::unique_ptr<TimeIndex> timeIndex;
 
 void buildTimeIndex(BenchContext &context)
 {
-    timeIndex = std::make_unique<TimeIndex>();
-    int i = 0;
-    for (const CatalogRecord &r : context.records())
-        timeIndex->emplace_hint(timeIndex->end(), recordTimeKey(r), i++);
+    timeIndex = std::make_unique<TimeIndex>(timeIndexOf(context.records()));
 }
 
 void releaseTimeIndex(BenchContext &)

@@ -9,7 +9,7 @@
 #include "duplicatewalk.h"
 #include "finddupfunc.h"
 #include "removedupfunc.h"
-#include "timeindex.h"
+#include "timeindexfixture.h"
 
 #include <QFile>
 
@@ -45,10 +45,7 @@ TimeIndex &viewIndex()
 void prepareViewIndex(BenchContext &context)
 {
     context.csfPath();
-    TimeIndex &index = viewIndex();
-    index.clear();
-    for (std::size_t i = 0; i < context.size(); ++i)
-        index.emplace_hint(index.end(), recordTimeKey(context.records()[i]), qint32(i));
+    viewIndex() = timeIndexOf(context.records());
 }
 
 void identify(BenchContext &context, qint32 deltaTime, bool fromViewIndex = false)

@@ -71,8 +71,8 @@ void prepareSummary(BenchContext &context)
 {
     openCatalog(context);
     indexEnds.clear();
-    indexEnds.emplace(recordTimeKey(context.records().front()), 0);
-    indexEnds.emplace(recordTimeKey(context.records().back()), int(context.size()) - 1);
+    indexEnds.insert(recordTimeKey(context.records().front()), 0);
+    indexEnds.insert(recordTimeKey(context.records().back()), int(context.size()) - 1);
 }
 
 // What the plots read of their window: frequencies on their own scale.

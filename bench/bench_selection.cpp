@@ -7,6 +7,7 @@
 #include "calendar.h"
 #include "samplecut.h"
 #include "samplefilter.h"
+#include "timeindexfixture.h"
 
 #include <QFile>
 
@@ -34,16 +35,14 @@ void finish(BenchContext &) { bench.reset(); }
 // The index as the catalog table builds it: one entry per record, in time order.
 void wholeIndex(BenchContext &context)
 {
-    bench->index.clear();
-    const std::vector<CatalogRecord> &records = context.records();
-    for (std::size_t i = 0; i < records.size(); ++i)
-        bench->index.emplace_hint(bench->index.end(), recordTimeKey(records[i]), int(i));
+    bench->index = timeIndexOf(context.records());
 }
 
 void pass(SampleConditions &conditions, const QVector<SampleConditions::Test> &tests)
 {
     const SampleFilter::Result result =
-        SampleFilter::run(bench->file, bench->index, conditions, tests, [](int) {});
+        SampleFilter::run(bench->file, bench->index, bench->index.all(), conditions, tests,
+                          [](int) {});
     Bench::consume(result.selected);
 }
 
@@ -76,7 +75,9 @@ void dateCut(BenchContext &context)
     const TimeKey first = recordTimeKey(records.front());
     const TimeKey last = recordTimeKey(records.back());
     const TimeKey span = last - first;
-    Bench::consume(SampleCut::byTime(bench->index, first + span / 4, last - span / 4, 5e-5f, false));
+    Bench::consume(SampleCut::keep(
+        bench->index,
+        SampleCut::byTime(bench->index, first + span / 4, last - span / 4, 5e-5f, false)));
 }
 
 TREMLIST_BENCH("selection: depth, M1 and rectangle pass", depthMagnitudeRectangle, prepare,

@@ -90,8 +90,8 @@ void CatalogSummary::scanDates(const TimeIndex &timeIndex)
         maxTexts[years].clear();
     } else {
         const CatalogIO io;
-        const TimeKey first = timeIndex.begin()->first;
-        const TimeKey last = timeIndex.rbegin()->first;
+        const TimeKey first = timeIndex.front().key;
+        const TimeKey last = timeIndex.back().key;
         lowerBounds[years] = decimalYear(first, scanMin[years]);
         upperBounds[years] = decimalYear(last, scanMax[years]) + 1.0f;
         minTexts[years] = io.timeKeyToText(first);

@@ -138,11 +138,9 @@ void FindRecord::timeSearch()
     const TimeIndex &index = table->timeIndex;
     if (index.empty())
         return;
-    auto found = index.lower_bound(key);
     // Past the last key the nearest record is the last one in time.
-    if (found == index.end())
-        found = std::prev(index.end());
-    table->gotoRecord(found->second + 1);
+    const std::size_t found = qMin(index.lowerBound(key), index.size() - 1);
+    table->gotoRecord(index[found].record + 1);
 }
 
 void FindRecord::reject()

@@ -24,7 +24,7 @@ bool run(const TimeIndex &index, int pageSize, QVector<QString> &entries)
     int previous = 0;
     for (const auto &entry : index) {
         ++place;
-        const int current = entry.second;
+        const int current = entry.record;
         if (place > 1 && qint64(current) != qint64(previous) + 1) {
             if (CheckEntry::listIsFull(int(faults.size()), pageSize)) {
                 truncated = true;

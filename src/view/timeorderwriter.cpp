@@ -79,7 +79,7 @@ bool TimeOrderWriter::write(const TimeIndex &index)
         return true;
     };
     for (const auto &entry : index) {
-        const qint64 at = entry.second;
+        const qint64 at = entry.record;
         if (at < 0 || at >= qint64(records.size()))
             return fail(readFailed ? readingRecordError(at + 1) : unexpectedEndError());
         block.push_back(records[static_cast<size_t>(at)]);

@@ -5,7 +5,7 @@
 
 #include "calendar.h"
 #include "csffixture.h"
-#include "timeindex.h"
+#include "timeindexfixture.h"
 
 #include <QIODevice>
 #include <QFile>
@@ -25,15 +25,13 @@ struct Catalog {
 
     explicit Catalog(const QVector<CatalogRecord> &records,
                      const Fixture::CsfOptions &options = Fixture::CsfOptions())
-        : path(dir.filePath(QStringLiteral("openbin")))
+        : path(dir.filePath(QStringLiteral("openbin"))), timeIndex(timeIndexOf(records))
     {
         if (!Fixture::writeCsf(path, records, options))
             qFatal("cannot write the fixture catalog");
         file.setFileName(path);
         if (!file.open(QIODevice::ReadWrite))
             qFatal("cannot open the fixture catalog");
-        for (int i = 0; i < records.size(); ++i)
-            timeIndex.emplace_hint(timeIndex.end(), recordTimeKey(records[i]), i);
     }
 };
 

@@ -260,7 +260,7 @@ private slots:
         records << QVector<CatalogRecord>(100, at(50000, 500));
         HistFixture::FailingCatalog catalog(records, 32 + qint64(failingRecord - 1) * 32);
         TimeIndex index;
-        index.emplace(recordTimeKey(records.first()), 0);
+        index.insert(recordTimeKey(records.first()), 0);
         ScriptedPrompt prompt;
         CatalogSummary summary;
         QVERIFY(!summary.scan(&catalog, index));

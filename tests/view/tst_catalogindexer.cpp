@@ -62,8 +62,8 @@ private slots:
         QList<int> order;
         QList<TimeKey> keys;
         for (const auto &entry : index) {
-            order.append(entry.second);
-            keys.append(entry.first);
+            order.append(entry.record);
+            keys.append(entry.key);
         }
         QCOMPARE(order, (QList<int>{1, 3, 5, 2, 4, 0}));
         QCOMPARE(keys.first(), recordTimeKey(early));
@@ -107,7 +107,7 @@ private slots:
         TimeIndex index;
         std::multimap<TimeKey, int> expected;
         for (int i = 0; i < heldMinutes.size(); ++i) {
-            index.emplace(key(heldMinutes[i]), 1000000 + i);
+            index.insert(key(heldMinutes[i]), 1000000 + i);
             expected.insert({key(heldMinutes[i]), 1000000 + i});
         }
         for (int i = 0; i < fileMinutes.size(); ++i)
@@ -115,7 +115,10 @@ private slots:
         QVector<QString> errors;
         QCOMPARE(CatalogIndexer::indexRecords(*file, index, {}, 25, errors).records,
                  fileMinutes.size());
-        QVERIFY(std::equal(index.begin(), index.end(), expected.begin(), expected.end()));
+        QVERIFY(std::equal(index.begin(), index.end(), expected.begin(), expected.end(),
+                           [](const TimeIndex::Entry &entry, const std::pair<const TimeKey, int> &e) {
+                               return entry.key == e.first && entry.record == e.second;
+                           }));
     }
 
     void aFullErrorsPageStopsTheListNotTheIndex_data()

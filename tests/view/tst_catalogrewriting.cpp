@@ -10,6 +10,7 @@
 #include "scriptedprompt.h"
 #include "segmentwriter.h"
 #include "testregistry.h"
+#include "timeindexfixture.h"
 #include "timeorderwriter.h"
 #include "workfolder.h"
 
@@ -74,11 +75,13 @@ private slots:
     void anIndexThatLostEntriesWritesTheRest()
     {
         EditWindow view(unsortedCatalog);
-        // A selection drops records by erasing their entries, then has the table write.
-        auto entry = view.table->timeIndex.begin();
-        entry = view.table->timeIndex.erase(entry);   // minute 5
-        std::advance(entry, 2);
-        view.table->timeIndex.erase(entry);           // the first at minute 20
+        // A selection drops records by dropping their entries, then has the table write: here
+        // the entries at positions 0 (minute 5) and 3 (the first at minute 20).
+        int position = 0;
+        view.table->timeIndex.keepIf([&position](const TimeIndex::Entry &) {
+            const int at = position++;
+            return at != 0 && at != 3;
+        });
         QVERIFY(view.table->sortCatalog());
         QCOMPARE(EditWindow::workingBytes(),
                  EditWindow::catalogBytes({at(10, 1), at(10, 3), at(20, 4, 50), at(30, 0)}));
@@ -220,7 +223,7 @@ private slots:
         if (failure == QLatin1String("size"))
             shown += QStringLiteral("\nFile too large");
         if (failure == QLatin1String("entry"))
-            view.table->timeIndex.emplace(1e12, 6);   // record 7 of a 6-record file
+            view.table->timeIndex.insert(1e12, 6);   // record 7 of a 6-record file
         const QByteArray before = EditWindow::workingBytes();
         const TimeIndex index = view.table->timeIndex;
         const QVector<QString> errors = view.table->checkErrors;
@@ -321,9 +324,7 @@ private slots:
                 QFile catalog(path);
                 if (!catalog.open(QIODevice::ReadWrite))
                     return 3;
-                TimeIndex index;
-                for (int i = 0; i < unsortedCatalog.size(); ++i)
-                    index.emplace(recordTimeKey(unsortedCatalog[i]), i);
+                const TimeIndex index = timeIndexOf(unsortedCatalog);
                 TimeOrderWriter sorter(catalog, path);
                 SegmentWriter saver(catalog, path);
                 QStringList oldTexts;

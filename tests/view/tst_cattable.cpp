@@ -339,7 +339,7 @@ private slots:
         view.attach();
         QList<QPair<TimeKey, int>> entries;
         for (const auto &entry : view.table->timeIndex)
-            entries.append({entry.first, entry.second});
+            entries.append({entry.key, entry.record});
         const TimeKey ka = recordTimeKey(a), kb = recordTimeKey(b), kc = recordTimeKey(c);
         QCOMPARE(entries, (QList<QPair<TimeKey, int>>{{ka, 1}, {ka, 3}, {ka, 5}, {kb, 2}, {kb, 4},
                                                        {kc, 0}}));
@@ -348,8 +348,8 @@ private slots:
         QVERIFY(view.write({a, a, b, b, b, c}));
         view.table->reload();
         QVERIFY(view.table->checkState.inOrder());
-        QCOMPARE(view.table->timeIndex.begin()->second, 0);
-        QCOMPARE(std::prev(view.table->timeIndex.end())->second, 5);
+        QCOMPARE(view.table->timeIndex.front().record, 0);
+        QCOMPARE(view.table->timeIndex.back().record, 5);
     }
 
     void headerCountAndFileDisagree_data()
@@ -709,7 +709,7 @@ private slots:
         QCOMPARE(view.table->recordCount, count);
         QCOMPARE(int(view.table->timeIndex.size()), count);
         QVERIFY(view.table->checkState.inOrder());
-        QCOMPARE(std::prev(view.table->timeIndex.end())->second, count - 1);
+        QCOMPARE(view.table->timeIndex.back().record, count - 1);
         view.table->ButtonEnd();
         QCOMPARE(view.table->segmentStart, count - 50);
         QCOMPARE(view.table->recordNumberAt(49), count);

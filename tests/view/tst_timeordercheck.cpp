@@ -18,7 +18,7 @@ TimeIndex indexOfRanks(const QVector<int> &ranks)
     for (int i = 0; i < ranks.size(); ++i) {
         const CatalogRecord r = Fixture::record(2000, 1, 1 + ranks.at(i) / 1440,
                                                 ranks.at(i) / 60 % 24, ranks.at(i) % 60, 0);
-        index.emplace(recordTimeKey(r), i);
+        index.insert(recordTimeKey(r), i);
     }
     return index;
 }

@@ -40,8 +40,8 @@ namespace {
 
 TimeKey keyOf(const DuplicateWalk::Entry &entry) { return entry.key; }
 qint32 recordOf(const DuplicateWalk::Entry &entry) { return entry.record; }
-TimeKey keyOf(const TimeIndex::value_type &entry) { return entry.first; }
-qint32 recordOf(const TimeIndex::value_type &entry) { return qint32(entry.second); }
+TimeKey keyOf(const TimeIndex::Entry &entry) { return entry.key; }
+qint32 recordOf(const TimeIndex::Entry &entry) { return qint32(entry.record); }
 
 } // namespace
 
@@ -107,37 +107,40 @@ std::vector<DuplicateWalk::Entry> DuplicateWalk::keptEntries() const
 
 void DuplicateWalk::eraseRemovedFrom(TimeIndex &index) const
 {
+    bool source = index.size() == keys.size();
+    for (std::size_t i = 0; source && i < keys.size(); ++i)
+        source = index[i].key == keys[i] && index[i].record == records[i];
+    if (!source) {
+        refill(index);
+        return;
+    }
     std::size_t i = 0;
     int kept = links.first();
-    for (auto entry = index.begin(); entry != index.end(); ++i) {
-        if (i >= keys.size() || entry->first != keys[i] || entry->second != records[i]) {
-            refill(index);
-            return;
-        }
-        if (int(i) == kept) {
-            kept = after(kept);
-            ++entry;
-        } else {
-            entry = index.erase(entry);
-        }
-    }
-    if (i != keys.size())
-        refill(index);
+    index.keepIf([&](const TimeIndex::Entry &) {
+        if (int(i++) != kept)
+            return false;
+        kept = after(kept);
+        return true;
+    });
 }
 
 void DuplicateWalk::refill(TimeIndex &index) const
 {
     index.clear();
+    index.reserve(std::size_t(links.size()));
     // In key order already: each entry goes in at the end, equal keys after their equals.
     for (int e = links.first(); e != end(); e = after(e))
-        index.emplace_hint(index.end(), keys[std::size_t(e)], records[std::size_t(e)]);
+        index.append(keys[std::size_t(e)], records[std::size_t(e)]);
+    index.orderAppended(0);
 }
 
 void DuplicateWalk::restoreInto(TimeIndex &index) const
 {
     index.clear();
+    index.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
-        index.emplace_hint(index.end(), keys[i], records[i]);
+        index.append(keys[i], records[i]);
+    index.orderAppended(0);
 }
 
 int DuplicateWalk::readAt(int entry, CatalogRecord &record, int &number, float *values)

@@ -57,7 +57,7 @@ bool MagnitudeConversion::convert(const TimeIndex &index,
     // Which records the index lists; each is converted once.
     std::vector<bool> listed(size_t(whole), false);
     for (const auto &entry : index) {
-        const qint64 k = entry.second;
+        const qint64 k = entry.record;
         if (k < 0 || k >= whole)
             return fail(readingRecordError(k + 1), catalog.fileName());
         listed[size_t(k)] = true;

@@ -62,6 +62,7 @@ void SampleConditions::setPolygon(const QVector<Vertex> &vertices)
         polygonVertices.append(
             Vertex(latitude, polygonAcross180 ? shiftAcross180(longitude) : longitude));
     }
+    polygonEdges.build(polygonVertices);
 }
 
 void SampleConditions::setMagnitudeFunctions(const std::vector<int> &priorityList,
@@ -175,26 +176,11 @@ void SampleConditions::testCircle()
 void SampleConditions::testPolygon()
 {
     const float longitude = polygonAcross180 ? shiftAcross180(recordLongitude) : recordLongitude;
-    passed = pointInPolygon(recordLatitude, longitude, polygonVertices);
+    passed = polygonEdges.contains(recordLatitude, longitude);
 }
 
 bool SampleConditions::pointInPolygon(double latitude, double longitude,
                                       const QVector<Vertex> &vertices)
 {
-    if (vertices.isEmpty())
-        return false;
-    const Vertex *vertex = vertices.constData();
-    const Vertex *const end = vertex + vertices.size();
-    const Vertex *previous = end - 1;
-    int count = 0;
-    for (; vertex != end; previous = vertex++) {
-        if ((previous->second > longitude) == (vertex->second > longitude))
-            continue;
-        const float t =
-            float((longitude - previous->second) / (vertex->second - previous->second));
-        const float x = float(previous->first + t * (vertex->first - previous->first));
-        if (x > latitude)
-            ++count;
-    }
-    return count % 2 == 1;
+    return PolygonEdges::containsOverAllEdges(latitude, longitude, vertices);
 }

@@ -7,6 +7,7 @@
 // costs only the comparisons.
 
 #include "catalogrecord.h"
+#include "polygonedges.h"
 
 #include <QPair>
 #include <QString>
@@ -23,7 +24,7 @@ public:
     // A test of the current record, as the selection lists them.
     using Test = void (SampleConditions::*)();
     // A polygon vertex: latitude, longitude.
-    using Vertex = QPair<double, double>;
+    using Vertex = PolygonEdges::Vertex;
 
     SampleConditions();
 
@@ -69,6 +70,9 @@ public:
     // an edge is not counted for it and an edge of constant longitude never counts.
     static bool pointInPolygon(double latitude, double longitude,
                                const QVector<Vertex> &vertices);
+
+    // The polygon as testPolygon tests it, from the last setPolygon.
+    const PolygonEdges &polygon() const { return polygonEdges; }
 
     // The shift that moves longitude 180 onto 0, so that an interval or a polygon across
     // 180 (and not across 0) becomes an ordinary one.
@@ -133,6 +137,8 @@ private:
     void testCombined(Reduce reduce);
     void passInterval(float value, float min, float max) { passed = min <= value && value <= max; }
 
+    // The polygon's edges as the test of every record takes them.
+    PolygonEdges polygonEdges;
     // cos and sin of the circle centre's latitude, kept for the centre they were made for.
     double centreLatitude = 0.0;
     double centreCos = 1.0;

@@ -4,30 +4,6 @@
 
 #include <QString>
 
-namespace {
-
-// Advances from the first entry by steps (none when steps is not positive), stopping at
-// the end.
-TimeIndex::iterator walk(TimeIndex &index, int steps)
-{
-    auto position = index.begin();
-    for (int i = 0; i < steps && position != index.end(); ++i)
-        ++position;
-    return position;
-}
-
-// Erases what lies outside [first, last); nothing when the range is empty.
-int keep(TimeIndex &index, TimeIndex::iterator first, TimeIndex::iterator last)
-{
-    if (first == last)
-        return 0;
-    index.erase(last, index.end());
-    index.erase(index.begin(), first);
-    return int(index.size());
-}
-
-} // namespace
-
 namespace SampleCut {
 
 TimeKey keyOf(const QDateTime &dateTime)
@@ -44,16 +20,28 @@ TimeKey keyOf(const QDateTime &dateTime)
     return recordTimeKey(record);
 }
 
-int byTime(TimeIndex &index, TimeKey minKey, TimeKey maxKey, float tolerance, bool toEnd)
+TimeIndex::Range byTime(const TimeIndex &index, TimeKey minKey, TimeKey maxKey, float tolerance,
+                        bool toEnd)
 {
-    const auto first = index.lower_bound(minKey);
-    const auto last = toEnd ? index.end() : index.lower_bound(maxKey + double(tolerance));
-    return keep(index, first, last);
+    return {index.lowerBound(minKey),
+            toEnd ? index.size() : index.lowerBound(maxKey + double(tolerance))};
 }
 
-int byNumber(TimeIndex &index, int first, int last)
+TimeIndex::Range byNumber(const TimeIndex &index, int first, int last)
 {
-    return keep(index, walk(index, first - 1), walk(index, last));
+    // Counts that are not positive stand before the first entry.
+    const auto position = [&index](int count) {
+        return qMin(std::size_t(qMax(0, count)), index.size());
+    };
+    return {position(first - 1), position(last)};
+}
+
+int keep(TimeIndex &index, TimeIndex::Range range)
+{
+    if (range.size() == 0)
+        return 0;
+    index.keep(range);
+    return int(index.size());
 }
 
 QString resultText(int kept)

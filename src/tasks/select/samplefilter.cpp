@@ -1,9 +1,11 @@
 #include "samplefilter.h"
 
 #include "catalogheader.h"
+#include "recordsieve.h"
 
 #include <QIODevice>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -13,7 +15,7 @@ constexpr qint64 recordBytes = qint64(sizeof(CatalogRecord));
 // catalog out of time order does not read a whole block for every jump.
 constexpr qint64 smallestBlock = 64;
 constexpr qint64 largestBlock = 32768;
-constexpr int progressStep = 100;
+constexpr unsigned progressStep = 100;
 
 // The records of the catalog by their position, held one block at a time.
 class RecordWindow
@@ -47,40 +49,61 @@ private:
     qint64 block = smallestBlock;
 };
 
+// Whether the record passes every test, up to the first that fails; the sieve first.
+bool passes(const char *bytes, const RecordSieve &sieve, SampleConditions &conditions,
+            const QVector<SampleConditions::Test> &tests)
+{
+    CatalogRecord record;
+    std::memcpy(&record, bytes, sizeof record);
+    if (!sieve.admits(record))
+        return false;
+    if (sieve.decides())
+        return true;
+    conditions.testRecord(bytes);
+    for (const SampleConditions::Test test : tests) {
+        (conditions.*test)();
+        if (!conditions.passed)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace SampleFilter {
 
-Result run(QIODevice &catalog, TimeIndex &index, SampleConditions &conditions,
-           const QVector<SampleConditions::Test> &tests, const std::function<void(int)> &progress)
+Result run(QIODevice &catalog, TimeIndex &index, TimeIndex::Range range,
+           SampleConditions &conditions, const QVector<SampleConditions::Test> &tests,
+           const std::function<void(int)> &progress)
 {
     Result result;
+    range.last = qMin(range.last, index.size());
     RecordWindow records(catalog);
-    for (auto entry = index.begin(); entry != index.end();) {
-        const qint64 p = entry->second;
-        const char *bytes = records.record(p);
+    const RecordSieve sieve(conditions, tests);
+    // The entries that pass, in their order; they become the index once every entry of the
+    // range is judged. Only the pages they fill take memory.
+    TimeIndex kept;
+    kept.reserve(range.size());
+    for (std::size_t at = range.first; at < range.last; ++at) {
+        const TimeIndex::Entry &entry = index[at];
+        const char *bytes = records.record(entry.record);
         if (!bytes) {
-            result.failedRecord = p + 1;
-            break;
+            result.failedRecord = qint64(entry.record) + 1;
+            return result;
         }
-        conditions.testRecord(bytes);
-        bool passed = true;
-        for (const SampleConditions::Test test : tests) {
-            (conditions.*test)();
-            if (!conditions.passed) {
-                passed = false;
-                break;
-            }
-        }
-        if (passed) {
-            ++result.selected;
-            ++entry;
-        } else {
-            entry = index.erase(entry);
-        }
-        if (progress && (p + 1) % progressStep == 0)
-            progress(int(p + 1));
+        if (passes(bytes, sieve, conditions, tests))
+            kept.append(entry.key, entry.record);
+        if (progress && unsigned(entry.record + 1) % progressStep == 0)
+            progress(entry.record + 1);
     }
+    kept.orderAppended(0);
+    result.selected = int(kept.size());
+    // A selection usually keeps a small part: copied into the room the index has, it spares
+    // giving back and taking again the pages of a large index.
+    if (kept.size() < index.size() / 2)
+        index = kept;
+    else
+        index = std::move(kept);
     return result;
 }
 

@@ -60,9 +60,10 @@ public:
     // the Tool mode), the description and the result. False when the description was
     // refused, the question answered No or a record could not be read.
     bool runTask();
-    // The record pass: erases the entries whose records fail a test; false (after the
-    // message, with the table reloaded) when a record cannot be read.
-    bool filterRecords();
+    // The record pass over a range of the index: keeps the entries of the range whose
+    // records pass every test; false (after the message, the index as it was) when a
+    // record cannot be read.
+    bool filterRecords(TimeIndex::Range range);
 
     // The interval checks of the form, with the dialog's font and tolerance.
     bool checkMinMax(QLineEdit *field, float min, float max, const QString &label);
@@ -81,7 +82,7 @@ public:
 
     TimeIndex *timeIndex = nullptr;   // the owner's, taken by each run
     PolygonImpl *polygonDialog = nullptr;   // the vertices editor opened last; owned
-    TimeIndex::iterator indexPosition;
+    std::size_t indexPosition = 0;   // the entry a pass stands at
     int timerId = 0;
     QList<QCheckBox *> conditionBoxes;
     QString autoDateMin;
@@ -152,8 +153,8 @@ private:
     // The date and number bounds against the catalog as it is now (the wizard has none),
     // "auto" resolved against it.
     void showRecordBounds();
-    // Cuts the index by the date-time or record-number interval; the entries kept.
-    int cutByRecordCondition();
+    // The entries the date-time or record-number interval holds.
+    TimeIndex::Range recordRange() const;
     // After a run: the index's records as the new working catalog (none kept: the catalog
     // read again as it is). False, with the catalog read again, when it could not be
     // replaced.

@@ -146,7 +146,7 @@ bool SubCatalogImpl::runTask()
         showCatalogLimits();
     if (!describeParameters()) {
         tests.clear();
-        indexPosition = timeIndex->end();
+        indexPosition = timeIndex->size();
         return false;
     }
     if (mode != TaskMode::ProjectRun && !askToExecute())
@@ -156,30 +156,33 @@ bool SubCatalogImpl::runTask()
     takeIndex();
     progressBar->setRange(0, recordCount);
     setProgress(0);
-    indexPosition = timeIndex->begin();
+    indexPosition = 0;
     okButton->setEnabled(true);
 
+    // The index changes once the run has judged every entry it keeps.
+    TimeIndex::Range range = timeIndex->all();
     if (checkBoxRecord->isChecked()) {
-        const int kept = cutByRecordCondition();
-        if (tests.isEmpty() || kept == 0) {
+        range = recordRange();
+        if (tests.isEmpty() || range.size() == 0) {
+            const int kept = SampleCut::keep(*timeIndex, range);
             nothingSelected = kept == 0;
             const QString result = SampleCut::resultText(kept);
             setProgress(recordCount);
-            indexPosition = timeIndex->end();
+            indexPosition = timeIndex->size();
             textLabel->setText(result);
             description += result + QLatin1Char('\n');
             writeProtocol(description);
             return true;
         }
     }
-    if (!filterRecords())
+    if (!filterRecords(range))
         return false;
     nothingSelected = timeIndex->empty();
     writeProtocol(description);
     return true;
 }
 
-int SubCatalogImpl::cutByRecordCondition()
+TimeIndex::Range SubCatalogImpl::recordRange() const
 {
     if (radioButtonRecordDate->isChecked()) {
         // An "auto" end is the catalog's own first or last record, also where the editor
@@ -194,20 +197,20 @@ int SubCatalogImpl::cutByRecordCondition()
     return SampleCut::byNumber(*timeIndex, spinBoxNumberMin->value(), spinBoxNumberMax->value());
 }
 
-bool SubCatalogImpl::filterRecords()
+bool SubCatalogImpl::filterRecords(TimeIndex::Range range)
 {
     if (!timeIndex || timeIndex->empty() || !catalogFile)
         return true;
     catalogFile->unsetError();
-    indexPosition = timeIndex->begin();
+    indexPosition = range.first;
     ProgressThrottle throttle([this](int value) { setProgress(value); });
-    const SampleFilter::Result result = SampleFilter::run(
-        *catalogFile, *timeIndex, conditions, tests, [&throttle](int value) { throttle.set(value); });
-    indexPosition = timeIndex->end();
+    const SampleFilter::Result result =
+        SampleFilter::run(*catalogFile, *timeIndex, range, conditions, tests,
+                          [&throttle](int value) { throttle.set(value); });
+    indexPosition = timeIndex->size();
     if (!result.ok()) {
+        // The index is whole, as the file is: nothing to read again.
         CatalogRecordReader::reportFailure(result.failedRecord, catalogFile->fileName());
-        // The file is as it was: the table reads it again, whole.
-        owner->reload();
         okButton->setEnabled(false);
         return false;
     }

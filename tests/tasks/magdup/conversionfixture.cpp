@@ -63,7 +63,7 @@ void convertInPlace(const QString &path, const TimeIndex &index, const Plan &pla
                         std::ios::in | std::ios::out | std::ios::binary);
     stream.clear();
     for (const auto &entry : index) {
-        const std::streamoff at = 32 * (std::streamoff(entry.second) + 1);
+        const std::streamoff at = 32 * (std::streamoff(entry.record) + 1);
         CatalogRecord record;
         stream.seekg(at);
         stream.read(reinterpret_cast<char *>(&record), sizeof record);

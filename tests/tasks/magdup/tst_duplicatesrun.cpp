@@ -129,7 +129,7 @@ QVector<int> indexedRecords(const TaskWindow &tw)
 {
     QVector<int> numbers;
     for (const auto &entry : tw.table()->timeIndex)
-        numbers << int(entry.second) + 1;
+        numbers << int(entry.record) + 1;
     return numbers;
 }
 

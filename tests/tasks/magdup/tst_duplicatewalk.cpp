@@ -8,6 +8,7 @@
 #include "csffixture.h"
 #include "nearduplicates.h"
 #include "testregistry.h"
+#include "timeindexfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -79,12 +80,13 @@ void configure(Walk &walk, const Settings &s, Criteria &criteria, bool interacti
     walk.interactive = interactive;
 }
 
-TimeIndex indexOf(const QVector<CatalogRecord> &records)
+// The reference's own index: the same entries in a multimap.
+DuplicateReference::Index referenceIndexOf(const TimeIndex &index)
 {
-    TimeIndex index;
-    for (int i = 0; i < records.size(); ++i)
-        index.emplace_hint(index.end(), recordTimeKey(records[i]), i);
-    return index;
+    DuplicateReference::Index map;
+    for (const TimeIndex::Entry &entry : index)
+        map.emplace_hint(map.end(), entry.key, entry.record);
+    return map;
 }
 
 // How an interactive run is driven: a choice per pair from a seed, and OK answered Yes
@@ -162,7 +164,7 @@ void runBoth(const QString &path, const TimeIndex &index, const Settings &settin
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     walk.loadRecords(file);
-    DuplicateReference reference(index, path);
+    DuplicateReference reference(referenceIndexOf(index), path);
     configure(reference, settings, referenceCriteria, interactive);
 
     if (!interactive) {
@@ -230,7 +232,7 @@ class TestDuplicateWalk : public QObject
         const QString path = writeCatalog(QStringLiteral("engine.csf"), records);
         auto walk = std::make_unique<DuplicateWalk>(&recorder);
         configure(*walk, settings, criteria, interactive);
-        walk->setIndex(indexOf(records));
+        walk->setIndex(timeIndexOf(records));
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             walk->loadRecords(file);
@@ -320,7 +322,7 @@ private slots:
         settings.removeFirst = removeFirst;
         settings.stopLimit = stopLimit;
         Outcome engine, reference;
-        runBoth(path, indexOf(records), settings, interactive, seed, stopAt,
+        runBoth(path, timeIndexOf(records), settings, interactive, seed, stopAt,
                 stopAnswer, engine, reference);
         if (QTest::currentTestFailed())
             return;
@@ -342,7 +344,7 @@ private slots:
         QFETCH(bool, interactive);
         const QVector<CatalogRecord> records = NearDuplicates::catalog(5);
         const QString path = writeCatalog(QStringLiteral("cut.csf"), records);
-        const TimeIndex index = indexOf(records);
+        const TimeIndex index = timeIndexOf(records);
         QFile cut(path);
         QVERIFY(cut.resize(32 + 32 * (records.size() / 2) + 7));
         Outcome engine, reference;
@@ -390,9 +392,12 @@ private slots:
         QCOMPARE(int(kept.size()), 2);
         QCOMPARE(kept[0].record, 0);
         QCOMPARE(kept[1].record, 3);
-        TimeIndex index = indexOf(records);
+        TimeIndex index = timeIndexOf(records);
         walk->eraseRemovedFrom(index);
-        QCOMPARE(index, (TimeIndex{{recordTimeKey(records[0]), 0}, {recordTimeKey(records[3]), 3}}));
+        TimeIndex expected;
+        expected.insert(recordTimeKey(records[0]), 0);
+        expected.insert(recordTimeKey(records[3]), 3);
+        QVERIFY(index == expected);
     }
 
     // The time distance is the true one, across minute boundaries too; longitudes are

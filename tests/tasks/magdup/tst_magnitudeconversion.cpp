@@ -110,10 +110,10 @@ private slots:
 
         TimeIndex index = indexOf(working);
         QCOMPARE(int(index.size()), records.size());
-        if (unlisted > 0) {
-            for (auto it = index.begin(); it != index.end();)
-                it = it->second % unlisted == 0 ? index.erase(it) : std::next(it);
-        }
+        if (unlisted > 0)
+            index.keepIf([unlisted](const TimeIndex::Entry &entry) {
+                return entry.record % unlisted != 0;
+            });
         ProjectParameters project;
         setOutputs(project, outputs);
         Plan plan;
@@ -172,8 +172,7 @@ private slots:
         const QString working = dir.filePath(QStringLiteral("openbin"));
         QVERIFY(Fixture::writeCsf(working, mixedRecords(450)));
         TimeIndex index = indexOf(working);
-        for (auto it = index.begin(); it != index.end();)
-            it = it->second == 199 ? index.erase(it) : std::next(it);
+        index.keepIf([](const TimeIndex::Entry &entry) { return entry.record != 199; });
         ProjectParameters project;
         Plan plan;
         describe(project, plan);
@@ -219,7 +218,7 @@ private slots:
         const QByteArray before = Fixture::readBytes(working);
         TimeIndex index = indexOf(working);
         if (failure.startsWith(QLatin1String("index")))
-            index.emplace(1e12, failure.mid(6).toInt());
+            index.insert(1e12, failure.mid(6).toInt());
         ProjectParameters project;
         setOutputs(project, {"0|1@0@0.0@2.0@0.0@0.0"});
         Plan plan;

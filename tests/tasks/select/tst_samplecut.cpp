@@ -26,7 +26,7 @@ QVector<int> positions(const TimeIndex &index)
 {
     QVector<int> kept;
     for (const auto &entry : index)
-        kept << entry.second;
+        kept << entry.record;
     return kept;
 }
 
@@ -84,9 +84,9 @@ private slots:
         QFETCH(int, count);
         QFETCH(QVector<int>, kept);
         TimeIndex index = timeIndexOf(cutRecords());
-        QCOMPARE(SampleCut::byTime(index, SampleCut::keyOf(min), SampleCut::keyOf(max), 5e-5f,
-                                   toEnd),
-                 count);
+        const TimeIndex::Range range =
+            SampleCut::byTime(index, SampleCut::keyOf(min), SampleCut::keyOf(max), 5e-5f, toEnd);
+        QCOMPARE(SampleCut::keep(index, range), count);
         QCOMPARE(positions(index), kept);
     }
 
@@ -113,7 +113,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QVector<int>, kept);
         TimeIndex index = timeIndexOf(cutRecords());
-        QCOMPARE(SampleCut::byNumber(index, first, last), count);
+        QCOMPARE(SampleCut::keep(index, SampleCut::byNumber(index, first, last)), count);
         QCOMPARE(positions(index), kept);
     }
 

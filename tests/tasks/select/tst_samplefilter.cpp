@@ -44,7 +44,7 @@ QVector<QPair<TimeKey, int>> entries(const TimeIndex &index)
 {
     QVector<QPair<TimeKey, int>> list;
     for (const auto &entry : index)
-        list << qMakePair(entry.first, entry.second);
+        list << qMakePair(entry.key, entry.record);
     return list;
 }
 
@@ -54,26 +54,19 @@ int referencePass(QIODevice &file, TimeIndex &index, SampleConditions &condition
                   const QVector<Test> &tests)
 {
     int selected = 0;
-    for (auto entry = index.begin(); entry != index.end();) {
+    index.keepIf([&](const TimeIndex::Entry &entry) {
         char bytes[sizeof(CatalogRecord)];
-        file.seek(32 * (qint64(entry->second) + 1));
+        file.seek(32 * (qint64(entry.record) + 1));
         file.read(bytes, sizeof(bytes));
         conditions.testRecord(bytes);
-        bool passed = true;
         for (Test test : tests) {
             (conditions.*test)();
-            if (!conditions.passed) {
-                passed = false;
-                break;
-            }
+            if (!conditions.passed)
+                return false;
         }
-        if (passed) {
-            ++selected;
-            ++entry;
-        } else {
-            entry = index.erase(entry);
-        }
-    }
+        ++selected;
+        return true;
+    });
     return selected;
 }
 
@@ -141,9 +134,11 @@ private slots:
         file.setData(catalogBytes(records));
         QVERIFY(file.open(QIODevice::ReadOnly));
 
-        TimeIndex expected = timeIndexOf(records);
-        SampleCut::byNumber(expected, cutFrom, count);
-        TimeIndex index = expected;
+        // The engine takes the whole index and the cut's range; the reference the cut index.
+        TimeIndex index = timeIndexOf(records);
+        const TimeIndex::Range cut = SampleCut::byNumber(index, cutFrom, count);
+        TimeIndex expected = index;
+        SampleCut::keep(expected, cut);
         SampleConditions referenceConditions;
         QVector<Test> tests;
         depthAndMagnitude(referenceConditions, tests);
@@ -153,7 +148,8 @@ private slots:
         SampleConditions conditions;
         depthAndMagnitude(conditions, tests);
         file.seeks = 0;
-        const SampleFilter::Result result = SampleFilter::run(file, index, conditions, tests);
+        const SampleFilter::Result result =
+            SampleFilter::run(file, index, cut, conditions, tests);
         QVERIFY(result.ok());
         QCOMPARE(result.selected, selected);
         QCOMPARE(entries(index), entries(expected));
@@ -162,24 +158,34 @@ private slots:
             QCOMPARE(file.seeks, 1);
     }
 
-    // A record the file no longer holds (cut short after the index was made) stops the pass:
-    // the entries before it are judged, it and the rest stay.
+    void fileCutShort_data()
+    {
+        QTest::addColumn<int>("cutFrom");   // record number the range starts from
+        QTest::newRow("the whole index") << 1;
+        QTest::newRow("after a cut") << 51;
+    }
+
+    // A record the file no longer holds (cut short after the index was made) stops the pass,
+    // and the index stays whole: nothing is dropped before every record is judged.
     void fileCutShort()
     {
+        QFETCH(int, cutFrom);
         const QVector<CatalogRecord> records = spreadRecords(300, false, 5);
         QByteArray bytes = catalogBytes(records);
         bytes.chop(int(sizeof(CatalogRecord)) * 100 + 7);
         QBuffer file(&bytes);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        TimeIndex index = timeIndexOf(records);
+        const TimeIndex whole = timeIndexOf(records);
+        TimeIndex index = whole;
         SampleConditions conditions;
         QVector<Test> tests;
         depthAndMagnitude(conditions, tests);
-        const SampleFilter::Result result = SampleFilter::run(file, index, conditions, tests);
+        const SampleFilter::Result result = SampleFilter::run(
+            file, index, SampleCut::byNumber(index, cutFrom, records.size()), conditions, tests);
         QVERIFY(!result.ok());
         QCOMPARE(result.failedRecord, qint64(200));
-        QCOMPARE(index.size(), size_t(result.selected) + 101);
-        QCOMPARE(std::prev(index.end())->second, 299);
+        QCOMPARE(result.selected, 0);
+        QCOMPARE(entries(index), entries(whole));
     }
 
     // Progress hears the record numbers that are multiples of 100.
@@ -193,7 +199,7 @@ private slots:
         SampleConditions conditions;
         conditions.setDepthRange(-1.0f, 1000.0f);
         QVector<int> heard;
-        SampleFilter::run(file, index, conditions, {&SampleConditions::testDepth},
+        SampleFilter::run(file, index, index.all(), conditions, {&SampleConditions::testDepth},
                           [&heard](int value) { heard << value; });
         QCOMPARE(heard, QVector<int>({100, 200}));
         QCOMPARE(index.size(), size_t(250));

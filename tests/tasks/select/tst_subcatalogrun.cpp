@@ -358,21 +358,49 @@ private slots:
         QCOMPARE(p.subcatalogDateMin->initialValue, QStringLiteral("2001-01-01T00:03:30"));
     }
 
-    // A record the file no longer holds: the message, the table read again, OK off.
-    void fileCutShortAfterAttaching()
+    void readFailsInThePass_data()
     {
+        QTest::addColumn<bool>("cutShort");   // the file loses records, or a read fails
+        QTest::addColumn<bool>("numbers");    // a record-number cut before the pass
+        QTest::newRow("file cut short") << true << false;
+        QTest::newRow("file cut short, with a cut") << true << true;
+        QTest::newRow("a read error") << false << false;
+        QTest::newRow("a read error, with a cut") << false << true;
+    }
+
+    // A record that cannot be read in the record pass: the message, OK off, and the index as
+    // it was before the run (the cut too waits for the pass), so the table need not read the
+    // catalog again.
+    void readFailsInThePass()
+    {
+        QFETCH(bool, cutShort);
+        QFETCH(bool, numbers);
+        FailingReads reads(std::numeric_limits<qint64>::max());
         SubcatalogWindow sw(SubcatalogFixture::minuteRecords(300));
         SubCatalogImpl *d = sw.open(TaskMode::Tool);
         depth("0", "999")(*d);
-        QFile file(sw.window->openBinPath);
-        QVERIFY(file.resize(32 + 32 * 150 + 5));
+        if (numbers)
+            ::numbers(100, 250)(*d);
+        const qint64 failAt = 32 + 32 * 150 + 5;
+        if (cutShort) {
+            QFile file(sw.window->openBinPath);
+            QVERIFY(file.resize(failAt));
+        } else {
+            auto *failing = dynamic_cast<FailingFile *>(sw.table()->catalogStream);
+            QVERIFY(failing);
+            failing->failFrom(failAt);
+        }
+        const QPointer<QFile> stream = sw.table()->catalogStream;
+        const TimeIndex before = sw.table()->timeIndex;
         ScriptedPrompt prompt;
         prompt.answer(QMessageBox::Yes);
         QVERIFY(!d->runTask());
-        QVERIFY(prompt.messages().contains(QStringLiteral("An reading error has occurred (rec 151) ")
-                                           + sw.window->openBinPath));
+        QCOMPARE(prompt.messages().last(), QStringLiteral("An reading error has occurred (rec 151) ")
+                                               + sw.window->openBinPath);
         QVERIFY(!d->okButton->isEnabled());
-        QCOMPARE(sw.table()->timeIndex.size(), size_t(150));
+        QVERIFY(sw.table()->timeIndex == before);
+        QCOMPARE(sw.table()->timeIndex.size(), size_t(300));
+        QVERIFY(stream);
         QCOMPARE(sw.messages(), header);
     }
 
@@ -596,7 +624,7 @@ private slots:
         QVERIFY(apply(*d));
         QVector<int> kept;
         for (const auto &entry : sw.table()->timeIndex)
-            kept << records.at(entry.second).year;
+            kept << records.at(entry.record).year;
         QCOMPARE(kept, years);
         if (min == QLatin1String("auto"))
             QVERIFY(sw.messages().contains(QStringLiteral("Records DateTime:  [ -2150/06/01 00:00:00 ,")));
