@@ -61,6 +61,8 @@ void DuplicateWalk::copyIndex(const Entries &entries)
     }
     links.reset(entries.size());
     firstEntry = secondEntry = end();
+    if (loaded)
+        takeLatitudes();
 }
 
 void DuplicateWalk::setIndex(const TimeIndex &index)
@@ -77,12 +79,23 @@ bool DuplicateWalk::loadRecords(QIODevice &catalogDevice)
 {
     loadFailed = !CatalogRecordLoader::load(catalogDevice, catalog);
     loaded = true;
+    takeLatitudes();
     return !loadFailed;
+}
+
+void DuplicateWalk::takeLatitudes()
+{
+    latitudes.resize(records.size());
+    for (std::size_t e = 0; e < records.size(); ++e) {
+        const qint32 record = records[e];
+        latitudes[e] = holds(record) ? RecordValues::latitude(catalog[std::size_t(record)]) : 0.0f;
+    }
 }
 
 void DuplicateWalk::releaseRecords()
 {
     std::vector<CatalogRecord>().swap(catalog);
+    std::vector<float>().swap(latitudes);
     loaded = false;
 }
 
@@ -256,8 +269,7 @@ int DuplicateWalk::identifyDuplicates()
 int DuplicateWalk::scanFollowers(const Window &window, int &reached)
 {
     const qint64 firstHundredths = times[std::size_t(firstEntry)];
-    const float firstLatitude =
-        RecordValues::latitude(catalog[std::size_t(records[std::size_t(firstEntry)])]);
+    const float firstLatitude = latitudes[std::size_t(firstEntry)];
     bool firstRead = false;
     int second = secondEntry;
     int before = beforeSecond;
@@ -281,7 +293,7 @@ int DuplicateWalk::scanFollowers(const Window &window, int &reached)
         }
         if (apart < window.timeLimitEnd
             && PairProximity::withinLimit(
-                std::fabs(RecordValues::latitude(catalog[std::size_t(record)]) - firstLatitude),
+                std::fabs(latitudes[std::size_t(second)] - firstLatitude),
                 limits.deltaLatitude)) {
             keepPositions();
             if (!firstRead) {

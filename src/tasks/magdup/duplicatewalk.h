@@ -189,11 +189,17 @@ private:
     bool holds(qint32 record) const { return record >= 0 && std::size_t(record) < catalog.size(); }
 
     // Per entry, in index order: the key, the time in hundredths of a second, the record's
-    // index and the link of the entries still kept; with the records, about 1.75 times the
-    // catalog file.
+    // index and the link of the entries still kept; with the records and the latitudes
+    // below, about 1.9 times the catalog file.
     std::vector<TimeKey> keys;
     std::vector<qint64> times;
     std::vector<qint32> records;
+    // And, while the records are loaded, the latitude of each entry's record (0 for a
+    // record the catalog does not hold): the scan tests the latitude of every follower in
+    // its window, and so reads it in index order from an eighth of the bytes the records
+    // take, decoded once.
+    std::vector<float> latitudes;
+    void takeLatitudes();
     EntryLinks links;
     int firstEntry = 0;
     int secondEntry = 0;
