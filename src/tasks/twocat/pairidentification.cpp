@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -73,30 +75,40 @@ bool PairIdentification::loadCatalogs()
     return open(first) && open(second) && loadCatalogs(first, second);
 }
 
-bool PairIdentification::loadCatalog(QIODevice &device, const QString &path, int catalog)
+bool PairIdentification::loadCatalog(QIODevice &device, int catalog)
 {
     std::vector<CatalogRecord> &records = catalog == 0 ? firstRecords : secondRecords;
     // The times and latitudes are taken from each block as it is read.
     Track &track = tracks[catalog];
     SplitTime::WithinMinute minutes;
-    timesRead[catalog] = true;
+    bool inMinutes = true;
     const auto takeTimes = [&](const CatalogRecord *block, std::size_t count) {
+        if (!inMinutes)
+            return;
         if (track.times.empty()) {
             track.times.reserve(records.capacity());
             track.latitudes.reserve(records.capacity());
         }
-        for (std::size_t k = 0; k < count && timesRead[catalog]; ++k) {
-            qint64 time = 0;
-            timesRead[catalog] = minutes.total(block[k], time);
-            track.times.push_back(time);
-            track.latitudes.push_back(RecordValues::latitude(block[k]));
+        const std::size_t at = track.times.size();
+        track.times.resize(at + count);
+        track.latitudes.resize(at + count);
+        qint64 *const times = track.times.data() + at;
+        float *const latitudes = track.latitudes.data() + at;
+        for (std::size_t k = 0; k < count; ++k) {
+            inMinutes = minutes.total(block[k], times[k]) && inMinutes;
+            latitudes[k] = RecordValues::latitude(block[k]);
         }
     };
-    if (CatalogRecordLoader::load(device, records, takeTimes))
-        return true;
+    const bool loaded = CatalogRecordLoader::load(device, records, takeTimes);
+    timesRead[catalog] = inMinutes;
+    return loaded;
+}
+
+bool PairIdentification::readFailed(const QString &path, int catalog)
+{
     // The records hold those before the one that could not be read.
-    observer->criticalError(CatalogFileMessage::readingRecordError(qint64(records.size()) + 1),
-                            path);
+    observer->criticalError(
+        CatalogFileMessage::readingRecordError(qint64(catalogRecords(catalog).size()) + 1), path);
     observer->statusChanged(DuplicateTexts::readErrorStatus());
     return false;
 }
@@ -110,8 +122,23 @@ bool PairIdentification::loadCatalogs(QIODevice &first, QIODevice &second)
     hasIndicator = first.seek(0) && first.read(head, sizeof head) == qint64(sizeof head);
     if (hasIndicator)
         std::copy(head + 4, head + 8, indicatorBytes);
-    if (!loadCatalog(first, firstCatalogPath, 0) || !loadCatalog(second, secondCatalogPath, 1))
-        return false;
+    // The two catalogs share nothing until both are read: the second is read on a thread
+    // of its own meanwhile, where one can be had. A failure is told of here, the first
+    // catalog's before the second's, as reading one after the other would.
+    bool secondLoaded = false;
+    bool firstLoaded = false;
+    try {
+        std::thread reader([&] { secondLoaded = loadCatalog(second, 1); });
+        firstLoaded = loadCatalog(first, 0);
+        reader.join();
+    } catch (const std::system_error &) {
+        firstLoaded = loadCatalog(first, 0);
+        secondLoaded = firstLoaded && loadCatalog(second, 1);
+    }
+    if (!firstLoaded)
+        return readFailed(firstCatalogPath, 0);
+    if (!secondLoaded)
+        return readFailed(secondCatalogPath, 1);
     buildIndex();
     return true;
 }
@@ -314,12 +341,17 @@ qint32 PairIdentification::addCandidates(qint32 entry, int own, std::size_t at,
     const Track &other = tracks[1 - own];
     const qint64 time = tracks[own].times[at];
     Scanned scanned(entry, trackRecord(own, at), tracks[own].latitudes[at]);
+    // The other track in locals: a candidate added to the group does not make them read
+    // again.
+    const qint64 *const times = other.times.data();
+    const float *const latitudes = other.latitudes.data();
+    const std::size_t count = other.times.size();
     qint32 last = -1;
-    for (std::size_t k = from; k < other.times.size(); ++k) {
-        const qint64 hundredths = other.times[k] - time;
+    for (std::size_t k = from; k < count; ++k) {
+        const qint64 hundredths = times[k] - time;
         if (hundredths >= end)
             break;
-        if (nearInLatitude(scanned, other.latitudes[k])
+        if (nearInLatitude(scanned, latitudes[k])
             && joins(scanned, other.positions[k], trackRecord(1 - own, k), hundredths, group))
             last = other.positions[k];
     }

@@ -146,7 +146,8 @@ private:
     };
 
     bool open(QFile &file);
-    bool loadCatalog(QIODevice &device, const QString &path, int catalog);
+    bool loadCatalog(QIODevice &device, int catalog);
+    bool readFailed(const QString &path, int catalog);
     void buildIndex();
     std::vector<TimeKey> fillFromKeys(int catalog);
     template <class Value>
