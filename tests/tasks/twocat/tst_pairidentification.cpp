@@ -693,6 +693,14 @@ private slots:
                  QStringList{QStringLiteral("An reading error has occurred (rec 3) ")
                              + pairs.secondCatalogPath});
         QCOMPARE(recorder.statuses.last(), QStringLiteral("An reading error catalog has occurred"));
+        // Both fail: the first catalog's failure alone is told of.
+        FailingDevice firstFails(bytes, 32 + 32 + 3);
+        FailingDevice secondFails(bytes, 32 + 2 * 32 + 5);
+        recorder.messages.clear();
+        QVERIFY(!pairs.identifyPairs(firstFails, secondFails));
+        QCOMPARE(recorder.messages,
+                 QStringList{QStringLiteral("An reading error has occurred (rec 2) ")
+                             + pairs.firstCatalogPath});
 
         QBuffer tiny;
         tiny.setData(bytes.left(6));
