@@ -685,22 +685,20 @@ private slots:
         QFile file(pairs.firstCatalogPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        FailingDevice first(bytes, bytes.size() + 1);
-        FailingDevice second(bytes, 32 + 2 * 32 + 5);
-        recorder.messages.clear();
-        QVERIFY(!pairs.identifyPairs(first, second));
-        QCOMPARE(recorder.messages,
-                 QStringList{QStringLiteral("An reading error has occurred (rec 3) ")
-                             + pairs.secondCatalogPath});
+        // The messages of a load whose reads fail at the given bytes (none when it succeeds).
+        const auto failedLoad = [&](qint64 firstEnd, qint64 secondEnd) {
+            FailingDevice first(bytes, firstEnd);
+            FailingDevice second(bytes, secondEnd);
+            recorder.messages.clear();
+            return pairs.identifyPairs(first, second) ? QStringList() : recorder.messages;
+        };
+        const QString readError = QStringLiteral("An reading error has occurred (rec %1) ");
+        QCOMPARE(failedLoad(bytes.size() + 1, 32 + 2 * 32 + 5),
+                 QStringList{readError.arg(3) + pairs.secondCatalogPath});
         QCOMPARE(recorder.statuses.last(), QStringLiteral("An reading error catalog has occurred"));
         // Both fail: the first catalog's failure alone is told of.
-        FailingDevice firstFails(bytes, 32 + 32 + 3);
-        FailingDevice secondFails(bytes, 32 + 2 * 32 + 5);
-        recorder.messages.clear();
-        QVERIFY(!pairs.identifyPairs(firstFails, secondFails));
-        QCOMPARE(recorder.messages,
-                 QStringList{QStringLiteral("An reading error has occurred (rec 2) ")
-                             + pairs.firstCatalogPath});
+        QCOMPARE(failedLoad(32 + 32 + 3, 32 + 2 * 32 + 5),
+                 QStringList{readError.arg(2) + pairs.firstCatalogPath});
 
         QBuffer tiny;
         tiny.setData(bytes.left(6));
