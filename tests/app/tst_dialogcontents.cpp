@@ -215,17 +215,18 @@ void visitWizardPages(ProWizard &wizard, const Visit &visit)
     }
 }
 
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
 // What changed a window's size from the size it opened at, by where it changed.
 void checkSize(const QWidget *window, const QSize &opened, const QString &where,
                Clipped &changed)
 {
     if (window->size() != opened)
-        changed << QStringLiteral("%1: %2 x %3, opened at %4 x %5")
-                       .arg(where)
-                       .arg(window->width())
-                       .arg(window->height())
-                       .arg(opened.width())
-                       .arg(opened.height());
+        changed << QStringLiteral("%1: %2, opened at %3")
+                       .arg(where, sizeText(window->size()), sizeText(opened));
 }
 
 // Whether the plot the histogram window shows has the room its scales' labels need.
@@ -234,12 +235,8 @@ void checkPlot(const HistogramSettings &dialog, const QString &where, Clipped &c
     const QWidget *plot = dialog.plotWindow->centralWidget();
     const QSize needs = plot->minimumSizeHint();
     if (plot->width() < needs.width() || plot->height() < needs.height())
-        clipped << QStringLiteral("%1: plot %2 x %3 needs %4 x %5")
-                       .arg(where)
-                       .arg(plot->width())
-                       .arg(plot->height())
-                       .arg(needs.width())
-                       .arg(needs.height());
+        clipped << QStringLiteral("%1: plot %2 needs %3")
+                       .arg(where, sizeText(plot->size()), sizeText(needs));
 }
 
 // A path of a catalog long enough to be cut in a narrow tree, short enough for the screen.
@@ -394,24 +391,11 @@ class TestDialogContents : public QObject
         });
     }
 
-    // Select of the Tools menu: each label of each tab shows whole.
-    Q_INVOKABLE QStringList selectionLabels()
-    {
-        window->sample();
-        SubCatalogImpl *dialog = window->viewCatalog->table->subcatalogDialog;
-        if (!dialog || !dialog->isVisible())
-            return {QStringLiteral("no selection dialog")};
-        settle(dialog);
-        Clipped clipped;
-        visitTabs(dialog, dialog, dialog->windowTitle(), [&](const QString &where) {
-            checkLabels(dialog, where, clipped);
-        });
-        return clipped;
-    }
-
-    // Select of the Tools menu: the dialog keeps the size it opened at whichever tab is in
-    // front.
-    Q_INVOKABLE QStringList selectionTabs()
+    // Select of the Tools menu, each tab in front in turn: what look finds, given the
+    // dialog, the size it opened at and where it shows.
+    using SelectionLook =
+        std::function<void(SubCatalogImpl *, const QSize &opened, const QString &, Clipped &)>;
+    QStringList selectionTabsSeen(const SelectionLook &look)
     {
         window->sample();
         SubCatalogImpl *dialog = window->viewCatalog->table->subcatalogDialog;
@@ -419,11 +403,27 @@ class TestDialogContents : public QObject
             return {QStringLiteral("no selection dialog")};
         settle(dialog);
         const QSize opened = dialog->size();
-        Clipped changed;
-        visitTabs(dialog, dialog, dialog->windowTitle(), [&](const QString &where) {
+        Clipped found;
+        visitTabs(dialog, dialog, dialog->windowTitle(),
+                  [&](const QString &where) { look(dialog, opened, where, found); });
+        return found;
+    }
+
+    // Select of the Tools menu: each label of each tab shows whole.
+    Q_INVOKABLE QStringList selectionLabels()
+    {
+        return selectionTabsSeen([](SubCatalogImpl *dialog, const QSize &, const QString &where,
+                                    Clipped &clipped) { checkLabels(dialog, where, clipped); });
+    }
+
+    // Select of the Tools menu: the dialog keeps the size it opened at whichever tab is in
+    // front.
+    Q_INVOKABLE QStringList selectionTabs()
+    {
+        return selectionTabsSeen([](SubCatalogImpl *dialog, const QSize &opened,
+                                    const QString &where, Clipped &changed) {
             checkSize(dialog, opened, where, changed);
         });
-        return changed;
     }
 
     // New project with every task: the wizard keeps the size it opened at on every page and
