@@ -4,8 +4,10 @@
 
 #include <qwt_plot.h>
 #include <qwt_plot_grid.h>
+#include <qwt_scale_draw.h>
 #include <qwt_text.h>
 
+#include <QLocale>
 #include <QPen>
 #include <QSize>
 
@@ -42,6 +44,14 @@ bool dropMajorTick(QwtPlot *plot, std::initializer_list<int> axes)
         plot->updateAxes();
     return dropped;
 }
+
+// The toolkit's labels in the C locale: the same digits as its own, which follow the
+// user's locale.
+class PlainScaleDraw : public QwtScaleDraw
+{
+public:
+    QwtText label(double value) const override { return QLocale::c().toString(value); }
+};
 
 } // namespace
 
@@ -87,6 +97,12 @@ void setAxisFonts(QwtPlot *plot)
 {
     for (int axis : {QwtPlot::xBottom, QwtPlot::yLeft, QwtPlot::yRight})
         plot->setAxisFont(axis, plot->font());
+}
+
+void setPlainLabels(QwtPlot *plot)
+{
+    for (int axis : {QwtPlot::xBottom, QwtPlot::yLeft, QwtPlot::yRight})
+        plot->setAxisScaleDraw(axis, new PlainScaleDraw);
 }
 
 void fitScales(QwtPlot *plot)

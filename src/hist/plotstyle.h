@@ -22,6 +22,10 @@ QwtText title(const QwtPlot *plot, const QString &text, const QColor &color);
 QString listAxisTitle(const QString &axisTitle, const HistogramData &data, int item);
 // The bottom, left and right axes take the plot's own font.
 void setAxisFonts(QwtPlot *plot);
+// The tick labels of the bottom, left and right axes read as the catalog's numbers do: a
+// decimal point and no group separator, whatever the user's locale (a year reads 1994, not
+// "1,994"). Once, when the plot is made: it replaces the axes' scale draws.
+void setPlainLabels(QwtPlot *plot);
 // Fewer labelled ticks on the scales whose labels need more room than the plot has (two
 // at the least), so that they show whole: a plot that is given less room than its labels
 // need shows fewer of them instead of cutting them or growing its window.
