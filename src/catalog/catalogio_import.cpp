@@ -156,16 +156,16 @@ bool importShortBinary(QFile &input, ImportTarget &target)
 }
 
 // Every line that the format turns into a record; the others are left out silently.
-bool importText(ParallelTextParse &input, const QString &fileName,
-                const FormatDescriptor &format, ImportTarget &target)
+bool importText(QFile &input, const FormatDescriptor &format, ImportTarget &target)
 {
+    ParallelTextParse text(input, textCatalogPieceLength);
     const auto add = [&target](const std::vector<CatalogRecord> &records) {
         return target.add(records);
     };
-    if (!input.run(format, add))
+    if (!text.run(format, add))
         return false;
-    if (input.failed()) {
-        ImportTarget::report(readingError(), withReason(fileName, input.errorString()));
+    if (text.failed()) {
+        ImportTarget::report(readingError(), withReason(input.fileName(), input.errorString()));
         return false;
     }
     return true;
@@ -176,21 +176,16 @@ bool importText(ParallelTextParse &input, const QString &fileName,
 bool CatalogIO::importCatalog(const QString &fileName, int formatIndex) const
 {
     // A device or a FIFO would never end (or never start): only a regular file is read.
+    QFile input(fileName);
+    if (!RegularFile::openInput(input, QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
     if (formatIndex <= 0) {
-        QFile input(fileName);
-        if (!RegularFile::openInput(input, QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return false;
         ImportTarget target;
         return target.open() && importShortBinary(input, target) && target.finish();
-    }
-    ParallelTextParse input(textCatalogPieceLength);
-    if (!input.open(fileName)) {
-        ImportTarget::report(cannotOpenInput(), withReason(fileName, input.errorString()));
-        return false;
     }
     FormatDescriptor format;
     if (!loadImportFormat(formatIndex, format))
         return false;
     ImportTarget target;
-    return target.open() && importText(input, fileName, format, target) && target.finish();
+    return target.open() && importText(input, format, target) && target.finish();
 }

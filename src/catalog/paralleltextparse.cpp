@@ -128,14 +128,10 @@ private:
 
 } // namespace
 
-ParallelTextParse::ParallelTextParse(int maxPiece)
-    : chunkSize(layoutChunkSize), reader(maxPiece, chunkSize)
+ParallelTextParse::ParallelTextParse(QIODevice &file, int maxPiece)
+    : fileSize(file.size() - file.pos()), chunkSize(layoutChunkSize),
+      reader(file, maxPiece, chunkSize)
 {
-}
-
-bool ParallelTextParse::open(const QString &fileName)
-{
-    return reader.open(fileName);
 }
 
 void ParallelTextParse::setLayout(std::size_t chunkSize, int threads)
@@ -150,7 +146,7 @@ int ParallelTextParse::workerCount() const
         ? layoutThreadLimit
         : qBound(1, int(std::thread::hardware_concurrency()), defaultThreadLimit);
     // A file of a chunk or two is parsed on the calling thread alone.
-    const qint64 chunks = reader.fileSize() / qint64(chunkSize);
+    const qint64 chunks = fileSize / qint64(chunkSize);
     return chunks < 2 ? 0 : int(qMin<qint64>(limit, chunks));
 }
 

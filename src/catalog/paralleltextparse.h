@@ -22,18 +22,15 @@ public:
     // parse.
     using Sink = std::function<bool(const std::vector<CatalogRecord> &records)>;
 
-    explicit ParallelTextParse(int maxPiece);
+    // Reads the text from the file's current position.
+    ParallelTextParse(QIODevice &file, int maxPiece);
 
-    // Starts on a file; false when it does not open, or is not a regular file.
-    bool open(const QString &fileName);
-    // Parses the file into sink; false when the sink stopped it. A read error ends the file
+    // Parses the text into sink; false when the sink stopped it. A read error ends the text
     // early, after the records of the chunks before it have been handed on: see failed().
     bool run(const FormatDescriptor &format, const Sink &sink);
 
-    // True when a read error ended the file early.
+    // True when a read error ended the text early; the file tells why.
     bool failed() const { return reader.failed(); }
-    // Why the file did not open, or why its read failed, in the system's words.
-    QString errorString() const { return reader.errorString(); }
 
     // How the work is divided: chunks of chunkSize bytes, on at most `threads` worker
     // threads, so that a test can divide a small text finely. Zero brings the default
@@ -43,6 +40,7 @@ public:
 private:
     int workerCount() const;
 
+    const qint64 fileSize;
     const std::size_t chunkSize;
     TextChunkReader reader;
 };

@@ -1,7 +1,5 @@
 #include "textchunkreader.h"
 
-#include "regularfile.h"
-
 #include <cstring>
 
 namespace {
@@ -25,20 +23,10 @@ std::size_t wholeLines(const char *data, std::size_t size)
 
 } // namespace
 
-TextChunkReader::TextChunkReader(int maxPiece, std::size_t chunkSize)
-    : maxPiece(std::size_t(qMax(1, maxPiece))), chunkSize(qMax<std::size_t>(1, chunkSize))
+TextChunkReader::TextChunkReader(QIODevice &device, int maxPiece, std::size_t chunkSize)
+    : device(device), maxPiece(std::size_t(qMax(1, maxPiece))),
+      chunkSize(qMax<std::size_t>(1, chunkSize))
 {
-}
-
-bool TextChunkReader::open(const QString &fileName)
-{
-    file.close();
-    file.setFileName(fileName);
-    lineStart.clear();
-    readFailed = false;
-    error.clear();
-    atEnd = !RegularFile::open(file, QIODevice::ReadOnly | QIODevice::Unbuffered, error);
-    return !atEnd;
 }
 
 bool TextChunkReader::next(Chunk &chunk)
@@ -48,12 +36,12 @@ bool TextChunkReader::next(Chunk &chunk)
     chunk.bytes.resize(qMax(chunk.bytes.size(), maxPiece + 2 + chunkSize));
     char *const data = chunk.bytes.data();
     while (!atEnd) {
-        std::memcpy(data, lineStart.data(), lineStart.size());
         std::size_t size = lineStart.size();
-        const qint64 n = file.read(data + size, qint64(chunkSize));
+        if (size > 0)
+            std::memcpy(data, lineStart.data(), size);
+        const qint64 n = device.read(data + size, qint64(chunkSize));
         if (n < 0) {
             readFailed = true;
-            error = file.errorString();
             atEnd = true;
             break;
         }

@@ -1,15 +1,14 @@
 #pragma once
-// Reads a text file as chunks of whole lines, so that the lines of one chunk can be taken
-// apart from those of the others, on a thread of their own. The lines are the very pieces
-// that TextPieceReader hands on with LongLines::FirstPiece: LF, CRLF and a lone CR each end
-// a line and are handed on as one '\n'; a line longer than maxPiece bytes is handed on as
-// its first maxPiece bytes and a line end; a last line without a line end gets one. Of a
-// line that runs on beyond what has been read only its first maxPiece bytes are kept for
-// the next chunk (whatever follows them, they are the piece it gives), so a chunk holds at
-// most chunkSize + maxPiece + 2 bytes whatever the file holds.
+// Reads a text file (or any device) as chunks of whole lines, so that the lines of one
+// chunk can be taken apart from those of the others, on a thread of their own. The lines
+// are the very pieces that TextPieceReader hands on with LongLines::FirstPiece: LF, CRLF
+// and a lone CR each end a line and are handed on as one '\n'; a line longer than maxPiece
+// bytes is handed on as its first maxPiece bytes and a line end; a last line without a line
+// end gets one. Of a line that runs on beyond what has been read only its first maxPiece
+// bytes are kept for the next chunk (whatever follows them, they are the piece it gives),
+// so a chunk holds at most chunkSize + maxPiece + 2 bytes whatever the file holds.
 
-#include <QFile>
-#include <QString>
+#include <QIODevice>
 
 #include <string_view>
 #include <vector>
@@ -24,18 +23,14 @@ public:
         std::size_t size = 0;
     };
 
-    TextChunkReader(int maxPiece, std::size_t chunkSize);
+    // Reads from the device's current position, chunkSize bytes at a time.
+    TextChunkReader(QIODevice &device, int maxPiece, std::size_t chunkSize);
 
     TextChunkReader(const TextChunkReader &) = delete;
     TextChunkReader &operator=(const TextChunkReader &) = delete;
 
-    // Starts reading a file; false when it does not open, or is not a regular file.
-    bool open(const QString &fileName);
-    // The size of the open file.
-    qint64 fileSize() const { return file.size(); }
-
     // The next chunk, of the lines that follow those of the last one; false at the end of
-    // the file or after a read error.
+    // the input or after a read error.
     bool next(Chunk &chunk);
 
     // The next line of chunk from byte `at` on, which moves beyond it; false at the chunk's
@@ -43,20 +38,17 @@ public:
     // chunks at once.
     bool nextLine(Chunk &chunk, std::size_t &at, std::string_view &line) const;
 
-    // True when a read error ended the file early.
+    // True when a read error ended the input early; the device tells why.
     bool failed() const { return readFailed; }
-    // Why the file did not open, or why its read failed, in the system's words.
-    QString errorString() const { return error; }
 
 private:
     void keepStartOfLine(const char *from, const char *to);
 
+    QIODevice &device;
     const std::size_t maxPiece;
     const std::size_t chunkSize;
-    QFile file;
     // The start of a line that the last chunk could not hold whole.
     std::vector<char> lineStart;
-    bool atEnd = true;
+    bool atEnd = false;
     bool readFailed = false;
-    QString error;
 };

@@ -5,10 +5,9 @@
 #include "formatdescriptor.h"
 #include "formatfixture.h"
 #include "formatlist.h"
-#include "paralleltextparse.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
-#include "textpiecereader.h"
+#include "textparselayout.h"
 #include "unreadablefile.h"
 #include "workfolder.h"
 
@@ -77,24 +76,15 @@ QByteArray headerFor(qint32 count)
 }
 
 // The working catalog that parsing the lines of the text one by one gives.
-QByteArray sequentialImport(const QString &path, int formatIndex)
+QByteArray sequentialImport(const QByteArray &text, int formatIndex)
 {
     FormatDescriptor format;
-    TextPieceReader reader(textCatalogPieceLength, TextPieceReader::defaultBlockSize,
-                           TextPieceReader::LongLines::FirstPiece);
-    if (!loadImportFormat(formatIndex, format) || !reader.open(path))
+    if (!loadImportFormat(formatIndex, format))
         return QByteArray();
-    QByteArray records;
-    qint32 count = 0;
-    std::string_view line;
-    CatalogRecord record;
-    while (reader.next(line)) {
-        if (parseFormatLine(record, line, format) != 0) {
-            records.append(reinterpret_cast<const char *>(&record), sizeof record);
-            ++count;
-        }
-    }
-    return QByteArray::fromHex(headerFor(count)) + QByteArray(24, '\0') + records;
+    const QVector<CatalogRecord> records = Fixture::textRecords(text, format);
+    return QByteArray::fromHex(headerFor(records.size())) + QByteArray(24, '\0')
+        + QByteArray(reinterpret_cast<const char *>(records.constData()),
+                     records.size() * int(sizeof(CatalogRecord)));
 }
 
 // The lines of the text catalog again and again, changed by a deterministic pseudo-random
@@ -124,20 +114,6 @@ QByteArray mutatedCatalog(quint32 state)
         text.chop(1);
     return text;
 }
-
-// Divides the text imports into chunks of chunkSize bytes on at most `threads` threads
-// while it lives.
-class ImportLayout
-{
-public:
-    ImportLayout(std::size_t chunkSize, int threads)
-    {
-        ParallelTextParse::setLayout(chunkSize, threads);
-    }
-    ~ImportLayout() { ParallelTextParse::setLayout(0, 0); }
-    ImportLayout(const ImportLayout &) = delete;
-    ImportLayout &operator=(const ImportLayout &) = delete;
-};
 
 } // namespace
 
@@ -287,14 +263,14 @@ private slots:
         QFETCH(QByteArray, catalog);
         const QString path = app->file(QStringLiteral("catalog.txt"));
         QVERIFY(Fixture::writeBytes(path, catalog));
-        const QByteArray expected = sequentialImport(path, 1);
+        const QByteArray expected = sequentialImport(catalog, 1);
         QVERIFY(!expected.isEmpty());
         const struct {
             std::size_t chunkSize;
             int threads;
         } layouts[] = {{0, 0}, {1, 4}, {2, 2}, {3, 3}, {7, 8}, {64, 2}, {500, 4}, {4096, 3}};
         for (const auto &layout : layouts) {
-            const ImportLayout divided(layout.chunkSize, layout.threads);
+            const TextParseLayout divided(layout.chunkSize, layout.threads);
             ScriptedPrompt prompt;
             QVERIFY(CatalogIO().importCatalog(path, 1));
             QVERIFY(prompt.shown.isEmpty());

@@ -1,10 +1,9 @@
+#include "failingfile.h"
 #include "formatfixture.h"
 #include "testregistry.h"
 #include "textchunkreader.h"
 #include "textpiecereader.h"
-#include "unreadablefile.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,13 +22,12 @@ QList<QByteArray> pieceReaderLines(const QString &path, int maxPiece)
     return lines;
 }
 
-// The lines of every chunk, in order; a chunk larger than its bound is noted as a line.
-QList<QByteArray> chunkReaderLines(const QString &path, int maxPiece, std::size_t chunkSize)
+// The lines of every chunk, in order, then "read error" after one; a chunk larger than its
+// bound is noted as a line.
+QList<QByteArray> chunkReaderLines(QIODevice &file, int maxPiece, std::size_t chunkSize)
 {
     QList<QByteArray> lines;
-    TextChunkReader reader(maxPiece, chunkSize);
-    if (!reader.open(path))
-        return {"does not open"};
+    TextChunkReader reader(file, maxPiece, chunkSize);
     TextChunkReader::Chunk chunk;
     while (reader.next(chunk)) {
         if (chunk.size == 0 || chunk.size > chunkSize + std::size_t(maxPiece) + 2)
@@ -42,6 +40,14 @@ QList<QByteArray> chunkReaderLines(const QString &path, int maxPiece, std::size_
     if (reader.failed())
         lines << "read error";
     return lines;
+}
+
+QList<QByteArray> chunkReaderLines(const QString &path, int maxPiece, std::size_t chunkSize)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {"does not open"};
+    return chunkReaderLines(file, maxPiece, chunkSize);
 }
 
 // A text of short and long lines, blank ones, every kind of line end and line ends next
@@ -114,36 +120,28 @@ private slots:
         QCOMPARE(chunkReaderLines(path, maxPiece, 1 << 16), expected);
     }
 
-    void readErrorEndsTheFile()
+    // A read error ends the text after lines that came whole before it, wherever it
+    // strikes.
+    void readErrorEndsTheText()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("unreadable"));
-        if (!Fixture::makeUnreadable(path))
-            QSKIP("no file with a read error on this system");
-        TextChunkReader reader(10, 64);
-        QVERIFY(reader.open(path));
-        TextChunkReader::Chunk chunk;
-        QVERIFY(!reader.next(chunk));
-        QVERIFY(reader.failed());
-        QCOMPARE(reader.errorString(), Fixture::unreadableReason());
-    }
-
-    void onlyRegularFilesOpen_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("missing") << QStringLiteral("/nonexistent/catalog.txt");
-        QTest::newRow("folder") << QDir::tempPath();
-    }
-
-    void onlyRegularFilesOpen()
-    {
-        QFETCH(QString, path);
-        TextChunkReader reader(10, 64);
-        QVERIFY(!reader.open(path));
-        QVERIFY(!reader.errorString().isEmpty());
-        TextChunkReader::Chunk chunk;
-        QVERIFY(!reader.next(chunk));
-        QVERIFY(!reader.failed());
+        const QString path = dir.filePath(QStringLiteral("text"));
+        const QByteArray text = mixedText(7, 400);
+        QVERIFY(Fixture::writeBytes(path, text));
+        const QList<QByteArray> all = pieceReaderLines(path, 5);
+        for (const std::size_t chunkSize : {std::size_t(1), std::size_t(3), std::size_t(64)}) {
+            for (qint64 failAt = 0; failAt < text.size() + 37; failAt += 37) {
+                FailingFile file(path, qMin(failAt, qint64(text.size())));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QList<QByteArray> lines = chunkReaderLines(file, 5, chunkSize);
+                QCOMPARE(lines.takeLast(), QByteArray("read error"));
+                QCOMPARE(lines, all.mid(0, lines.size()));
+                // Failing where the end would be, it has handed on every line but a last
+                // one whose end is not known (a CR, or no line end at all).
+                if (failAt >= text.size())
+                    QCOMPARE(lines.size(), all.size() - (text.endsWith('\n') ? 0 : 1));
+            }
+        }
     }
 };
 

@@ -1,6 +1,8 @@
 #include "formatfixture.h"
 
 #include "dictionary.h"
+#include "formatdescriptor.h"
+#include "textpiecereader.h"
 #include "workfolder.h"
 
 #include <QDir>
@@ -24,6 +26,21 @@ QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QVector<CatalogRecord> textRecords(const QByteArray &text, const FormatDescriptor &format)
+{
+    TextPieceReader lines(textCatalogPieceLength, TextPieceReader::defaultBlockSize,
+                          TextPieceReader::LongLines::FirstPiece);
+    lines.setText(text.constData(), std::size_t(text.size()));
+    QVector<CatalogRecord> records;
+    CatalogRecord record;
+    std::string_view line;
+    while (lines.next(line)) {
+        if (parseFormatLine(record, line, format) != 0)
+            records << record;
+    }
+    return records;
 }
 
 QByteArray shippedFormatList()

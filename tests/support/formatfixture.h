@@ -3,6 +3,7 @@
 // written from bytes, an application folder whose ref/standardformat.list is a given text
 // (or the shipped one), and 20-byte binary catalogs.
 
+#include "catalogrecord.h"
 #include "shortrecord.h"
 
 #include <QByteArray>
@@ -11,6 +12,8 @@
 #include <QVector>
 
 #include <limits>
+
+struct FormatDescriptor;
 
 namespace Fixture {
 
@@ -43,6 +46,10 @@ private:
     QString savedAppPath;
     QString savedDocPath;
 };
+
+// The records of a text catalog by format, its lines parsed one by one as a
+// TextPieceReader hands them on with long lines as their first piece.
+QVector<CatalogRecord> textRecords(const QByteArray &text, const FormatDescriptor &format);
 
 // A format description file with the given section texts after a one-line head, each
 // section after its own separator line.
