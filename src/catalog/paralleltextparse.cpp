@@ -14,8 +14,9 @@ namespace {
 // Large enough that handing a chunk to a thread costs next to nothing against parsing
 // it, small enough that the chunks in flight take little memory.
 constexpr std::size_t defaultChunkSize = 256 * 1024;
-// Beyond this many the threads wait for the file to be read and the records written.
-constexpr int defaultThreadLimit = 8;
+// The one thread that reads the file and writes the records keeps about four busy; more
+// take cores from the rest of the desktop for little gain.
+constexpr int defaultThreadLimit = 4;
 
 std::size_t layoutChunkSize = defaultChunkSize;
 int layoutThreadLimit = 0;   // 0: by the cores
