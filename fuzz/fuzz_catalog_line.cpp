@@ -5,9 +5,9 @@
 // chunks on worker threads, gives the records of the lines parsed one by one.
 
 #include "formatdescriptor.h"
+#include "formatfixture.h"
 #include "formatlinereference.h"
 #include "fuzzsupport.h"
-#include "paralleltextparse.h"
 #include "textparselayout.h"
 #include "textpiecereader.h"
 
@@ -65,13 +65,9 @@ QVector<CatalogRecord> importedRecords(const QByteArray &text, const FormatDescr
     QBuffer input;
     input.setData(text);
     require(input.open(QIODevice::ReadOnly));
-    ParallelTextParse parse(input, textCatalogPieceLength);
-    QVector<CatalogRecord> records;
-    require(parse.run(format, [&records](const std::vector<CatalogRecord> &chunk) {
-        records += QVector<CatalogRecord>(chunk.begin(), chunk.end());
-        return true;
-    }));
-    require(!parse.failed());
+    bool readFailed = true;
+    const QVector<CatalogRecord> records = Fixture::importParsedRecords(input, format, readFailed);
+    require(!readFailed);
     return records;
 }
 

@@ -82,13 +82,10 @@ private slots:
                                     qint64(text.size())}) {
             FailingFile file(path(), failAt);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            ParallelTextParse parse(file, textCatalogPieceLength);
-            QVector<CatalogRecord> records;
-            QVERIFY(parse.run(format, [&records](const std::vector<CatalogRecord> &chunk) {
-                records += QVector<CatalogRecord>(chunk.begin(), chunk.end());
-                return true;
-            }));
-            QVERIFY(parse.failed());
+            bool readFailed = false;
+            const QVector<CatalogRecord> records =
+                Fixture::importParsedRecords(file, format, readFailed);
+            QVERIFY(readFailed);
             QCOMPARE(records, all.mid(0, records.size()));
             if (failAt == text.size())
                 QCOMPARE(records.size(), all.size());

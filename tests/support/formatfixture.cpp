@@ -2,6 +2,7 @@
 
 #include "dictionary.h"
 #include "formatdescriptor.h"
+#include "paralleltextparse.h"
 #include "textpiecereader.h"
 #include "workfolder.h"
 
@@ -40,6 +41,19 @@ QVector<CatalogRecord> textRecords(const QByteArray &text, const FormatDescripto
         if (parseFormatLine(record, line, format) != 0)
             records << record;
     }
+    return records;
+}
+
+QVector<CatalogRecord> importParsedRecords(QIODevice &input, const FormatDescriptor &format,
+                                           bool &readFailed)
+{
+    ParallelTextParse parse(input, textCatalogPieceLength);
+    QVector<CatalogRecord> records;
+    parse.run(format, [&records](const std::vector<CatalogRecord> &chunk) {
+        records += QVector<CatalogRecord>(chunk.begin(), chunk.end());
+        return true;
+    });
+    readFailed = parse.failed();
     return records;
 }
 

@@ -13,6 +13,7 @@
 
 #include <limits>
 
+class QIODevice;
 struct FormatDescriptor;
 
 namespace Fixture {
@@ -50,6 +51,11 @@ private:
 // The records of a text catalog by format, its lines parsed one by one as a
 // TextPieceReader hands them on with long lines as their first piece.
 QVector<CatalogRecord> textRecords(const QByteArray &text, const FormatDescriptor &format);
+
+// The records that the import's parse hands on from input's current position, in order;
+// readFailed tells whether a read error ended it early.
+QVector<CatalogRecord> importParsedRecords(QIODevice &input, const FormatDescriptor &format,
+                                           bool &readFailed);
 
 // A format description file with the given section texts after a one-line head, each
 // section after its own separator line.
