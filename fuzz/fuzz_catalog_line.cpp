@@ -1,13 +1,17 @@
 // Text catalog lines under a loaded format: the first input byte picks one of a set of
 // formats that use every kind of picture, the rest is a text catalog. Parsing is
 // deterministic, gives the records of the plain reference reader, leaves a line it refuses
-// untouched, and a line that passes the check gives a record.
+// untouched, and a line that passes the check gives a record. The import's parse, in
+// chunks on worker threads, gives the records of the lines parsed one by one.
 
 #include "formatdescriptor.h"
+#include "formatfixture.h"
 #include "formatlinereference.h"
 #include "fuzzsupport.h"
+#include "textparselayout.h"
 #include "textpiecereader.h"
 
+#include <QBuffer>
 #include <QVector>
 
 #include <cstdint>
@@ -52,6 +56,21 @@ QVector<FormatDescriptor> loadFormats()
     return loaded;
 }
 
+// The records of the text as the import parses it: in chunks of chunkSize bytes, so that
+// a short text is divided among the worker threads.
+QVector<CatalogRecord> importedRecords(const QByteArray &text, const FormatDescriptor &format,
+                                       std::size_t chunkSize)
+{
+    const TextParseLayout layout(chunkSize, 2);
+    QBuffer input;
+    input.setData(text);
+    require(input.open(QIODevice::ReadOnly));
+    bool readFailed = true;
+    const QVector<CatalogRecord> records = Fixture::importParsedRecords(input, format, readFailed);
+    require(!readFailed);
+    return records;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -61,10 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const FormatDescriptor &format = loaded.at(data[0] % formatCount);
-    // As the import reads them: a long line whole, as far as a format reaches.
+    const QByteArray text(reinterpret_cast<const char *>(data) + 1, int(size - 1));
+    // One by one, a long line whole as far as a format reaches.
     TextPieceReader lines(textCatalogPieceLength, TextPieceReader::defaultBlockSize,
                           TextPieceReader::LongLines::FirstPiece);
-    lines.setText(reinterpret_cast<const char *>(data) + 1, size - 1);
+    lines.setText(text.constData(), size - 1);
+    QVector<CatalogRecord> records;
     CatalogRecord untouched;
     untouched.year = -12345;
     std::string_view line;
@@ -80,10 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(reference == record);
         CatalogRecord again;
         require(parseFormatLine(again, line, format) == result);
-        if (result != 0)
+        if (result != 0) {
             require(again == record);
+            records << record;
+        }
         if (checkFormatLine(line, format) && qint64(line.size()) >= format.minLineLength)
             require(result != 0 || format.skipCount > 0);
     }
+    require(importedRecords(text, format, std::size_t(data[0] / formatCount % 32 + 1))
+            == records);
     return 0;
 }

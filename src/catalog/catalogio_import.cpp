@@ -9,11 +9,11 @@
 #include "dictionary.h"
 #include "formatdescriptor.h"
 #include "overridecursor.h"
+#include "paralleltextparse.h"
 #include "prompt.h"
 #include "recordblockreader.h"
 #include "regularfile.h"
 #include "saturate.h"
-#include "textpiecereader.h"
 #include "workfolder.h"
 
 #include <QFile>
@@ -54,6 +54,13 @@ public:
         return pending.size() < pendingLimit || flush();
     }
 
+    // Records that come in large runs are written as they are, after those pending.
+    bool add(const std::vector<CatalogRecord> &records)
+    {
+        count += qint64(records.size());
+        return flush() && write(records);
+    }
+
     // Completes the header and puts the catalog in place of the working catalog.
     bool finish()
     {
@@ -83,13 +90,18 @@ public:
 private:
     bool flush()
     {
-        const qint64 bytes = qint64(pending.size()) * qint64(sizeof(CatalogRecord));
-        const bool written =
-            writer.write(reinterpret_cast<const char *>(pending.data()), bytes);
+        const bool written = write(pending);
         pending.clear();
-        if (!written)
-            report(writingError(), withReason(workingPath, writer.errorString()));
         return written;
+    }
+
+    bool write(const std::vector<CatalogRecord> &records)
+    {
+        const qint64 bytes = qint64(records.size()) * qint64(sizeof(CatalogRecord));
+        if (writer.write(reinterpret_cast<const char *>(records.data()), bytes))
+            return true;
+        report(writingError(), withReason(workingPath, writer.errorString()));
+        return false;
     }
 
     static constexpr std::size_t pendingLimit = 32768;
@@ -144,17 +156,16 @@ bool importShortBinary(QFile &input, ImportTarget &target)
 }
 
 // Every line that the format turns into a record; the others are left out silently.
-bool importText(TextPieceReader &input, const QString &fileName, const FormatDescriptor &format,
-                ImportTarget &target)
+bool importText(QFile &input, const FormatDescriptor &format, ImportTarget &target)
 {
-    std::string_view line;
-    CatalogRecord record;
-    while (input.next(line)) {
-        if (parseFormatLine(record, line, format) != 0 && !target.add(record))
-            return false;
-    }
-    if (input.failed()) {
-        ImportTarget::report(readingError(), withReason(fileName, input.errorString()));
+    ParallelTextParse text(input, textCatalogPieceLength);
+    const auto add = [&target](const std::vector<CatalogRecord> &records) {
+        return target.add(records);
+    };
+    if (!text.run(format, add))
+        return false;
+    if (text.failed()) {
+        ImportTarget::report(readingError(), withReason(input.fileName(), input.errorString()));
         return false;
     }
     return true;
@@ -165,22 +176,16 @@ bool importText(TextPieceReader &input, const QString &fileName, const FormatDes
 bool CatalogIO::importCatalog(const QString &fileName, int formatIndex) const
 {
     // A device or a FIFO would never end (or never start): only a regular file is read.
+    QFile input(fileName);
+    if (!RegularFile::openInput(input, QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
     if (formatIndex <= 0) {
-        QFile input(fileName);
-        if (!RegularFile::openInput(input, QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return false;
         ImportTarget target;
         return target.open() && importShortBinary(input, target) && target.finish();
-    }
-    TextPieceReader input(textCatalogPieceLength, TextPieceReader::defaultBlockSize,
-                          TextPieceReader::LongLines::FirstPiece);
-    if (!input.open(fileName)) {
-        ImportTarget::report(cannotOpenInput(), withReason(fileName, input.errorString()));
-        return false;
     }
     FormatDescriptor format;
     if (!loadImportFormat(formatIndex, format))
         return false;
     ImportTarget target;
-    return target.open() && importText(input, fileName, format, target) && target.finish();
+    return target.open() && importText(input, format, target) && target.finish();
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <QTreeView>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -123,6 +125,17 @@ int lineEditWidth(const QLineEdit *edit, const QString &text)
         ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, edit->sizeHint().height()),
                            edit)
         .width();
+}
+
+void measureAnew(QWidget *root)
+{
+    // A widget's own measure is kept in the layout item that holds it, a nested layout's
+    // in that layout: each is dropped, whether or not the widget shows.
+    for (QWidget *widget : root->findChildren<QWidget *>())
+        widget->updateGeometry();
+    for (QLayout *layout : root->findChildren<QLayout *>())
+        layout->invalidate();
+    root->updateGeometry();
 }
 
 } // namespace WidgetFit

@@ -9,6 +9,7 @@ class QLineEdit;
 class QString;
 class QStringList;
 class QTableView;
+class QWidget;
 
 namespace WidgetFit {
 
@@ -30,5 +31,12 @@ int widthForItems(const QAbstractItemView *view, const QStringList &texts);
 int widthForSections(const QTableView *table);
 // The outer width of edit when it shows text whole, the text cursor after it included.
 int lineEditWidth(const QLineEdit *edit, const QString &text);
+
+// Drops what the layouts under root have measured, so that the next measure (the least
+// size of a window about to show, say) counts every part as it stands now, the pages that
+// a tab widget keeps hidden included. The toolkit measures a hidden page's inner layouts
+// anew only when the page shows: a page whose fields took their widths after a first
+// measure would otherwise grow its window when the user chooses it.
+void measureAnew(QWidget *root);
 
 } // namespace WidgetFit

@@ -17,6 +17,7 @@ HistPlot::HistPlot(QWidget *window, const PlotContext *context, HistogramData *h
     if (window)
         setFont(window->font());
     PlotStyle::attachGrid(this, Qt::darkGray, Qt::lightGray);
+    PlotStyle::setPlainLabels(this);
     showImage(0);
 }
 

@@ -8,6 +8,7 @@
 #include "histogramsettings.h"
 #include "histplot.h"
 #include "plot.h"
+#include "plotstyle.h"
 #include "prompt.h"
 #include "spectrogramdata.h"
 
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QEvent>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QStatusBar>
@@ -98,7 +100,23 @@ void MainWindowPlot::releaseTools()
 void MainWindowPlot::showPlot(QwtPlot *plot)
 {
     plot->setContentsMargins(5, 5, 5, 5);
+    if (!leastPlotSize.isValid())
+        leastPlotSize = plot->minimumSizeHint();
+    plot->setMinimumSize(leastPlotSize);
+    plot->installEventFilter(this);
     setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+bool MainWindowPlot::eventFilter(QObject *watched, QEvent *event)
+{
+    // A plot lays itself out anew when its scales change (a list item, a zoom): only
+    // where they need more room than it has do they change once more, so that this ends.
+    auto *plot = qobject_cast<QwtPlot *>(watched);
+    if (plot && event->type() == QEvent::Resize)
+        PlotStyle::refitScales(plot);
+    else if (plot && event->type() == QEvent::LayoutRequest)
+        PlotStyle::fitScales(plot);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindowPlot::setSpectrogram(HistogramData *data, int mode)

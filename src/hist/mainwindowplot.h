@@ -66,11 +66,20 @@ public:
     // The time a CSV export is stamped with.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
+protected:
+    // A plot fits its scales to its size whenever that or its scales change.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void moved(const QPoint &pos);
     void selected(const QPolygon &polygon);
 
 private:
+    // The least size of every plot: that of the first one drawn, the one the window opens
+    // with. Each plot fits its labels to the size it is given, so that no drawing changes
+    // the window's size.
+    QSize leastPlotSize;
+
     HistogramControl *panel() const;
     // The plot the panel's flags name, if it is there.
     QwtPlot *shownPlot() const;

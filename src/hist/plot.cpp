@@ -27,6 +27,7 @@ Plot::Plot(QWidget *window, const PlotContext *context, HistogramData *histogram
     if (window)
         setFont(window->font());
     PlotStyle::attachGrid(this, Qt::white, Qt::gray);
+    PlotStyle::setPlainLabels(this);
     showImage(0);
 }
 

@@ -17,6 +17,7 @@
 #include "selectsubcatalogpage.h"
 #include "substitutecatalogspage.h"
 #include "tasktable.h"
+#include "widgetfit.h"
 #include "wizardpage.h"
 
 #include <QAbstractButton>
@@ -72,11 +73,16 @@ ProWizard::ProWizard(QWidget *parent, ProjectParameters *defaultProject,
     registerTaskPages(TaskName::CheckRanges, rangePage, rangePageDefault);
     setPage(closingPage, new QWizardPage);
     setStartId(definitionPage);
+    holdLargestPage();
 
     setModal(true);
     setWizardStyle(QWizard::ModernStyle);
     setOption(QWizard::HaveHelpButton, true);
     connect(this, &QWizard::helpRequested, this, &ProWizard::showHelp);
+
+    // The framework lays out its first page as it shows, unless it was started before: its
+    // least size is then known where it is placed.
+    restart();
 
     setWindowTitle(mode == 1 ? projectWizardTitle() + tr(" - Edit Project: %1")
                                    .arg(strippedName(currentProject->projectCatalog->value))
@@ -94,6 +100,19 @@ void ProWizard::registerTaskPages(TaskName task, QWizardPage *onCurrent, QWizard
     const int id = TaskTable::row(task).wizardPage;
     setPage(id, onCurrent);
     setPage(id + TaskTable::defaultPageOffset, onDefault);
+}
+
+void ProWizard::holdLargestPage()
+{
+    // The framework measures only the page it shows, and that page without its hidden tabs.
+    QSize least;
+    const QList<int> ids = pageIds();
+    for (int id : ids) {
+        WidgetFit::measureAnew(page(id));
+        least = least.expandedTo(page(id)->minimumSizeHint());
+    }
+    for (int id : ids)
+        page(id)->setMinimumSize(least);
 }
 
 QList<WizardPage *> ProWizard::taskPages() const

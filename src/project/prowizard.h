@@ -89,6 +89,9 @@ private:
     void finish();
     // Registers a task's two pages under their ids.
     void registerTaskPages(TaskName task, QWizardPage *onCurrent, QWizardPage *onDefault);
+    // Gives every page the least size of the largest, every tab of it counted: no page is
+    // cut, and the wizard keeps its size from page to page.
+    void holdLargestPage();
     QList<WizardPage *> taskPages() const;
     void setNextText(const QString &text);
 

@@ -3,6 +3,9 @@
 #include "doublebaseimpl.h"
 #include "formlayout.h"
 #include "helpwindow.h"
+#include "histogramcontrol.h"
+#include "histogramsettings.h"
+#include "mainwindowplot.h"
 #include "numberedit.h"
 #include "polygonimpl.h"
 #include "profileimpl.h"
@@ -18,7 +21,9 @@
 #include "transfmagnimpl.h"
 #include "viewcatalogimpl.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -120,6 +125,16 @@ void checkEdits(const QList<QLineEdit *> &edits, Clipped &clipped)
     }
 }
 
+// Whether every label under root that shows has the room its text needs.
+void checkLabels(const QWidget *root, const QString &where, Clipped &clipped)
+{
+    for (const QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty()
+            && label->width() < label->minimumSizeHint().width())
+            clipped << QStringLiteral("%1: \"%2\" cut").arg(where, label->text());
+    }
+}
+
 // The coefficient edits of the four magnitude function rows of the conversion and the
 // selection dialogs (both name them alike), the tab that holds them brought to the front.
 QList<QLineEdit *> coefficientEdits(QWidget *dialog)
@@ -149,6 +164,81 @@ void settle(QWidget *window)
     QCoreApplication::processEvents();
 }
 
+// Where a dialog shows, by its page's or its window's title and the tab in front.
+using Visit = std::function<void(const QString &where)>;
+
+// Brings each tab of every tab widget under root to the front in turn, the window laid
+// out for each, and visits it; then the first tabs again.
+void visitTabs(QWidget *window, QWidget *root, const QString &where, const Visit &visit)
+{
+    for (QTabWidget *tabs : root->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible())
+            continue;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            settle(window);
+            visit(where + QStringLiteral(" / ") + tabs->tabText(tab));
+        }
+        tabs->setCurrentIndex(0);
+        settle(window);
+    }
+}
+
+// The wizard's task list filled with every task it can take.
+void addEveryTask(ProfileImpl *profile)
+{
+    for (int row = 0; row < profile->listWidgetIn->count(); ++row) {
+        profile->listWidgetIn->setCurrentRow(row);
+        profile->add();
+    }
+}
+
+// New project with every task of the list: the wizard from its first page through the page
+// of each task, each tab of a page in front in turn.
+void visitWizardPages(ProWizard &wizard, const Visit &visit)
+{
+    ProfileImpl *profile = wizard.actionPage->profile;
+    profile->radioButtonList->click();
+    addEveryTask(profile);
+    settle(&wizard);
+    for (;;) {
+        QWizardPage *page = wizard.currentPage();
+        visit(page->title());
+        visitTabs(&wizard, page, page->title(), visit);
+        // The last task page leads to itself; Next there would finish.
+        if (wizard.nextId() == wizard.currentId())
+            return;
+        wizard.button(QWizard::NextButton)->click();
+        settle(&wizard);
+        if (wizard.currentPage() == page)
+            return;
+    }
+}
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+// What changed a window's size from the size it opened at, by where it changed.
+void checkSize(const QWidget *window, const QSize &opened, const QString &where,
+               Clipped &changed)
+{
+    if (window->size() != opened)
+        changed << QStringLiteral("%1: %2, opened at %3")
+                       .arg(where, sizeText(window->size()), sizeText(opened));
+}
+
+// Whether the plot the histogram window shows has the room its scales' labels need.
+void checkPlot(const HistogramSettings &dialog, const QString &where, Clipped &clipped)
+{
+    const QWidget *plot = dialog.plotWindow->centralWidget();
+    const QSize needs = plot->minimumSizeHint();
+    if (plot->width() < needs.width() || plot->height() < needs.height())
+        clipped << QStringLiteral("%1: plot %2 needs %3")
+                       .arg(where, sizeText(plot->size()), sizeText(needs));
+}
+
 // A path of a catalog long enough to be cut in a narrow tree, short enough for the screen.
 QString longPath(const QString &name)
 {
@@ -161,7 +251,9 @@ QString longPath(const QString &name)
 // The dialogs whose fields showed part of what they hold, each opened as the program opens
 // it on a first run (at the size the settings give before any was kept), with the fields in
 // question filled: each field shows its content whole, every row of a list, the whole text
-// of an item, the widest number an edit takes, every button of a tool bar.
+// of an item, the widest number an edit takes, every button of a tool bar, every label.
+// The dialogs that changed size under the pointer keep the size they opened at while the
+// user changes tab, page or parameter.
 class TestDialogContents : public QObject
 {
     Q_OBJECT
@@ -260,10 +352,7 @@ class TestDialogContents : public QObject
             auto &wizard = static_cast<ProWizard &>(shown);
             ProfileImpl *profile = wizard.actionPage->profile;
             Clipped clipped;
-            for (int row = 0; row < profile->listWidgetIn->count(); ++row) {
-                profile->listWidgetIn->setCurrentRow(row);
-                profile->add();
-            }
+            addEveryTask(profile);
             settle(&wizard);
             for (QListWidget *list : {profile->listWidgetIn, profile->listWidgetOut}) {
                 checkRows(list, profile->listWidgetIn->count(), clipped);
@@ -286,6 +375,108 @@ class TestDialogContents : public QObject
             settle(&wizard);
             checkEdits(edits, clipped);
             return clipped;
+        });
+    }
+
+    // New project with every task: each label of every page and of each tab shows whole.
+    Q_INVOKABLE QStringList wizardLabels()
+    {
+        return shownDialog(&MainWindow::newProfile, [](QDialog &shown) {
+            auto &wizard = static_cast<ProWizard &>(shown);
+            Clipped clipped;
+            visitWizardPages(wizard, [&](const QString &where) {
+                checkLabels(wizard.currentPage(), where, clipped);
+            });
+            return clipped;
+        });
+    }
+
+    // Select of the Tools menu, each tab in front in turn: what look finds, given the
+    // dialog, the size it opened at and where it shows.
+    using SelectionLook =
+        std::function<void(SubCatalogImpl *, const QSize &opened, const QString &, Clipped &)>;
+    QStringList selectionTabsSeen(const SelectionLook &look)
+    {
+        window->sample();
+        SubCatalogImpl *dialog = window->viewCatalog->table->subcatalogDialog;
+        if (!dialog || !dialog->isVisible())
+            return {QStringLiteral("no selection dialog")};
+        settle(dialog);
+        const QSize opened = dialog->size();
+        Clipped found;
+        visitTabs(dialog, dialog, dialog->windowTitle(),
+                  [&](const QString &where) { look(dialog, opened, where, found); });
+        return found;
+    }
+
+    // Select of the Tools menu: each label of each tab shows whole.
+    Q_INVOKABLE QStringList selectionLabels()
+    {
+        return selectionTabsSeen([](SubCatalogImpl *dialog, const QSize &, const QString &where,
+                                    Clipped &clipped) { checkLabels(dialog, where, clipped); });
+    }
+
+    // Select of the Tools menu: the dialog keeps the size it opened at whichever tab is in
+    // front.
+    Q_INVOKABLE QStringList selectionTabs()
+    {
+        return selectionTabsSeen([](SubCatalogImpl *dialog, const QSize &opened,
+                                    const QString &where, Clipped &changed) {
+            checkSize(dialog, opened, where, changed);
+        });
+    }
+
+    // New project with every task: the wizard keeps the size it opened at on every page and
+    // whichever tab of it is in front.
+    Q_INVOKABLE QStringList wizardSteps()
+    {
+        return shownDialog(&MainWindow::newProfile, [](QDialog &shown) {
+            auto &wizard = static_cast<ProWizard &>(shown);
+            settle(&wizard);
+            const QSize opened = wizard.size();
+            Clipped changed;
+            visitWizardPages(wizard, [&](const QString &where) {
+                checkSize(&wizard, opened, where, changed);
+            });
+            return changed;
+        });
+    }
+
+    // Draw histograms on the shipped sample: the window keeps the size it opened at while
+    // each parameter is drawn on each axis, the 2-D histogram and the 1-D ones, and every
+    // plot has the room its scales' labels need.
+    Q_INVOKABLE QStringList histogramDrawings()
+    {
+        window->openFromCommandLine(
+            Fixture::testDataPath(QStringLiteral("../samples/scedc_socal_1994-01.csf")));
+        return shownDialog(&MainWindow::drawHist, [](QDialog &shown) {
+            auto &dialog = static_cast<HistogramSettings &>(shown);
+            HistogramControl *panel = dialog.control;
+            settle(&dialog);
+            const QSize opened = dialog.size();
+            Clipped changed;
+            const auto drawn = [&](QToolButton *draw, const QString &where) {
+                draw->click();
+                settle(&dialog);
+                checkSize(&dialog, opened, where, changed);
+                checkPlot(dialog, where, changed);
+            };
+            // A parameter on both axes is refused: each axis takes those the other has not.
+            const auto drawEach = [&](QComboBox *axis, const QComboBox *other,
+                                      const QList<QToolButton *> &draws) {
+                for (int item = 0; item < axis->count(); ++item) {
+                    if (axis->itemText(item) == other->currentText())
+                        continue;
+                    axis->setCurrentIndex(item);
+                    for (QToolButton *draw : draws)
+                        drawn(draw, draw->objectName() + QLatin1Char(' ') + axis->itemText(item));
+                }
+            };
+            drawEach(panel->comboBoxX, panel->comboBoxY,
+                     {panel->toolButtonSpectr, panel->toolButtonHistX});
+            drawEach(panel->comboBoxY, panel->comboBoxX,
+                     {panel->toolButtonSpectr, panel->toolButtonHistY});
+            return changed;
         });
     }
 
@@ -442,6 +633,8 @@ private slots:
         QTest::newRow("polygon editor: vertex columns") << QByteArray("polygonColumns");
         QTest::newRow("help: tool bar") << QByteArray("helpToolBar");
         QTest::newRow("range check: limit edits") << QByteArray("rangeLimits");
+        QTest::newRow("wizard: labels of every page and tab") << QByteArray("wizardLabels");
+        QTest::newRow("selection: labels of every tab") << QByteArray("selectionLabels");
     }
 
     void namedWidgetsShowTheirContent()
@@ -452,6 +645,18 @@ private slots:
                                   Q_RETURN_ARG(QStringList, clipped));
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
+
+    // Each row names the scene that works its dialog as a user changes tab, page or
+    // parameter; what changed the dialog's size or cut what it shows.
+    void dialogsKeepTheirSize_data()
+    {
+        QTest::addColumn<QByteArray>("scene");
+        QTest::newRow("selection: tabs") << QByteArray("selectionTabs");
+        QTest::newRow("wizard: pages and tabs") << QByteArray("wizardSteps");
+        QTest::newRow("histogram: drawings") << QByteArray("histogramDrawings");
+    }
+
+    void dialogsKeepTheirSize() { namedWidgetsShowTheirContent(); }
 };
 
 TREMLIST_TEST(TestDialogContents)

@@ -165,7 +165,9 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowExposed(&shown));
                 // The first time, the user moves and sizes the window, wherever it fits.
                 const QRect available = shown.screen()->availableGeometry();
-                const QSize size = shown.minimumSizeHint().expandedTo(QSize(420, 300));
+                const QSize size = shown.minimumSize()
+                                       .expandedTo(shown.minimumSizeHint())
+                                       .expandedTo(QSize(420, 300));
                 const QRect wanted(QPoint(30, 20), size);
                 if (opening == 0 && available.contains(wanted.adjusted(0, 0, 40, 40))) {
                     shown.move(wanted.topLeft());

@@ -55,6 +55,7 @@ struct WizardSeen {
     bool shown = false;
     QString title;
     QRect geometry;
+    QSize least;  // the wizard's least size
     QStringList status;
     bool onCurrentProject = false;
     QStringList defaultCatalog;  // value, initial and default copies
@@ -63,6 +64,10 @@ struct WizardSeen {
 
 // Where the user leaves the wizard, once moved.
 const QRect movedGeometry(60, 70, 920, 960);
+// Where the wizard was kept: at the top of the test screen (800 x 600), which is lower than
+// the wizard with its frame, and smaller than the wizard's least size.
+const QPoint keptWizardPos(40, 0);
+const QSize keptWizardSize(700, 545);
 
 // What the user does in the wizard: chooses the range check as the project's task, then
 // step by step:
@@ -81,6 +86,7 @@ ScriptedPrompt::DialogScript wizardScript(const MainWindow *window, const QStrin
         seen->shown = true;
         seen->title = wizard->windowTitle();
         seen->geometry = QRect(wizard->pos(), wizard->size());
+        seen->least = wizard->minimumSize();
         seen->status = QStringList{window->modeLabel->text(), window->stateLabel->text(),
                                    window->operationLabel->text()};
         seen->onCurrentProject = wizard->currentProject == window->projectParameters;
@@ -148,8 +154,8 @@ class TestWizardCommands : public QObject
         QVERIFY(window->saveCatalogFile(openCatalog));
         QCOMPARE(window->curFile, openCatalog);
 
-        window->projectWizardPos = QPoint(40, 10);
-        window->projectWizardSize = QSize(700, 545);
+        window->projectWizardPos = keptWizardPos;
+        window->projectWizardSize = keptWizardSize;
         window->bottomWindow->messageTab->setPlainText(QStringLiteral("earlier messages\nline 2"));
         QTextCursor cursor = window->bottomWindow->messageTab->textCursor();
         cursor.setPosition(5);
@@ -260,7 +266,7 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, newProject ? QStringLiteral("Project Wizard - New Project")
                                         : QStringLiteral("Project Wizard - Edit Project: c.csf"));
-        QCOMPARE(seen.geometry, QRect(QPoint(40, 10), QSize(700, 545)));
+        QCOMPARE(seen.geometry, QRect(keptWizardPos, keptWizardSize.expandedTo(seen.least)));
         QCOMPARE(seen.status,
                  QStringList({" Project ", " Action: ",
                               newProject ? "Create new project" : "Edit project"}));
@@ -283,7 +289,7 @@ private slots:
                  !window->unbuiltActions().contains(window->executeProjectAct));
         QCOMPARE(fixture->statusTexts(), QStringList({" Project ", " Ready ", ""}));
         QCOMPARE(QRect(window->projectWizardPos, window->projectWizardSize),
-                 newProject ? movedGeometry : QRect(QPoint(40, 10), QSize(700, 545)));
+                 newProject ? movedGeometry : QRect(keptWizardPos, keptWizardSize));
 
         verifySaveAsksForAName(keepsCurrent ? ownLatMin : defaultLatMin());
     }
@@ -359,7 +365,7 @@ private slots:
         verifyCatalogUnchanged(now, before);
         QCOMPARE(valueDump(*window->projectParameters), values);
         QCOMPARE(QRect(window->projectWizardPos, window->projectWizardSize),
-                 newProject ? movedGeometry : QRect(QPoint(40, 10), QSize(700, 545)));
+                 newProject ? movedGeometry : QRect(keptWizardPos, keptWizardSize));
     }
 
     void catalogFails_data()

@@ -2,10 +2,12 @@
 #include "catalogio.h"
 #include "csffixture.h"
 #include "filesizelimit.h"
+#include "formatdescriptor.h"
 #include "formatfixture.h"
 #include "formatlist.h"
 #include "scriptedprompt.h"
 #include "testregistry.h"
+#include "textparselayout.h"
 #include "unreadablefile.h"
 #include "workfolder.h"
 
@@ -71,6 +73,46 @@ QByteArray headerFor(qint32 count)
     header.count = count;
     header.indicator = CatalogHeader::formatIndicator;
     return QByteArray(reinterpret_cast<const char *>(&header), 8).toHex();
+}
+
+// The working catalog that parsing the lines of the text one by one gives.
+QByteArray sequentialImport(const QByteArray &text, int formatIndex)
+{
+    FormatDescriptor format;
+    if (!loadImportFormat(formatIndex, format))
+        return QByteArray();
+    const QVector<CatalogRecord> records = Fixture::textRecords(text, format);
+    return QByteArray::fromHex(headerFor(records.size())) + QByteArray(24, '\0')
+        + QByteArray(reinterpret_cast<const char *>(records.constData()),
+                     records.size() * int(sizeof(CatalogRecord)));
+}
+
+// The lines of the text catalog again and again, changed by a deterministic pseudo-random
+// sequence: characters that decide how a field or a SKIP rule reads, every kind of line
+// end, blank lines and lines about a piece's length or beyond it.
+QByteArray mutatedCatalog(quint32 state)
+{
+    const QList<QByteArray> lines = textCatalog.split('\n');
+    static const char replacements[] = {' ', '-', '+', '0', '7', '.', '#', 'x', '\t', '\r',
+                                        '\n', '\0'};
+    static const char *const lineEnds[] = {"\n", "\r\n", "\r"};
+    QByteArray text;
+    for (int i = 0; i < 400; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const quint32 r = state >> 8;
+        QByteArray line = lines.at(int(r % 4));
+        if (r / 4 % 3 == 0)
+            line[int(r / 12 % quint32(line.size()))] = replacements[r / 7 % sizeof replacements];
+        if (r % 13 == 0)
+            line += QByteArray(int(r % 70) + 440 - line.size(), '9');
+        if (r % 17 == 0)
+            line.clear();
+        text += line + lineEnds[r / 5 % 3];
+    }
+    // The last line without its line end, or without the LF of its CRLF.
+    if (state % 2 == 0)
+        text.chop(1);
+    return text;
 }
 
 } // namespace
@@ -203,6 +245,37 @@ private slots:
         QVERIFY(Fixture::writeBytes(path, catalog));
         QVERIFY(CatalogIO().importCatalog(path, 1));
         QCOMPARE(Fixture::readCsfRecords(WorkFolder::openBinPath()), textRecords().mid(0, records));
+    }
+
+    // However the text is divided among threads, the working catalog is the one that
+    // parsing its lines one by one gives, byte for byte.
+    void parallelImportMatchesSequential_data()
+    {
+        QTest::addColumn<QByteArray>("catalog");
+        for (quint32 seed = 1; seed <= 8; ++seed)
+            QTest::addRow("mutated catalog %u", seed) << mutatedCatalog(seed);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("a lone CR") << QByteArray("\r");
+    }
+
+    void parallelImportMatchesSequential()
+    {
+        QFETCH(QByteArray, catalog);
+        const QString path = app->file(QStringLiteral("catalog.txt"));
+        QVERIFY(Fixture::writeBytes(path, catalog));
+        const QByteArray expected = sequentialImport(catalog, 1);
+        QVERIFY(!expected.isEmpty());
+        const struct {
+            std::size_t chunkSize;
+            int threads;
+        } layouts[] = {{0, 0}, {1, 4}, {2, 2}, {3, 3}, {7, 8}, {64, 2}, {500, 4}, {4096, 3}};
+        for (const auto &layout : layouts) {
+            const TextParseLayout divided(layout.chunkSize, layout.threads);
+            ScriptedPrompt prompt;
+            QVERIFY(CatalogIO().importCatalog(path, 1));
+            QVERIFY(prompt.shown.isEmpty());
+            QCOMPARE(Fixture::readBytes(WorkFolder::openBinPath()), expected);
+        }
     }
 
     void textWithoutRecords()

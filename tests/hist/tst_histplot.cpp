@@ -1,12 +1,15 @@
 #include "histogramitem.h"
 #include "histogramparameter.h"
 #include "histplot.h"
+#include "plot.h"
 #include "plotfixture.h"
 #include "scalemode.h"
 #include "testregistry.h"
 
+#include <qwt_scale_draw.h>
 #include <qwt_scale_engine.h>
 
+#include <QLocale>
 #include <QPainter>
 #include <QTest>
 
@@ -254,6 +257,39 @@ private slots:
     }
 
     // Rendered offscreen: each bar stands over its interval up to its value.
+    // The tick labels of both plots read as the catalog writes numbers, whatever the
+    // user's locale: years without a group separator, decimals with a point.
+    void labelsIgnoreTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("label");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("a year, US") << us << 1994.0 << "1994";
+        QTest::newRow("a decimal year, German") << german << 1994.05 << "1994.05";
+        QTest::newRow("a count, German") << german << 25000.0 << "25000";
+        QTest::newRow("a longitude, US") << us << -117.5 << "-117.5";
+    }
+    void labelsIgnoreTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(double, value);
+        QFETCH(QString, label);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto h = listHistogram();
+        StubContext context;
+        HistPlot histPlot(nullptr, &context, h.data.get(), 0, ScaleMode::Linear);
+        Plot plot(nullptr, &context, h.data.get(), ScaleMode::Linear);
+        QLocale::setDefault(before);
+        for (const QwtPlot *shown : {static_cast<const QwtPlot *>(&histPlot),
+                                     static_cast<const QwtPlot *>(&plot)}) {
+            for (int axis : {QwtPlot::xBottom, QwtPlot::yLeft, QwtPlot::yRight})
+                QCOMPARE(shown->axisScaleDraw(axis)->label(value).text(), label);
+        }
+    }
+
     void rendering()
     {
         const auto h = listHistogram();

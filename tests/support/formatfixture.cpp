@@ -1,6 +1,9 @@
 #include "formatfixture.h"
 
 #include "dictionary.h"
+#include "formatdescriptor.h"
+#include "paralleltextparse.h"
+#include "textpiecereader.h"
 #include "workfolder.h"
 
 #include <QDir>
@@ -24,6 +27,34 @@ QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QVector<CatalogRecord> textRecords(const QByteArray &text, const FormatDescriptor &format)
+{
+    TextPieceReader lines(textCatalogPieceLength, TextPieceReader::defaultBlockSize,
+                          TextPieceReader::LongLines::FirstPiece);
+    lines.setText(text.constData(), std::size_t(text.size()));
+    QVector<CatalogRecord> records;
+    CatalogRecord record;
+    std::string_view line;
+    while (lines.next(line)) {
+        if (parseFormatLine(record, line, format) != 0)
+            records << record;
+    }
+    return records;
+}
+
+QVector<CatalogRecord> importParsedRecords(QIODevice &input, const FormatDescriptor &format,
+                                           bool &readFailed)
+{
+    ParallelTextParse parse(input, textCatalogPieceLength);
+    QVector<CatalogRecord> records;
+    parse.run(format, [&records](const std::vector<CatalogRecord> &chunk) {
+        records += QVector<CatalogRecord>(chunk.begin(), chunk.end());
+        return true;
+    });
+    readFailed = parse.failed();
+    return records;
 }
 
 QByteArray shippedFormatList()

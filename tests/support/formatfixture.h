@@ -3,6 +3,7 @@
 // written from bytes, an application folder whose ref/standardformat.list is a given text
 // (or the shipped one), and 20-byte binary catalogs.
 
+#include "catalogrecord.h"
 #include "shortrecord.h"
 
 #include <QByteArray>
@@ -11,6 +12,9 @@
 #include <QVector>
 
 #include <limits>
+
+class QIODevice;
+struct FormatDescriptor;
 
 namespace Fixture {
 
@@ -43,6 +47,15 @@ private:
     QString savedAppPath;
     QString savedDocPath;
 };
+
+// The records of a text catalog by format, its lines parsed one by one as a
+// TextPieceReader hands them on with long lines as their first piece.
+QVector<CatalogRecord> textRecords(const QByteArray &text, const FormatDescriptor &format);
+
+// The records that the import's parse hands on from input's current position, in order;
+// readFailed tells whether a read error ended it early.
+QVector<CatalogRecord> importParsedRecords(QIODevice &input, const FormatDescriptor &format,
+                                           bool &readFailed);
 
 // A format description file with the given section texts after a one-line head, each
 // section after its own separator line.

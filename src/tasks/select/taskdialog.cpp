@@ -11,6 +11,7 @@
 #include "prompt.h"
 #include "propertyvalue.h"
 #include "storedgeometry.h"
+#include "widgetfit.h"
 #include "workfolder.h"
 
 #include <QAbstractButton>
@@ -286,6 +287,8 @@ void TaskDialog::finishAccept(bool catalogChanged, QTextEdit *corrections)
 
 void TaskDialog::showAtKeptGeometry()
 {
+    // Its least size counts every tab, so that choosing one never grows the dialog.
+    WidgetFit::measureAnew(this);
     // Placed before it shows: a window manager frames a shown window where it stands, and
     // would move it by its frame at each opening.
     const MainWindow *window = MainWindow::instance;

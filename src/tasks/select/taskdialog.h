@@ -39,7 +39,7 @@ public:
     ~TaskDialog() override;
 
     // The launchers' show: the dialog shown at the size and position that the main window
-    // keeps for it.
+    // keeps for it, and at least as large as every tab of it needs.
     void showAtKeptGeometry();
 
     // The wizard's finish: validates the fields and builds the description; unless the
