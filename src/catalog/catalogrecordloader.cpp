@@ -7,12 +7,15 @@
 
 namespace {
 
-// Records are read straight into the array, this many bytes at a time.
-constexpr qint64 chunkBytes = qint64(4) << 20;
+// Records are read this many bytes at a time into a buffer that stays in the cache, and
+// copied from there once into the array: an array made first and then read into would
+// have every record written twice.
+constexpr qint64 chunkBytes = qint64(1) << 20;
 
 } // namespace
 
-bool CatalogRecordLoader::load(QIODevice &catalog, std::vector<CatalogRecord> &records)
+bool CatalogRecordLoader::load(QIODevice &catalog, std::vector<CatalogRecord> &records,
+                               const BlockRead &blockRead)
 {
     records.clear();
     const qint64 header = qint64(sizeof(CatalogHeader));
@@ -21,34 +24,31 @@ bool CatalogRecordLoader::load(QIODevice &catalog, std::vector<CatalogRecord> &r
     if (!catalog.seek(header))
         return false;
     // The size is a hint only: a device that grows or shrinks is read to its real end.
-    records.resize(std::size_t(std::max<qint64>(1, CatalogHeader::recordsInFile(catalog.size()))));
-    qint64 bytes = 0;
+    const qint64 expected = std::max<qint64>(0, CatalogHeader::recordsInFile(catalog.size()));
+    records.reserve(std::size_t(expected));
+    // A small catalog needs no more buffer than itself.
+    const std::size_t chunkRecords = std::size_t(
+        std::clamp<qint64>(expected, 1, chunkBytes / qint64(sizeof(CatalogRecord))));
+    const qint64 size = qint64(chunkRecords * sizeof(CatalogRecord));
+    std::vector<CatalogRecord> chunk(chunkRecords);
+    char *const bytes = reinterpret_cast<char *>(chunk.data());
+    qint64 held = 0;  // bytes in the chunk, the start of a record read only in part
     bool failed = false;
     for (;;) {
-        qint64 room = qint64(records.size() * sizeof(CatalogRecord)) - bytes;
-        if (room == 0) {
-            // Full as the size foretold: grow only if the device holds more.
-            CatalogRecord probe;
-            const qint64 got = catalog.read(reinterpret_cast<char *>(&probe), sizeof probe);
-            if (got <= 0) {
-                failed = got < 0;
-                break;
-            }
-            records.resize(records.size() + records.size() / 2 + 1);
-            std::memcpy(reinterpret_cast<char *>(records.data()) + bytes, &probe, std::size_t(got));
-            bytes += got;
-            continue;
-        }
-        const qint64 got = catalog.read(reinterpret_cast<char *>(records.data()) + bytes,
-                                        std::min(room, chunkBytes));
+        const qint64 got = catalog.read(bytes + held, size - held);
         if (got <= 0) {
             failed = got < 0;
             break;
         }
-        bytes += got;
+        held += got;
+        const std::size_t whole = std::size_t(held) / sizeof(CatalogRecord);
+        records.insert(records.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(whole));
+        if (blockRead && whole > 0)
+            blockRead(chunk.data(), whole);
+        held -= qint64(whole * sizeof(CatalogRecord));
+        std::memmove(bytes, bytes + whole * sizeof(CatalogRecord), std::size_t(held));
     }
     // A trailing partial record is not a record; after a failure, neither is the record
     // whose read failed.
-    records.resize(std::size_t(bytes / qint64(sizeof(CatalogRecord))));
     return !failed;
 }

@@ -48,16 +48,21 @@ qint32 recordOf(const TimeIndex::Entry &entry) { return qint32(entry.record); }
 template <class Entries>
 void DuplicateWalk::copyIndex(const Entries &entries)
 {
-    keys.resize(entries.size());
-    records.resize(entries.size());
-    std::size_t i = 0;
+    keys.clear();
+    times.clear();
+    records.clear();
+    keys.reserve(entries.size());
+    times.reserve(entries.size());
+    records.reserve(entries.size());
     for (const auto &entry : entries) {
-        keys[i] = keyOf(entry);
-        records[i] = recordOf(entry);
-        ++i;
+        keys.push_back(keyOf(entry));
+        times.push_back(SplitTime::of(keys.back()).total());
+        records.push_back(recordOf(entry));
     }
     links.reset(entries.size());
     firstEntry = secondEntry = end();
+    if (loaded)
+        takeLatitudes();
 }
 
 void DuplicateWalk::setIndex(const TimeIndex &index)
@@ -74,12 +79,23 @@ bool DuplicateWalk::loadRecords(QIODevice &catalogDevice)
 {
     loadFailed = !CatalogRecordLoader::load(catalogDevice, catalog);
     loaded = true;
+    takeLatitudes();
     return !loadFailed;
+}
+
+void DuplicateWalk::takeLatitudes()
+{
+    latitudes.resize(records.size());
+    for (std::size_t e = 0; e < records.size(); ++e) {
+        const qint32 record = records[e];
+        latitudes[e] = holds(record) ? RecordValues::latitude(catalog[std::size_t(record)]) : 0.0f;
+    }
 }
 
 void DuplicateWalk::releaseRecords()
 {
     std::vector<CatalogRecord>().swap(catalog);
+    std::vector<float>().swap(latitudes);
     loaded = false;
 }
 
@@ -87,6 +103,7 @@ void DuplicateWalk::release()
 {
     releaseRecords();
     std::vector<TimeKey>().swap(keys);
+    std::vector<qint64>().swap(times);
     std::vector<qint32>().swap(records);
     links = EntryLinks();
     firstEntry = secondEntry = end();
@@ -139,15 +156,13 @@ void DuplicateWalk::restoreInto(TimeIndex &index) const
     index.orderAppended(0);
 }
 
-int DuplicateWalk::readAt(int entry, CatalogRecord &record, int &number, float *values,
-                          SplitTime &time)
+int DuplicateWalk::readAt(int entry, CatalogRecord &record, int &number, float *values)
 {
     const qint32 index = records[std::size_t(entry)];
     number = index + 1;
-    if (index >= 0 && std::size_t(index) < catalog.size()) {
+    if (holds(index)) {
         record = catalog[std::size_t(index)];
         RecordValues::decode(record, values);
-        time = SplitTime::of(keys[std::size_t(entry)]);
         return BothRead;
     }
     // Past the records that were read: the end of the file, unless reading stopped on a
@@ -161,12 +176,12 @@ int DuplicateWalk::readAt(int entry, CatalogRecord &record, int &number, float *
 
 int DuplicateWalk::readFirst()
 {
-    return readAt(firstEntry, firstRecord, firstRecordNumber, firstValues, firstTime);
+    return readAt(firstEntry, firstRecord, firstRecordNumber, firstValues);
 }
 
 int DuplicateWalk::readSecond()
 {
-    return readAt(secondEntry, secondRecord, secondRecordNumber, secondValues, secondTime);
+    return readAt(secondEntry, secondRecord, secondRecordNumber, secondValues);
 }
 
 bool DuplicateWalk::startRun()
@@ -177,8 +192,7 @@ bool DuplicateWalk::startRun()
     duplicatesText.clear();
     progress.reset();
     observer->progressChanged(0);
-    firstEntry = links.first();
-    secondEntry = after(firstEntry);
+    startAtFirst();
     return entryCount >= 2;
 }
 
@@ -220,8 +234,7 @@ bool DuplicateWalk::runInteractive()
 
 int DuplicateWalk::startScan()
 {
-    firstEntry = links.first();
-    secondEntry = after(firstEntry);
+    startAtFirst();
     if (const int code = readFirst())
         return code;
     return secondEntry == end() ? int(BothRead) : readSecond();
@@ -229,20 +242,67 @@ int DuplicateWalk::startScan()
 
 int DuplicateWalk::identifyDuplicates()
 {
+    const Window window{PairProximity::windowEnd(limits.deltaTime),
+                        PairProximity::timeLimitEnd(limits.deltaTime)};
     int reached = 0;
     while (firstEntry != end()) {
-        if (const int code = readFirst())
+        // A record the catalog does not hold fails as its read would.
+        if (!holds(records[std::size_t(firstEntry)]))
+            return readFirst();
+        const int code = scanFollowers(window, reached);
+        if (code != NoPartner)
             return code;
-        while (secondEntry != end()) {
-            if (const int code = readSecond())
-                return code;
-            reached = secondRecordNumber;
-            const float dt = PairProximity::timeDistance(firstTime, secondTime);
-            if (!PairProximity::withinWindow(dt, limits.deltaTime)) {
-                secondEntry = after(secondEntry);
-                break;
+        // The first record has no partner: the next one takes its place.
+        nextFirst();
+        if (reached > 0 && reached % 100 == 0)
+            progress.set(reached);
+    }
+    if (reached != 0)
+        progress.set(reached);
+    return Exhausted;
+}
+
+// The second position goes over the first record's followers up to its partner, or past
+// its window. The records are read only once they come near each other in time and
+// latitude; a record the catalog does not hold fails as its read would. The positions
+// are kept in locals on the way, where nothing else can change them.
+int DuplicateWalk::scanFollowers(const Window &window, int &reached)
+{
+    const qint64 firstHundredths = times[std::size_t(firstEntry)];
+    const float firstLatitude = latitudes[std::size_t(firstEntry)];
+    bool firstRead = false;
+    int second = secondEntry;
+    int before = beforeSecond;
+    const auto keepPositions = [&] {
+        secondEntry = second;
+        beforeSecond = before;
+    };
+    while (second != end()) {
+        const qint32 record = records[std::size_t(second)];
+        if (!holds(record)) {
+            keepPositions();
+            return readSecond();
+        }
+        reached = record + 1;
+        const qint64 apart =
+            PairProximity::hundredthsApart(firstHundredths, times[std::size_t(second)]);
+        if (apart >= window.end) {
+            before = second;
+            second = after(second);
+            break;
+        }
+        if (apart < window.timeLimitEnd
+            && PairProximity::withinLimit(
+                std::fabs(latitudes[std::size_t(second)] - firstLatitude),
+                limits.deltaLatitude)) {
+            keepPositions();
+            if (!firstRead) {
+                readFirst();
+                firstRead = true;
             }
-            if (PairProximity::closeEnough(limits, dt, firstValues, secondValues)) {
+            readSecond();
+            if (PairProximity::closeEnough(limits, PairProximity::seconds(apart), firstValues,
+                                           secondValues)) {
                 PairProximity::setMagnitudes(*findDupFunc, firstValues, secondValues);
                 findDupFunc->match();
                 if (findDupFunc->matched) {
@@ -250,18 +310,12 @@ int DuplicateWalk::identifyDuplicates()
                     return pairFound();
                 }
             }
-            secondEntry = after(secondEntry);
         }
-        // The first record has no partner: the next one takes its place.
-        firstEntry = after(firstEntry);
-        if (firstEntry != secondEntry)
-            secondEntry = after(firstEntry);
-        if (reached > 0 && reached % 100 == 0)
-            progress.set(reached);
+        before = second;
+        second = after(second);
     }
-    if (reached != 0)
-        progress.set(reached);
-    return Exhausted;
+    keepPositions();
+    return NoPartner;
 }
 
 int DuplicateWalk::pairFound()
@@ -346,17 +400,19 @@ void DuplicateWalk::passFirst(bool eraseIt)
     const int passed = firstEntry;
     firstEntry = after(firstEntry);
     if (eraseIt)
-        links.erase(passed);
+        links.erase(passed, beforeFirst);
+    else
+        beforeFirst = passed;
     // The new first record meets every entry after it, also those that lay between the
     // pair's two records, so one run finds pairs that interleave.
-    secondEntry = after(firstEntry);
+    secondAfterFirst();
 }
 
 void DuplicateWalk::eraseSecond()
 {
     const int removed = secondEntry;
     secondEntry = after(secondEntry);
-    links.erase(removed);
+    links.erase(removed, beforeSecond);
 }
 
 void DuplicateWalk::removeByDecision()

@@ -113,7 +113,8 @@ public:
     bool removeSecondOnTie = false;
     int stopLimit = 250;
 
-    // State of the run.
+    // State of the run. The records and values are those of the current pair (the second
+    // is read only when it comes near the first in time and latitude).
     int foundCount = 0;
     int scanState = 0;
     int entryCount = 0;
@@ -122,12 +123,35 @@ public:
     CatalogRecord secondRecord;
     float firstValues[7] = {};
     float secondValues[7] = {};
-    SplitTime firstTime;
-    SplitTime secondTime;
 
 private:
     int end() const { return links.end(); }
     int after(int entry) const { return links.after(entry); }
+    // The positions move on. Each keeps the entry still linked before it, through which
+    // its entry is taken out.
+    void startAtFirst()
+    {
+        beforeFirst = EntryLinks::none;
+        firstEntry = links.first();
+        secondAfterFirst();
+    }
+    void secondAfterFirst()
+    {
+        beforeSecond = firstEntry;
+        secondEntry = after(firstEntry);
+    }
+    void nextSecond()
+    {
+        beforeSecond = secondEntry;
+        secondEntry = after(secondEntry);
+    }
+    void nextFirst()
+    {
+        beforeFirst = firstEntry;
+        firstEntry = after(firstEntry);
+        if (firstEntry != secondEntry)
+            secondAfterFirst();
+    }
     // The first position moves on (its entry erased or kept) and the second starts again
     // at the entry after it.
     void passFirst(bool eraseIt);
@@ -135,7 +159,16 @@ private:
     // Reads the record of an entry into the first or the second slot; a Code.
     int readFirst();
     int readSecond();
-    int readAt(int entry, CatalogRecord &record, int &number, float *values, SplitTime &time);
+    int readAt(int entry, CatalogRecord &record, int &number, float *values);
+    // The distances in hundredths of a second from which the window and the time test
+    // fail.
+    struct Window {
+        qint64 end;
+        qint64 timeLimitEnd;
+    };
+    // What scanFollowers gives when the first record has no partner.
+    static constexpr int NoPartner = -1;
+    int scanFollowers(const Window &window, int &reached);
     int pairFound();
     bool startRun();
     void closeAutomatic();
@@ -152,13 +185,26 @@ private:
     DuplicateWalkObserver *observer;
     ProgressThrottle progress;
 
-    // Per entry, in index order: the key, the record's index and the links of the entries
-    // still kept; with the records, about 1.6 times the catalog file.
+    // Whether the catalog holds the record of an index entry.
+    bool holds(qint32 record) const { return record >= 0 && std::size_t(record) < catalog.size(); }
+
+    // Per entry, in index order: the key, the time in hundredths of a second, the record's
+    // index and the link of the entries still kept; with the records and the latitudes
+    // below, about 1.9 times the catalog file.
     std::vector<TimeKey> keys;
+    std::vector<qint64> times;
     std::vector<qint32> records;
+    // And, while the records are loaded, the latitude of each entry's record (0 for a
+    // record the catalog does not hold): the scan tests the latitude of every follower in
+    // its window, and so reads it in index order from an eighth of the bytes the records
+    // take, decoded once.
+    std::vector<float> latitudes;
+    void takeLatitudes();
     EntryLinks links;
     int firstEntry = 0;
     int secondEntry = 0;
+    int beforeFirst = EntryLinks::none;
+    int beforeSecond = EntryLinks::none;
     int firstRecordNumber = 0;
     int secondRecordNumber = 0;
 

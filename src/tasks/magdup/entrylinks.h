@@ -1,7 +1,9 @@
 #pragma once
 // The order of a time index held in flat arrays: positions 0 to n - 1 linked in index
 // order, so that a walk can take an entry out in constant time and go on from any
-// position. end() stands after the last entry and is its own successor.
+// position. end() stands after the last entry and is its own successor. One link per
+// entry: an entry is taken out through the entry still linked before it, which the walk
+// knows whenever it takes one out.
 
 #include <QtGlobal>
 
@@ -10,14 +12,14 @@
 class EntryLinks
 {
 public:
+    // Stands before the first entry.
+    static constexpr int none = -1;
+
     void reset(std::size_t count)
     {
         next.resize(count);
-        previous.resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count; ++i)
             next[i] = qint32(i + 1);
-            previous[i] = qint32(i) - 1;
-        }
         head = 0;
         live = int(count);
     }
@@ -28,22 +30,20 @@ public:
     // The entries still linked.
     int size() const { return live; }
 
-    // Takes an entry out; positions on other entries stay valid.
-    void erase(int entry)
+    // Takes an entry out; `before` is the entry linked before it, or none for the first.
+    // Positions on other entries stay valid.
+    void erase(int entry, int before)
     {
-        const std::size_t e = std::size_t(entry);
-        if (previous[e] >= 0)
-            next[std::size_t(previous[e])] = next[e];
+        const qint32 following = next[std::size_t(entry)];
+        if (before == none)
+            head = following;
         else
-            head = next[e];
-        if (next[e] != end())
-            previous[std::size_t(next[e])] = previous[e];
+            next[std::size_t(before)] = following;
         --live;
     }
 
 private:
     std::vector<qint32> next;
-    std::vector<qint32> previous;  // -1 before the first
     int head = 0;
     int live = 0;
 };

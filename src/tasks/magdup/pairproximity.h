@@ -36,6 +36,38 @@ struct SplitTime {
     // The time in hundredths of a second from the origin of the keys, in 64 bits (keys far
     // outside the calendar give a large value rather than an overflow).
     qint64 total() const { return minutes * 6000 + hundredths; }
+
+    // The same total for records, without their keys, where a record's seconds lie within
+    // its minute (0 to 59.99 s): its key splits back into the record's minutes and seconds
+    // exactly at every storable date, and such totals order records as their keys do,
+    // equal where the keys are equal. The records come one after the other: a record in
+    // the hour of the record before it (as records in time order mostly are) takes that
+    // hour's start again.
+    class WithinMinute
+    {
+    public:
+        // False, for any record whose seconds lie outside its minute.
+        bool total(const CatalogRecord &r, qint64 &total)
+        {
+            if (r.second < 0 || r.second >= 6000)
+                return false;
+            if (r.year != year || r.month != month || r.day != day || r.hour != hour || !known) {
+                year = r.year;
+                month = r.month;
+                day = r.day;
+                hour = r.hour;
+                known = true;
+                hourStart = dateToMinutes64(year, month, day, hour, 0);
+            }
+            total = (hourStart + r.minute) * 6000 + r.second;
+            return true;
+        }
+
+    private:
+        qint16 year = 0, month = 0, day = 0, hour = 0;
+        bool known = false;
+        qint64 hourStart = 0;
+    };
 };
 
 namespace PairProximity {

@@ -110,6 +110,9 @@ public:
     int stopLimit = 0;
     QString firstCatalogPath;
     QString initialCopyPath;
+    // Where the catalog in progress lies during a run: the initial copy until a writer has
+    // put a result in the first catalog, so a run makes no other copy of the catalog.
+    QString progressPath;
     bool notRun = true;
     QString lastDirectory;
     // In a project run: the protocol lines on listed catalogs whose header counts other than
@@ -167,6 +170,12 @@ private:
 
     // The run's steps.
     bool makeWorkCopies();
+    // Makes the first catalog hold the catalog in progress where no writer has.
+    bool settleFirstCatalog();
+    // A writer of the run: the result in the first catalog, which then holds the catalog
+    // in progress.
+    template <class Write>
+    bool writeResult(Write write);
     bool compareCatalogs(int &total);
     bool mergeCatalogs(int &total);
     void cancelRun();

@@ -86,7 +86,7 @@ void CatalBaseImpl::TimeOutShot()
 
 bool CatalBaseImpl::identifyPairs()
 {
-    pairs.firstCatalogPath = firstCatalogPath;
+    pairs.firstCatalogPath = progressPath;
     pairs.secondCatalogPath = secondCatalogPath;
     pairs.limits = {deltaTime, deltaLatitude, deltaLongitude, deltaDepth};
     pairs.criterion = criterion.get();
@@ -99,29 +99,40 @@ bool CatalBaseImpl::identifyPairs()
     return true;
 }
 
+template <class Write>
+bool CatalBaseImpl::writeResult(Write write)
+{
+    PairResultWriter writer(pairs, firstCatalogPath);
+    if (!write(writer))
+        return false;
+    progressPath = firstCatalogPath;
+    return true;
+}
+
 bool CatalBaseImpl::writeTwoCatalogResult(int writeMode)
 {
-    return PairResultWriter(pairs).writeTwoCatalogResult(writeMode);
+    return writeResult(
+        [writeMode](PairResultWriter &w) { return w.writeTwoCatalogResult(writeMode); });
 }
 
 bool CatalBaseImpl::writeIntersection()
 {
-    return PairResultWriter(pairs).writeIntersection();
+    return writeResult([](PairResultWriter &w) { return w.writeIntersection(); });
 }
 
 bool CatalBaseImpl::writeDifference()
 {
-    return PairResultWriter(pairs).writeDifference();
+    return writeResult([](PairResultWriter &w) { return w.writeDifference(); });
 }
 
 bool CatalBaseImpl::writeEquivalence()
 {
-    return PairResultWriter(pairs).writeEquivalence();
+    return writeResult([](PairResultWriter &w) { return w.writeEquivalence(); });
 }
 
 bool CatalBaseImpl::writeNonequivalence()
 {
-    return PairResultWriter(pairs).writeNonequivalence();
+    return writeResult([](PairResultWriter &w) { return w.writeNonequivalence(); });
 }
 
 void CatalBaseImpl::start()
@@ -146,7 +157,8 @@ bool CatalBaseImpl::runTask()
     if (completed) {
         writeCorrections(taskBeginMarker() + taskName() + QStringLiteral(" ***\n\n"));
         writeCorrections(description);
-        completed = mode == Merge ? mergeCatalogs(total) : compareCatalogs(total);
+        completed = (mode == Merge ? mergeCatalogs(total) : compareCatalogs(total))
+            && settleFirstCatalog();
     }
     if (completed) {
         rememberResult();
@@ -176,12 +188,20 @@ bool CatalBaseImpl::makeWorkCopies()
         if (!copyWorking(initialCopyPath))
             return false;
         firstCatalogPath = WorkFolder::filePath(secondBinFileName());
-        if (!copyWorking(firstCatalogPath))
-            return false;
-    } else if (!io.copyCatalogFile(initialCopyPath, firstCatalogPath)) {
-        return false;
     }
+    // Every run starts again from the initial copy.
+    progressPath = initialCopyPath;
     notRun = false;
+    return true;
+}
+
+bool CatalBaseImpl::settleFirstCatalog()
+{
+    if (progressPath == firstCatalogPath)
+        return true;
+    if (!CatalogIO().copyCatalogFile(initialCopyPath, firstCatalogPath))
+        return false;
+    progressPath = firstCatalogPath;
     return true;
 }
 
@@ -215,7 +235,7 @@ bool CatalBaseImpl::mergeCatalogs(int &total)
         // The catalog in progress holds the add-ins before this one.
         writeCorrections(QStringLiteral("%1. Merging current and add-in catalogs.\n\nCurrent catalog ")
                              .arg(k + 1)
-                         + io.catalogSummaryShort(firstCatalogPath)
+                         + io.catalogSummaryShort(progressPath)
                          + summaryNamed(QStringLiteral("Add-in"), secondCatalogPath));
         duplicatesText.clear();
         pairsFound = 0;

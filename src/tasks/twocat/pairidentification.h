@@ -77,15 +77,15 @@ public:
     CatalogRecord firstRecord;   // the records of the last pair, the earlier one first
     CatalogRecord secondRecord;
 
-    // Every entry of both catalogs, in index order.
-    const std::vector<Entry> &entries() const { return index; }
+    // The references of every entry of both catalogs, in index order.
+    const std::vector<qint32> &entries() const { return index; }
     // Whether entry i is still in the index (every first-catalog entry, and the
     // second-catalog entries in no pair).
-    bool kept(std::size_t i) const { return removed[i] == 0; }
+    bool kept(std::size_t i) const { return (flags[i] & Removed) == 0; }
     // Whether entry i is a paired record that the comparison keeps: the first catalog's
     // members in every comparison, the second catalog's in Equivalence and
     // Nonequivalence. Nothing is kept in a merge.
-    bool keyed(std::size_t i) const { return keyedFlags[i] != 0; }
+    bool keyed(std::size_t i) const { return (flags[i] & Keyed) != 0; }
     // The entries still in the index, and the keyed records of each catalog, in order.
     std::vector<Entry> timeMap() const;
     std::vector<Entry> initialKeys() const;
@@ -113,27 +113,89 @@ private:
         qint32 later;
     };
 
-    // Each entry's time in hundredths of a second, and the distances in hundredths from
-    // which the window and the time test fail.
+    // The distances in hundredths of a second from which the window and the time test
+    // fail.
     struct Sweep {
-        std::vector<qint64> times;
         qint64 windowEnd = 0;
         qint64 timeLimitEnd = 0;
     };
 
+    // One catalog's entries in index order: their times in hundredths of a second, their
+    // latitudes and their positions in the index, and their references where the catalog
+    // is not in key order (otherwise entry k is record k). Made as the catalogs are read,
+    // for the walk, which then meets each catalog's records in file order.
+    struct Track {
+        std::vector<qint64> times;
+        std::vector<float> latitudes;
+        std::vector<qint32> positions;
+        std::vector<qint32> references;
+    };
+
+    // The entry whose followers are scanned; its values are decoded when a follower first
+    // comes near enough to need them.
+    struct Scanned {
+        Scanned(qint32 entry, const CatalogRecord &record, float latitude)
+            : entry(entry), record(record), latitude(latitude)
+        {
+        }
+        qint32 entry;
+        const CatalogRecord &record;
+        float latitude;
+        bool decoded = false;
+        float values[7];
+    };
+
     bool open(QFile &file);
-    bool loadCatalog(QIODevice &device, const QString &path, std::vector<CatalogRecord> &records);
+    bool loadCatalog(QIODevice &device, int catalog);
+    bool readFailed(const QString &path, int catalog);
     void buildIndex();
+    std::vector<TimeKey> fillFromKeys(int catalog);
+    template <class Value>
+    void orderTrack(int catalog, std::vector<Value> &values);
+    template <class Value>
+    void mergeIntoIndex(const std::vector<Value> &first, const std::vector<Value> &second);
+    const std::vector<CatalogRecord> &catalogRecords(int catalog) const
+    {
+        return catalog == 0 ? firstRecords : secondRecords;
+    }
+    static qint32 referenceOf(int catalog, std::size_t k)
+    {
+        return catalog == 0 ? qint32(k) : -qint32(k + 1);
+    }
     void searchPairs();
-    qint32 addCandidates(qint32 entry, const Sweep &sweep, std::vector<Candidate> &group) const;
-    void choosePairs(std::vector<Candidate> &group, std::vector<char> &taken);
+    template <class AddCandidates>
+    void sweepEntries(AddCandidates addCandidates);
+    const CatalogRecord &trackRecord(int catalog, std::size_t k) const
+    {
+        const Track &track = tracks[catalog];
+        return track.references.empty() ? catalogRecords(catalog)[k]
+                                        : record(track.references[k]);
+    }
+    qint32 addCandidates(qint32 entry, int own, std::size_t at, std::size_t from, qint64 end,
+                         std::vector<Candidate> &group) const;
+    qint32 addCandidatesInIndexOrder(qint32 entry, const std::vector<qint64> &times,
+                                     const Sweep &sweep, std::vector<Candidate> &group) const;
+    // Most followers lie too far north or south: the latitude turns them away before
+    // anything is decoded.
+    bool nearInLatitude(const Scanned &scanned, float followerLatitude) const
+    {
+        return PairProximity::withinLimit(std::fabs(followerLatitude - scanned.latitude),
+                                          limits.deltaLatitude);
+    }
+    bool joins(Scanned &scanned, qint32 follower, const CatalogRecord &followerRecord,
+               qint64 hundredths, std::vector<Candidate> &group) const;
+    void choosePairs(std::vector<Candidate> &group);
     void recordPair(qint32 earlier, qint32 later);
     void markKeys(qint32 firstMember, qint32 secondMember);
     void listDuplicates(qint32 firstMember, qint32 secondMember);
-    void step();
+    void step()
+    {
+        if (++stepCount % 100 == 0)
+            progress.set(stepCount);
+    }
     std::vector<Entry> select(bool (PairIdentification::*keep)(std::size_t) const) const;
-    bool initialKeyed(std::size_t i) const { return index[i].reference >= 0 && keyed(i); }
-    bool referenceKeyed(std::size_t i) const { return index[i].reference < 0 && keyed(i); }
+    bool initialKeyed(std::size_t i) const { return index[i] >= 0 && keyed(i); }
+    bool referenceKeyed(std::size_t i) const { return index[i] < 0 && keyed(i); }
 
     PairObserver *observer;
     ProgressThrottle progress;
@@ -143,7 +205,14 @@ private:
     char indicatorBytes[4] = {};
     bool hasIndicator = false;
 
-    std::vector<Entry> index;
-    std::vector<char> removed;     // the second catalog's members of pairs
-    std::vector<char> keyedFlags;
+    std::vector<qint32> index;  // the entries' references
+    Track tracks[2];            // the first and the second catalog's
+    // Whether a track's times were taken from the records as they were read, without
+    // keys: none of its records has seconds outside its minute.
+    bool timesRead[2] = {};
+    bool timesInOrder = true;   // the times never fall along the index
+    // Per entry: in a pair; the second catalog's member of a pair (out of the index); a
+    // member the comparison keeps.
+    enum Flag : char { Taken = 1, Removed = 2, Keyed = 4 };
+    std::vector<char> flags;
 };

@@ -24,21 +24,31 @@ constexpr std::size_t blockRecords = 32768;
 
 } // namespace
 
-PairResultWriter::PairResultWriter(const PairIdentification &pairs) : pairs(pairs) {}
+PairResultWriter::PairResultWriter(const PairIdentification &pairs, const QString &target)
+    : pairs(pairs), target(target.isEmpty() ? pairs.firstCatalogPath : target)
+{
+}
 
 QString PairResultWriter::resultPath() const
 {
-    return QFileInfo(pairs.firstCatalogPath).dir().filePath(tempBinFileName());
+    return QFileInfo(target).dir().filePath(tempBinFileName());
 }
 
-PairResultWriter::Choice PairResultWriter::choiceOf(int mode)
+template <class Action>
+auto PairResultWriter::withChoice(int mode, Action action) const
 {
+    const PairIdentification &p = pairs;
     switch (mode) {
-    case PairIdentification::Intersection: return &PairResultWriter::keyedFirst;
-    case PairIdentification::Difference: return &PairResultWriter::unkeyedFirst;
-    case PairIdentification::Equivalence: return &PairResultWriter::anyKeyed;
-    case PairIdentification::Nonequivalence: return &PairResultWriter::keptUnkeyed;
-    default: return &PairResultWriter::anyKept;
+    case PairIdentification::Intersection:
+        return action([this, &p](std::size_t i) { return isFirst(i) && p.keyed(i); });
+    case PairIdentification::Difference:
+        return action([this, &p](std::size_t i) { return isFirst(i) && !p.keyed(i); });
+    case PairIdentification::Equivalence:
+        return action([&p](std::size_t i) { return p.keyed(i); });
+    case PairIdentification::Nonequivalence:
+        return action([&p](std::size_t i) { return p.kept(i) && !p.keyed(i); });
+    default:
+        return action([&p](std::size_t i) { return p.kept(i); });
     }
 }
 
@@ -46,30 +56,34 @@ bool PairResultWriter::writeTwoCatalogResult(int mode)
 {
     const bool markOrigin
         = mode == PairIdentification::Equivalence || mode == PairIdentification::Nonequivalence;
-    return write(choiceOf(markOrigin ? mode : PairIdentification::Merge), Origin::TwoCatalogs,
-                 markOrigin);
+    return withChoice(markOrigin ? mode : PairIdentification::Merge, [&](auto chosen) {
+        return write(chosen, Origin::TwoCatalogs, markOrigin);
+    });
 }
 
 bool PairResultWriter::writeIntersection()
 {
-    return write(choiceOf(PairIdentification::Intersection), Origin::OneCatalog, false);
+    return withChoice(PairIdentification::Intersection,
+                      [&](auto chosen) { return write(chosen, Origin::OneCatalog, false); });
 }
 
 bool PairResultWriter::writeDifference()
 {
-    return write(choiceOf(PairIdentification::Difference), Origin::OneCatalog, false);
+    return withChoice(PairIdentification::Difference,
+                      [&](auto chosen) { return write(chosen, Origin::OneCatalog, false); });
 }
 
 qint64 PairResultWriter::recordCount(int mode) const
 {
-    return count(choiceOf(mode));
+    return withChoice(mode, [this](auto chosen) { return count(chosen); });
 }
 
-qint64 PairResultWriter::count(Choice choice) const
+template <class Choice>
+qint64 PairResultWriter::count(Choice chosen) const
 {
     qint64 records = 0;
     for (std::size_t i = 0; i < pairs.entries().size(); ++i)
-        records += (this->*choice)(i) ? 1 : 0;
+        records += chosen(i) ? 1 : 0;
     return records;
 }
 
@@ -99,15 +113,16 @@ QString PairResultWriter::recordWriteError(Origin origin, qint64 position, qint3
         .arg(position);
 }
 
-bool PairResultWriter::write(Choice choice, Origin origin, bool markOrigin)
+template <class Choice>
+bool PairResultWriter::write(Choice chosen, Origin origin, bool markOrigin)
 {
-    const std::vector<PairIdentification::Entry> &entries = pairs.entries();
-    const qint32 records = qint32(count(choice));
+    const std::vector<qint32> &entries = pairs.entries();
+    const qint32 records = qint32(count(chosen));
 
-    const QString target = resultPath();
-    AtomicFileWriter out(target);
+    const QString result = resultPath();
+    AtomicFileWriter out(result);
     const auto writeFailed = [&](const QString &message) {
-        return fail(message, withReason(target, out.errorString()));
+        return fail(message, withReason(result, out.errorString()));
     };
     if (!out.open())
         return writeFailed(cannotOpenTemporaryOutput());
@@ -116,17 +131,17 @@ bool PairResultWriter::write(Choice choice, Origin origin, bool markOrigin)
 
     // The header (count, the first catalog's format indicator, zeros) and the records
     // leave in blocks; a failed block is traced to the byte where the write stopped.
-    std::vector<char> block;
-    block.reserve(sizeof(CatalogHeader) + blockRecords * sizeof(CatalogRecord));
-    block.resize(sizeof(CatalogHeader), 0);
+    std::vector<char> block(sizeof(CatalogHeader) + blockRecords * sizeof(CatalogRecord));
     std::memcpy(block.data(), &records, sizeof records);
     std::memcpy(block.data() + 4, pairs.indicator(), 4);
+    std::size_t filled = sizeof(CatalogHeader);
     std::vector<qint32> blockReferences;  // the records of the block, by reference
+    blockReferences.reserve(blockRecords);
     qint64 blockStart = 0;                // the position (from 0) of its first record
     const auto flush = [&]() {
-        if (out.write(block.data(), qint64(block.size()))) {
+        if (out.write(block.data(), qint64(filled))) {
             blockStart += qint64(blockReferences.size());
-            block.clear();
+            filled = 0;
             blockReferences.clear();
             return true;
         }
@@ -142,26 +157,25 @@ bool PairResultWriter::write(Choice choice, Origin origin, bool markOrigin)
     };
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!(this->*choice)(i))
+        if (!chosen(i))
             continue;
-        const qint32 reference = entries[i].reference;
+        const qint32 reference = entries[i];
         CatalogRecord record = pairs.record(reference);
         if (markOrigin)
             record.intensity = reference >= 0 ? 1 : 2;
-        const char *bytes = reinterpret_cast<const char *>(&record);
-        block.insert(block.end(), bytes, bytes + sizeof record);
+        std::memcpy(block.data() + filled, &record, sizeof record);
+        filled += sizeof record;
         blockReferences.push_back(reference);
         if (blockReferences.size() == blockRecords && !flush())
             return false;
     }
-    if (!block.empty() && !flush())
+    if (filled > 0 && !flush())
         return false;
     if (!out.commit())
         return writeFailed(writingError());
     // The complete result takes the first catalog's place in one rename.
-    if (std::rename(QFile::encodeName(target).constData(),
-                    QFile::encodeName(pairs.firstCatalogPath).constData())
+    if (std::rename(QFile::encodeName(result).constData(), QFile::encodeName(target).constData())
         != 0)
-        return fail(writingError(), withReason(pairs.firstCatalogPath, qt_error_string(errno)));
+        return fail(writingError(), withReason(target, qt_error_string(errno)));
     return true;
 }

@@ -11,7 +11,8 @@
 class PairResultWriter
 {
 public:
-    explicit PairResultWriter(const PairIdentification &pairs);
+    // The result takes the place of the first catalog, or of `target` where one is given.
+    explicit PairResultWriter(const PairIdentification &pairs, const QString &target = QString());
 
     // The merge (mode 0): every first-catalog record and every second-catalog record in
     // no pair. Equivalence (3) and Nonequivalence (4): the records their operations
@@ -35,20 +36,20 @@ public:
 
 private:
     enum class Origin { OneCatalog, TwoCatalogs };
-    using Choice = bool (PairResultWriter::*)(std::size_t) const;
 
-    static Choice choiceOf(int mode);
-    qint64 count(Choice choice) const;
-    bool write(Choice choice, Origin origin, bool markOrigin);
+    // Calls action with the test of a mode (0 merge, 1 to 4 the comparisons) that says
+    // whether the entry at an index position goes into the result.
+    template <class Action>
+    auto withChoice(int mode, Action action) const;
+    template <class Choice>
+    qint64 count(Choice chosen) const;
+    template <class Choice>
+    bool write(Choice chosen, Origin origin, bool markOrigin);
     bool fail(const QString &message, const QString &name = QString()) const;
     QString recordWriteError(Origin origin, qint64 position, qint32 reference) const;
 
-    bool anyKept(std::size_t i) const { return pairs.kept(i); }
-    bool keyedFirst(std::size_t i) const { return isFirst(i) && pairs.keyed(i); }
-    bool unkeyedFirst(std::size_t i) const { return isFirst(i) && !pairs.keyed(i); }
-    bool anyKeyed(std::size_t i) const { return pairs.keyed(i); }
-    bool keptUnkeyed(std::size_t i) const { return pairs.kept(i) && !pairs.keyed(i); }
-    bool isFirst(std::size_t i) const { return pairs.entries()[i].reference >= 0; }
+    bool isFirst(std::size_t i) const { return pairs.entries()[i] >= 0; }
 
     const PairIdentification &pairs;
+    QString target;
 };

@@ -331,6 +331,53 @@ private slots:
             QVERIFY2(reference.found > 0, "the fixture should hold pairs");
     }
 
+    // A later run of the dialog walks the records read for an earlier one, from an index
+    // set after they were read: it finds what a walk that read them afresh finds.
+    void indexSetAfterLoading_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<int>("shuffled");
+        QTest::newRow("file in time order") << quint64(31) << 0;
+        QTest::newRow("records out of file order") << quint64(32) << 30;
+    }
+    void indexSetAfterLoading()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(int, shuffled);
+        NearDuplicates::Shape shape;
+        shape.events = 80;
+        shape.shuffledPercent = shuffled;
+        const QVector<CatalogRecord> records = NearDuplicates::catalog(seed, shape);
+        const QString path = writeCatalog(QStringLiteral("again.csf"), records);
+        const TimeIndex index = timeIndexOf(records);
+        // The earlier run's index lacks its first third: every later entry sits elsewhere.
+        const std::vector<DuplicateWalk::Entry> earlier = [&] {
+            std::vector<DuplicateWalk::Entry> entries;
+            for (std::size_t i = index.size() / 3; i < index.size(); ++i)
+                entries.push_back({index[i].key, index[i].record});
+            return entries;
+        }();
+        const Settings settings;
+        Criteria againCriteria(settings), freshCriteria(settings);
+        DuplicateWalk again, fresh;
+        configure(again, settings, againCriteria, false);
+        configure(fresh, settings, freshCriteria, false);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        again.setIndex(earlier);
+        QVERIFY(again.loadRecords(file));
+        QVERIFY(again.runAutomatic());
+        again.setIndex(index);
+        QVERIFY(again.runAutomatic());
+        fresh.setIndex(index);
+        QVERIFY(fresh.loadRecords(file));
+        QVERIFY(fresh.runAutomatic());
+        QVERIFY(fresh.foundCount > 0);
+        QCOMPARE(again.foundCount, fresh.foundCount);
+        QCOMPARE(again.duplicatesText, fresh.duplicatesText);
+        QCOMPARE(again.keptEntries().size(), fresh.keptEntries().size());
+    }
+
     // A catalog cut short after the index was built: the walk stops at the first entry
     // whose record is gone, as the literal walk does, and the run fails.
     void fileCutShort_data()

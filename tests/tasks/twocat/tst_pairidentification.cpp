@@ -228,8 +228,55 @@ private slots:
         settings.combination = combination;
         settings.deltaMagnitude = deltaMagnitude;
         settings.stopLimit = stopLimit;
-        const bool unique = keysUnique(first) && keysUnique(second);
         int totalPairs = 0;
+        sameAsReference(first, second, settings, totalPairs);
+        if (events > 0)
+            QVERIFY2(totalPairs > 0, "the fixture should hold pairs");
+    }
+
+    // Seconds of 60 and more, and below 0, in records of both catalogs: their time keys
+    // fall in other minutes than their times, and the times no longer follow the keys.
+    // Engine and reference agree all the same.
+    void secondsOutsideTheMinute_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<int>("shuffledPercent");
+        QTest::addColumn<int>("deltaTime");
+        QTest::newRow("in time order") << quint64(83) << 0 << 60;
+        QTest::newRow("out of time order") << quint64(84) << 30 << 60;
+        QTest::newRow("600 s") << quint64(85) << 0 << 600;
+    }
+    void secondsOutsideTheMinute()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(int, shuffledPercent);
+        QFETCH(int, deltaTime);
+        NearDuplicates::Shape shape;
+        shape.events = 45;
+        shape.shuffledPercent = shuffledPercent;
+        QVector<CatalogRecord> first = NearDuplicates::catalog(seed, shape);
+        QVector<CatalogRecord> second = NearDuplicates::derived(first, seed + 50);
+        for (int i = 0; i < first.size(); i += 4)
+            first[i].second = qint16(6000 + first[i].second % 4000);
+        for (int i = 1; i < second.size(); i += 5) {
+            const int s = second[i].second;
+            second[i].second = qint16(i % 2 ? 6000 + s % 100 : -1 - s % 300);
+        }
+        Settings settings;
+        settings.limits.deltaTime = deltaTime;
+        int totalPairs = 0;
+        sameAsReference(first, second, settings, totalPairs);
+        QVERIFY2(totalPairs > 0, "the fixture should hold pairs");
+    }
+
+private:
+    // Engine and literal reference agree in every mode: pairs, listing, summary, steps,
+    // and the result file byte for byte; with unique keys the reference's one-entry-per-
+    // key maps give the same files. Adds the pairs found in the modes to totalPairs.
+    void sameAsReference(const QVector<CatalogRecord> &first, const QVector<CatalogRecord> &second,
+                         const Settings &settings, int &totalPairs)
+    {
+        const bool unique = keysUnique(first) && keysUnique(second);
         for (int mode = 0; mode <= 4; ++mode) {
             Recorder recorder;
             PairIdentification pairs(&recorder);
@@ -249,9 +296,9 @@ private slots:
                 QCOMPARE(referenceResult(first, second, settings, mode, perKey), engine);
             }
         }
-        if (events > 0)
-            QVERIFY2(totalPairs > 0, "the fixture should hold pairs");
     }
+
+private slots:
 
     // The result files: header count, the first catalog's bytes 4-7, zeros to byte 31,
     // records in key order with the first catalog's first at equal keys, and the origin
@@ -638,14 +685,20 @@ private slots:
         QFile file(pairs.firstCatalogPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        FailingDevice first(bytes, bytes.size() + 1);
-        FailingDevice second(bytes, 32 + 2 * 32 + 5);
-        recorder.messages.clear();
-        QVERIFY(!pairs.identifyPairs(first, second));
-        QCOMPARE(recorder.messages,
-                 QStringList{QStringLiteral("An reading error has occurred (rec 3) ")
-                             + pairs.secondCatalogPath});
+        // The messages of a load whose reads fail at the given bytes (none when it succeeds).
+        const auto failedLoad = [&](qint64 firstEnd, qint64 secondEnd) {
+            FailingDevice first(bytes, firstEnd);
+            FailingDevice second(bytes, secondEnd);
+            recorder.messages.clear();
+            return pairs.identifyPairs(first, second) ? QStringList() : recorder.messages;
+        };
+        const QString readError = QStringLiteral("An reading error has occurred (rec %1) ");
+        QCOMPARE(failedLoad(bytes.size() + 1, 32 + 2 * 32 + 5),
+                 QStringList{readError.arg(3) + pairs.secondCatalogPath});
         QCOMPARE(recorder.statuses.last(), QStringLiteral("An reading error catalog has occurred"));
+        // Both fail: the first catalog's failure alone is told of.
+        QCOMPARE(failedLoad(32 + 32 + 3, 32 + 2 * 32 + 5),
+                 QStringList{readError.arg(2) + pairs.firstCatalogPath});
 
         QBuffer tiny;
         tiny.setData(bytes.left(6));
