@@ -7,7 +7,6 @@
 
 #include "catalogrecordreader.h"
 #include "overridecursor.h"
-#include "wideregisters.h"
 
 class QIODevice;
 
@@ -24,7 +23,6 @@ public:
     template <class Visit>
     bool run(Visit &&visit)
     {
-        releaseWideRegisters();
         return finish(reader.forEach(visit));
     }
 

@@ -256,7 +256,6 @@ private slots:
                  QRectF(0, *range.first, values.size(), *range.second - *range.first));
     }
 
-    // Rendered offscreen: each bar stands over its interval up to its value.
     // The tick labels of both plots read as the catalog writes numbers, whatever the
     // user's locale: years without a group separator, decimals with a point.
     void labelsIgnoreTheLocale_data()
@@ -290,6 +289,7 @@ private slots:
         }
     }
 
+    // Rendered offscreen: each bar stands over its interval up to its value.
     void rendering()
     {
         const auto h = listHistogram();
