@@ -140,11 +140,6 @@ private:
         beforeSecond = firstEntry;
         secondEntry = after(firstEntry);
     }
-    void nextSecond()
-    {
-        beforeSecond = secondEntry;
-        secondEntry = after(secondEntry);
-    }
     void nextFirst()
     {
         beforeFirst = firstEntry;

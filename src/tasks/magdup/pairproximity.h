@@ -79,20 +79,10 @@ inline qint64 hundredthsApart(qint64 first, qint64 second)
     return second < first ? first - second : second - first;
 }
 
-inline qint64 hundredthsApart(const SplitTime &first, const SplitTime &second)
-{
-    return hundredthsApart(first.total(), second.total());
-}
-
 // The distance in seconds, rounded to single precision once, as the limits are tested.
 inline float seconds(qint64 hundredths)
 {
     return float(double(hundredths) / 100.0);
-}
-
-inline float timeDistance(const SplitTime &first, const SplitTime &second)
-{
-    return seconds(hundredthsApart(first, second));
 }
 
 // The scan of one record's followers goes on while the distance stays below the time
