@@ -126,6 +126,18 @@ inline qint64 timeLimitEnd(qint32 deltaTime)
                         [deltaTime](float dt) { return withinLimit(dt, float(deltaTime)); });
 }
 
+// Both, for a scan: distances in hundredths from `end` on leave the window, from
+// `timeLimitEnd` on fail the time test.
+struct Window {
+    qint64 end = 0;
+    qint64 timeLimitEnd = 0;
+
+    static Window of(qint32 deltaTime)
+    {
+        return {PairProximity::windowEnd(deltaTime), PairProximity::timeLimitEnd(deltaTime)};
+    }
+};
+
 // The longitude difference the short way round. Up to 180 degrees it is the plain float
 // difference; beyond, the rest of the circle, taken in double precision so that points a
 // few metres either side of 180 degrees keep their true distance.
