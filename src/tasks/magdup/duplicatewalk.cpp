@@ -242,8 +242,7 @@ int DuplicateWalk::startScan()
 
 int DuplicateWalk::identifyDuplicates()
 {
-    const Window window{PairProximity::windowEnd(limits.deltaTime),
-                        PairProximity::timeLimitEnd(limits.deltaTime)};
+    const auto window = PairProximity::Window::of(limits.deltaTime);
     int reached = 0;
     while (firstEntry != end()) {
         // A record the catalog does not hold fails as its read would.
@@ -266,7 +265,7 @@ int DuplicateWalk::identifyDuplicates()
 // its window. The records are read only once they come near each other in time and
 // latitude; a record the catalog does not hold fails as its read would. The positions
 // are kept in locals on the way, where nothing else can change them.
-int DuplicateWalk::scanFollowers(const Window &window, int &reached)
+int DuplicateWalk::scanFollowers(const PairProximity::Window &window, int &reached)
 {
     const qint64 firstHundredths = times[std::size_t(firstEntry)];
     const float firstLatitude = latitudes[std::size_t(firstEntry)];

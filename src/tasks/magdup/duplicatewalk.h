@@ -140,11 +140,6 @@ private:
         beforeSecond = firstEntry;
         secondEntry = after(firstEntry);
     }
-    void nextSecond()
-    {
-        beforeSecond = secondEntry;
-        secondEntry = after(secondEntry);
-    }
     void nextFirst()
     {
         beforeFirst = firstEntry;
@@ -160,15 +155,9 @@ private:
     int readFirst();
     int readSecond();
     int readAt(int entry, CatalogRecord &record, int &number, float *values);
-    // The distances in hundredths of a second from which the window and the time test
-    // fail.
-    struct Window {
-        qint64 end;
-        qint64 timeLimitEnd;
-    };
     // What scanFollowers gives when the first record has no partner.
     static constexpr int NoPartner = -1;
-    int scanFollowers(const Window &window, int &reached);
+    int scanFollowers(const PairProximity::Window &window, int &reached);
     int pairFound();
     bool startRun();
     void closeAutomatic();

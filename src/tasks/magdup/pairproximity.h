@@ -79,20 +79,10 @@ inline qint64 hundredthsApart(qint64 first, qint64 second)
     return second < first ? first - second : second - first;
 }
 
-inline qint64 hundredthsApart(const SplitTime &first, const SplitTime &second)
-{
-    return hundredthsApart(first.total(), second.total());
-}
-
 // The distance in seconds, rounded to single precision once, as the limits are tested.
 inline float seconds(qint64 hundredths)
 {
     return float(double(hundredths) / 100.0);
-}
-
-inline float timeDistance(const SplitTime &first, const SplitTime &second)
-{
-    return seconds(hundredthsApart(first, second));
 }
 
 // The scan of one record's followers goes on while the distance stays below the time
@@ -135,6 +125,18 @@ inline qint64 timeLimitEnd(qint32 deltaTime)
     return firstFailing(qint64(deltaTime) * 100,
                         [deltaTime](float dt) { return withinLimit(dt, float(deltaTime)); });
 }
+
+// Both, for a scan: distances in hundredths from `end` on leave the window, from
+// `timeLimitEnd` on fail the time test.
+struct Window {
+    qint64 end = 0;
+    qint64 timeLimitEnd = 0;
+
+    static Window of(qint32 deltaTime)
+    {
+        return {PairProximity::windowEnd(deltaTime), PairProximity::timeLimitEnd(deltaTime)};
+    }
+};
 
 // The longitude difference the short way round. Up to 180 degrees it is the plain float
 // difference; beyond, the rest of the circle, taken in double precision so that points a

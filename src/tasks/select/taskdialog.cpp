@@ -193,6 +193,17 @@ void TaskDialog::writeProtocol(const QString &text)
         messages->insertPlainText(text);
 }
 
+QString *TaskDialog::countNotesOfRun()
+{
+    return mode == TaskMode::ProjectRun ? &countNotes : nullptr;
+}
+
+void TaskDialog::writeCountNotes()
+{
+    writeProtocol(countNotes);
+    countNotes.clear();
+}
+
 void TaskDialog::writeTaskHeader()
 {
     writeProtocol(taskBeginMarker() + name + QLatin1String(" ***\n\n"));

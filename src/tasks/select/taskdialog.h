@@ -71,6 +71,9 @@ public:
     QTextEdit *messages = nullptr;                 // the Messages tab of the protocol panel
     QString description;                           // the parameter description of a run
     HelpWindow *helpWindow = nullptr;              // owned through the Qt parent
+    // In a project run: the protocol lines on listed catalogs whose header counts other than
+    // the records they hold, written when the task runs.
+    QString countNotes;
 
 public slots:
     // Escape does nothing: the dialog closes only through OK, Cancel or its close button.
@@ -120,6 +123,11 @@ protected:
 
     // The protocol block, each part inserted at the cursor of the Messages tab.
     void writeProtocol(const QString &text);
+    // Where a listed catalog whose header counts other than its records is told: the count
+    // notes in a project run, which asks nothing, a warning (null) otherwise.
+    QString *countNotesOfRun();
+    // The count notes gathered since the last run, into the protocol as the task runs.
+    void writeCountNotes();
     void writeTaskHeader();
     void writeTaskEnd();
     // The wizard's store up to the block's end, which the caller writes: the task header,

@@ -41,7 +41,7 @@ AppendImpl::AppendImpl(QWidget *owner, ProjectParameters *projectParameters, int
         this, listWidget, addInFiles, lastDirectory,
         CatalogChoice::InfoPanel{labelNameAdd, labelRecordAdd, labelDateAddStart,
                                  labelDateAddFinish},
-        taskMode == TaskMode::ProjectRun ? &countNotes : nullptr);
+        countNotesOfRun());
     setUpFrame(textLabel, nullptr, buttonOk, toolButtonProject);
     if (taskMode == TaskMode::Wizard)
         groupBoxCatalogIns->hide();

@@ -66,9 +66,6 @@ public:
     QTextEdit *correctionPane = nullptr;
     QString substituteText;
     QString lastDirectory;
-    // In a project run: the protocol lines on listed add-ins whose header counts other than
-    // the records they hold, written when the task runs.
-    QString countNotes;
 
 public slots:
     void accept() override;

@@ -139,8 +139,7 @@ void AppendImpl::accept()
 
 bool AppendImpl::runInProject()
 {
-    writeProtocol(countNotes);
-    countNotes.clear();
+    writeCountNotes();
     if (!runTask() || !installResult())
         return false;
     done(QDialog::Accepted);

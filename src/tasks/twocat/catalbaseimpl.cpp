@@ -211,11 +211,6 @@ void CatalBaseImpl::BrowseSecondCatalogName()
     parametersChanged();
 }
 
-QString *CatalBaseImpl::countNotesOfRun()
-{
-    return taskMode == TaskMode::ProjectRun ? &countNotes : nullptr;
-}
-
 void CatalBaseImpl::showReference()
 {
     showSecondLabel();

@@ -115,9 +115,6 @@ public:
     QString progressPath;
     bool notRun = true;
     QString lastDirectory;
-    // In a project run: the protocol lines on listed catalogs whose header counts other than
-    // the records they hold, written when the task runs.
-    QString countNotes;
 
 public slots:
     void accept() override;
@@ -160,9 +157,6 @@ private:
     void connectSlots();
     void createParameters();
     void setComboIndex(QComboBox *combo, const PropertyValue *value);
-    // Where a listed catalog's header count that disagrees is told: countNotes in a
-    // project run, a warning (null) otherwise.
-    QString *countNotesOfRun();
     void showReference();
     void showSecondLabel();
     QString catalogsText() const;

@@ -352,8 +352,7 @@ void CatalBaseImpl::accept()
 
 bool CatalBaseImpl::runInProject()
 {
-    writeProtocol(countNotes);
-    countNotes.clear();
+    writeCountNotes();
     if (!runTask())
         return false;
     const QString empty = emptyResultText(false);

@@ -295,14 +295,12 @@ void PairIdentification::sweepEntries(AddCandidates addCandidates)
 
 void PairIdentification::searchPairs()
 {
-    Sweep sweep;
-    sweep.windowEnd = PairProximity::windowEnd(limits.deltaTime);
-    sweep.timeLimitEnd = PairProximity::timeLimitEnd(limits.deltaTime);
+    const auto sweep = PairProximity::Window::of(limits.deltaTime);
     if (timesInOrder) {
         // With the times in index order, an entry's window ends where the time first
         // reaches its end, and records of one catalog never pair: each entry meets only
         // the other catalog's entries after it, up to the nearer of the two limits.
-        const qint64 end = std::min(sweep.windowEnd, sweep.timeLimitEnd);
+        const qint64 end = std::min(sweep.end, sweep.timeLimitEnd);
         std::size_t next[2] = {0, 0};  // each catalog's first entry not yet swept
         sweepEntries([&](qint32 entry, std::vector<Candidate> &group) {
             const std::vector<qint32> &firstPositions = tracks[0].positions;
@@ -362,7 +360,7 @@ qint32 PairIdentification::addCandidates(qint32 entry, int own, std::size_t at,
 // first beyond the window, each tested on its own.
 qint32 PairIdentification::addCandidatesInIndexOrder(qint32 entry,
                                                      const std::vector<qint64> &times,
-                                                     const Sweep &sweep,
+                                                     const PairProximity::Window &sweep,
                                                      std::vector<Candidate> &group) const
 {
     const qint32 entryReference = index[std::size_t(entry)];
@@ -375,7 +373,7 @@ qint32 PairIdentification::addCandidatesInIndexOrder(qint32 entry,
         const qint32 reference = index[std::size_t(follower)];
         const qint64 hundredths =
             PairProximity::hundredthsApart(time, times[std::size_t(follower)]);
-        if (hundredths >= sweep.windowEnd)
+        if (hundredths >= sweep.end)
             break;
         // Records of one catalog never pair, and records beyond the time limit fail the
         // first proximity test.

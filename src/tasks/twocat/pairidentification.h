@@ -113,13 +113,6 @@ private:
         qint32 later;
     };
 
-    // The distances in hundredths of a second from which the window and the time test
-    // fail.
-    struct Sweep {
-        qint64 windowEnd = 0;
-        qint64 timeLimitEnd = 0;
-    };
-
     // One catalog's entries in index order: their times in hundredths of a second, their
     // latitudes and their positions in the index, and their references where the catalog
     // is not in key order (otherwise entry k is record k). Made as the catalogs are read,
@@ -174,7 +167,8 @@ private:
     qint32 addCandidates(qint32 entry, int own, std::size_t at, std::size_t from, qint64 end,
                          std::vector<Candidate> &group) const;
     qint32 addCandidatesInIndexOrder(qint32 entry, const std::vector<qint64> &times,
-                                     const Sweep &sweep, std::vector<Candidate> &group) const;
+                                     const PairProximity::Window &sweep,
+                                     std::vector<Candidate> &group) const;
     // Most followers lie too far north or south: the latitude turns them away before
     // anything is decoded.
     bool nearInLatitude(const Scanned &scanned, float followerLatitude) const

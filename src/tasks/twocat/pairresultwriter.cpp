@@ -63,14 +63,17 @@ bool PairResultWriter::writeTwoCatalogResult(int mode)
 
 bool PairResultWriter::writeIntersection()
 {
-    return withChoice(PairIdentification::Intersection,
-                      [&](auto chosen) { return write(chosen, Origin::OneCatalog, false); });
+    return writeFirstCatalogRecords(PairIdentification::Intersection);
 }
 
 bool PairResultWriter::writeDifference()
 {
-    return withChoice(PairIdentification::Difference,
-                      [&](auto chosen) { return write(chosen, Origin::OneCatalog, false); });
+    return writeFirstCatalogRecords(PairIdentification::Difference);
+}
+
+bool PairResultWriter::writeFirstCatalogRecords(int mode)
+{
+    return withChoice(mode, [&](auto chosen) { return write(chosen, Origin::OneCatalog, false); });
 }
 
 qint64 PairResultWriter::recordCount(int mode) const

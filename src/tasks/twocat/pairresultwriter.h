@@ -45,6 +45,8 @@ private:
     qint64 count(Choice chosen) const;
     template <class Choice>
     bool write(Choice chosen, Origin origin, bool markOrigin);
+    // Intersection and Difference: records of the first catalog only, unmarked.
+    bool writeFirstCatalogRecords(int mode);
     bool fail(const QString &message, const QString &name = QString()) const;
     QString recordWriteError(Origin origin, qint64 position, qint32 reference) const;
 
