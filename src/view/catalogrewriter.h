@@ -29,17 +29,23 @@ protected:
     bool fail(const QString &failure, const QString &failureName = QString())
     {
         message = failure;
-        name = failureName.isEmpty() ? target : failureName;
+        name = nameOrTarget(failureName);
         return false;
     }
     // The same for a failed open or write of out, with the system's reason below the name.
     bool writeFailed(const AtomicFileWriter &out, const QString &failure,
                      const QString &failureName = QString())
     {
-        return fail(failure, CatalogFileMessage::withReason(
-                                 failureName.isEmpty() ? target : failureName, out.errorString()));
+        return fail(failure,
+                    CatalogFileMessage::withReason(nameOrTarget(failureName), out.errorString()));
     }
 
     QFile &catalog;
     QString target;
+
+private:
+    const QString &nameOrTarget(const QString &failureName) const
+    {
+        return failureName.isEmpty() ? target : failureName;
+    }
 };

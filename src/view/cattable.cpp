@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 CatTable *CatTable::current = nullptr;
@@ -158,6 +159,17 @@ void CatTable::showAttached()
     setCatalogOpen(true);
 }
 
+std::unique_ptr<QFile> CatTable::openWorkingCatalog(QIODevice::OpenMode mode)
+{
+    const QString path = WorkFolder::openBinPath();
+    std::unique_ptr<QFile> file(WorkingCatalogFile::make(path));
+    if (file->open(mode | QIODevice::ExistingOnly))
+        return file;
+    restoreOverrideCursor();
+    showCriticalError(CatalogFileMessage::cannotOpenInput(), path);
+    return nullptr;
+}
+
 bool CatTable::openAndCheckCatalog()
 {
     const CatalogCheckState::Pass pass = checkState.nextPass();
@@ -168,18 +180,12 @@ bool CatTable::openAndCheckCatalog()
     // The error table reads the entries on every click: after a failed open none may lead
     // into the catalog that is gone.
     dropCatalogStream();
-    const QString path = WorkFolder::openBinPath();
-    QFile *file = WorkingCatalogFile::make(path);
-    if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        delete file;
-        restoreOverrideCursor();
-        showCriticalError(CatalogFileMessage::cannotOpenInput(), path);
+    catalogStream = openWorkingCatalog(QIODevice::ReadWrite).release();
+    if (!catalogStream)
         return false;
-    }
-    catalogStream = file;
     // The records the file holds are the catalog, whatever its header counts; a trailing
     // piece shorter than a record is no record.
-    recordsInFile = CatalogHeader::recordsInFile(file->size());
+    recordsInFile = CatalogHeader::recordsInFile(catalogStream->size());
     recordCount = int(qMin<qint64>(recordsInFile, std::numeric_limits<int>::max()));
 
     bool errorsCut = false;

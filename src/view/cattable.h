@@ -20,6 +20,7 @@
 #include "segmentpaging.h"
 #include "timeindex.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class AppendImpl;
@@ -343,9 +345,15 @@ private:
     // Lets go of what the table read from the working catalog: its stream, the time index
     // and the error entries.
     void dropCatalogStream();
+    // The working catalog, opened in mode; null (reported, the wait cursor taken back) when
+    // it is not there or cannot be opened.
+    static std::unique_ptr<QFile> openWorkingCatalog(QIODevice::OpenMode mode);
     // Opens, indexes and checks the working catalog and shows the segment again, as
     // attached; false after a read error (reported).
     bool readWorkingCatalog();
+    // After a read error: lets go of the stream, the index, the error entries, the order
+    // judged and the segment.
+    void forgetWhatWasRead();
     // The working catalog could not be attached: the table lets go of it and closes, and
     // says so.
     void loseCatalog();

@@ -10,7 +10,6 @@
 #include "prompt.h"
 #include "timeorderwriter.h"
 #include "workfolder.h"
-#include "workingcatalogfile.h"
 
 #include <QFile>
 #include <QStatusBar>
@@ -64,14 +63,8 @@ bool CatTable::saveCatalogAs(const QString &fileName)
     if (catalogStream)
         return io.copyOpenCatalog(*catalogStream, fileName);
     // Unread: the copy reads the working catalog afresh, and reports where it still cannot.
-    const QString path = WorkFolder::openBinPath();
-    std::unique_ptr<QFile> file(WorkingCatalogFile::make(path));
-    if (!file->open(QIODevice::ReadOnly | QIODevice::ExistingOnly)) {
-        restoreOverrideCursor();
-        showCriticalError(CatalogFileMessage::cannotOpenInput(), path);
-        return false;
-    }
-    return io.copyOpenCatalog(*file, fileName);
+    const std::unique_ptr<QFile> file = openWorkingCatalog(QIODevice::ReadOnly);
+    return file && io.copyOpenCatalog(*file, fileName);
 }
 
 bool CatTable::installCatalog(const QString &resultPath)
@@ -108,13 +101,18 @@ void CatTable::dropCatalogStream()
     checkErrors.clear();
 }
 
-void CatTable::loseCatalog()
+void CatTable::forgetWhatWasRead()
 {
     // No task, sort or save may write a catalog read in part back.
     dropCatalogStream();
     recordsInFile = 0;
     checkState.forgetOrder();
     clearSegment();
+}
+
+void CatTable::loseCatalog()
+{
+    forgetWhatWasRead();
     closeCatalog();
     hideDialogs();
     if (MainWindow *window = MainWindow::instance)
@@ -124,15 +122,11 @@ void CatTable::loseCatalog()
 
 void CatTable::keepUnreadCatalog()
 {
-    // No task, sort or segment save may write a catalog read in part back; the working
-    // catalog itself, with every change it holds, stays in the work folder for Save, Save
-    // As and another reading.
-    dropCatalogStream();
-    recordsInFile = 0;
+    // The working catalog itself, with every change it holds, stays in the work folder for
+    // Save, Save As and another reading.
+    forgetWhatWasRead();
     recordCount = 0;
-    checkState.forgetOrder();
     catalogUnread = true;
-    clearSegment();
     showEmptyRows();
     hideDialogs();
 }

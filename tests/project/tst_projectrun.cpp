@@ -41,7 +41,6 @@ const QString stopped = QStringLiteral("Execute project stopped");
 // A run that is not undone leaves an unnamed catalog, modified.
 const QString unnamedTitle = QStringLiteral("unnamed * - Zemlar Panel");
 const QString namedTitle = QStringLiteral("catalog.csf - Zemlar Panel");
-// A window that holds no catalog.
 const QString cancelLine = QStringLiteral("Canceled by user.\n");
 const QString catalogQuestion
     = QStringLiteral("The catalog has been modified.\nDo you want to save your changes?");
@@ -49,6 +48,13 @@ const QString protocolQuestion
     = QStringLiteral("The protocol has been modified.\nDo you want to save your changes?");
 const QString nothingToDo =
     QStringLiteral("Nothing to do! Even one transform function for magnitude must be define. ");
+
+// What a missing input file shows.
+QString missingInput(const QString &path)
+{
+    return QStringLiteral("cannot open input file ") + path
+        + QStringLiteral("\nNo such file or directory");
+}
 
 QString opening(const QString &task)
 {
@@ -321,8 +327,7 @@ private slots:
         QCOMPARE(prompt.pending(), 0);
         if (startCatalogGone)
             QCOMPARE(prompt.messages(),
-                     QStringList{QStringLiteral("cannot open input file ") + rw->projectBinPath
-                                 + QStringLiteral("\nNo such file or directory")});
+                     QStringList{missingInput(rw->projectBinPath)});
         else if (setup == ConvertNothing)
             QCOMPARE(prompt.messages(), QStringList{nothingToDo});
         else
@@ -383,9 +388,7 @@ private slots:
         rw->buildProfile();
 
         QCOMPARE(prompt.pending(), 0);
-        QCOMPARE(prompt.messages().last(),
-                 QStringLiteral("cannot open input file ") + rw->projectBinPath
-                     + QStringLiteral("\nNo such file or directory"));
+        QCOMPARE(prompt.messages().last(), missingInput(rw->projectBinPath));
         const QString finished = setup == ConvertNothing ? rangeStep() + opening(convert)
                                                          : convertStep();
         QCOMPARE(rw.messages(), rw.runHeader() + finished);
@@ -780,7 +783,7 @@ private slots:
 
         // The dialog drops the add-in when the run makes it, and the step has none to merge.
         QCOMPARE(prompt.messages(),
-                 QStringList({QStringLiteral("cannot open input file ") + missing + QStringLiteral("\nNo such file or directory"),
+                 QStringList({missingInput(missing),
                               QStringLiteral("Files to merge section:\nPush button \"Browse\" to "
                                              "browse catalogs for merge action ")}));
         QCOMPARE(rw.messages(),
@@ -946,8 +949,7 @@ private slots:
         prompt.answer(QMessageBox::Ok);
         QVERIFY(rw.table()->buildProject());
         QCOMPARE(prompt.messages(),
-                 QStringList{QStringLiteral("cannot open input file ") + rw.catalogPath
-                             + QStringLiteral("\nNo such file or directory")});
+                 QStringList{missingInput(rw.catalogPath)});
         const QString header = QStringLiteral("Build Project Messages:\n\nProject File: ")
             + rw.projectPath + QStringLiteral("\n\ncannot open input catalog file");
         QCOMPARE(rw.messages(), header + rangeStep());

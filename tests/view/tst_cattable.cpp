@@ -35,6 +35,11 @@ QVector<CatalogRecord> synthetic(int count)
     return QVector<CatalogRecord>(records.begin(), records.end());
 }
 
+// The byte five bytes into record i (from 1) of a catalog file, and the message of a read
+// that fails there (the record number and the path follow).
+qint64 byteInRecord(qint64 i) { return 32 + 32 * (i - 1) + 5; }
+QString readErrorText() { return QStringLiteral("An reading error has occurred"); }
+
 // A work folder with the working catalog, the settings and the catalog view of one test.
 class ViewFixture
 {
@@ -398,14 +403,12 @@ private slots:
     {
         QTest::addColumn<qint64>("failAt");     // byte of the file; -1: no file
         QTest::addColumn<QString>("shown");     // followed by the path
-        // Five bytes into record i (from 1).
-        const auto inRecord = [](qint64 i) { return 32 + 32 * (i - 1) + 5; };
-        const QString readError = QStringLiteral("An reading error has occurred");
+        const QString readError = readErrorText();
         QTest::newRow("no file") << qint64(-1) << "cannot open input file ";
         QTest::newRow("from the first byte") << qint64(0) << readError + " (rec 1) ";
-        QTest::newRow("record 1") << inRecord(1) << readError + " (rec 1) ";
+        QTest::newRow("record 1") << byteInRecord(1) << readError + " (rec 1) ";
         QTest::newRow("past the first block of reads")
-            << inRecord(32769) << readError + " (rec 32769) ";
+            << byteInRecord(32769) << readError + " (rec 32769) ";
     }
 
     void unreadableCatalogClosesTheTable()
@@ -461,16 +464,15 @@ private slots:
         QTest::addColumn<qint64>("failAt");     // byte of the file; -1: no file
         QTest::addColumn<QString>("shown");     // followed by the path
         QTest::addColumn<int>("retries");       // Yes answers while the error lasts
-        const auto inRecord = [](qint64 i) { return 32 + 32 * (i - 1) + 5; };
-        const QString readError = QStringLiteral("An reading error has occurred");
+        const QString readError = readErrorText();
         QTest::newRow("reload: the last record")
-            << "reload" << inRecord(40000) << readError + " (rec 40000) " << 0;
+            << "reload" << byteInRecord(40000) << readError + " (rec 40000) " << 0;
         QTest::newRow("reload: no file") << "reload" << qint64(-1) << "cannot open input file "
                                          << 0;
         QTest::newRow("reload: the last record, read again twice")
-            << "reload" << inRecord(40000) << readError + " (rec 40000) " << 2;
+            << "reload" << byteInRecord(40000) << readError + " (rec 40000) " << 2;
         QTest::newRow("page: the next segment")
-            << "page" << inRecord(71) << readError + " (rec 50) " << 0;
+            << "page" << byteInRecord(71) << readError + " (rec 50) " << 0;
     }
 
     void unreadCatalogStaysAttached()
