@@ -328,7 +328,8 @@ bool loadSection(TextPieceReader &list, int section, FormatDescriptor &format)
 {
     QString refusal;
     int errors = 0;
-    if (seekFormatSection(list, section, refusal)) {
+    const bool found = seekFormatSection(list, section, refusal);
+    if (found) {
         std::string_view line;
         while (nextFormatLine(list, line, refusal)
                && formatLineKind(line) != FormatLineKind::Separator) {
@@ -340,14 +341,12 @@ bool loadSection(TextPieceReader &list, int section, FormatDescriptor &format)
             }
         }
         computeMinLineLength(format);
-    } else if (refusal.isEmpty()) {
-        return false;
     }
     if (!refusal.isEmpty()) {
         reportFormatProblem(refusal);
         return false;
     }
-    return errors == 0 && !list.failed();
+    return found && errors == 0 && !list.failed();
 }
 
 } // namespace

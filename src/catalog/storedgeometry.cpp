@@ -135,6 +135,13 @@ QRect fittedAt(const QPoint &corner, const QSize &size, const QSize &least,
     return StoredGeometry::fittedFrame(frame, availableUnder(frame), least.grownBy(margins));
 }
 
+// Gives the window the frame: its size without the margins, and the frame's corner.
+void placeFrame(QWidget &window, const QRect &frame, const QMargins &margins)
+{
+    window.resize(frame.size().shrunkBy(margins));
+    window.move(frame.topLeft());
+}
+
 // Places the window once more as it is about to show, where it has grown to its least size
 // on the way: only then is it laid out for showing (a wizard takes its first page then),
 // and so its least size known for sure. The window is not on the screen yet, so the window
@@ -159,9 +166,7 @@ protected:
         if (window.pos() == placedAt && window.size() != placedSize
             && window.size() == placedSize.expandedTo(least)
             && !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            const QRect fitted = fittedAt(placedAt, window.size(), least, margins);
-            window.resize(fitted.size().shrunkBy(margins));
-            window.move(fitted.topLeft());
+            placeFrame(window, fittedAt(placedAt, window.size(), least, margins), margins);
         }
         window.removeEventFilter(this);
         deleteLater();
@@ -284,8 +289,7 @@ void StoredGeometry::applyTo(QWidget &window) const
     if (framed && fitted == QRect(corner, client.size().expandedTo(least).grownBy(margins))
         && window.restoreGeometry(saved) && window.geometry() == kept->normal)
         return;
-    window.resize(fitted.size().shrunkBy(margins));
-    window.move(fitted.topLeft());
+    placeFrame(window, fitted, margins);
     if (kept) {
         window.setWindowState((window.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen))
                               | kept->states);
@@ -316,8 +320,7 @@ void StoredGeometry::keepOnScreen(QWidget &window)
     if (margins.isNull())
         margins = expectedFrameMargins(window);
     const QRect fitted = fittedAt(window.pos(), window.size(), leastSize(window), margins);
-    window.resize(fitted.size().shrunkBy(margins));
-    window.move(fitted.topLeft());
+    placeFrame(window, fitted, margins);
 }
 
 QMargins StoredGeometry::expectedFrameMargins(const QWidget &window)
